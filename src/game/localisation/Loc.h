@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Format.h"
+
+#include <string>
+#include <string_view>
+
+namespace Railway {
+
+struct LocalizationTable;
+
+/// The one place where a text key becomes the text that the player sees, and the owner of the current language.
+///
+/// There are exactly two languages, "ru" and "en". A key is looked up in the override tables first and then in
+/// the built-in table; a key found in neither is shown as it is and warned about once. Main thread only.
+class Loc {
+public:
+    Loc() = delete;
+
+    /// Raised when the language really changes and after a table is merged: texts on screen render again.
+    static inline Engine::Event<> Changed;
+
+    /// The text of `key` in the current language. The reference holds until the next `AddTable` or start-up.
+    static const std::string& T(std::string_view key);
+
+    /// The text with `args` in place of {0}, {1}, ...; unformatted when its placeholders don't fit them.
+    template <class First, class... Rest>
+    static std::string T(std::string_view key, const First& first, const Rest&... rest) {
+        return Engine::Format(T(key), first, rest...);
+    }
+
+    /// Chooses by the current language. An empty English text falls back to the Russian one, never the reverse.
+    static std::string Pick(std::string_view ru, std::string_view en);
+
+    static bool Has(std::string_view key);
+
+    /// Merges the table over the built-in texts; of two entries with one key the later wins.
+    static void AddTable(const LocalizationTable& table);
+
+    /// "ru" or "en"; taken from the device on first use.
+    static const std::string& Language();
+    static bool IsRussian();
+    static void SetLanguage(std::string_view code);
+    static void Toggle();
+
+    /// "ru" on a Russian, Belarusian or Ukrainian device, else "en".
+    static std::string SystemLanguage();
+
+    /// Maps any language code to "ru" or "en"; the empty code is the device's language.
+    static std::string Normalize(std::string_view code);
+
+    /// Forgets callbacks, overrides and warnings. The language stays.
+    static void ResetStatics();
+};
+
+}  // namespace Railway
