@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+/// The system's clipboard while a window is on screen, and a private one otherwise.
+class Clipboard {
+public:
+    static std::string Text();
+    static void SetText(const std::string& text);
+};
+
+}  // namespace Engine

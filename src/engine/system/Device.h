@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+/// What the game may know about the machine under it. The defaults are a plain desktop, for tests.
+struct DeviceFacts {
+    std::string model = "Desktop";
+    std::string operatingSystem = "Linux";
+    std::string gpuName;
+    std::string graphicsApi = "OpenGLES3";
+    std::string language = "en";  ///< the system's, as a lower-case two-letter code; empty when unknown
+    std::string appVersion = "1.0.0";
+    bool mobile = false;
+    int ramMb = 8192;       ///< 0 when not reported
+    int videoMemoryMb = 0;  ///< 0 when not reported
+    int processorCount = 8;
+    int pointerSize = sizeof(void*);  ///< bytes
+    float dpi = 0;                    ///< 0 takes the display's
+    float notch = 0;                  ///< share of the screen's width that is cut out at its left edge
+};
+
+/// Bytes; 0 where the system does not tell.
+struct MemoryFigures {
+    std::int64_t resident = 0;      ///< of this process
+    std::int64_t heapUsed = 0;      ///< allocated and not yet freed
+    std::int64_t heapReserved = 0;  ///< taken from the system for the heap
+    std::int64_t available = 0;     ///< what the device could still give
+};
+
+/// The device that the game believes it runs on. The application, or a test, says which.
+class Device {
+public:
+    static inline DeviceFacts Facts;
+
+    static bool IsMobile() { return Facts.mobile; }
+    /// Asks the system, which takes some tens of microseconds: not for every frame.
+    static MemoryFigures Memory();
+    /// Hands the heap's free pages back to the system.
+    static void TrimMemory();
+
+    /// The real machine's facts, but for the GPU, which only a window knows.
+    static DeviceFacts Detect();
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Where things are kept: the player's files in one folder, and what ships with the game beside the executable.
+class Paths {
+public:
+    /// Creates the folder when it is missing; throws FileError.
+    static void SetUserFolder(const std::string& folder);
+    /// Until one is set this is a scratch folder that goes with the process, so no test can touch a real save.
+    static std::string UserFolder();
+    static std::string User(std::string_view name) { return Join(UserFolder(), name); }
+    /// The usual place for an application's files: under $XDG_DATA_HOME, or else ~/.local/share.
+    static std::string StandardUserFolder(std::string_view application);
+
+    static std::string Data(std::string_view name);  ///< `Data("shaders/lit.glsl")`
+    static std::string Font(std::string_view name);
+
+    static std::string Join(std::string_view folder, std::string_view name);
+    static std::string FolderOf(std::string_view path);
+};
+
+/// A fresh, empty folder that is removed, with everything in it, when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+}  // namespace Engine

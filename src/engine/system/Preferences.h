@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Small values that outlive a run, in "preferences.json" in the user folder. Main thread only.
+///
+/// They are read on first use, and again when the user folder changes. Nothing here throws: a damaged file is
+/// logged and counts as empty. Values are bytes, so even a text that is not valid UTF-8 comes back as it was.
+class Preferences {
+public:
+    static bool Has(std::string_view key);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static int GetInt(std::string_view key, int fallback = 0);
+
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, int value);
+    static void Delete(std::string_view key);
+
+    /// Replaces the file atomically if anything changed. False, with a warning, when that fails.
+    static bool Save();
+    /// Forgets what is in memory, as a restart does.
+    static void Reset();
+};
+
+}  // namespace Engine
