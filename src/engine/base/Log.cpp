@@ -1,0 +1,85 @@
+#include "engine/base/Log.h"
+
+#include "engine/base/TypeName.h"
+
+#include <execinfo.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Engine::Log {
+namespace {
+
+constexpr std::array Prefixes{"", "warning: ", "error: ", "exception: "};
+
+struct Sink {
+    std::recursive_mutex lock;  // a listener may log
+    std::vector<const Listener*> listeners;
+    Level printLevel = Level::Info;
+};
+
+/// Never destroyed, since destructors of statics log too.
+Sink& TheSink() {
+    static auto* sink = new Sink;
+    return *sink;
+}
+
+thread_local std::string rememberedStack;
+
+void Write(const Entry& entry) {
+    Sink& sink = TheSink();
+    const std::scoped_lock lock(sink.lock);
+    if (entry.level >= sink.printLevel)
+        std::fputs(fmt::format("{}{}\n{}", Prefixes[static_cast<int>(entry.level)], entry.text, entry.stack).c_str(),
+                   stderr);
+    for (const Listener* listener : std::vector(sink.listeners)) listener->hear(entry);
+}
+
+}  // namespace
+
+void Info(std::string_view text) {
+    Write({Level::Info, std::string(text)});
+}
+void Warning(std::string_view text) {
+    Write({Level::Warning, std::string(text)});
+}
+void Error(std::string_view text) {
+    Write({Level::Error, std::string(text)});
+}
+
+void Exception(const std::exception& exception) {
+    Write({Level::Exception, Describe(exception), std::exchange(rememberedStack, {})});
+}
+
+std::string Describe(const std::exception& exception) {
+    return TypeName(typeid(exception)) + ": " + exception.what();
+}
+
+void RememberStack() {
+    std::array<void*, 10> frames{};
+    const int count = backtrace(frames.data(), frames.size());
+    const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), &std::free);
+    rememberedStack.clear();
+    for (int i = 1; names && i < count; ++i) rememberedStack += fmt::format("    at {}\n", names.get()[i]);
+}
+
+void SetPrintLevel(Level level) {
+    const std::scoped_lock lock(TheSink().lock);
+    TheSink().printLevel = level;
+}
+
+Listener::Listener(std::function<void(const Entry&)> hear) : hear(std::move(hear)) {
+    const std::scoped_lock lock(TheSink().lock);
+    TheSink().listeners.push_back(this);
+}
+
+Listener::~Listener() {
+    const std::scoped_lock lock(TheSink().lock);
+    std::erase(TheSink().listeners, this);
+}
+
+}  // namespace Engine::Log
