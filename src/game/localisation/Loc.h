@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Format.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ public:
     /// The text with `args` in place of {0}, {1}, ...; unformatted when its placeholders don't fit them.
     template <class First, class... Rest>
     static std::string T(std::string_view key, const First& first, const Rest&... rest) {
-        return Engine::Format(T(key), first, rest...);
+        const Engine::FormatArg args[] = {first, rest...};
+        return Formatted(key, args);
     }
 
     /// Chooses by the current language. An empty English text falls back to the Russian one, never the reverse.
@@ -52,6 +54,9 @@ public:
 
     /// Forgets callbacks, overrides and warnings. The language stays.
     static void ResetStatics();
+
+private:
+    static std::string Formatted(std::string_view key, std::span<const Engine::FormatArg> args);
 };
 
 }  // namespace Railway

@@ -1,0 +1,87 @@
+#include "game/localisation/Loc.h"
+
+#include "engine/system/Device.h"
+#include "game/Prelude.h"
+#include "game/localisation/LocalizationTable.h"
+
+#include <gtest/gtest.h>
+
+namespace Railway {
+namespace {
+
+class LocTest : public testing::Test {
+protected:
+    LocTest() {
+        Loc::SetLanguage("en");
+        Loc::Changed.Add([this] { ++changes; });
+    }
+    ~LocTest() override {
+        Loc::ResetStatics();
+        Device::Facts = {};
+    }
+
+    int changes = 0;
+    std::vector<std::string> logged;
+    Log::Listener listener{[this](const Log::Entry& entry) { logged.push_back(entry.text); }};
+};
+
+TEST_F(LocTest, FormatsInTheCurrentLanguage) {
+    EXPECT_EQ(Loc::T("hud.speed", 42), "42 km/h");
+    EXPECT_EQ(Loc::T("time.h_m", 1, 5), "1h 05m");
+    EXPECT_EQ(Loc::T("ui.btn.science", "7"), "7 <color=#b38cff>\uE030</color>");
+    Loc::Toggle();
+    EXPECT_EQ(Loc::T("hud.speed", 42), "42 км/ч");
+}
+
+TEST_F(LocTest, ATextThatDoesNotFitItsArgumentsStaysUnformatted) {
+    EXPECT_EQ(Loc::T("hud.speed"), "{0} km/h");
+    EXPECT_EQ(Loc::T("onbnow.title", 1, 17), "Mission {0}/{1}: {2}");
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(LocTest, AMissingKeyIsShownAndWarnedAboutOnce) {
+    EXPECT_EQ(Loc::T(""), "");
+    EXPECT_EQ(Loc::T("dock.car.timber"), "dock.car.timber");
+    EXPECT_EQ(Loc::T("dock.car.timber", 1), "dock.car.timber");
+    EXPECT_FALSE(Loc::Has("dock.car.timber"));
+    EXPECT_EQ(logged, std::vector<std::string>{"[Railway] Нет перевода для ключа 'dock.car.timber'."});
+}
+
+TEST_F(LocTest, EveryCodeBecomesRussianOrEnglish) {
+    for (const char* code : {"ru_RU", " UK ", "be-BY", "kk"}) EXPECT_EQ(Loc::Normalize(code), "ru") << code;
+    for (const char* code : {" EN-us ", "de", " "}) EXPECT_EQ(Loc::Normalize(code), "en") << code;
+
+    for (const auto& [device, expected] : {std::pair{"uk", "ru"}, {"kk", "en"}, {"", "en"}}) {
+        Device::Facts.language = device;
+        EXPECT_EQ(Loc::Normalize(""), expected) << device;
+    }
+}
+
+TEST_F(LocTest, OnlyARealChangeOfLanguageIsAnnounced) {
+    Loc::SetLanguage("de");
+    EXPECT_EQ(changes, 0);
+    Loc::SetLanguage("uk");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LocTest, AnOverrideHidesBothTextsAndFallsBackToRussianOnly) {
+    Loc::AddTable(
+        {{{"btn.brake", "раньше", "earlier"}, {"btn.brake", "СТОП", ""}, {"new", "", "New"}, {"", "а", "a"}}});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Loc::T("btn.brake"), "СТОП");
+    EXPECT_EQ(Loc::T("new"), "New");
+    EXPECT_FALSE(Loc::Has(""));
+    Loc::SetLanguage("ru");
+    EXPECT_EQ(Loc::T("new"), "");
+}
+
+TEST_F(LocTest, ANewStartKeepsOnlyTheLanguage) {
+    Loc::SetLanguage("ru");
+    Loc::AddTable({{{"btn.brake", "СТОП", "STOP"}}});
+    Loc::ResetStatics();
+    EXPECT_EQ(Loc::T("btn.brake"), "ТОРМОЗ");
+    EXPECT_TRUE(Loc::Changed.IsEmpty());
+}
+
+}  // namespace
+}  // namespace Railway

@@ -1,0 +1,152 @@
+#include "engine/base/Format.h"
+#include "engine/system/Paths.h"
+#include "game/Prelude.h"
+#include "game/localisation/LocDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace Railway {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What stands between each `open` and the next `close`, in order.
+std::vector<std::string> Enclosed(const std::string& text, char open, char close) {
+    std::vector<std::string> pieces;
+    for (std::size_t at = text.find(open); at != text.npos; at = text.find(open, at + 1))
+        pieces.push_back(text.substr(at + 1, text.find(close, at) - at - 1));
+    return pieces;
+}
+
+std::set<std::string> Placeholders(const std::string& text) {
+    const auto all = Enclosed(text, '{', '}');
+    return {all.begin(), all.end()};
+}
+
+bool IsBalanced(const std::vector<std::string>& tags) {
+    std::vector<std::string> open;
+    for (const std::string& tag : tags) {
+        if (tag == "b" || tag == "size=20" || (tag.starts_with("color=#") && tag.size() == 13))
+            open.push_back(tag.substr(0, tag.find('=')));
+        else if (!open.empty() && tag == "/" + open.back())
+            open.pop_back();
+        else
+            return false;
+    }
+    return open.empty();
+}
+
+TEST(TextTable, BothLanguagesAgreeOnPlaceholdersMarkupAndLines) {
+    for (const auto& [key, text] : LocDefaults::Table()) {
+        SCOPED_TRACE(key);
+        for (const std::string& variant : {text.ru, text.en}) {
+            EXPECT_FALSE(variant.empty());
+            EXPECT_TRUE(IsBalanced(Enclosed(variant, '<', '>')));
+            EXPECT_EQ(variant.find('['), variant.npos) << "a misspelt currency mark";
+            EXPECT_NO_THROW(Format(variant, 0, 1, 2, 3, 4));
+        }
+        EXPECT_EQ(Placeholders(text.ru), Placeholders(text.en));
+        EXPECT_EQ(Enclosed(text.ru, '<', '>'), Enclosed(text.en, '<', '>'));
+        EXPECT_EQ(std::ranges::count(text.ru, '\n'), std::ranges::count(text.en, '\n'));
+    }
+}
+
+TEST(TextTable, NoTextIsLeftInTheOtherLanguage) {
+    const auto hasCyrillic = [](const std::string& text) { return text.find_first_of("\xD0\xD1") != text.npos; };
+    for (const auto& [key, text] : LocDefaults::Table()) {
+        const bool isName =
+            key.starts_with("lang.") || text.en == "Dovrana" || text.en == "Telegram" || text.en == "OK";
+        if (isName) continue;
+        const bool hasWords = text.ru != text.en || (text.en.find_first_of("aeiou") != text.en.npos &&
+                                                     text.en.find("<color") == text.en.npos);
+        EXPECT_EQ(hasCyrillic(text.ru), hasWords) << key;
+        EXPECT_FALSE(hasCyrillic(text.en)) << key;
+    }
+}
+
+/// A string literal of the game's code that is, or begins, a text key.
+struct KeyUse {
+    std::string key;
+    std::string file;
+    bool isPrefix = false;  ///< the code appends a value to it
+    int arguments = -1;     ///< after the key, when it stands directly in a call of `Loc::T`
+};
+
+int CountArguments(std::string_view afterKey) {
+    int depth = 0;
+    int commas = 0;
+    bool quoted = false;
+    for (const char c : afterKey) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '(' || c == '{') ++depth;
+        if ((c == ')' || c == '}') && --depth < 0) break;
+        if (c == ',' && depth == 0) ++commas;
+    }
+    return commas;
+}
+
+/// Keys also travel through tables and variables, so every literal that starts with a known family counts.
+void FindKeyUses(const fs::path& file, const std::set<std::string>& families, std::vector<KeyUse>& uses) {
+    constexpr auto KeyCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.";
+    const std::set<fs::path> fileTypes = {".json", ".png", ".svg", ".txt", ".h"};
+    std::stringstream stream;
+    stream << std::ifstream(file).rdbuf();
+    const std::string source = stream.str();
+    const std::string_view code = source;
+
+    for (std::size_t quote = code.find('"'); quote != code.npos; quote = code.find('"', quote + 1)) {
+        const std::size_t end = code.find_first_not_of(KeyCharacters, quote + 1);
+        if (end == code.npos || code[end] != '"') continue;
+        const std::string key(code.substr(quote + 1, end - quote - 1));
+        const std::size_t dot = key.find('.');
+        const bool inLookup = code.substr(0, quote).ends_with("Loc::T(");
+        const bool inFamily = dot != key.npos && families.contains(key.substr(0, dot));
+        if (!inLookup && (!inFamily || fileTypes.contains(fs::path(key).extension()))) continue;
+
+        const std::string_view rest = code.substr(end + 1);
+        const bool isPrefix = key.ends_with('.') || key.ends_with('_') || rest.starts_with(" +");
+        uses.push_back({key, file.filename(), isPrefix, inLookup && !isPrefix ? CountArguments(rest) : -1});
+    }
+}
+
+std::vector<KeyUse> KeyUsesInTheSource() {
+    std::set<std::string> families;
+    for (const auto& [key, text] : LocDefaults::Table()) families.insert(key.substr(0, key.find('.')));
+
+    std::vector<KeyUse> uses;
+    const fs::path sources = fs::canonical(Paths::SHIPPED).parent_path() / "src";
+    for (const char* layer : {"game", "content", "app"}) {
+        if (!fs::exists(sources / layer)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(sources / layer))
+            if (entry.is_regular_file()) FindKeyUses(entry.path(), families, uses);
+    }
+    return uses;
+}
+
+TEST(TextTable, EveryKeyThatTheCodeNamesExistsAndGetsItsArguments) {
+    const TextMap& table = LocDefaults::Table();
+    const std::vector<KeyUse> uses = KeyUsesInTheSource();
+    ASSERT_GE(uses.size(), table.size()) << "the scan must at least find the table's own rows";
+
+    for (const KeyUse& use : uses) {
+        SCOPED_TRACE(use.key + " in " + use.file);
+        if (use.isPrefix) {
+            EXPECT_TRUE(std::ranges::any_of(table, [&](const auto& row) { return row.first.starts_with(use.key); }));
+        } else if (!table.contains(use.key)) {
+            ADD_FAILURE() << "no such text";
+        } else if (use.arguments >= 0) {
+            for (const std::string& item : Placeholders(table.at(use.key).en))
+                EXPECT_LT(std::stoi(item), use.arguments);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Railway
