@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Mesh;
+}
+
+namespace Railway {
+
+/// Builds flat-shaded meshes out of solids in plain colours, all of which one shared material draws.
+///
+/// No vertex is shared between faces, and a face's normal decides which side is its front, so corners may be given
+/// either way round. A builder shares nothing with other builders: each thread may have its own.
+class LowPolyMesh {
+public:
+    /// How the vertices carry their colour.
+    enum class Paint {
+        /// As a slot of `LowPolyPalette`, which has 256 for the whole game: for the small things that it makes as it
+        /// runs. Alpha is ignored.
+        Palette,
+        /// As it is, alpha included, with no limit on the number of colours: for scenery and vehicle models.
+        Vertices,
+    };
+
+    Mat4 xf;  ///< applied to everything that is added, for instance to pose a limb
+
+    explicit LowPolyMesh(Paint paint = Paint::Palette) : paint(paint) {}
+
+    /// Empties the builder and resets `xf`.
+    void Clear();
+
+    /// `size` is the full size; the box turns about its centre.
+    void Box(Vec3 center, Vec3 size, Color color, Quat rotation = {}, bool bottom = true);
+    /// From the centre of one end to the centre of the other.
+    void Cylinder(Vec3 a, Vec3 b, float radius, Color color, int sides = 8, bool caps = true);
+    /// A cylinder with a radius of its own at each end; a radius of 0 makes a cone.
+    void Taper(Vec3 a, Vec3 b, float radiusA, float radiusB, Color color, int sides = 8, bool caps = true);
+    /// A six-sided double pyramid.
+    void Blob(Vec3 center, Vec3 radii, Color color);
+    /// A flat convex polygon, seen from the side that `normal` points to.
+    void Face(std::initializer_list<Vec3> corners, Vec3 normal, Color color);
+
+    int VertexCount() const { return static_cast<int>(positions.size()); }
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+    /// A new mesh of what was added; the builder keeps its contents. `LowPolyPalette::Spawn` shows it.
+    std::shared_ptr<Mesh> ToMesh(std::string name) const;
+
+private:
+    struct Ink {
+        Vec2 uv;
+        Color32 color;
+    };
+
+    Ink InkFor(Color color) const;
+    void AddFace(std::initializer_list<Vec3> corners, Vec3 normal, Ink ink);
+
+    Paint paint;
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Ink> inks;
+    std::vector<std::uint32_t> indices;
+};
+
+}  // namespace Railway

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/track/TrackSegment.h"
+
+#include <vector>
+
+namespace Railway {
+
+/// Keeps full track meshes near the camera, light ones out to the draw distance, and none beyond.
+///
+/// Distances count from the camera and from where it will be shortly, with hysteresis at both boundaries. The
+/// rebuilds are spread over frames, nearest first, except after a jump, when the track in view is built at once.
+class TrackStreaming final : public Component {
+public:
+    static constexpr int Priority = -390;
+
+    static inline Ref<TrackStreaming> Instance;
+
+    /// Creates the service unless there is one.
+    static void Ensure();
+    /// How many segments had a full or a light mesh after the last evaluation.
+    static int FullCount();
+    static int LiteCount();
+
+    /// The detail that the segment should be built at now.
+    int Desired(const TrackSegment& segment);
+
+private:
+    struct Change {
+        float order;
+        Ref<TrackSegment> segment;
+        int level;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    bool SampleCamera(float dt);
+    float DistanceTo(const TrackSegment& segment) const;
+    int Level(float distance, int current) const;
+    void Tick();
+    bool Reconsider(Ref<TrackSegment> segment, bool urgent);
+    void Work();
+
+    std::vector<Change> pending;
+    size_t cursor = 0;  ///< the next entry of `pending` to apply
+    float timer = 0;
+    float lastTick = 0;
+    Vec3 position;
+    Vec3 ahead;
+    bool havePosition = false;
+    bool jump = false;
+    bool first = true;
+    float fullRadius = 300;
+    float farRadius = 1000;
+};
+
+}  // namespace Railway
