@@ -48,6 +48,7 @@ class JsonNode {
 public:
     bool IsNull() const;
     bool IsText() const;
+    bool IsArray() const;
 
     bool Bool() const;
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;

@@ -40,6 +40,9 @@ public:
     static MemoryFigures Memory();
     /// Hands the heap's free pages back to the system.
     static void TrimMemory();
+    /// Makes the heap keep what a frame frees. A software rasteriser takes and frees megabytes a frame, and runs at a
+    /// third of its speed when they go back to the system each time.
+    static void TuneAllocator();
 
     /// The real machine's facts, but for the GPU, which only a window knows.
     static DeviceFacts Detect();

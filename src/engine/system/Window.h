@@ -41,7 +41,6 @@ public:
     void Present();
 
     std::string GpuName() const;
-    static void* GlFunction(const char* name);
 
 private:
     void Open(const WindowSettings& settings);

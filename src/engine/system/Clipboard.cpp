@@ -1,0 +1,25 @@
+#include "engine/system/Clipboard.h"
+
+#include <SDL.h>
+
+namespace Engine {
+namespace {
+
+std::string privateText;
+
+}  // namespace
+
+std::string Clipboard::Text() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return privateText;
+    char* shared = SDL_GetClipboardText();
+    const std::string text = shared ? shared : "";
+    SDL_free(shared);
+    return text;
+}
+
+void Clipboard::SetText(const std::string& text) {
+    privateText = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/system/Device.h"
+
+#include <SDL.h>
+#include <malloc.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+
+#include "engine/base/Utf8.h"
+
+namespace Engine {
+namespace {
+
+/// The bytes of a line such as "VmRSS:  1234 kB" in one of the kernel's tables.
+std::int64_t KernelFigure(const char* table, std::string_view label) {
+    std::ifstream lines(table);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(label)) return std::atoll(line.c_str() + label.size()) * 1024;
+    }
+    return 0;
+}
+
+std::string ProductName() {
+    std::string name;
+    std::getline(std::ifstream("/sys/class/dmi/id/product_name"), name);
+    return std::string(Utf8::Trim(name));
+}
+
+std::string PreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    const std::string language = locales && locales->language ? Utf8::ToLower(locales->language) : "";
+    SDL_free(locales);
+    return language.size() == 2 ? language : "";
+}
+
+}  // namespace
+
+MemoryFigures Device::Memory() {
+    const struct mallinfo2 heap = mallinfo2();
+    return {.resident = KernelFigure("/proc/self/status", "VmRSS:"),
+            .heapUsed = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
+            .heapReserved = static_cast<std::int64_t>(heap.arena + heap.hblkhd),
+            .available = KernelFigure("/proc/meminfo", "MemAvailable:")};
+}
+
+void Device::TrimMemory() {
+    malloc_trim(0);
+}
+
+void Device::TuneAllocator() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 256 * Megabyte);
+    mallopt(M_TOP_PAD, 64 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);  // Setting either of the others stops this one from adapting.
+}
+
+DeviceFacts Device::Detect() {
+    DeviceFacts facts;
+    if (const std::string name = ProductName(); !name.empty()) facts.model = name;
+    if (utsname system; uname(&system) == 0) facts.operatingSystem = std::string(system.sysname) + ' ' + system.release;
+    facts.language = PreferredLanguage();
+    facts.ramMb = SDL_GetSystemRAM();
+    facts.processorCount = SDL_GetCPUCount();
+    return facts;
+}
+
+}  // namespace Engine

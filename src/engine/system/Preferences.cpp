@@ -1,0 +1,118 @@
+#include "engine/system/Preferences.h"
+
+#include <variant>
+
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/system/Files.h"
+#include "engine/system/Paths.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view FileName = "preferences.json";
+
+using Value = std::variant<int, std::string>;
+
+struct Store {
+    std::string path;  ///< empty until first used
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+} store;
+
+/// A text that JSON cannot hold, such as the backup of a damaged save, is kept as a list of its bytes.
+void WriteValue(JsonWriter& out, const Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text) return out.Integer(std::get<int>(value));
+    if (Utf8::Encode(Utf8::Decode(*text)) == *text) return out.Text(*text);
+    out.BeginArray();
+    for (const unsigned char byte : *text) out.Integer(byte);
+    out.EndArray();
+}
+
+Value ReadValue(const JsonNode& node) {
+    if (node.IsText()) return node.Text();
+    if (!node.IsArray()) return static_cast<int>(node.Integer(INT32_MIN, INT32_MAX));
+    std::string bytes;
+    for (std::size_t i = 0; i < node.Count(); ++i) bytes += static_cast<char>(node.Item(i).Integer(0, UINT8_MAX));
+    return bytes;
+}
+
+Store& Loaded() {
+    const std::string path = Paths::User(FileName);
+    if (store.path == path) return store;
+    store = {path, {}};
+    try {
+        const JsonDocument document(Files::ReadIfExists(path).value_or("{}"));
+        document.Root().ForEachMember(
+            [](std::string_view key, const JsonNode& node) { store.values.emplace(key, ReadValue(node)); });
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The preferences could not be read: " + std::string(error.what()));
+    }
+    return store;
+}
+
+template <class T> const T* Find(std::string_view key) {
+    const auto& values = Loaded().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, const Value& value) {
+    const auto [entry, added] = Loaded().values.try_emplace(std::string(key), value);
+    store.changed |= added || entry->second != value;
+    entry->second = value;
+}
+
+}  // namespace
+
+bool Preferences::Has(std::string_view key) {
+    return Loaded().values.contains(key);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const auto* text = Find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const int* number = Find<int>(key);
+    return number ? *number : fallback;
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::Delete(std::string_view key) {
+    if (Loaded().values.erase(std::string(key)) > 0) store.changed = true;
+}
+
+bool Preferences::Save() {
+    if (!Loaded().changed) return true;
+    JsonWriter out;
+    out.BeginObject();
+    for (const auto& [key, value] : store.values) {
+        out.Key(key);
+        WriteValue(out, value);
+    }
+    out.EndObject();
+    try {
+        Files::Replace(store.path, out.Take());
+    } catch (const FileError& error) {
+        Log::Warning("The preferences could not be saved: " + std::string(error.what()));
+        return false;
+    }
+    store.changed = false;
+    return true;
+}
+
+void Preferences::Reset() {
+    store = {};
+}
+
+}  // namespace Engine
