@@ -23,7 +23,9 @@ add_compile_options(-g1 -ffp-contract=off -fno-math-errno -Wall -Wextra -Werror 
 # g++ 12 raises these falsely inside the standard library once it inlines.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
     -Wno-stringop-overread)
+# Initialised vectors have a hand-written copy constructor, which g++ mistakes for an expensive one.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+add_compile_options(-Wno-range-loop-construct)
 include_directories(src)
 
 set(DOVRANA_TEST_OPTIMISATION -Og)

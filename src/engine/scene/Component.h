@@ -60,6 +60,7 @@ public:
     // The tree, while running
     virtual void OnParentChanged() {}    ///< the object or one of its ancestors has a new parent
     virtual void OnChildrenChanged() {}  ///< a direct child came, went or changed its place
+    virtual void OnLayerChanged() {}
     /// The world pose has changed since it was last read. It is not called again until somebody reads the pose, and
     /// it must only take a note: the move is still under way.
     virtual void OnMoved() {}

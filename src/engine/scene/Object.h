@@ -188,6 +188,10 @@ private:
     void WakeAdded(Component& component);
     void Detach(Component& component);
 
+    /// The two walk the subtree in the same order: one reserves storage for each copy, the other fills it.
+    void PlanCopy(Redirection& redirection, std::vector<void*>& storage) const;
+    Object& CopyInto(void* const*& storage) const;
+
     std::vector<Object*>& Siblings() const;
     void Link(Object* newParent);
     void Unlink();

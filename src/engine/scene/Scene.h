@@ -81,7 +81,7 @@ private:
     void RunSystems(void (SceneSystem::*phase)());
     void DestroyDoomed();
     void Broadcast(const std::function<void(Component&)>& notice);
-    /// Reconciles the components by priority, or notes them for the end of an `Assemble`.
+    /// Wakes, enables or disables the components, by priority.
     void Reconcile(std::vector<Ref<Component>> components);
 
     static inline Scene* current = nullptr;
