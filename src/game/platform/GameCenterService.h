@@ -1,0 +1,14 @@
+#pragma once
+// PROVISIONAL
+
+#include "game/Prelude.h"
+
+namespace Railway::Game {
+
+/// The games service of the App Store flavour.
+class GameCenterService final : public Component {
+public:
+    static bool Supported() { return false; }
+};
+
+}  // namespace Railway::Game

@@ -1,0 +1,11 @@
+#pragma once
+// PROVISIONAL
+
+#include "game/Prelude.h"
+
+namespace Railway::Game {
+
+/// Now and then suggests something worth buying.
+class OfferPopup final : public Component {};
+
+}  // namespace Railway::Game

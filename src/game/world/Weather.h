@@ -1,0 +1,11 @@
+#pragma once
+// PROVISIONAL
+
+#include "game/Prelude.h"
+
+namespace Railway::Game {
+
+/// Rain and fog, and what they do to the rails.
+class Weather final : public Component {};
+
+}  // namespace Railway::Game
