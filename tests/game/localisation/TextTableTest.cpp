@@ -121,7 +121,7 @@ std::vector<KeyUse> KeyUsesInTheSource() {
     for (const auto& [key, text] : LocDefaults::Table()) families.insert(key.substr(0, key.find('.')));
 
     std::vector<KeyUse> uses;
-    const fs::path sources = fs::canonical(Paths::SHIPPED).parent_path() / "src";
+    const fs::path sources = fs::canonical(Paths::Data(".")).parent_path() / "src";
     for (const char* layer : {"game", "content", "app"}) {
         if (!fs::exists(sources / layer)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(sources / layer))

@@ -60,7 +60,7 @@ constexpr Row Rows[] = {
      "Wagon order: 1 is right behind the locomotive. Use ▲ ▼ to swap wagons."},
     {"ui.depot.remove", "Убрать", "Remove"},
     {"ui.depot.not_in_train", "не в составе", "not in the train"},
-    {"ui.depot.choose", "Выбрать", "Select"},
+    {"ui.depot.choose", "Выбрать", "Choose"},
     {"ui.depot.condition_bar", "Состояние {0}%", "Condition {0}%"},
     {"ui.depot.fuel_bar", "Топливо {0} / {1} л", "Fuel {0} / {1} L"},
     {"ui.depot.repair_btn", "Ремонт {0}", "Repair {0}"},
