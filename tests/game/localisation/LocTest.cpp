@@ -1,5 +1,6 @@
 #include "game/localisation/Loc.h"
 
+#include "engine/support/LogCapture.h"
 #include "engine/system/Device.h"
 #include "game/Prelude.h"
 #include "game/localisation/LocalizationTable.h"
@@ -21,8 +22,7 @@ protected:
     }
 
     int changes = 0;
-    std::vector<std::string> logged;
-    Log::Listener listener{[this](const Log::Entry& entry) { logged.push_back(entry.text); }};
+    LogCapture log{Log::Level::Warning};
 };
 
 TEST_F(LocTest, FormatsInTheCurrentLanguage) {
@@ -36,7 +36,7 @@ TEST_F(LocTest, FormatsInTheCurrentLanguage) {
 TEST_F(LocTest, ATextThatDoesNotFitItsArgumentsStaysUnformatted) {
     EXPECT_EQ(Loc::T("hud.speed"), "{0} km/h");
     EXPECT_EQ(Loc::T("onbnow.title", 1, 17), "Mission {0}/{1}: {2}");
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(LocTest, AMissingKeyIsShownAndWarnedAboutOnce) {
@@ -44,7 +44,7 @@ TEST_F(LocTest, AMissingKeyIsShownAndWarnedAboutOnce) {
     EXPECT_EQ(Loc::T("dock.car.timber"), "dock.car.timber");
     EXPECT_EQ(Loc::T("dock.car.timber", 1), "dock.car.timber");
     EXPECT_FALSE(Loc::Has("dock.car.timber"));
-    EXPECT_EQ(logged, std::vector<std::string>{"[Railway] Нет перевода для ключа 'dock.car.timber'."});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"[Railway] Нет перевода для ключа 'dock.car.timber'."});
 }
 
 TEST_F(LocTest, EveryCodeBecomesRussianOrEnglish) {
