@@ -1,0 +1,86 @@
+#include "app/Application.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/Workers.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Input.h"
+#include "engine/system/Paths.h"
+#include "engine/system/Preferences.h"
+#include "game/Prelude.h"
+#include "game/core/GameSettings.h"
+
+#include <utility>
+
+namespace Railway::App {
+
+Application::Application(const Surroundings& surroundings, const std::function<void()>& build) {
+    try {
+        Calendar::SetZone(surroundings.zone);
+        Clock::SetSource(surroundings.clock);
+        Random::Seed(surroundings.seed);
+        Device::Facts = surroundings.device;
+        Paths::SetUserFolder(surroundings.dataFolder);
+        Preferences::Reset();
+        InputFeed::Reset();
+        Game::GameSettings::Current = Game::GameSettings::Load();
+        scene.emplace().Load(build);
+    } catch (...) {
+        End();
+        throw;
+    }
+}
+
+Application::~Application() {
+    End();
+}
+
+void Application::End() {
+    scene.reset();
+    Workers::WaitUntilIdle();
+    InputFeed::Reset();
+    Paths::SetUserFolder("");
+    Device::Facts = {};
+    Clock::SetSource({});
+    Calendar::SetZone("");
+}
+
+void Application::Advance(float realSeconds, const std::function<void()>& draw) {
+    if (quit) return;
+    missedSeconds += realSeconds;
+    if (inBackground) return;
+    InputFeed::BeginFrame();
+    scene->RunFrame(static_cast<float>(std::exchange(missedSeconds, 0)), draw);
+}
+
+void Application::Notify(WindowNotice notice) {
+    if (quit) return;
+    switch (notice) {
+    case WindowNotice::Quit: return Quit();
+    case WindowNotice::Background: return SetBackground(true);
+    case WindowNotice::Foreground: return SetBackground(false);
+    case WindowNotice::FocusGained: return SetFocus(true);
+    case WindowNotice::FocusLost: return SetFocus(false);
+    case WindowNotice::LowMemory: return scene->NotifyLowMemory();
+    }
+}
+
+void Application::SetBackground(bool value) {
+    if (std::exchange(inBackground, value) == value) return;
+    scene->NotifyPause(value);
+    // A system may end a program in the background without another word.
+    if (value) Preferences::Save();
+}
+
+void Application::SetFocus(bool value) {
+    if (std::exchange(focused, value) == value) return;
+    if (!value) InputFeed::ReleaseAll();
+    scene->NotifyFocus(value);
+}
+
+void Application::Quit() {
+    quit = true;
+    scene->NotifyQuit();
+    Preferences::Save();
+}
+
+}  // namespace Railway::App

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "content/GameScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Device.h"
+#include "engine/system/Window.h"
+
+#include <optional>
+
+namespace Railway::App {
+
+/// Everything from outside that could make one run differ from another, input aside.
+struct Surroundings {
+    std::string dataFolder;
+    Engine::DeviceFacts device;
+    std::uint64_t seed = 0;               ///< of the shared random source
+    std::string zone;                     ///< empty for the machine's
+    std::function<std::int64_t()> clock;  ///< the device's time in Unix seconds; empty for the machine's
+};
+
+/// One run of the game, from loading to quitting, for whoever supplies its frames: the window or the playtest driver.
+///
+/// It sets up the surroundings and puts them back when it ends, so that a process can host one game after another.
+class Application {
+public:
+    /// Loads the scene. Throws FileError for an unusable data folder and for a missing or malformed data file.
+    explicit Application(const Surroundings& surroundings, const std::function<void()>& build = Content::BuildScene);
+    /// Ends the game without a notice, as a system that kills it does, unless it has quit before.
+    ~Application();
+
+    /// Lets so much real time pass in one frame. In the background there are no frames, as on a phone: the time is
+    /// kept, and the first frame back in front is that much longer.
+    void Advance(float realSeconds, const std::function<void()>& draw = {});
+    /// Passes on the system's notice, unless it only repeats the last.
+    void Notify(Engine::WindowNotice notice);
+
+    bool IsInBackground() const { return inBackground; }
+    bool HasQuit() const { return quit; }
+
+private:
+    void SetBackground(bool value);
+    void SetFocus(bool value);
+    void Quit();
+    void End();
+
+    std::optional<Engine::Scene> scene;
+    double missedSeconds = 0;  ///< spent in the background since the last frame
+    bool inBackground = false;
+    bool focused = true;
+    bool quit = false;
+};
+
+}  // namespace Railway::App
