@@ -86,6 +86,11 @@ public:
     int ForceSign() const;
     /// Metres per second, positive toward the locomotive's front; 0 while it is not on the track.
     float CabSpeed() const;
+    /// The way that the consist is going, +1 toward its end A. Up to `standingSpeed`, in m/s, the reverser decides.
+    int TravelSign(float standingSpeed) const {
+        const bool againstReverser = CabSpeed() * static_cast<float>(Direction()) < -standingSpeed;
+        return againstReverser ? -ForceSign() : ForceSign();
+    }
 
     bool UsesFuel() const { return type == LocomotiveType::Diesel; }
     bool EngineRunning() const { return !UsesFuel() || fuel > 0; }

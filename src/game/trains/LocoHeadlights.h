@@ -1,0 +1,99 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class Light;
+}
+
+namespace Railway {
+
+class RailVehicle;
+class TrainConsist;
+
+/// A locomotive's lamps, built to fit its model: white at the end that leads the train, red at the end that trails,
+/// none at an end that is coupled to another cab. On a driven train the leading end also lights the track.
+class LocoHeadlights final : public Component {
+public:
+    static constexpr bool Cloneable = true;
+    static constexpr const char* RootName = "Headlights";  ///< the child that holds everything generated
+
+    /// The lamps of one end, in metres. Heights are above the rail head; an inset moves a lamp into the end face.
+    struct EndSet {
+        float lampHeight = 1.35f;
+        float lampSpread = 0.78f;  ///< from the centre line
+        float faceInset = 0;
+        float topLampHeight = 0;  ///< 0 follows the model's roof
+        float topLampInset = 0;
+        float topLampSide = 0;   ///< to the right of somebody looking at this end
+        float lampSize = 0.28f;  ///< diameter
+        float tailHeight = 1.4f;
+        float tailSpread = 1.1f;
+        float tailInset = 0;
+        float tailSize = 0.18f;
+        bool topLamp = true;
+        bool tail = true;
+    };
+    enum class Signal { Off, White, Red };
+
+    /// Raised after the setting was toggled.
+    static inline Event<> Changed;
+
+    EndSet front;
+    EndSet rear;                     ///< only used with `separateRear`
+    bool separateRear = false;       ///< otherwise the rear end is laid out like the front
+    float headlightRange = 140;      ///< metres
+    float headlightIntensity = 220;  ///< in the dark; a quarter by day
+    float beamAngle = 34;            ///< degrees across the cone
+    float beamPitch = 2.5f;          ///< degrees downward
+
+    /// The player's setting, which switches every lamp of their own train. On until the game is ready.
+    static bool On();
+    static void Toggle();
+
+    /// End 0 is the model's front, 1 its rear.
+    const EndSet& SetFor(int end) const { return end == 1 && separateRear ? rear : front; }
+    /// What an end shows, given whether the vehicle's sides toward the consist's ends A and B are open.
+    static Signal EndState(bool facesA, int dirA, bool firstA, bool lastB);
+    /// Whether this vehicle's side toward that end of the consist is open, and so shows lights.
+    bool OuterEnd(const TrainConsist* consist, bool towardA) const;
+
+    /// Builds the lamps again in the next frame, after the fields above or the model have changed.
+    void MarkDirty() { dirty = true; }
+
+private:
+    struct EndLamps {
+        std::vector<Ref<Object>> white, red;  ///< lamps and their glows
+        std::vector<Ref<Light>> beams;
+    };
+    struct Display {
+        std::array<Signal, 2> ends{};
+        bool beams = false;
+        bool dark = false;
+
+        bool operator==(const Display&) const = default;
+    };
+    class Builder;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void Build();
+    Display Decide() const;
+    bool BelongsToPlayer() const;
+    void Apply();
+
+    Ref<RailVehicle> vehicle;
+    Ref<Object> root;
+    std::array<EndLamps, 2> lamps;
+    std::optional<Display> shown;
+    bool dirty = false;
+    float timer = 0;  ///< seconds until the next decision
+};
+
+}  // namespace Railway

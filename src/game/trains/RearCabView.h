@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Railway {
+
+class LocomotiveController;
+class RearCab;
+
+/// Carries the driver's view to the cab at the tail while the train is driven backwards, and back again.
+class RearCabView {
+public:
+    /// `locomotive` is the driven one, or none.
+    void Update(const LocomotiveController* locomotive, bool inCabView, Object& playerBody);
+
+private:
+    void ReturnToFront(const LocomotiveController* locomotive, Object& playerBody);
+    void MoveTo(const RearCab& cab, const LocomotiveController& locomotive, Object& playerBody);
+
+    Ref<RearCab> active;
+    Ref<Object> movedCamera, formerParent;
+    Vec3 formerPosition;
+    Quat formerRotation;
+    bool movedPlayer = false;
+};
+
+}  // namespace Railway
