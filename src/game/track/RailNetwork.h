@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/ModelAxis.h"
 #include "game/track/TrackCursor.h"
 
 #include <memory>
@@ -12,7 +13,6 @@ class Material;
 
 namespace Railway {
 
-enum class ModelAxis;
 struct TrackProfile;
 
 /// Holds together the track nodes and segments below its object, and the settings of their geometry.
@@ -29,11 +29,11 @@ public:
     GeometryMode geometryMode = GeometryMode::Procedural;
     std::shared_ptr<TrackProfile> profile;  ///< see `TrackProfile::CreateDefault`
 
-    Ref<Object> trackPrefab;    ///< the track module of mode `Prefab`
-    ModelAxis prefabForward{};  ///< the module's axis that runs along the track
-    float moduleLength = 0;     ///< metres; 0 takes it from the model
-    Vec2 prefabOffset;          ///< metres: x sideways, y up
-    float prefabRailTop = -1;   ///< height of the rail top in the module; below 0, its highest point
+    Ref<Object> trackPrefab;                     ///< the track module of mode `Prefab`
+    ModelAxis prefabForward = ModelAxis::PlusZ;  ///< the module's axis that runs along the track
+    float moduleLength = 0;                      ///< metres; 0 takes it from the model
+    Vec2 prefabOffset;                           ///< metres: x sideways, y up
+    float prefabRailTop = -1;                    ///< height of the rail top in the module; below 0, its highest point
     std::vector<std::shared_ptr<Material>> prefabMaterialOverrides;  ///< by slot; an empty one keeps the model's
 
     bool generateColliders = true;  ///< the player walks on them

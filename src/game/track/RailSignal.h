@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -13,6 +14,7 @@ class MeshRenderer;
 namespace Railway {
 
 class TrainConsist;
+struct TrackSpan;
 
 enum class SignalAspect { Green, Yellow, Red };
 
@@ -35,6 +37,8 @@ public:
     static const std::vector<Ref<RailSignal>>& All();
 
     TrackCursor Cursor() const;
+    /// The path distance at which a walk meets the signal, if it does so on this span and from the side it governs.
+    std::optional<float> DistanceOn(const TrackSpan& span) const;
     SignalAspect Aspect() const { return aspect; }
     /// Game time of the last change of aspect.
     float AspectSince() const { return aspectSince; }

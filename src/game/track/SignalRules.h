@@ -2,8 +2,6 @@
 
 #include "game/track/RailSignal.h"
 
-#include <string>
-
 namespace Railway {
 
 /// Holds the player to the signals. Other trains stop at red by themselves; the player's is spared that stop, is
@@ -13,11 +11,6 @@ public:
     float warnDistance = 350;  ///< metres; also the reach of the look-ahead
     int redFine = 150;         ///< coins
     float passDistance = 25;   ///< metres; a signal that drops out of sight from farther away was not passed
-
-    /// The consist of the player's locomotive, while it is out on the line.
-    static std::shared_ptr<TrainConsist> PlayerConsist();
-    /// Shows a text on the driving message line, when the scene has one.
-    static void Show(const std::string& text);
 
 private:
     /// The next signal ahead, as seen in the last frame in which the train moved.

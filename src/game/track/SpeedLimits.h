@@ -119,7 +119,6 @@ private:
     void WarnAhead(float kmh);
     void PunishSpeeding(float excessKmh);
     void NoticeFinesOff();
-    Ref<AudioSource> AddSource(bool loop);
     std::shared_ptr<AudioClip> WarningSound() const;
     float WarningVolume() const;
 

@@ -1,0 +1,14 @@
+#pragma once
+// PROVISIONAL
+
+#include "engine/sound/AudioClip.h"
+
+namespace Railway::Game {
+
+/// The train's general sounds, synthesised on first use.
+struct ProceduralSounds {
+    /// Two short beeps in one second.
+    static std::shared_ptr<Engine::AudioClip> SpeedBeep() { return nullptr; }
+};
+
+}  // namespace Railway::Game

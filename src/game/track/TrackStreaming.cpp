@@ -1,0 +1,161 @@
+#include "game/track/TrackStreaming.h"
+
+#include "engine/system/Clock.h"
+#include "game/core/ActiveCamera.h"
+#include "game/core/FrameHint.h"
+#include "game/core/RailwayGame.h"
+#include "game/graphics/GraphicsOptions.h"
+#include "game/photo/PhotoMode.h"
+#include "game/track/RailNetwork.h"
+
+#include <algorithm>
+
+namespace Railway {
+
+using namespace Game;
+
+namespace {
+
+// Metres.
+constexpr float FullRadius = 300;
+constexpr float PhotoFullRadius = 600;
+constexpr float FullHysteresis = 80;
+constexpr float FarMargin = 60;
+constexpr float FarHysteresis = 150;
+constexpr float JumpDistance = 300;
+constexpr float MaxLookAhead = 400;
+constexpr float SyncRadius = 350;
+constexpr float FallsComeLast = 100'000;
+
+constexpr float TickEvery = 0.25f;  // seconds of real time
+constexpr float LookAhead = 3;      // seconds of the camera's travel
+constexpr double BudgetMs = 2;
+constexpr double BudgetLoadingMs = 8;
+
+int fullCount = 0;
+int liteCount = 0;
+
+const StartupHook resetHook(StartupHook::Reset, [] {
+    TrackStreaming::Instance = nullptr;
+    fullCount = liteCount = 0;
+});
+
+float DistXZ(Vec3 point, const Bounds& box) {
+    return Length(OnMap(box.ClosestPoint(point) - point));
+}
+
+}  // namespace
+
+void TrackStreaming::Ensure() {
+    if (!Instance) Instance = Object::Create("Track streaming").Add<TrackStreaming>();
+}
+
+int TrackStreaming::FullCount() {
+    return fullCount;
+}
+
+int TrackStreaming::LiteCount() {
+    return liteCount;
+}
+
+int TrackStreaming::Desired(const TrackSegment& segment) {
+    if (!havePosition && !SampleCamera(0)) return TrackSegment::LiteDetail;
+    return Level(DistanceTo(segment), segment.BuiltDetail());
+}
+
+void TrackStreaming::OnEnable() {
+    Instance = this;
+    TrackSegment::StreamDetail = [this](const TrackSegment& segment) { return Desired(segment); };
+}
+
+void TrackStreaming::OnDisable() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    TrackSegment::StreamDetail = nullptr;
+}
+
+void TrackStreaming::OnUpdate() {
+    if ((timer -= Time::RealDelta()) <= 0) {
+        timer = TickEvery;
+        Tick();
+    }
+    Work();
+}
+
+bool TrackStreaming::SampleCamera(float dt) {
+    const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
+    if (!camera) return false;
+    const Vec3 travel = havePosition ? *camera - position : Vec3();
+    jump = Length(travel) > JumpDistance;
+    const Vec3 velocity = dt > 0.001f && !jump ? travel / dt : Vec3();
+
+    position = *camera;
+    havePosition = true;
+    ahead = position + ClampLength(velocity * LookAhead, MaxLookAhead);
+    farRadius = GraphicsOptions::DrawDistance() + FarMargin;
+    fullRadius = std::min(farRadius, PhotoMode::Active() ? PhotoFullRadius : FullRadius);
+    return true;
+}
+
+float TrackStreaming::DistanceTo(const TrackSegment& segment) const {
+    return std::min(DistXZ(position, segment.WorldBounds()), DistXZ(ahead, segment.WorldBounds()));
+}
+
+int TrackStreaming::Level(float distance, int current) const {
+    const bool isFull = current == TrackSegment::FullDetail;
+    const bool hasMesh = current > TrackSegment::NoDetail;
+    if (distance < fullRadius + (isFull ? FullHysteresis : 0)) return TrackSegment::FullDetail;
+    return distance < farRadius + (hasMesh ? FarHysteresis : 0) ? TrackSegment::LiteDetail : TrackSegment::NoDetail;
+}
+
+void TrackStreaming::Tick() {
+    const float dt = Time::RealNow() - std::exchange(lastTick, Time::RealNow());
+    if (!SampleCamera(dt)) return;
+    const bool urgent = std::exchange(first, false) || jump;
+    pending.clear();
+    cursor = 0;
+    fullCount = liteCount = 0;
+
+    bool builtAtOnce = false;
+    for (const auto& network : RailNetwork::Active()) {
+        for (const auto& segment : network->Segments()) {
+            if (!segment || !segment->IsRunning() || !segment->IsStreamed()) continue;
+            builtAtOnce |= Reconsider(segment, urgent);
+            fullCount += segment->BuiltDetail() == TrackSegment::FullDetail;
+            liteCount += segment->BuiltDetail() == TrackSegment::LiteDetail;
+        }
+    }
+    if (builtAtOnce) FrameHint::Note("tracks");
+    std::ranges::sort(pending, {}, &Change::order);
+}
+
+// Returns whether a mesh was built on the spot.
+bool TrackStreaming::Reconsider(Ref<TrackSegment> segment, bool urgent) {
+    const float distance = DistanceTo(*segment);
+    const int current = segment->BuiltDetail();
+    const int wanted = Level(distance, current);
+    if (wanted == current) return false;
+
+    const bool rises = wanted > current;
+    const bool atOnce = urgent && rises && distance < SyncRadius;
+    if (atOnce || wanted == TrackSegment::NoDetail)
+        segment->SetDetail(wanted);
+    else
+        pending.push_back({rises ? distance : distance + FallsComeLast, segment, wanted});
+    return atOnce;
+}
+
+void TrackStreaming::Work() {
+    if (cursor >= pending.size()) return;
+    const double budget = RailwayGame::IsReady() ? BudgetMs : BudgetLoadingMs;
+    const Stopwatch watch;
+    bool applied = false;
+    while (cursor < pending.size() && (!applied || watch.Milliseconds() < budget)) {
+        const Change& change = pending[cursor++];
+        if (!change.segment || !change.segment->IsRunning() || !change.segment->IsStreamed()) continue;
+        change.segment->SetDetail(change.level);
+        applied = true;
+    }
+}
+
+}  // namespace Railway
