@@ -9,6 +9,7 @@ namespace Railway::Game {
 struct ProceduralSounds {
     /// Two short beeps in one second.
     static std::shared_ptr<Engine::AudioClip> SpeedBeep() { return nullptr; }
+    static std::shared_ptr<Engine::AudioClip> Crash() { return nullptr; }
 };
 
 }  // namespace Railway::Game

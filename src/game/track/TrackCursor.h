@@ -22,6 +22,11 @@ struct TrackCursor {
     TrackCursor(Ref<TrackSegment> on, float at, int facing)
         : segment(on), distance(at), direction(facing < 0 ? -1 : 1) {}
 
+    /// At the segment's end on that node, facing into the segment.
+    static TrackCursor Leaving(Ref<TrackNode> node, Ref<TrackSegment> along) {
+        return along->StartNode() == node ? TrackCursor(along, 0, 1) : TrackCursor(along, along->Length(), -1);
+    }
+
     bool IsValid() const { return segment && segment->IsValid() && direction != 0; }
     TrackCursor Reversed() const { return {segment, distance, direction <= 0 ? 1 : -1}; }
     Vec3 Position() const { return segment->GetPosition(distance); }

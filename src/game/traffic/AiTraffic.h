@@ -3,9 +3,21 @@
 
 #include "game/Prelude.h"
 
+namespace Railway {
+class TrainConsist;
+}
+
 namespace Railway::Game {
 
+class AiTrain;
+
 /// Keeps other trains running on the network.
-class AiTraffic final : public Component {};
+class AiTraffic final : public Component {
+public:
+    static inline Ref<AiTraffic> Instance;
+
+    AiTrain* FindByConsist(const TrainConsist*) const { return nullptr; }
+    void Respawn(AiTrain*) {}
+};
 
 }  // namespace Railway::Game

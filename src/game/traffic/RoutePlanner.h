@@ -32,7 +32,7 @@ public:
 
     /// Sets the route's switches up to `lookahead` metres ahead, except those that somebody else holds.
     static void SetSwitchesAhead(const std::vector<TrackSpan>& spans, float progress, float lookahead,
-                                 RailSwitch::Owner owner);
+                                 RailSwitch::Token owner);
 };
 
 }  // namespace Railway::Game

@@ -136,6 +136,15 @@ public:
     void OnImpact(float speed);
 
 private:
+    /// Takes sips from a large quantity. One step's idling is less than a float can subtract from a full tank, so
+    /// what the rounding left is carried over.
+    struct Drain {
+        double owed = 0;
+
+        /// Stops at 0.
+        void Take(float& level, float amount);
+    };
+
     void OnWake() override;
     void OnUpdate() override;
 
@@ -146,6 +155,7 @@ private:
 
     mutable Ref<RailVehicle> vehicle;
     Transient<DriverToken> driver;
+    Drain fuelDrain, conditionDrain;
 };
 
 }  // namespace Railway

@@ -56,6 +56,7 @@ public:
 
     /// The switches that the consist stands on, and thereby locks.
     const std::vector<Ref<RailSwitch>>& OccupiedSwitches() const { return occupiedSwitches; }
+    bool Occupies(const Ref<RailSwitch>& railSwitch) const;
 
     /// Exchanges the roles of the two ends without moving anything.
     void ReverseOrientation();

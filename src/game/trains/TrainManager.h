@@ -96,8 +96,11 @@ private:
     void OnFixedStep() override;
 
     void PlacePending(const std::vector<Ref<Object>>* only);
+    void DropPending(const RailVehicle& vehicle);
     std::shared_ptr<TrainConsist> AddConsist();
     void RemoveConsist(TrainConsist& consist);
+    /// The vehicles from that index on become a new consist, which moves as this one does.
+    std::shared_ptr<TrainConsist> DetachTail(TrainConsist& consist, int firstIndex);
     void RemoveFromConsist(RailVehicle& vehicle);
 
     void AutoCoupleOnStart(const std::vector<std::shared_ptr<TrainConsist>>& newlyPlaced);
@@ -109,7 +112,6 @@ private:
     void StartCooldown(TrainConsist& consist) const;
     /// Joins `b` onto `a`, which keeps its identity.
     void Merge(const ConsistEnd& a, const ConsistEnd& b, float gap, bool notify);
-    /// The vehicles from `index` on become a new consist.
     void Split(TrainConsist& consist, int index);
 
     std::vector<std::shared_ptr<TrainConsist>> consists;

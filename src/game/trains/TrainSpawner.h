@@ -13,11 +13,15 @@ namespace Game {
 struct GameState;
 struct LocomotiveDefinition;
 struct OwnedLocomotive;
+struct TripCheckpoint;
 }  // namespace Game
 
 class LocomotiveController;
+class RailVehicle;
 class TrainConsist;
+class TrainInteraction;
 class TrainLayout;
+struct ResolvedVehicle;
 
 /// Turns the player's saved train into vehicles on the track, and back.
 ///
@@ -87,11 +91,16 @@ private:
     bool AllPlaced() const;
     Routine CoupleWhenPlaced();
     void CoupleSpawned();
+    std::optional<int> SlotOf(const RailVehicle& vehicle) const;
     void CopyStateToRecord();
 
-    void ApplyWalking();
-    void ParkPlayer();
-    void PutPlayerBesideDepot();
+    void RecordVehicles(const TrainConsist& consist, Game::TripCheckpoint& trip) const;
+    void RebuildConsists(const std::vector<ResolvedVehicle>& vehicles);
+    void RestoreWreck(const Game::TripCheckpoint& trip);
+
+    void ApplyWalking(TrainInteraction& player) const;
+    void ParkPlayer() const;
+    void PutPlayerBesideDepot() const;
 
     std::vector<Ref<Object>> spawned;
     Ref<LocomotiveController> loco;

@@ -1,0 +1,49 @@
+#include "game/trains/TrackRoute.h"
+
+#include "game/track/RailSwitch.h"
+
+#include <algorithm>
+
+namespace Railway {
+
+bool TrackRoute::LiesAhead(const TrackCursor& start, const TrackSegment& target, float targetDistance) {
+    const float distance = Clamp(targetDistance, 0, target.Length());
+    return start.segment == &target && (distance - start.distance) * start.direction >= 0;
+}
+
+float TrackRoute::BuildSpans(std::span<const RouteStep> steps, const TrackCursor& start, float targetDistance,
+                             float stopOffset, std::vector<TrackSpan>& spans) {
+    spans.clear();
+    float offset = 0;
+    for (const RouteStep& step : steps) {
+        const float length = step.segment->Length();
+        TrackSpan span{step.segment, step.dir > 0 ? 0 : length, step.dir > 0 ? length : 0, step.dir, offset, nullptr};
+        if (&step == &steps.front()) span.from = start.distance;
+        if (&step == &steps.back()) {
+            span.to = Clamp(Clamp(targetDistance, 0, length) + stopOffset * step.dir, 0, length);
+            if ((span.to - span.from) * step.dir < 0) span.to = span.from;
+        } else {
+            span.exitNode = step.ExitNode();
+        }
+        offset = span.EndOffset();
+        spans.push_back(span);
+    }
+    return offset;
+}
+
+std::optional<float> TrackRoute::Locate(const std::vector<TrackSpan>& spans, const TrackCursor& place, float after) {
+    for (const TrackSpan& span : spans)
+        if (const auto distance = span.Contains(place.segment, place.distance); distance && *distance > after)
+            return distance;
+    return {};
+}
+
+Ref<RailSwitch> TrackRoute::FacingSwitchAfter(const std::vector<TrackSpan>& spans, std::size_t index) {
+    if (index + 1 >= spans.size() || !spans[index].exitNode) return nullptr;
+    const Ref<RailSwitch> railSwitch = spans[index].exitNode->Switch();
+    if (!railSwitch || !railSwitch->IsValid()) return nullptr;
+    const auto& branches = railSwitch->Branches();
+    return std::ranges::find(branches, spans[index + 1].segment) != branches.end() ? railSwitch : nullptr;
+}
+
+}  // namespace Railway
