@@ -210,6 +210,11 @@ template <class T> T Read(std::string_view text, Mode mode = Mode::Lenient) {
     return record;
 }
 
+/// Reads one place of a document over a value, for a reader that walks the rest itself. Throws JsonError.
+template <class T> void ReadInto(const JsonNode& node, T& value, Mode mode) {
+    Detail::ReadValue(node, value, mode);
+}
+
 /// None where Read would throw.
 template <class T> std::optional<T> TryRead(std::string_view text, Mode mode = Mode::Lenient) {
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/EnumName.h"
+
 #include <concepts>
 #include <memory>
 #include <optional>

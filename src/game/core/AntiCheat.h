@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/EnumName.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +17,9 @@ enum class Signature {
     Legacy,    ///< unsigned, on a device that has never signed one
     Error,     ///< not even JSON
 };
-
-/// "ok", "bad", "unsigned", "missing", "legacy" or "error".
-std::string_view ToString(Signature signature);
+constexpr auto EnumNames(Signature) {
+    return std::array{"ok", "bad", "unsigned", "missing", "legacy", "error"};
+}
 
 /// Signs saved games, so that one that the game wrote can be told from one that was edited.
 ///

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Described.h"
 #include "game/core/Reward.h"
 #include "game/core/UpgradeTrack.h"
 
@@ -9,25 +10,15 @@ namespace Railway::Game {
 
 struct GoodDefinition;
 
-/// The name and description of a balance entry, in Russian and English.
-struct Described {
-    std::string displayName;
-    std::string displayNameEn;
-    std::string description;
-    std::string descriptionEn;
-    std::string icon;  ///< name in the icon set; empty = the interface chooses one
-
-    std::string LocalizedName() const;
-    std::string LocalizedDescription() const;
-};
-
 /// An upgrade of the player's base, identified by its track's key.
 struct NamedUpgrade : Described {
     UpgradeTrack track;
 };
 
 enum class StaffKind { Drivers, Scientists, RepairCrew };
-std::string_view ToString(StaffKind kind);
+constexpr auto EnumNames(StaffKind) {
+    return std::array{"Drivers", "Scientists", "RepairCrew"};
+}
 
 struct StaffDef : Described {
     StaffKind kind = StaffKind::Drivers;
@@ -48,7 +39,10 @@ enum class ResearchEffect {
     LoadSpeedPercent,
     UnlockAutopilot,
 };
-std::string_view ToString(ResearchEffect effect);
+constexpr auto EnumNames(ResearchEffect) {
+    return std::array{"MaxSpeedPercent",       "AccelerationPercent", "BrakesPercent",
+                      "FuelEfficiencyPercent", "LoadSpeedPercent",    "UnlockAutopilot"};
+}
 
 struct ResearchNode : Described {
     std::string key;
@@ -60,7 +54,9 @@ struct ResearchNode : Described {
 };
 
 enum class TaskKind { Passengers, Cargo, Earn, Distance, MarketSales, Orders };
-std::string_view ToString(TaskKind kind);
+constexpr auto EnumNames(TaskKind) {
+    return std::array{"Passengers", "Cargo", "Earn", "Distance", "MarketSales", "Orders"};
+}
 
 /// The pattern that a daily task is drawn from.
 struct TaskTemplate {
@@ -82,6 +78,10 @@ struct AchievementDef : Described {
 };
 
 enum class MissionKind { Passengers, DeliverGood, Earn, OwnFactories, OwnLocomotives, CompleteOrders, DistanceKm };
+constexpr auto EnumNames(MissionKind) {
+    return std::array{"Passengers",     "DeliverGood",    "Earn",      "OwnFactories",
+                      "OwnLocomotives", "CompleteOrders", "DistanceKm"};
+}
 
 /// A goal of the onboarding chain.
 struct MissionDef : Described {

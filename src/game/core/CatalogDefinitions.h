@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "game/core/Described.h"
 #include "game/core/UpgradeTrack.h"
 #include "game/core/VehicleKinds.h"
 
@@ -14,17 +15,9 @@ class Prefab;
 
 namespace Railway::Game {
 
-/// What goods, vehicles and sites have in common. Texts come in pairs: Russian, then English.
-struct CatalogItem {
+/// What goods, vehicles and sites have in common.
+struct CatalogItem : Described {
     std::string id;  ///< Latin, no blanks; stored in saves, so it never changes once released
-    std::string displayName;
-    std::string displayNameEn;
-    std::string description;
-    std::string descriptionEn;
-    std::string icon;  ///< name in the icon set; empty = the interface chooses one
-
-    std::string LocalizedName() const;
-    std::string LocalizedDescription() const;
 
     /// Fills in what a designer may leave out. Runs once on every entry read from a data file.
     void OnValidate();
@@ -95,6 +88,9 @@ struct Recipe {
 };
 
 enum class FactoryKind { Extractor, Processor, Station, PlayerBase };
+constexpr auto EnumNames(FactoryKind) {
+    return std::array{"Extractor", "Processor", "Station", "PlayerBase"};
+}
 
 /// A site on the map: an industry, a passenger station or the player's base.
 struct FactoryDefinition : CatalogItem {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/EnumName.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,9 +9,9 @@
 namespace Railway::Game {
 
 enum class Currency { Coins, Gems, Science };
-
-/// "Coins", "Gems" or "Science".
-std::string_view ToString(Currency currency);
+constexpr auto EnumNames(Currency) {
+    return std::array{"Coins", "Gems", "Science"};
+}
 
 /// An amount of one currency.
 struct Price {

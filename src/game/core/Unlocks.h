@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/EnumName.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +35,12 @@ enum class Feature {
     FactoryBuy,
     FactoryUpgrades,
 };
-std::string_view ToString(Feature feature);
+constexpr auto EnumNames(Feature) {
+    return std::array{"ScheduleRuns", "Shop",         "WagonBuy",       "FactoriesView", "Offers",     "Ads",
+                      "Achievements", "Photo",        "Leaderboard",    "DailyReward",   "DailyTasks", "BattlePass",
+                      "BaseUpgrades", "LocoUpgrades", "ResearchCenter", "Research",      "Exchange",   "Orders",
+                      "Staff",        "FactoryBuy",   "FactoryUpgrades"};
+}
 
 /// Introduces the game to a new player one feature at a time, level by level.
 ///

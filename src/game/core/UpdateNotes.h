@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Fields.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ struct UpdateNotes {
         std::string text;
         std::string textEn;
 
+        JSON_FIELDS(photo, heading, headingEn, text, textEn);
+
         std::string LocalizedHeading() const;
         std::string LocalizedText() const;
     };
@@ -25,6 +29,8 @@ struct UpdateNotes {
     std::string title = "Обновление!";
     std::string titleEn = "Update!";
     std::vector<Page> pages;
+
+    JSON_FIELDS(version, title, titleEn, pages);
 
     /// The notes registered under ResourceName, or none.
     static std::shared_ptr<UpdateNotes> Load();

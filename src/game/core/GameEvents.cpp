@@ -1,0 +1,14 @@
+#include "game/core/GameEvents.h"
+
+#include "game/Prelude.h"
+
+namespace Railway::Game {
+namespace {
+const StartupHook resetHook(StartupHook::Reset, &GameEvents::ResetStatics);
+}
+
+void GameEvents::ResetStatics() {
+    std::apply([](auto&... channel) { (channel.Clear(), ...); }, channels);
+}
+
+}  // namespace Railway::Game

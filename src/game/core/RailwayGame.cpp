@@ -1,0 +1,171 @@
+#include "game/core/RailwayGame.h"
+
+#include "game/core/GameCatalog.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameServices.h"
+#include "game/core/GameState.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/TimeSync.h"
+#include "game/platform/AdRewards.h"
+#include "game/trains/TrainSpawner.h"
+
+#include <stdexcept>
+
+namespace Railway::Game {
+namespace {
+
+constexpr float BackgroundSaveAge = 15;  ///< seconds; an older save is renewed on the way to the background
+constexpr double QuitWaitSeconds = 2;    ///< for the last save to reach the disk
+
+const StartupHook resetHook(StartupHook::Reset, &RailwayGame::ResetStatics);
+
+template <class Service> Service& Built(const std::unique_ptr<Service>& service) {
+    if (service) return *service;
+    Log::RememberStack();
+    throw std::logic_error("the saved game has not been applied yet");
+}
+
+}  // namespace
+
+RailwayGame::RailwayGame() = default;
+RailwayGame::~RailwayGame() = default;
+
+void RailwayGame::ResetStatics() {
+    Instance = nullptr;
+    Ready.Clear();
+    loadStage = LoadingStage::Save;
+    timeWaitProgress = 0;
+}
+
+void RailwayGame::WhenReady(std::function<void()> action) {
+    if (!action) return;
+    if (IsReady()) return action();
+    const auto subscription = std::make_shared<HandlerId>();
+    *subscription = Ready.Add([subscription, action = std::move(action)] {
+        Ready.Remove(*subscription);
+        action();
+    });
+}
+
+void RailwayGame::OnUpdate() {
+    if (!ready) return UpdateLoading();
+
+    services->Tick(Time::RealDelta());
+    autoSaveTimer += Time::RealDelta();
+    if (autoSaveTimer >= autoSaveInterval) {
+        autoSaveTimer = 0;
+        saves->RequestSave();
+    }
+    saves->Tick(State(), Clock().Now());
+}
+
+void RailwayGame::OnPause(bool inBackground) {
+    if (!inBackground || !ready) return;
+    if (State().train.deployed || saves->Dirty() || saves->SecondsSinceSave() > BackgroundSaveAge) SaveNow();
+}
+
+void RailwayGame::OnQuit() {
+    SaveNow();
+    PlayerPrefsSaveBackend::Flush(QuitWaitSeconds);
+}
+
+void RailwayGame::OnDestroy() {
+    TimeSync::Synced.Remove(this, &RailwayGame::OnTimeSynced);
+    if (services) services->Unbind();
+    if (Instance == this) Instance = nullptr;
+}
+
+void RailwayGame::RequestSave() {
+    if (ready) saves->RequestSave();
+}
+
+void RailwayGame::SaveNow() {
+    if (ready) saves->SaveNow(State(), Clock().Now());
+}
+
+void RailwayGame::CaptureTrip(GameState& state) {
+    if (!tripCaptureReady || !ready || &state != &State() || !state.train.deployed) return;
+    if (TrainSpawner::Instance) TrainSpawner::Instance->CaptureTrip(state);
+}
+
+void RailwayGame::ResetProgress() {
+    ready = false;
+    Saves().Delete();
+    OnLoaded(std::make_shared<GameState>(), true, loadToken);
+}
+
+GameBalance* RailwayGame::Balance() const {
+    return catalog ? catalog->balance.get() : nullptr;
+}
+
+AdRewards& RailwayGame::AdRewards() {
+    if (!adRewards) adRewards = std::make_unique<Game::AdRewards>(*this);
+    return *adRewards;
+}
+
+GameServices& RailwayGame::Services() const {
+    return Built(services);
+}
+
+GameState& RailwayGame::State() const {
+    return *Services().state;
+}
+
+SaveSystem& RailwayGame::Saves() const {
+    return Built(saves);
+}
+
+GameClock& RailwayGame::Clock() const {
+    return Built(Services().clock);
+}
+
+Wallet& RailwayGame::Wallet() const {
+    return Built(Services().wallet);
+}
+
+RealTimeJobs& RailwayGame::Jobs() const {
+    return Built(Services().jobs);
+}
+
+Stats& RailwayGame::Stats() const {
+    return Built(Services().stats);
+}
+
+Progression& RailwayGame::Progression() const {
+    return Built(Services().progression);
+}
+
+Fleet& RailwayGame::Fleet() const {
+    return Built(Services().fleet);
+}
+
+FactoryService& RailwayGame::Factories() const {
+    return Built(Services().factories);
+}
+
+BaseService& RailwayGame::Base() const {
+    return Built(Services().base);
+}
+
+GarageService& RailwayGame::Garage() const {
+    return Built(Services().garage);
+}
+
+ExchangeService& RailwayGame::Exchange() const {
+    return Built(Services().exchange);
+}
+
+ObjectivesService& RailwayGame::Objectives() const {
+    return Built(Services().objectives);
+}
+
+OrdersService& RailwayGame::Orders() const {
+    return Built(Services().orders);
+}
+
+LanguageService& RailwayGame::Language() const {
+    return Built(Services().language);
+}
+
+}  // namespace Railway::Game

@@ -1,0 +1,117 @@
+#include "game/core/SaveSystem.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
+#include "game/Prelude.h"
+#include "game/core/AntiCheat.h"
+#include "game/core/FrameHint.h"
+#include "game/core/GameState.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
+
+namespace Railway::Game {
+namespace {
+
+std::shared_ptr<GameState> ReadState(const std::string& text) {
+    auto state = GameState::FromJson(text);
+    SaveSystem::Migrate(*state);
+    return state;
+}
+
+}  // namespace
+
+SaveSystem::SaveSystem(std::unique_ptr<ISaveBackend> backend, float minIntervalSeconds)
+    : backend(std::move(backend)), minInterval(std::max(1.f, minIntervalSeconds)) {}
+
+float SaveSystem::SecondsSinceSave() const {
+    return static_cast<float>(Time::PreciseRealNow() - lastSaveRealtime);
+}
+
+void SaveSystem::Load(OnLoaded onLoaded) {
+    backend->Load([this, onLoaded = std::move(onLoaded)](const std::string& text) {
+        const std::shared_ptr<GameState> state = Interpret(text);
+        onLoaded(state ? state : std::make_shared<GameState>(), state == nullptr);
+    });
+}
+
+std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
+    if (Utf8::Trim(text).empty()) return nullptr;
+    if (AntiCheat::CheckSave(text) == Signature::Bad && AntiCheat::RejectBadSaves()) return LatestSignedCopy();
+    try {
+        return ReadState(text);
+    } catch (const std::exception& error) {
+        return RecoverFromDamage(text, error.what());
+    }
+}
+
+std::shared_ptr<GameState> SaveSystem::LatestSignedCopy() {
+    auto copy = LatestCopy(true);
+    if (copy) Log::Warning("[Railway] Восстановлена подписанная копия сохранения.");
+    return copy;
+}
+
+std::shared_ptr<GameState> SaveSystem::RecoverFromDamage(const std::string& text, std::string_view problem) {
+    PlayerPrefsSaveBackend::Backup(text);
+    auto copy = LatestCopy(AntiCheat::RejectBadSaves());
+    if (copy)
+        Log::Warning(Format("[Railway] Сохранение повреждено ({0}). Загружена резервная копия.", problem));
+    else
+        Log::Error(Format("[Railway] Сохранение повреждено ({0}). Копия сохранена, начата новая игра.", problem));
+    return copy;
+}
+
+std::shared_ptr<GameState> SaveSystem::LatestCopy(bool signedOnly) {
+    std::shared_ptr<GameState> latest;
+    for (const std::string& text : backend->RecoveryCopies()) {
+        if (text.empty() || (signedOnly && AntiCheat::SignatureStatus(text) != Signature::Ok)) continue;
+        try {
+            const auto copy = ReadState(text);
+            if (!latest || copy->lastSaveUnix > latest->lastSaveUnix) latest = copy;
+        } catch (const std::exception& error) {
+            Log::Warning(std::string(signedOnly ? "[Railway] Чтение подписанной копии: "
+                                                : "[Railway] Чтение резервной копии: ") +
+                         error.what());
+        }
+    }
+    return latest;
+}
+
+void SaveSystem::Tick(GameState& state, std::int64_t nowUnix) {
+    if (dirty && SecondsSinceSave() >= minInterval) SaveNow(state, nowUnix);
+}
+
+void SaveSystem::SaveNow(GameState& state, std::int64_t nowUnix) {
+    FrameHint::Note("save");
+    BeforeWrite.RaiseGuarded(state);  // A trip that cannot be captured must not cost the rest of the save.
+    state.lastSaveUnix = nowUnix;
+    state.version = GameState::CurrentVersion;
+    state._sig.clear();
+
+    std::optional<std::string> text = AntiCheat::Sign(state.ToJson());
+    lastSaveRealtime = Time::PreciseRealNow();
+    dirty = !text;
+    if (!text) return Log::Error("[Railway] Не удалось подписать сохранение. Запись отложена.");
+
+    backend->Save(std::move(*text));
+    ++saveCount;
+    Saved.Raise();
+}
+
+void SaveSystem::Delete() {
+    backend->Delete();
+    dirty = false;
+}
+
+void SaveSystem::Migrate(GameState& state) {
+    // Quality 1 meant "high" until a medium preset was put between the two.
+    SettingsState& settings = state.settings;
+    if (settings.graphicsVersion <= 0) {
+        if (settings.graphicsQuality == 1) settings.graphicsQuality = 2;
+        settings.graphicsVersion = 1;
+    }
+
+    if (state.version > GameState::CurrentVersion)
+        Log::Warning(Format("[Railway] Сохранение из более новой версии игры ({0}).", state.version));
+    state.version = std::max(1, state.version);
+}
+
+}  // namespace Railway::Game
