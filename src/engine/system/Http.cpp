@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t MaxBodyBytes = 8 << 20;
 
 bool online = false;
+bool reachableAnyway = false;
 Http::Responder standIn;
 
 std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, HttpResponse* response) {
@@ -100,7 +101,8 @@ std::string HttpResponse::Header(std::string_view name) const {
     return found == headers.end() ? "" : found->second;
 }
 
-void Http::GoOnline() {
+void Http::GoOnline(bool assumeReachable) {
+    reachableAnyway = assumeReachable;
     static const bool usable = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     online = usable;
     standIn = nullptr;
@@ -116,7 +118,7 @@ void Http::AnswerWith(Responder responder) {
 }
 
 bool Http::IsReachable() {
-    return standIn || (online && AnyInterfaceUp());
+    return standIn || (online && (reachableAnyway || AnyInterfaceUp()));
 }
 
 std::shared_ptr<HttpRequest> Http::Head(const std::string& url, float timeoutSeconds) {

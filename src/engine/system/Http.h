@@ -50,7 +50,8 @@ public:
     /// Answers in the network's place, at once.
     using Responder = std::function<HttpResponse(HttpMethod method, const std::string& url)>;
 
-    static void GoOnline();
+    /// With `assumeReachable` even a machine that has only its loopback interface counts as connected.
+    static void GoOnline(bool assumeReachable = false);
     static void GoOffline();  ///< every request fails at once
     static void AnswerWith(Responder responder);
     /// False when offline, or when the machine has no network interface up.

@@ -97,7 +97,8 @@ Routine RailwayGame::WaitTimeThenApply(std::shared_ptr<GameState> state, bool is
     loadStage = LoadingStage::Time;
     if (state->train.deployed) co_await NextFrame();  // The track has to stand before a train can be put on it.
 
-    const float limit = TimeSync::Instance ? TimeSync::Instance->loadWait : 0;
+    const TimeSync* timeSync = Scene::Find<TimeSync>();  // One placed in the scene may not have woken yet.
+    const float limit = timeSync ? timeSync->loadWait : 0;
     float waited = 0;
     while (!TimeSync::HasTime() && !TimeSync::FirstAttemptDone() && waited < limit) {
         waited += Time::RealDelta();

@@ -63,11 +63,17 @@ void TimeSync::OnUpdate() {
 }
 
 void TimeSync::OnPause(bool inBackground) {
-    if (!inBackground) Request();
+    if (!inBackground) RequestNextFrame();
 }
 
 void TimeSync::OnFocus(bool focused) {
-    if (focused) Request();
+    if (focused) RequestNextFrame();
+}
+
+/// Real time only catches up with a stay in the background when the next frame begins. A request sent before that
+/// would count the whole stay as its round trip, and put the trusted time ahead for good.
+void TimeSync::RequestNextFrame() {
+    timer = resyncInterval;
 }
 
 Routine TimeSync::Attempt() {

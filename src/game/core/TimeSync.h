@@ -35,6 +35,7 @@ private:
     void OnPause(bool inBackground) override;
     void OnFocus(bool focused) override;
 
+    void RequestNextFrame();
     Routine Attempt();
 
     RoutineHandle attempt;

@@ -1,7 +1,6 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "engine/support/LoopbackServer.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Http.h"
 #include "engine/system/Links.h"
@@ -9,36 +8,7 @@
 namespace Engine {
 namespace {
 
-/// Listens on the loopback interface, and stays silent unless told to answer.
-struct HttpTest : testing::Test {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    std::string url;
-
-    void SetUp() override {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        ASSERT_EQ(listen(listener, 4), 0);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/time";
-        setenv("no_proxy", "*", 1);
-        Http::GoOnline();
-    }
-    void TearDown() override {
-        Http::GoOffline();
-        close(listener);
-    }
-
-    /// Returns the request's first line.
-    std::string Answer(std::string_view reply) const {
-        const int connection = accept(listener, nullptr, nullptr);
-        std::string request(4096, '\0');
-        recv(connection, request.data(), request.size(), 0);
-        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(connection);
-        return request.substr(0, request.find('\r'));
-    }
-
+struct HttpTest : testing::Test, LoopbackServer {
     static HttpResponse Await(const std::shared_ptr<HttpRequest>& request) {
         while (!request->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return request->Response();
