@@ -1,0 +1,28 @@
+#include "engine/render/Shader.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view SurfaceProperties[] = {"_BaseColor", "_Color", "_BaseMap", "_MainTex", "_BaseMap_ST"};
+constexpr std::string_view LitProperties[] = {"_BaseColor",  "_Color",      "_BaseMap",      "_MainTex",
+                                              "_BaseMap_ST", "_Smoothness", "_EmissionColor"};
+constexpr std::string_view SkyProperties[] = {"_SkyTint", "_Exposure", "_AtmosphereThickness"};
+
+constexpr unsigned Lighting = Shader::Shadowed | Shader::SoftShadows | Shader::Lamplit;
+
+}  // namespace
+
+constinit const Shader Shader::Lit{"Lit", RenderQueue::Opaque, false, Lighting | Textured | Glossy, LitProperties};
+constinit const Shader Shader::Unlit{"Unlit", RenderQueue::Transparent, true, Textured, SurfaceProperties};
+constinit const Shader Shader::Water{"Water", RenderQueue::Water, false, Shadowed | Lamplit, SurfaceProperties};
+constinit const Shader Shader::Sky{"Sky", RenderQueue::LastOpaque, true, 0, SkyProperties};
+constinit const Shader Shader::Terrain{"Terrain", RenderQueue::Ground, false, Lighting | Crisp, {}};
+constinit const Shader Shader::Grass{"Grass", RenderQueue::Opaque, true, Shadowed | Lamplit, {}};
+
+const Shader* Shader::Find(std::string_view name) {
+    for (const Shader* shader : {&Lit, &Unlit, &Water, &Sky, &Terrain, &Grass})
+        if (shader->name == name) return shader;
+    return nullptr;
+}
+
+}  // namespace Engine
