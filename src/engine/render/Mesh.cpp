@@ -29,7 +29,8 @@ std::shared_ptr<Mesh> Mesh::Create(std::string name, MeshData data, MeshAccess a
 
 Mesh::Mesh(std::string meshName, MeshData meshData, MeshAccess meshAccess)
     : GraphicsAsset(std::move(meshName)), bounds(meshData.ComputeBounds()), subMeshStarts{0},
-      vertexCount(meshData.VertexCount()), access(meshAccess), data(std::move(meshData)) {
+      vertexCount(meshData.VertexCount()), hasColors(!meshData.colors.empty()), access(meshAccess),
+      data(std::move(meshData)) {
     for (const MeshData::Indices& indices : data.subMeshes)
         subMeshStarts.push_back(subMeshStarts.back() + static_cast<int>(indices.size()));
 }

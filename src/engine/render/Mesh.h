@@ -25,6 +25,7 @@ public:
     int VertexCount() const { return vertexCount; }
     int SubMeshCount() const { return static_cast<int>(subMeshStarts.size()) - 1; }
     int TriangleCount() const { return subMeshStarts.back() / 3; }
+    bool HasColors() const { return hasColors; }
     bool HasWideIndices() const { return vertexCount > Gl::Geometry::MostNarrowVertices; }
 
     /// A simpler shape, with the same sub-meshes, that is drawn in this one's place from so many metres away (times
@@ -50,6 +51,7 @@ private:
     float distantFrom = 0;
     std::vector<int> subMeshStarts;  ///< one more than there are sub-meshes
     int vertexCount;
+    bool hasColors;
     MeshAccess access;
     mutable MeshData data;
     mutable Gl::Geometry geometry;

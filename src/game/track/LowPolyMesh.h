@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/render/MeshData.h"
 #include "game/Prelude.h"
 
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
-#include <vector>
 
 namespace Engine {
 class Mesh;
@@ -47,8 +46,10 @@ public:
     /// A flat convex polygon, seen from the side that `normal` points to.
     void Face(std::initializer_list<Vec3> corners, Vec3 normal, Color color);
 
-    int VertexCount() const { return static_cast<int>(positions.size()); }
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    /// What was added so far, to combine with other triangles.
+    const MeshData& Data() const { return data; }
+    int VertexCount() const { return data.VertexCount(); }
+    int TriangleCount() const { return data.TriangleCount(); }
 
     /// A new mesh of what was added; the builder keeps its contents. `LowPolyPalette::Spawn` shows it.
     std::shared_ptr<Mesh> ToMesh(std::string name) const;
@@ -63,10 +64,7 @@ private:
     void AddFace(std::initializer_list<Vec3> corners, Vec3 normal, Ink ink);
 
     Paint paint;
-    std::vector<Vec3> positions;
-    std::vector<Vec3> normals;
-    std::vector<Ink> inks;
-    std::vector<std::uint32_t> indices;
+    MeshData data;
 };
 
 }  // namespace Railway

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/MeshData.h"
 #include "game/Prelude.h"
 
 #include <memory>
@@ -7,8 +8,7 @@
 
 namespace Engine {
 class Material;
-class Mesh;
-}  // namespace Engine
+}
 
 namespace Railway {
 
@@ -17,7 +17,7 @@ class TrackSegment;
 
 /// A finished piece of track: a mesh, and the material of each of its sub-meshes.
 struct TrackModel {
-    std::shared_ptr<Mesh> mesh;
+    MeshData mesh;  ///< empty when nothing could be built
     std::vector<std::shared_ptr<Material>> materials;
 };
 
@@ -27,7 +27,7 @@ struct TrackModel {
 /// read once for each axis.
 class PrefabTrackBuilder {
 public:
-    /// The network's module along the segment, in the local frame of `space`; no mesh when nothing could be built.
+    /// The network's module along the segment, in the local frame of `space`.
     static TrackModel Build(const TrackSegment& segment, const Object& space, const RailNetwork& network);
     /// Forgets what was read, so that an edited module is read again.
     static void ClearCache();

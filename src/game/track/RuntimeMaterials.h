@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Material;
@@ -21,8 +22,8 @@ public:
     static const std::shared_ptr<Material>& UnlitBase();
 
     /// A fresh material on every call.
-    static std::shared_ptr<Material> Lit(Color color);
-    static std::shared_ptr<Material> Unlit(Color color);
+    static std::shared_ptr<Material> Lit(Color color, std::string name = {});
+    static std::shared_ptr<Material> Unlit(Color color, std::string name = {});
     static std::shared_ptr<Material> Tint(std::shared_ptr<Material> material, Color color);
 };
 

@@ -33,8 +33,8 @@ private:
     TrackModel BuildProcedural(const TrackProfile& profile, bool lite) const;
     std::vector<TrackPathSample> SampleCurve(const TrackProfile& profile, bool coarse) const;
     TrackMeshOptions MakeOptions(const TrackProfile& profile) const;
-    void Show(const TrackModel& model);
-    void SetCollider(const std::shared_ptr<Mesh>& mesh);
+    void Show(TrackModel model, const char* nameSuffix);
+    void SetCollider(MeshData mesh);
 
     TrackSegment& segment;
     Ref<Object> root;

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "engine/render/MeshData.h"
 #include "game/track/TrackPathSampler.h"
 
-#include <memory>
 #include <span>
-#include <string>
-
-namespace Engine {
-class Mesh;
-}
 
 namespace Railway {
 
@@ -27,16 +22,15 @@ struct TrackMeshOptions {
 /// Extrudes a profile along a spine. The cross-section never banks.
 class TrackMeshBuilder {
 public:
-    enum SubMesh { Rails, Sleepers, Ballast, SubMeshCount };
+    enum SubMesh { Rails, Sleepers, Ballast };
 
-    /// Rails, sleepers and ballast as three sub-meshes; none when the spine is unusable. `upHint` is the world's up
+    /// Rails, sleepers and ballast as three sub-meshes; empty when the spine is unusable. `upHint` is the world's up
     /// in the space of the samples.
-    static std::shared_ptr<Mesh> Build(std::string name, std::span<const TrackPathSample> samples,
-                                       const TrackProfile& profile, Vec3 upHint, const TrackMeshOptions& options);
+    static MeshData Build(std::span<const TrackPathSample> samples, const TrackProfile& profile, Vec3 upHint,
+                          const TrackMeshOptions& options);
     /// A flat top at the height of the sleepers and two slopes, to walk on.
-    static std::shared_ptr<Mesh> BuildCollider(std::string name, std::span<const TrackPathSample> samples,
-                                               const TrackProfile& profile, Vec3 upHint,
-                                               const TrackMeshOptions& options);
+    static MeshData BuildCollider(std::span<const TrackPathSample> samples, const TrackProfile& profile, Vec3 upHint,
+                                  const TrackMeshOptions& options);
 };
 
 }  // namespace Railway

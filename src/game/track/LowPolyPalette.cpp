@@ -1,0 +1,94 @@
+#include "game/track/LowPolyPalette.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/track/RuntimeMaterials.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace Railway {
+
+namespace {
+
+constexpr Color32 UnusedSlot(255, 0, 255);
+
+// Any thread, under the lock.
+std::mutex slotsLock;
+std::vector<Color32> slots;
+bool warnedFull = false;
+
+// The main thread.
+std::shared_ptr<Texture> texture;
+size_t appliedSlots = 0;
+std::shared_ptr<Material> paletteMaterial;
+std::shared_ptr<Material> vertexColorMaterial;
+
+const StartupHook resetHook(StartupHook::Reset, [] {
+    const std::scoped_lock lock(slotsLock);
+    slots.clear();
+    warnedFull = false;
+    texture = nullptr;
+    appliedSlots = 0;
+    paletteMaterial = vertexColorMaterial = nullptr;
+});
+
+/// Meshes are also built on workers, which must leave the texture alone: their colours reach it from here.
+class PaletteUpload final : public SceneSystem {
+    void AfterLateUpdate() override { LowPolyPalette::Apply(); }
+};
+
+Color32 KeyOf(Color color) {
+    const auto byte = [](float channel) { return RoundToInt<std::uint8_t>(Clamp01(channel) * 255); };
+    return {byte(color.r), byte(color.g), byte(color.b)};
+}
+
+size_t SlotOf(Color32 key) {
+    const std::scoped_lock lock(slotsLock);
+    if (const auto found = std::ranges::find(slots, key); found != slots.end()) return found - slots.begin();
+    if (slots.size() < LowPolyPalette::Size)
+        slots.push_back(key);
+    else if (!std::exchange(warnedFull, true))
+        Log::Warning("[Railway] Палитра LowPoly заполнена: новые цвета рисуются последним.");
+    return slots.size() - 1;
+}
+
+}  // namespace
+
+Vec2 LowPolyPalette::UV(Color color) {
+    return {(static_cast<float>(SlotOf(KeyOf(color))) + 0.5f) / Size, 0.5f};
+}
+
+void LowPolyPalette::Apply() {
+    if (!texture) return;
+    const std::scoped_lock lock(slotsLock);
+    for (; appliedSlots < slots.size(); ++appliedSlots)
+        texture->SetPixel(static_cast<int>(appliedSlots), 0, slots[appliedSlots]);
+}
+
+const std::shared_ptr<Material>& LowPolyPalette::Material() {
+    if (!paletteMaterial) {
+        texture = Texture::Create("LowPolyPalette", Size, 1, {.filter = TextureFilter::Point}, UnusedSlot);
+        paletteMaterial = RuntimeMaterials::Lit(Color::White, "LowPoly");
+        paletteMaterial->texture = texture;
+        Scene::System<PaletteUpload>();
+    }
+    Apply();
+    return paletteMaterial;
+}
+
+const std::shared_ptr<Material>& LowPolyPalette::VertexColorMaterial() {
+    if (!vertexColorMaterial) vertexColorMaterial = RuntimeMaterials::Lit(Color::White, "LowPoly (vertex colours)");
+    return vertexColorMaterial;
+}
+
+MeshRenderer& LowPolyPalette::Spawn(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, bool shadows) {
+    const auto& material = mesh && mesh->HasColors() ? VertexColorMaterial() : Material();
+    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), material);
+    renderer.shadows = shadows ? ShadowCasting::On : ShadowCasting::Off;
+    return renderer;
+}
+
+}  // namespace Railway

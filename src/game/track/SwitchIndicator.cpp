@@ -1,0 +1,173 @@
+#include "game/track/SwitchIndicator.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/track/LowPolyMesh.h"
+#include "game/track/RailNetwork.h"
+#include "game/track/RailSwitch.h"
+#include "game/track/RuntimeMaterials.h"
+
+namespace Railway {
+
+namespace {
+
+constexpr float ShortestApproach = 0.1f;   // metres
+constexpr float ShortestLine = 0.05f;      // metres
+constexpr float LinePointSpacing = 0.75f;  // metres
+constexpr int MaxLinePoints = 64;
+constexpr float ApproachFade = 0.25f, RouteFade = 0.5f, InactiveFade = 0.1f;  // shares of the colour's alpha
+constexpr float ArrowAboveLine = 0.01f;                                       // metres
+constexpr float RouteArrowSize = 1.6f;                                        // metres
+constexpr float SignArrowRoll = 50;                                           // degrees
+constexpr Color PlateColor{0.06f, 0.07f, 0.08f};
+constexpr Color PostColor{0.45f, 0.45f, 0.45f};
+
+/// What all indicators of a scene share. The shapes lie in the x-y plane and have two sides; the arrow points up.
+struct IndicatorAssets final : SceneSystem {
+    std::shared_ptr<Mesh> arrow, quad;
+    std::shared_ptr<Material> material = RuntimeMaterials::Unlit(Color::White, "RailSwitchIndicator (auto)");
+
+    IndicatorAssets() {
+        LowPolyMesh arrowShape(LowPolyMesh::Paint::Vertices), quadShape(LowPolyMesh::Paint::Vertices);
+        for (const Vec3& side : {Axis::Back, Axis::Forward}) {
+            arrowShape.Face({{-0.14f, -0.5f, 0}, {0.14f, -0.5f, 0}, {0.14f, 0.05f, 0}, {-0.14f, 0.05f, 0}}, side,
+                            Color::White);
+            arrowShape.Face({{-0.42f, 0.05f, 0}, {0.42f, 0.05f, 0}, {0, 0.5f, 0}}, side, Color::White);
+            quadShape.Face({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}}, side,
+                           Color::White);
+        }
+        arrow = arrowShape.ToMesh("RailSwitchArrow");
+        quad = quadShape.ToMesh("RailSwitchQuad");
+    }
+};
+
+const IndicatorAssets& Assets() {
+    return Scene::System<IndicatorAssets>();
+}
+
+Color Faded(Color color, float share) {
+    return color.WithAlpha(color.a * share);
+}
+
+float RollToward(BranchDirection direction) {
+    if (direction == BranchDirection::Straight) return 0;
+    return direction == BranchDirection::Left ? SignArrowRoll : -SignArrowRoll;
+}
+
+}  // namespace
+
+void SwitchIndicator::Rebuild() {
+    Remove();
+    if (!railSwitch.showIndicator || !railSwitch.IsValid()) return;
+    root = railSwitch.Owner().AddChild("SwitchIndicator");
+    root->SetRotation({});
+    root->Add<SphereCollider>(Axis::Up, railSwitch.pickRadius).isTrigger = true;
+    shown = true;
+
+    const Color color = StateColor();
+    const TrackNode::Side side = railSwitch.BranchSide();
+    if (railSwitch.approachLength > ShortestApproach) {
+        AddLine("Approach", *railSwitch.ToeSegment(), TrackNode::Opposite(side), railSwitch.approachLength,
+                Faded(color, ApproachFade), color);
+    }
+    for (int i = 0; i < railSwitch.BranchCount(); ++i) {
+        const Ref<TrackSegment> branch = railSwitch.Branches()[i];
+        if (!branch) continue;
+        if (i == railSwitch.ActiveIndex()) {
+            AddLine("Route", *branch, side, railSwitch.routeLength, color, Faded(color, RouteFade));
+            AddRouteArrow(*branch, color);
+        } else {
+            AddLine("Inactive" + std::to_string(i), *branch, side, railSwitch.inactiveLength, railSwitch.inactiveColor,
+                    Faded(railSwitch.inactiveColor, InactiveFade));
+        }
+    }
+    if (railSwitch.showSign && railSwitch.showSignBoard) AddSign(color);
+}
+
+void SwitchIndicator::Remove() {
+    if (!root) return;
+    root->SetActive(false);
+    root->Destroy();
+    root = nullptr;
+}
+
+void SwitchIndicator::Show(bool on) {
+    if (!root || std::exchange(shown, on) == on) return;
+    for (Renderer* renderer : root->GetAllInChildren<Renderer>(Include::Inactive)) renderer->SetEnabled(on);
+}
+
+Color SwitchIndicator::StateColor() const {
+    if (railSwitch.IsLocked()) return railSwitch.lockedColor;
+    return railSwitch.OffRoute() ? railSwitch.offRouteColor : railSwitch.openColor;
+}
+
+std::shared_ptr<Material> SwitchIndicator::ResolveMaterial() const {
+    if (railSwitch.indicatorMaterial) return railSwitch.indicatorMaterial;
+    const RailNetwork* network = railSwitch.Owner().GetInParents<RailNetwork>();
+    return network && network->indicatorMaterial ? network->indicatorMaterial : Assets().material;
+}
+
+void SwitchIndicator::AddLine(std::string name, const TrackSegment& segment, TrackNode::Side side, float length,
+                              Color atNode, Color atEnd) {
+    length = std::min(length, segment.Length());
+    if (length < ShortestLine) return;
+    const int count = Clamp(CeilToInt(length / LinePointSpacing) + 1, 2, MaxLinePoints);
+    std::vector<Vec3> points;
+    for (int i = 0; i < count; ++i) {
+        const float offset = length * static_cast<float>(i) / static_cast<float>(count - 1);
+        points.push_back(segment.GetPosition(segment.DistanceFromNode(railSwitch.Node(), side, offset)) +
+                         Axis::Up * railSwitch.lineHeight);
+    }
+
+    auto& line = root->AddChild(std::move(name)).Add<LineRenderer>();
+    line.SetMaterial(ResolveMaterial());
+    line.SetPoints(std::move(points));
+    line.SetWidth(railSwitch.lineWidth);
+    line.startColor = atNode;
+    line.endColor = atEnd;
+    line.capVertices = 2;
+}
+
+void SwitchIndicator::AddRouteArrow(const TrackSegment& branch, Color color) {
+    const TrackNode* node = railSwitch.Node();
+    const TrackNode::Side side = railSwitch.BranchSide();
+    const TrackPose end = branch.GetPose(branch.DistanceFromNode(node, side, railSwitch.routeLength));
+    const Vec3 away = Flat(end.forward) * static_cast<float>(branch.DirectionAwayFrom(node, side));
+    if (LengthSquared(away) <= 1e-6f) return;
+
+    Object& arrow = AddShape(*root, "RouteArrow", Assets().arrow, color);
+    arrow.SetPose(end.position + Axis::Up * (railSwitch.lineHeight + ArrowAboveLine),
+                  LookRotation(away) * Euler(90, 0, 0));
+    arrow.SetLocalScale(Vec3(RouteArrowSize));
+}
+
+void SwitchIndicator::AddSign(Color arrowColor) {
+    const Vec3 ahead = Normalized(Flat(railSwitch.Node()->OutwardDirection(railSwitch.BranchSide())));
+    if (ahead == Vec3()) return;
+    const float size = railSwitch.signSize, height = railSwitch.signHeight;
+    const Quat heading = LookRotation(ahead);
+    Object& sign = root->AddChild(
+        "RouteSign", heading * Vec3(railSwitch.signSideOffset, height, -railSwitch.signBeforeNode), heading);
+
+    Object& plate = AddShape(sign, "Plate", Assets().quad, PlateColor);
+    plate.SetLocalScale({1.1f * size, 1.1f * size, 1});
+    plate.Add<BoxCollider>(Vec3(), Vec3(1, 1, 0.1f)).isTrigger = true;
+
+    Object& arrow = AddShape(sign, "Arrow", Assets().arrow, arrowColor);
+    arrow.SetLocalPose({0, 0, -0.03f}, Euler(0, 0, RollToward(railSwitch.ActiveDirection())));
+    arrow.SetLocalScale(Vec3(0.85f * size));
+
+    Object& post = AddShape(sign, "Post", Assets().quad, PostColor);
+    post.SetLocalPosition({0, -height / 2, 0.02f});
+    post.SetLocalScale({0.12f, height, 1});
+}
+
+Object& SwitchIndicator::AddShape(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Color color) {
+    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), ResolveMaterial());
+    renderer.SetColor(color);
+    renderer.shadows = ShadowCasting::Off;
+    return renderer.Owner();
+}
+
+}  // namespace Railway

@@ -1,0 +1,159 @@
+#include "game/track/TrackGeometry.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/RailUtility.h"
+#include "game/track/RailNetwork.h"
+#include "game/track/TrackProfile.h"
+
+namespace Railway {
+
+namespace {
+
+constexpr float CoarseStepFactor = 4;
+constexpr float BallastDropPerBranch = 0.003f;  // metres
+constexpr int HighestLayer = 31;
+
+/// The segment's place among the branches of a switch at that end; 0 when it is no branch there.
+int BranchRank(const TrackSegment& segment, const TrackNode& node, TrackNode::Side side) {
+    if (node.TryGetSwitchTopology() != side) return 0;
+    int rank = 0;
+    for (const auto& branch : node.GetSegments(side)) {
+        if (branch == &segment) return rank;
+        if (branch) ++rank;
+    }
+    return 0;
+}
+
+bool IsOpenEnd(const TrackNode& node, TrackNode::Side side) {
+    return node.CountOnSide(TrackNode::Opposite(side)) == 0;
+}
+
+}  // namespace
+
+void TrackGeometry::Rebuild() {
+    const Ref<RailNetwork> network = segment.Network();
+    if (!network || !segment.IsValid()) return Remove();
+    const bool procedural = network->geometryMode == RailNetwork::GeometryMode::Procedural;
+    if (procedural ? !network->profile : !network->trackPrefab) return Remove();
+
+    EnsureRoot();
+    streamed = procedural && network->streamGeometry && TrackSegment::StreamDetail;
+    if (streamed)
+        RebuildStreamed(*network);
+    else
+        RebuildPlain(*network);
+    root->SetLayerRecursively(Clamp(network->geometryLayer, 0, HighestLayer));
+}
+
+void TrackGeometry::SetDetail(int detail) {
+    detail = Clamp(detail, TrackSegment::NoDetail, TrackSegment::FullDetail);
+    const Ref<RailNetwork> network = segment.Network();
+    if (IsStreamed() && detail != builtDetail && network && network->profile) BuildVisual(*network->profile, detail);
+}
+
+void TrackGeometry::Hide() {
+    if (renderer) renderer->SetEnabled(false);
+}
+
+void TrackGeometry::Remove() {
+    if (root) root->DestroyNow();
+    streamed = false;
+    builtDetail = -1;
+}
+
+void TrackGeometry::EnsureRoot() {
+    if (root) return;
+    root = RailUtility::GetOrCreateGeneratedChild(segment.Owner(), "Geometry");
+    renderer = root->GetOrAdd<MeshRenderer>();
+    // Track lies too low for its shadow to show, and would double the triangles of the shadow pass.
+    renderer->shadows = ShadowCasting::Off;
+}
+
+void TrackGeometry::RebuildPlain(const RailNetwork& network) {
+    TrackModel model = network.geometryMode == RailNetwork::GeometryMode::Prefab
+                           ? PrefabTrackBuilder::Build(segment, *root, network)
+                           : BuildProcedural(*network.profile, false);
+    SetCollider(network.generateColliders ? model.mesh : MeshData());
+    Show(std::move(model), "");
+}
+
+void TrackGeometry::RebuildStreamed(const RailNetwork& network) {
+    const TrackProfile& profile = *network.profile;
+    MeshData strip;
+    if (network.generateColliders) {
+        strip = TrackMeshBuilder::BuildCollider(SampleCurve(profile, true), profile,
+                                                root->InverseTransformDirection(Axis::Up), MakeOptions(profile));
+    }
+    SetCollider(std::move(strip));
+
+    builtDetail = -1;
+    SetDetail(TrackSegment::StreamDetail(segment));
+}
+
+void TrackGeometry::BuildVisual(const TrackProfile& profile, int detail) {
+    const bool lite = detail == TrackSegment::LiteDetail;
+    TrackModel model;
+    if (detail != TrackSegment::NoDetail) model = BuildProcedural(profile, lite);
+    Show(std::move(model), lite ? " lite" : "");
+    builtDetail = renderer->GetMesh() ? detail : TrackSegment::NoDetail;
+}
+
+TrackModel TrackGeometry::BuildProcedural(const TrackProfile& profile, bool lite) const {
+    TrackMeshOptions options = MakeOptions(profile);
+    options.lite = lite;
+    return {TrackMeshBuilder::Build(SampleCurve(profile, lite), profile, root->InverseTransformDirection(Axis::Up),
+                                    options),
+            profile.GetMaterials()};
+}
+
+// The curve is sampled about its own start: kilometres from the origin, coordinates are too
+// coarse for the directions between fine points.
+std::vector<TrackPathSample> TrackGeometry::SampleCurve(const TrackProfile& profile, bool coarse) const {
+    const Bezier& world = segment.Curve().Shape();
+    const Vec3 start = root->InverseTransformPoint(world.p0);
+    const Bezier fromStart{Vec3(), root->InverseTransformPoint(world.p1) - start,
+                           root->InverseTransformPoint(world.p2) - start,
+                           root->InverseTransformPoint(world.p3) - start};
+    const TrackPathSampler::Settings settings{
+        .fineResolution = TrackPathSampler::SuggestResolution(segment.Length(), profile.fineSamplesPerMeter),
+        .maxBendAngle = profile.maxBendAngle,
+        .maxStepLength = profile.maxStepLength * (coarse ? CoarseStepFactor : 1),
+        .startTangent = root->InverseTransformDirection(segment.StartNode()->OutwardDirection(segment.StartSide())),
+        .endTangent = root->InverseTransformDirection(-segment.EndNode()->OutwardDirection(segment.EndSide())),
+    };
+    std::vector<TrackPathSample> spine =
+        TrackPathSampler::Sample([&](float t) { return fromStart.Point(t); }, settings);
+    for (TrackPathSample& sample : spine) sample.position += start;
+    return spine;
+}
+
+TrackMeshOptions TrackGeometry::MakeOptions(const TrackProfile& profile) const {
+    const int startRank = BranchRank(segment, *segment.StartNode(), segment.StartSide());
+    const int endRank = BranchRank(segment, *segment.EndNode(), segment.EndSide());
+    return {
+        .capStart = IsOpenEnd(*segment.StartNode(), segment.StartSide()),
+        .capEnd = IsOpenEnd(*segment.EndNode(), segment.EndSide()),
+        .sleeperSkipStart = startRank > 0 ? profile.switchSleeperSkip : 0,
+        .sleeperSkipEnd = endRank > 0 ? profile.switchSleeperSkip : 0,
+        .ballastOffsetY = -BallastDropPerBranch * static_cast<float>(std::max(startRank, endRank)),
+    };
+}
+
+void TrackGeometry::Show(TrackModel model, const char* nameSuffix) {
+    const bool built = !model.mesh.positions.empty();
+    const std::string name = "Track_" + segment.Owner().name + nameSuffix;
+    renderer->SetMesh(built ? Mesh::Create(name, std::move(model.mesh), MeshAccess::DrawOnly) : nullptr);
+    renderer->materials = std::move(model.materials);
+    renderer->SetEnabled(built);
+}
+
+void TrackGeometry::SetCollider(MeshData mesh) {
+    if (collider) collider->DestroyNow();
+    if (mesh.positions.empty()) return;
+    collider = root->AddChild("Collider");
+    collider->Add<MeshCollider>(*Mesh::Create("TrackCol_" + segment.Owner().name, std::move(mesh)));
+}
+
+}  // namespace Railway

@@ -1,0 +1,242 @@
+#include "game/track/TrackMeshBuilder.h"
+
+#include "engine/base/Random.h"
+#include "game/track/TrackProfile.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace Railway {
+
+namespace {
+
+using SubMesh = TrackMeshBuilder::SubMesh;
+
+constexpr float ShortestSpine = 0.001f;  // metres
+
+/// One cross-section: x runs along `right` and y along `up`.
+struct Frame {
+    Vec3 position, right, up, forward;
+    float distance;
+
+    Vec3 Direction(Vec2 v) const { return v.x * right + v.y * up; }
+    Vec3 Point(Vec2 p) const { return position + Direction(p); }
+};
+
+/// A frame that does not bank. Where the spine runs straight up, `fallbackRight` serves.
+Frame LevelFrame(Vec3 position, Vec3 forward, Vec3 worldUp, Vec3 fallbackRight, float distance) {
+    const Vec3 across = Cross(worldUp, forward);
+    const Vec3 right = LengthSquared(across) < 1e-8f ? fallbackRight : Normalized(across);
+    return {position, right, Cross(forward, right), forward, distance};
+}
+
+/// Empty when some sample has no usable direction.
+std::vector<Frame> BuildFrames(std::span<const TrackPathSample> samples, Vec3 worldUp) {
+    std::vector<Frame> frames;
+    if (samples.size() < 2) return {};
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const size_t chord = std::min(i, samples.size() - 2);
+        Vec3 forward = samples[i].tangent;
+        if (LengthSquared(forward) < 1e-8f) forward = samples[chord + 1].position - samples[chord].position;
+        if (LengthSquared(forward) < 1e-12f) return {};
+
+        frames.push_back(LevelFrame(samples[i].position, forward / Length(forward), worldUp,
+                                    i > 0 ? frames.back().right : Vec3(), samples[i].distance - samples[0].distance));
+        if (frames.back().right == Vec3()) return {};
+    }
+    return frames;
+}
+
+/// How many whole pieces of about this size fill the length.
+int FittedCount(float length, float size) {
+    const float count = length / std::max(size, 0.01f);
+    return std::isfinite(count) ? std::max(RoundToInt(count), 1) : 1;
+}
+
+/// Gathers the surfaces of one mesh along one spine. Every surface has its own vertices, so all edges are hard.
+class Extruder {
+public:
+    Extruder(std::span<const TrackPathSample> samples, const TrackProfile& profile, Vec3 upHint,
+             const TrackMeshOptions& options)
+        : profile(profile), options(options), worldUp(LengthSquared(upHint) > 1e-8f ? Normalized(upHint) : Axis::Up),
+          frames(BuildFrames(samples, worldUp)) {}
+
+    bool HasSpine() const { return !frames.empty(); }
+    float SpineLength() const { return frames.back().distance; }
+
+    void AddRail(float x) {
+        const auto slab = [x](float width, float bottom, float top) {
+            return Rect{x - width / 2, bottom, width, top - bottom};
+        };
+        if (options.lite || profile.simpleBoxRail)
+            return AddRailBox(slab(profile.railHeadWidth, -profile.railHeight, 0), Color::White, false);
+
+        const float footTop = profile.railFootHeight - profile.railHeight;
+        AddRailBox(slab(profile.railHeadWidth, -profile.railHeadHeight, 0), Color::White, true);
+        AddRailBox(slab(profile.railWebWidth, footTop, -profile.railHeadHeight), std::nullopt, false);
+        AddRailBox(slab(profile.railFootWidth, -profile.railHeight, footTop), profile.railFlankTint, false);
+    }
+
+    void AddSleepers() {
+        const int count = FittedCount(SpineLength(), profile.sleeperSpacing);
+        RandomGenerator weathering(count);
+        for (int i = 0; i < count; ++i) {
+            const float s = SpineLength() / static_cast<float>(count) * (static_cast<float>(i) + 0.5f);
+            if (s < options.sleeperSkipStart || s > SpineLength() - options.sleeperSkipEnd) continue;
+            AddSleeper(FrameAt(s), Color::White.Shaded(1 - profile.sleeperWeathering * weathering.Value()));
+        }
+    }
+
+    void AddBallast() {
+        const Vec2 top(profile.ballastTopWidth / 2, profile.BallastTopY() + options.ballastOffsetY);
+        const Vec2 foot(profile.ballastBottomWidth / 2, top.y - profile.ballastHeight);
+        AddBed(top, foot, SubMesh::Ballast);
+        AddEndCaps({Mirrored(foot), foot, top, Mirrored(top)}, SubMesh::Ballast, Color::White);
+    }
+
+    void AddWalkway() {
+        const Vec2 top(std::max(profile.ballastTopWidth, profile.sleeperLength) / 2, profile.SleeperTopY());
+        const Vec2 foot(std::max(profile.ballastBottomWidth / 2, top.x),
+                        profile.BallastBottomY() + options.ballastOffsetY);
+        AddBed(top, foot, SubMesh{});
+    }
+
+    MeshData Finish() { return std::move(mesh); }
+
+private:
+    /// What is laid on a long surface.
+    struct Skin {
+        SubMesh subMesh;
+        Color32 tint;
+        float uEnd;   ///< texture repeats across it
+        float vTile;  ///< metres of one repeat along it
+    };
+
+    static Vec2 Mirrored(Vec2 point) { return {-point.x, point.y}; }
+
+    /// The texture repeats a whole number of times, so that it meets itself at the joins.
+    float FittedTile(float wished) const {
+        return std::max(SpineLength(), ShortestSpine) / static_cast<float>(FittedCount(SpineLength(), wished));
+    }
+
+    void AddRailBox(Rect box, std::optional<Color> topTint, bool underside) {
+        const Vec2 low = box.Min(), high = box.Max();
+        const Skin flank{SubMesh::Rails, profile.railFlankTint, 1, FittedTile(profile.railUvLength)};
+        if (topTint) ExtrudeEdge({low.x, high.y}, high, {0, 1}, {flank.subMesh, *topTint, 1, flank.vTile});
+        ExtrudeEdge(high, {high.x, low.y}, {1, 0}, flank);
+        ExtrudeEdge(low, {low.x, high.y}, {-1, 0}, flank);
+        if (underside) ExtrudeEdge({high.x, low.y}, low, {0, -1}, flank);
+        AddEndCaps({low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, flank.subMesh, flank.tint);
+    }
+
+    /// A flat top and two slopes, given by the right-hand corners.
+    void AddBed(Vec2 top, Vec2 foot, SubMesh subMesh) {
+        const float repeat = std::max(profile.ballastUvLength, 0.01f);
+        const float vTile = FittedTile(profile.ballastUvLength);
+        const Vec2 slopeNormal = Normalized(Vec2(top.y - foot.y, foot.x - top.x));
+        const Skin slope{subMesh, Color::White, Distance(top, foot) / repeat, vTile};
+        ExtrudeEdge(Mirrored(top), top, {0, 1}, {subMesh, Color::White, 2 * top.x / repeat, vTile});
+        ExtrudeEdge(top, foot, slopeNormal, slope);
+        ExtrudeEdge(Mirrored(foot), Mirrored(top), Mirrored(slopeNormal), slope);
+    }
+
+    void ExtrudeEdge(Vec2 a, Vec2 b, Vec2 normal, const Skin& skin) {
+        for (const Frame& frame : frames) {
+            const Vec3 facing = Normalized(frame.Direction(normal));
+            const float v = frame.distance / skin.vTile;
+            AddVertex(frame.Point(a), facing, {0, v}, skin.tint);
+            AddVertex(frame.Point(b), facing, {skin.uEnd, v}, skin.tint);
+            if (&frame != &frames.front()) CloseQuad(skin.subMesh);
+        }
+    }
+
+    Frame FrameAt(float s) const {
+        if (s <= 0) return frames.front();
+        if (s >= SpineLength()) return frames.back();
+        const auto high = std::ranges::upper_bound(frames, s, {}, &Frame::distance);
+        const auto low = high - 1;
+        const float t = InverseLerp(low->distance, high->distance, s);
+        return LevelFrame(Lerp(low->position, high->position, t), Normalized(Slerp(low->forward, high->forward, t)),
+                          worldUp, low->right, s);
+    }
+
+    // Sleepers sink with their ballast: where two branches' sleepers overlap, their tops would otherwise flicker.
+    void AddSleeper(const Frame& frame, Color32 tint) {
+        const Vec3 center =
+            frame.Point({0, profile.SleeperTopY() - profile.sleeperHeight / 2 + options.ballastOffsetY});
+        const Vec3 x = frame.right * (profile.sleeperLength / 2);
+        const Vec3 y = frame.up * (profile.sleeperHeight / 2);
+        const Vec3 z = frame.forward * (profile.sleeperWidth / 2);
+        AddFace(center + y, x, z, frame.up, tint);
+        AddFace(center + x, y, z, frame.right, tint);
+        AddFace(center - x, y, z, -frame.right, tint);
+        AddFace(center + z, x, y, frame.forward, tint);
+        AddFace(center - z, x, y, -frame.forward, tint);
+    }
+
+    void AddFace(Vec3 center, Vec3 a, Vec3 b, Vec3 normal, Color32 tint) {
+        AddVertex(center - a - b, normal, {0, 0}, tint);
+        AddVertex(center + a - b, normal, {1, 0}, tint);
+        AddVertex(center - a + b, normal, {0, 1}, tint);
+        AddVertex(center + a + b, normal, {1, 1}, tint);
+        CloseQuad(SubMesh::Sleepers);
+    }
+
+    void AddEndCaps(const std::array<Vec2, 4>& outline, SubMesh subMesh, Color32 tint) {
+        const auto cap = [&](const Frame& frame, Vec3 normal) {
+            for (const int corner : {0, 1, 3, 2})
+                AddVertex(frame.Point(outline[corner]), normal, outline[corner], tint);
+            CloseQuad(subMesh);
+        };
+        if (options.capStart) cap(frames.front(), -frames.front().forward);
+        if (options.capEnd) cap(frames.back(), frames.back().forward);
+    }
+
+    void AddVertex(Vec3 position, Vec3 normal, Vec2 uv, Color32 tint) {
+        mesh.positions.push_back(position);
+        mesh.normals.push_back(normal);
+        mesh.uvs.push_back(uv);
+        mesh.colors.push_back(tint);
+    }
+
+    /// Joins the last four vertices, two and two across, into a quad whose front is the side of their normals.
+    void CloseQuad(SubMesh subMesh) {
+        const auto a0 = static_cast<std::uint32_t>(mesh.VertexCount() - 4), b0 = a0 + 1, a1 = a0 + 2, b1 = a0 + 3;
+        const Vec3 winding = Cross(mesh.positions[a1] - mesh.positions[a0], mesh.positions[b0] - mesh.positions[a0]);
+        MeshData::Indices& list = mesh.SubMesh(subMesh);
+        if (Dot(winding, mesh.normals[a0] + mesh.normals[a1]) >= 0)
+            list.insert(list.end(), {a0, a1, b0, b0, a1, b1});
+        else
+            list.insert(list.end(), {a0, b0, a1, b0, b1, a1});
+    }
+
+    const TrackProfile& profile;
+    const TrackMeshOptions& options;
+    const Vec3 worldUp;
+    const std::vector<Frame> frames;
+    MeshData mesh;
+};
+
+}  // namespace
+
+MeshData TrackMeshBuilder::Build(std::span<const TrackPathSample> samples, const TrackProfile& profile, Vec3 upHint,
+                                 const TrackMeshOptions& options) {
+    Extruder extruder(samples, profile, upHint, options);
+    if (!extruder.HasSpine() || extruder.SpineLength() < ShortestSpine) return {};
+    extruder.AddRail(-profile.RailOffset());
+    extruder.AddRail(profile.RailOffset());
+    if (!options.lite) extruder.AddSleepers();
+    extruder.AddBallast();
+    return extruder.Finish();
+}
+
+MeshData TrackMeshBuilder::BuildCollider(std::span<const TrackPathSample> samples, const TrackProfile& profile,
+                                         Vec3 upHint, const TrackMeshOptions& options) {
+    Extruder extruder(samples, profile, upHint, options);
+    if (!extruder.HasSpine()) return {};
+    extruder.AddWalkway();
+    return extruder.Finish();
+}
+
+}  // namespace Railway

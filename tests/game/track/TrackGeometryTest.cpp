@@ -1,0 +1,152 @@
+#include "MeshChecks.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/track/LowPolyMesh.h"
+#include "game/track/PrefabTrackBuilder.h"
+#include "game/track/RuntimeMaterials.h"
+#include "game/track/TrackMeshBuilder.h"
+#include "game/track/TrackProfile.h"
+#include "game/track/TrackStreaming.h"
+#include "support/TrackLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace Railway {
+namespace {
+
+constexpr int IndicesPerSleeper = 30;
+
+class TrackGeometryTest : public testing::Test {
+protected:
+    Scene scene;
+    TrackLayout track{TrackLayout::Look::Built};
+
+    static MeshRenderer& RendererOf(const TrackSegment& segment) {
+        return *segment.Owner().GetInChildren<MeshRenderer>();
+    }
+    static int Sleepers(const MeshData& mesh) {
+        return static_cast<int>(mesh.subMeshes[TrackMeshBuilder::Sleepers].size()) / IndicesPerSleeper;
+    }
+    static int Sleepers(const TrackSegment& segment) {
+        return RendererOf(segment).GetMesh()->Range(TrackMeshBuilder::Sleepers, TrackMeshBuilder::Ballast).count /
+               IndicesPerSleeper;
+    }
+    void Settle() {
+        for (int i = 0; i < 30; ++i) scene.RunFrame(0.25f);
+    }
+};
+
+TEST_F(TrackGeometryTest, TheSpineIsDenseInBendsAndSparseOnStraights) {
+    const auto arc = TrackPathSampler::Sample([](float t) { return AngleAxis(90 * t, Axis::Up) * Vec3(50, 0, 0); },
+                                              {.fineResolution = 400, .startTangent = Axis::Forward});
+    EXPECT_EQ(arc.front().tangent, Axis::Back) << "the curve decides the sign";
+    EXPECT_NEAR(arc.back().distance, 25 * Pi, 0.01f);
+    EXPECT_LT(arc.size(), 55u);
+    for (size_t i = 1; i < arc.size(); ++i) EXPECT_LE(Angle(arc[i - 1].tangent, arc[i].tangent), 2.01f);
+
+    EXPECT_EQ(TrackPathSampler::Sample([](float t) { return Vec3(0, 0, 32 * t); }, {.fineResolution = 128}).size(), 9u);
+    EXPECT_TRUE(TrackPathSampler::Sample([](float) { return Vec3(1); }, {}).empty());
+}
+
+TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
+    const TrackPathSample spine[] = {{{0, 0, 0}, Axis::Forward, 0}, {{0, 0, 10}, {}, 10}};
+    const TrackProfile profile;
+    const auto build = [&](TrackMeshOptions options) { return TrackMeshBuilder::Build(spine, profile, {}, options); };
+
+    const auto plain = build({});
+    EXPECT_EQ(Sleepers(plain), 18);
+    EXPECT_EQ(Sleepers(build({.sleeperSkipStart = 6})), 7);
+    EXPECT_EQ(Sleepers(build({.lite = true})), 0);
+    EXPECT_EQ(build({.capEnd = true}).VertexCount(), plain.VertexCount() + 2 * 12 + 4);
+    EXPECT_TRUE(FacesOutward(build({.capStart = true, .capEnd = true})));
+    EXPECT_NEAR(Distance(plain.ComputeBounds().min, Vec3(-2.6f, -0.66f, 0)), 0, 1e-4f);
+    EXPECT_NEAR(Distance(plain.ComputeBounds().max, Vec3(2.6f, 0, 10)), 0, 1e-4f);
+
+    const TrackPathSample vertical[] = {{{}, Axis::Up, 0}, {{0, 10, 0}, Axis::Up, 10}};
+    EXPECT_EQ(TrackMeshBuilder::Build(vertical, profile, Axis::Up, {}).VertexCount(), 0);
+    EXPECT_EQ(TrackMeshBuilder::Build(std::span(spine, 1), profile, Axis::Up, {}).VertexCount(), 0);
+}
+
+TEST_F(TrackGeometryTest, TheGamesTrackStaysCheapEvenFarFromTheOrigin) {
+    const TrackSegment& bend = track.Bend(track.Node({9000, 40, -7000}, 33), 600, 30);
+    scene.RunFrame(0.02f);
+    const Mesh& mesh = *RendererOf(bend).GetMesh();
+    EXPECT_LT(static_cast<float>(mesh.TriangleCount()), 15 * bend.Length());
+}
+
+TEST_F(TrackGeometryTest, LaterBranchesOfASwitchSkipSleepersAndAProfileEditRebuilds) {
+    const auto turnout = track.Fork(*track.Straight(50).EndNode(), 60, 4);
+    TrackProfile& profile = *track.Network().profile;
+    scene.RunFrame(0.02f);
+    profile.sleeperSpacing = 1;
+    profile.railHeadHeight = 5;
+    profile.Validate();
+    scene.RunFrame(0.02f);
+    EXPECT_FLOAT_EQ(profile.railHeadHeight, 0.8f * profile.railHeight);
+    EXPECT_EQ(Sleepers(turnout.straight), 60);
+    EXPECT_EQ(Sleepers(turnout.diverging), 54);
+}
+
+TEST_F(TrackGeometryTest, AModuleIsRepeatedAWholeNumberOfTimesWithItsTopOnTheCurve) {
+    LowPolyMesh kit;
+    kit.Box({0, 0.25f, 0}, {3, 0.5f, 2}, Color::Gray);
+    Object& module = Object::CreateInactive("Module");
+    Object& part = module.AddChild("Mirrored part");
+    part.SetLocalScale({1, 1, -1});
+    part.Add<MeshRenderer>(kit.ToMesh("Module"), RuntimeMaterials::Lit(Color::Gray));
+
+    RailNetwork& network = track.Network();
+    network.geometryMode = RailNetwork::GeometryMode::Prefab;
+    network.trackPrefab = module;
+    network.prefabForward = ModelAxis::PlusX;
+    network.prefabMaterialOverrides = {RuntimeMaterials::Lit(Color::White)};
+    const TrackSegment& line = track.Straight(10);
+    network.RebuildAllNow();
+
+    const Mesh& mesh = *RendererOf(line).GetMesh();
+    EXPECT_EQ(mesh.TriangleCount(), 3 * 12);
+    EXPECT_TRUE(FacesOutward(PrefabTrackBuilder::Build(line, line.Owner(), network).mesh));
+    EXPECT_NEAR(Distance(mesh.LocalBounds().min, Vec3(-1, -0.5f, 0)), 0, 1e-3f);
+    EXPECT_NEAR(Distance(mesh.LocalBounds().max, Vec3(1, 0, 10)), 0, 1e-3f);
+    EXPECT_EQ(RendererOf(line).GetMaterial(), network.prefabMaterialOverrides[0]);
+}
+
+TEST_F(TrackGeometryTest, DetailFollowsTheCameraWithHysteresisAndTheColliderStays) {
+    track.Network().streamGeometry = true;
+    TrackStreaming::Ensure();
+    const TrackSegment& line = track.Straight(100);
+    Object& camera = Object::Create("Camera").Add<Camera>().Owner();
+
+    const std::pair<float, int> journey[] = {{1100, 0}, {1050, 1}, {350, 1},  {290, 2},
+                                             {370, 2},  {390, 1},  {1200, 1}, {1220, 0}};
+    camera.SetPosition({1103, 500, 50});
+    for (const auto& [distance, detail] : journey) {
+        // Slowly, so that the look-ahead point stays near the camera.
+        const Vec3 target(distance + 3, 500, 50);
+        while (camera.Position() != target) {
+            camera.SetPosition(MoveTowards(camera.Position(), target, 0.5f));
+            scene.RunFrame(0.25f);
+        }
+        EXPECT_EQ(line.BuiltDetail(), detail) << "at " << distance;
+        EXPECT_EQ(RendererOf(line).IsEnabled(), detail > 0);
+        EXPECT_TRUE(line.Owner().GetInChildren<MeshCollider>());
+    }
+}
+
+TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtOnce) {
+    track.Network().streamGeometry = true;
+    TrackStreaming::Ensure();
+    std::vector<TrackSegment*> yard;
+    for (int i = 0; i < 40; ++i) yard.push_back(&track.Straight(300, {5000.0f + 5 * i, 0, 0}));
+    Object& camera = Object::Create("Camera").Add<Camera>().Owner();
+    Settle();
+    ASSERT_EQ(TrackStreaming::FullCount() + TrackStreaming::LiteCount(), 0);
+
+    camera.SetPosition({5000, 10, 0});
+    scene.RunFrame(0.25f);
+    EXPECT_EQ(TrackStreaming::FullCount(), 40);
+}
+
+}  // namespace
+}  // namespace Railway
