@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/LayoutPass.h"
 #include "engine/canvas/UiScrollView.h"
+#include "engine/render/Graphics.h"
 #include "engine/system/Screen.h"
 
 #include <algorithm>
@@ -24,6 +25,14 @@ std::vector<Canvas*> RootCanvases() {
 }
 
 }  // namespace
+
+CanvasSystem::CanvasSystem() {
+    Graphics::DrawOverlay.Add(this, [this](RenderStats& stats) { renderer.Draw(Compose(), stats); });
+}
+
+CanvasSystem::~CanvasSystem() {
+    Graphics::DrawOverlay.RemoveAll(this);
+}
 
 void CanvasSystem::LayOut() {
     if (std::exchange(screenSize, Screen::Size()) != Screen::Size()) InvalidateLayout();
@@ -79,7 +88,7 @@ void CanvasSystem::Place(const UiRect& rect, PlacedGraphic inherited) {
     });
 }
 
-const DrawList& CanvasSystem::Compose() {
+const UiDrawList& CanvasSystem::Compose() {
     Placed();
     if (!std::exchange(listStale, false) || (placed.empty() && list.batches.empty())) return list;
     if (!atlas) atlas.emplace();

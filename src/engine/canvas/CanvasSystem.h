@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/canvas/Atlas.h"
-#include "engine/canvas/DrawList.h"
+#include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/PointerRouter.h"
+#include "engine/canvas/UiDrawList.h"
 #include "engine/scene/Scene.h"
 
 #include <optional>
@@ -24,6 +25,9 @@ public:
         bool operator==(const Work&) const = default;
     };
 
+    CanvasSystem();
+    ~CanvasSystem() override;
+
     static CanvasSystem& Get() { return Scene::System<CanvasSystem>(); }
 
     void InvalidateLayout() { layoutStale = placedStale = listStale = true; }
@@ -32,7 +36,7 @@ public:
     void LayOut();
     /// The graphics of all enabled canvases, bottom to top. Valid until anything on a canvas changes.
     const std::vector<PlacedGraphic>& Placed();
-    const DrawList& Compose();
+    const UiDrawList& Compose();
     UiGraphic* HitTest(Vec2 screen);
     const Work& WorkDone() const { return work; }
 
@@ -49,7 +53,8 @@ private:
     std::vector<PlacedGraphic> placed;
     int layers = 0;
     std::optional<Atlas> atlas;
-    DrawList list;
+    UiDrawList list;
+    CanvasRenderer renderer;
     PointerRouter pointers;
     Work work;
 };

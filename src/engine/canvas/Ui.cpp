@@ -6,6 +6,7 @@ namespace Engine::Ui {
 namespace {
 
 constexpr Insets LabelPadding{12, 4};
+constexpr Insets FieldPadding{20, 4};
 constexpr Color Groove{0, 0, 0, 0.35f};
 constexpr float GrooveShare = 1.f / 3;  ///< of a slider's knob
 
@@ -78,7 +79,7 @@ UiSlider& Slider(UiParent parent, std::string name, const Placement& at, Color f
 UiInputField& InputField(UiParent parent, std::string name, const Placement& at, const BoxStyle& style,
                          std::string_view placeholder, int fontSize) {
     auto& field = Box(parent, std::move(name), at, style).Owner().Add<UiInputField>();
-    auto& area = Make<RectMask>(field, "Text Area", At::Fill(LabelPadding));
+    auto& area = Make<RectMask>(field, "Text Area", At::Fill(FieldPadding));
     field.placeholder = Label(area, "Placeholder", At::Fill(), placeholder,
                               {.size = fontSize, .color = {1, 1, 1, 0.4f}, .align = Anchor::MiddleLeft});
     field.label = Label(area, "Text", At::Fill(), "", {.size = fontSize, .align = Anchor::MiddleLeft});

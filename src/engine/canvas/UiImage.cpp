@@ -10,7 +10,8 @@ namespace {
 /// Below this an image is there only to catch the pointer, and filling the screen with it would be wasted.
 constexpr float FaintestAlpha = 0.012f;
 constexpr float OpaqueAlpha = 0.97f;
-constexpr float SmallestTile = 4;  ///< units
+constexpr float SmallestWindow = 500;  ///< units
+constexpr float SmallestTile = 4;      ///< units
 
 enum class Middle { Drawn, Empty };
 
@@ -96,7 +97,7 @@ void AddSector(UiMesh& mesh, const Rect& box, float from, float to, const Atlas:
     }
 }
 
-void Shade(UiMesh& mesh, int firstVertex, const Rect& box, Color color, const Gradient& gradient) {
+void Shade(UiMesh& mesh, int firstVertex, const Rect& box, Color color, const ImageGradient& gradient) {
     for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) {
         UiVertex& vertex = mesh.vertices[i];
         const Vec2 share = (vertex.position - box.Min()) / box.Size();
@@ -144,7 +145,9 @@ void UiImage::BuildMesh(UiMesh& mesh) const {
     const bool inAtlas = !sprite || !sprite->OwnTexture();
     const float radius = std::min({sprite ? sprite->CornerRadius() / multiplier : 0, box.width / 2, box.height / 2});
     if (inAtlas && dropShadow.blur > 0) {
-        const bool covered = GetColor().a >= OpaqueAlpha && Length(dropShadow.offset) <= dropShadow.blur;
+        // Leaving out what a window covers saves filling most of the screen. A button can turn translucent by its tint.
+        const bool covered = std::min(box.width, box.height) >= SmallestWindow && GetColor().a >= OpaqueAlpha &&
+                             Length(dropShadow.offset) <= dropShadow.blur;
         const Rect spread = Rect::Between(box.Min() - dropShadow.blur + dropShadow.offset,
                                           box.Max() + dropShadow.blur + dropShadow.offset);
         AddSliced(mesh, *Sprite::SoftShadow(radius, dropShadow.blur), spread, 1, dropShadow.color,
@@ -153,7 +156,7 @@ void UiImage::BuildMesh(UiMesh& mesh) const {
     if (GetColor().a >= FaintestAlpha) {
         const int first = mesh.VertexCount();
         AddFace(mesh, box);
-        if (gradient != Gradient()) Shade(mesh, first, box, GetColor(), gradient);
+        if (gradient != ImageGradient()) Shade(mesh, first, box, GetColor(), gradient);
     }
     if (inAtlas && border.width > 0)
         AddSliced(mesh, *Sprite::RoundedFrame(radius, border.width), box, 1, border.color, Middle::Empty);

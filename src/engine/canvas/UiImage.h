@@ -23,12 +23,12 @@ struct ImageFill {
 };
 
 /// Multiplies an image's colour, so that it keeps its shading whatever colour it is given.
-struct Gradient {
+struct ImageGradient {
     Color from = Color::White;  ///< at the top, or the left
     Color to = Color::White;
     bool horizontal = false;
 
-    bool operator==(const Gradient&) const = default;
+    bool operator==(const ImageGradient&) const = default;
 };
 
 /// A line just inside the edge of an image, following its corners.
@@ -70,7 +70,7 @@ public:
     float FillAmount() const { return fillAmount; }
     UiImage& SetFillAmount(float value) { return Set(fillAmount, Clamp01(value)); }
 
-    UiImage& SetGradient(const Gradient& value) { return Set(gradient, value); }
+    UiImage& SetGradient(const ImageGradient& value) { return Set(gradient, value); }
     UiImage& SetBorder(const ImageBorder& value) { return Set(border, value); }
     UiImage& SetDropShadow(const DropShadow& value) { return Set(dropShadow, value); }
 
@@ -99,7 +99,7 @@ private:
     float multiplier = 1;
     ImageFill fill;
     float fillAmount = 1;
-    Gradient gradient;
+    ImageGradient gradient;
     ImageBorder border;
     DropShadow dropShadow;
 };

@@ -78,6 +78,12 @@ int Texture::MipCount() const {
     return settings.mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) : 1;
 }
 
+void Texture::SetWrap(TextureWrap wrap) {
+    if (wrap == settings.wrap) return;
+    settings.wrap = wrap;
+    handle = {};
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (handle)

@@ -38,6 +38,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const TextureSettings& Settings() const { return settings; }
+    void SetWrap(TextureWrap wrap);
 
     /// Outside the texture, reading gives transparent black and writing does nothing.
     Color32 GetPixel(int x, int y) const;

@@ -1,4 +1,4 @@
-#include "engine/canvas/DrawList.h"
+#include "engine/canvas/UiDrawList.h"
 
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/UiGraphic.h"
@@ -59,7 +59,7 @@ struct Polygon {
 
 }  // namespace
 
-int DrawList::Compose(std::span<const PlacedGraphic> graphics, Atlas& atlas) {
+int UiDrawList::Compose(std::span<const PlacedGraphic> graphics, Atlas& atlas) {
     static uint64_t lastRevision = 0;
     revision = ++lastRevision;
     vertices.clear();
@@ -74,7 +74,7 @@ int DrawList::Compose(std::span<const PlacedGraphic> graphics, Atlas& atlas) {
     return built;
 }
 
-void DrawList::Append(const PlacedGraphic& placed, const Atlas& atlas) {
+void UiDrawList::Append(const PlacedGraphic& placed, const Atlas& atlas) {
     const UiMesh& mesh = placed.graphic->Mesh();
     const Rect clip = Rect::Between(ToPixel(placed.clip.Min()), ToPixel(placed.clip.Max()));
     const Rect bounds = placed.transform.ToScreen(placed.graphic->MeshBounds());
@@ -95,7 +95,7 @@ void DrawList::Append(const PlacedGraphic& placed, const Atlas& atlas) {
     batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
 }
 
-void DrawList::AppendVertices(const PlacedGraphic& placed) {
+void UiDrawList::AppendVertices(const PlacedGraphic& placed) {
     const UiMesh& mesh = placed.graphic->Mesh();
     ScreenTransform transform = placed.transform;
     const bool atRest = transform.axes == glm::mat2(mesh.pixelsPerUnit);
@@ -112,7 +112,7 @@ void DrawList::AppendVertices(const PlacedGraphic& placed) {
     }
 }
 
-void DrawList::AppendClipped(const uint32_t (&triangle)[3], const Rect& clip) {
+void UiDrawList::AppendClipped(const uint32_t (&triangle)[3], const Rect& clip) {
     if (std::ranges::all_of(triangle, [&](uint32_t index) { return clip.Contains(vertices[index].position); })) {
         indices.insert(indices.end(), triangle, triangle + 3);
         return;

@@ -23,7 +23,7 @@ struct PlacedGraphic {
 /// Every canvas of a frame as triangles in screen pixels, bottom to top.
 ///
 /// Masks are applied by cutting triangles, so only a change of texture starts a new batch.
-class DrawList {
+class UiDrawList {
 public:
     struct Batch {
         std::shared_ptr<Texture> texture;

@@ -1,0 +1,103 @@
+#include "engine/canvas/RichText.h"
+#include "engine/render/GlyphSource.h"
+#include "engine/support/CanvasFixture.h"
+
+namespace Engine {
+namespace {
+
+struct Text : CanvasFixture {
+    UiText& Make(std::string_view text, Vec2 size, const TextStyle& style = {.size = 20}) {
+        return Ui::Label(canvas, "Text", At::Center({}, size), text, style);
+    }
+    float WidthOf(std::string_view text) { return Make(text, {}).PreferredWidth(); }
+
+    static std::vector<std::u32string> LinesOf(const UiText& text) {
+        std::vector<std::u32string> lines;
+        for (const ShapedText::Line& line : text.Fitted().block.lines) {
+            lines.emplace_back();
+            for (size_t i = line.begin; i < line.end; ++i) lines.back() += text.Shaped().Glyphs()[i].code;
+        }
+        return lines;
+    }
+};
+
+TEST(RichText, TagsNestAndAnythingElsePrintsAsItIs) {
+    const auto spans = RichText::Parse("a<b><color=#ff8000>b<size=30><i>c</i></size></color>d</b>");
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_FALSE(spans[0].bold);
+    EXPECT_TRUE(spans[2].bold && spans[2].italic && spans[2].size == 30 && spans[2].color == Color32(255, 128, 0));
+    EXPECT_TRUE(spans[3].bold && !spans[3].italic && spans[3].size == 0 && !spans[3].color);
+
+    for (const char* plain : {"1 < 2 > 0", "<u>x</u>", "</b>", "<color=#12>", "<color=#gggggg>", "<size=-4>", "<b"})
+        EXPECT_EQ(RichText::Strip(plain), plain);
+    EXPECT_EQ(RichText::Strip("a < <b>b</b>"), "a < b");
+}
+
+TEST_F(Text, WrapsAtBlanksAndKeepsAnAmountTogether) {
+    using Lines = std::vector<std::u32string>;
+    EXPECT_EQ(LinesOf(Make("one two three\n\nfour", {WidthOf("one two"), 200})),
+              (Lines{U"one two ", U"three\n", U"\n", U"four"}));
+    EXPECT_EQ(LinesOf(Make("pay 1 500 \uE010\uE011", {WidthOf("pay 1 500") + 2, 200})),
+              (Lines{U"pay ", U"1 500 \uE010\uE011"}));
+    EXPECT_EQ(LinesOf(Make("mmmmm", {WidthOf("mmm"), 200})), (Lines{U"mmm", U"mm"}));
+}
+
+TEST_F(Text, MeasuresLinesSpacingKerningWeightAndMarks) {
+    UiText& text = Make("a\nb\n<size=40>c</size>", {100, 100});
+    EXPECT_NEAR(text.PreferredHeight(), 23 + 23 + 46, 0.01);
+    EXPECT_NEAR(text.SetLineSpacing(2).PreferredHeight(), 46 + 46 + 46, 0.01);
+    EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
+    EXPECT_GT(WidthOf("<b>Train</b>"), WidthOf("Train") + 1);
+    EXPECT_EQ(WidthOf("\uE020\uE021\uE022"), WidthOf("\uE030"));
+
+    const float width = WidthOf("The same on every screen");
+    Screen::SetSize(1024, 768);
+    EXPECT_EQ(WidthOf("The same on every screen"), width);
+}
+
+TEST_F(Text, TruncatesByWholeLinesOrShrinksToFit) {
+    UiText& text = Make("one\ntwo\nthree", {200, 60});
+    EXPECT_EQ(LinesOf(text).size(), 2u);
+    EXPECT_EQ(text.SetBestFit(10, 40).Fitted().size, 17);
+    EXPECT_FALSE(text.Fitted().dropsLines);
+    EXPECT_TRUE(text.SetBestFit(19, 40).Fitted().dropsLines);
+    EXPECT_EQ(LinesOf(text.SetTruncate(false)).size(), 3u);
+
+    // There is room for two lines, but best fit does not split a word to use them.
+    EXPECT_EQ(Make("Locomotive", {WidthOf("Locomotive"), 200}, {.size = 40, .minSize = 10}).Fitted().size, 20);
+}
+
+TEST_F(Text, InvalidBytesBecomeAReplacementMark) {
+    const UiText& text = Make("a\xff\xd0", {200, 50});
+    EXPECT_EQ(LinesOf(text)[0], U"a\uFFFD\uFFFD");
+    EXPECT_FALSE(text.Shaped().MissingCharacter());
+}
+
+TEST_F(Text, TheQueryReportsEachKindOfFault) {
+    using Fault = CanvasQuery::TextFault;
+    const auto faultOf = [&](UiText& text) {
+        const std::vector<Fault> faults = CanvasQuery::Faults();
+        text.Owner().DestroyNow();
+        return faults.size() == 1 ? std::optional(faults[0].kind) : std::nullopt;
+    };
+    EXPECT_EQ(faultOf(Make("one\ntwo", {200, 30})), Fault::Truncated);
+    EXPECT_EQ(faultOf(Make("far too long", {40, 30}, {.wrap = false})), Fault::Overflowing);
+    EXPECT_EQ(faultOf(Make("Locomotive", {60, 200})), Fault::SplitWord);
+    EXPECT_EQ(faultOf(Make("\u9244", {200, 30})), Fault::MissingGlyph);
+    EXPECT_EQ(faultOf(Ui::Label(canvas, "Edge", At::Left({-100, 0}, {200, 40}), "cut off")), Fault::OffScreen);
+
+    Make("below", {200, 30});
+    EXPECT_EQ(faultOf(Make("above", {200, 30})), Fault::Overlapping);
+    Ui::Box(canvas, "Popup", At::Fill(), {});
+    Make("above", {200, 30});
+    EXPECT_TRUE(CanvasQuery::Faults().empty());
+}
+
+TEST_F(Text, TextInTheSceneIsAsWideAsOnTheCanvas) {
+    const GlyphLine line = Font::Builtin()->WorldGlyphs()->LayOut("Озёрная 2", false);
+    EXPECT_EQ(line.quads.size(), 8u);
+    EXPECT_NEAR(line.width * 20, WidthOf("Озёрная 2"), 0.01);
+}
+
+}  // namespace
+}  // namespace Engine

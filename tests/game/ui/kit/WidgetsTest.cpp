@@ -1,0 +1,220 @@
+#include "engine/support/CanvasFixture.h"
+#include "engine/system/Device.h"
+#include "game/core/BalanceDefinitions.h"
+#include "game/localisation/Loc.h"
+#include "game/ui/kit/GameIcons.h"
+#include "game/ui/kit/HoldButton.h"
+#include "game/ui/kit/MenuButton.h"
+#include "game/ui/kit/SafeAreaFitter.h"
+#include "game/ui/kit/UiArrows.h"
+#include "game/ui/kit/UiBar.h"
+#include "game/ui/kit/UiDragArea.h"
+#include "game/ui/kit/UiFade.h"
+#include "game/ui/kit/UiKit.h"
+#include "support/TestGame.h"
+
+namespace Railway::Game {
+namespace {
+
+using Widgets = CanvasFixture;
+
+TEST_F(Widgets, TheThemeFontIsSearchedForOnceAFrameAlsoOnInactiveObjects) {
+    EXPECT_EQ(UiKit::DefaultFont(), Font::Builtin());
+    const auto theme = std::make_shared<Font>("Inter-Bold.otf", "Inter-Bold.otf");
+    Object& holder = Object::CreateInactive("Theme");
+    holder.Add<UiFontApplier>(theme);
+    const UiText& early = UiKit::MakeText(holder, "Early", nullptr, 20, Anchor::MiddleLeft);
+    EXPECT_EQ(early.GetFont(), Font::Builtin());
+    Step();
+    EXPECT_EQ(UiKit::DefaultFont(), theme);
+    holder.SetActive(true);
+    EXPECT_EQ(early.GetFont(), theme);
+
+    EXPECT_EQ(UiKit::CreateCanvas("Large", 1, 2).Scaling().reference, Vec2(960, 540));
+    EXPECT_EQ(UiKit::CreateCanvas("Tiny", 1, 0.05f).Scaling().reference, Vec2(19200, 10800));
+}
+
+struct Fade : CanvasFixture {
+    Fade() {
+        window.SetActive(false);
+        Time::Scale = 0;
+    }
+    float Alpha() const { return window.Get<CanvasGroup>()->Alpha(); }
+
+    Object& window = UiKit::Panel(canvas, "Popup", Color::White).Owner();
+    UiRect& panel = Ui::Node(window, "Panel");
+    std::string log;
+};
+
+TEST_F(Fade, PopsInLetsThePointerThroughWhileHidingAndThenRunsItsCallbacks) {
+    UiFade::Show(window);
+    EXPECT_EQ(Alpha(), 0);
+    EXPECT_FLOAT_EQ(panel.Scale(), 0.85f);
+    scene.RunFrame(0.0625f);
+    UiFade::Show(window);
+    EXPECT_NEAR(Alpha(), 0.578, 0.001);
+    EXPECT_NEAR(panel.Scale(), 0.973, 0.001);
+    Step(15);
+    EXPECT_TRUE(Canvas::IsOverInterface({960, 540}));
+
+    UiFade::Hide(window, [&] { log += window.IsActive() ? "?" : "a"; });
+    UiFade::Hide(window, [&] { log += "b"; });
+    EXPECT_FALSE(Canvas::IsOverInterface({960, 540}));
+    Step(9);
+    EXPECT_EQ(log, "");
+    Step();
+    EXPECT_EQ(log, "ab");
+    EXPECT_EQ(panel.Scale(), 1);
+    UiFade::Hide(window, [&] { log += "c"; });
+    EXPECT_EQ(log, "abc");
+}
+
+TEST_F(Fade, ShowingAgainTurnsBackAndDropsTheCallbacks) {
+    UiFade::Show(window);
+    Step(20);
+    UiFade::Hide(window, [&] { log += "dropped"; });
+    Step(5);
+    const float halfGone = Alpha();
+    UiFade::Show(window);
+    Step();
+    EXPECT_GT(Alpha(), halfGone);
+    UiFade::Hide(window);
+    Step(20);
+    EXPECT_FALSE(window.IsActive());
+    EXPECT_EQ(log, "");
+}
+
+TEST(SafeArea, HoldsThePresentChildrenAndFollowsTheScreenAndTheSetting) {
+    TestGame game;
+    Screen::SetSize(2400, 1080);
+    UiRect& root = UiKit::CreateCanvas("Overlay", 0).Frame();
+    const UiRect& inside = Ui::Node(root, "Inside");
+    SafeAreaFitter* fitter = SafeAreaFitter::Attach(root);
+    const UiRect& outside = Ui::Node(root, "Outside");
+    EXPECT_EQ(SafeAreaFitter::Attach(root), fitter);
+
+    const float notchBefore = std::exchange(Device::Facts.notch, 0.05f);
+    game.Run(0.6f);
+    EXPECT_TRUE(SameRect(inside.ScreenRect(), {120, 0, 2280, 1080}));
+    EXPECT_TRUE(SameRect(outside.ScreenRect(), {0, 0, 2400, 1080}));
+    SafeAreaFitter::SetUseCutout(true);
+    EXPECT_TRUE(SameRect(inside.ScreenRect(), {0, 0, 2400, 1080}));
+    EXPECT_TRUE(game->State().settings.useCutout);
+    Device::Facts.notch = notchBefore;
+    Screen::Reset();
+}
+
+TEST_F(Widgets, IconsFallBackFromOwnToNamedToGeneral) {
+    EXPECT_EQ(GameIcons::Good("wood"), nullptr);
+    GameIcons::Set = UiIconSet::LoadShipped();
+    const auto factory = [](const char* id, FactoryKind kind, const char* icon = "") {
+        FactoryDefinition site;
+        site.id = id, site.kind = kind, site.icon = icon;
+        return GameIcons::Factory(&site);
+    };
+    const auto achievement = [](const char* statistic) {
+        AchievementDef definition;
+        definition.statKey = statistic;
+        return GameIcons::Achievement(&definition);
+    };
+    const TaskTemplate anyCargo{.kind = TaskKind::Cargo};
+    const std::pair<SpritePtr, const char*> cases[] = {
+        {GameIcons::Good("unheard_of"), "good_default"},
+        {factory("forest", FactoryKind::Extractor, "ach_money"), "ach_money"},
+        {factory("forest", FactoryKind::Extractor), "factory_forest"},
+        {factory("stop_x", FactoryKind::Extractor), "factory_stop"},
+        {factory("x", FactoryKind::Extractor), "factory_mine"},
+        {GameIcons::Factory(nullptr), "factory_processor"},
+        {achievement("cargo_wood"), "ach_cargo"},
+        {achievement("passengers"), "ach_passengers"},
+        {achievement("runs_done"), "ach_runs"},
+        {achievement("unheard_of"), "ach_default"},
+        {GameIcons::Task(&anyCargo), "ach_cargo"},
+    };
+    for (const auto& [sprite, key] : cases) EXPECT_TRUE(sprite && sprite == GameIcons::Get(key)) << key;
+
+    GameIcons::Set->icons.insert(GameIcons::Set->icons.end(), {{"ach_runs", Sprite::Circle()}, {"", Sprite::Circle()}});
+    EXPECT_EQ(GameIcons::Get("ach_runs"), Sprite::Circle());
+    EXPECT_EQ(GameIcons::Get(""), nullptr);
+}
+
+TEST_F(Widgets, ALockedTileIsVeiledInItsOwnShapeHidesItsBadgeAndStillTakesTaps) {
+    auto& tile = Ui::Make<MenuButton>(canvas, "Shop", At::BottomLeft({}, {200, 200}));
+    tile.button = Ui::Button(Ui::Node(tile, "Holder", At::Fill(10)), "Tile", At::Fill(10), {.radius = 20});
+    tile.badge = Ui::Node(tile, "Badge").Owner();
+    int taps = 0;
+    tile.button->Clicked.Add([&] { ++taps; });
+    tile.SetLocked(0);
+    EXPECT_EQ(tile.Owner().Find("LockOverlay"), nullptr);
+
+    tile.SetLocked(8);
+    tile.SetLocked(12);
+    tile.SetBadge(true);
+    Tap(tile);
+    const Ref<Object> overlay = tile.Owner().Find("LockOverlay");
+    EXPECT_TRUE(SameRect(ScreenRectOf(overlay), {20, 20, 160, 160}));
+    EXPECT_EQ(overlay->Get<UiImage>()->GetSprite(), Sprite::Rounded(20));
+    EXPECT_EQ(overlay->GetInChildren<UiText>()->FontSize(), 26);
+    EXPECT_TRUE(CanvasQuery::ShowsText(Loc::T("unlock.lock_short", 12)));
+    EXPECT_EQ(taps, 1);
+
+    tile.SetLocked(0);
+    EXPECT_FALSE(overlay->IsActive() || tile.badge->IsActive());
+    tile.SetBadge(true);
+    EXPECT_TRUE(tile.badge->IsActive());
+}
+
+TEST_F(Widgets, AHoldButtonIsHeldUntilTheLastFingerLeavesOrItIsHidden) {
+    auto& pedal = Ui::Box(canvas, "Pedal", At::BottomLeft({}, {100, 100}), {}).Owner().Add<HoldButton>();
+    std::vector<bool> changes;
+    pedal.HeldChanged.Add([&](bool held) { changes.push_back(held); });
+    Touch({10, 10}, 1);
+    Touch({20, 20}, 2);
+    Lift({10, 10}, 1);
+    EXPECT_TRUE(pedal.IsHeld());
+    Touch({300, 20}, 2);
+    Touch({20, 20}, 2);
+    EXPECT_FALSE(pedal.IsHeld());
+    Touch({10, 10}, 1);
+    pedal.Owner().SetActive(false);
+    EXPECT_EQ(changes, (std::vector{true, false, true, false}));
+}
+
+TEST_F(Widgets, ADragAreaReportsTheMovement) {
+    auto& area = Ui::Box(canvas, "Area", At::Fill(), {}).Owner().Add<UiDragArea>();
+    Vec2 total(0);
+    area.Dragged.Add([&](Vec2 delta) { total += area.IsDragging() ? delta : Vec2(0); });
+    Drag({100, 100}, {300, 50});
+    EXPECT_EQ(total, Vec2(200, -50));
+    EXPECT_FALSE(area.IsDragging());
+}
+
+TEST_F(Widgets, ABarShowsItsFirstValueAtOnceAndEasesToTheNext) {
+    auto& bar = Ui::Make<UiBar>(canvas, "Bar", At::Center({}, {200, 20}));
+    bar.fill = Ui::Box(bar, "Fill", At::Fill(), {});
+    bar.SetValue(-0.3f);
+    EXPECT_FALSE(bar.fill->IsEnabled());
+    bar.SetValue(1.7f);
+    Step();
+    EXPECT_NEAR(bar.fill->Frame().Width(), 200 * 0.208, 0.1);
+    Step(40);
+    EXPECT_EQ(bar.Shown(), 1);
+
+    bar.fill->SetSprite(Sprite::Pill()).SetFill({});
+    bar.Owner().SetActive(false);
+    bar.SetValue(0.25f);
+    EXPECT_EQ(bar.fill->FillAmount(), 0.25f);
+}
+
+TEST_F(Widgets, AnArrowsHeadIsAtMostHalfOfItAndItsEndsStayInTheRect) {
+    auto& arrows = Ui::Make<UiArrows>(canvas, "Arrows", At::BottomLeft({}, {100, 100}));
+    arrows.arrows = {{{0.26f, 0.5f}, {0.30f, 0.5f}}, {{0.5f, 0.5f}, {0.51f, 0.5f}}, {{0, 0}, {0, 7}}};
+    UiMesh mesh;
+    arrows.BuildMesh(mesh);
+    ASSERT_EQ(mesh.VertexCount(), 14);
+    EXPECT_LT(Distance(mesh.vertices[5].position, {28, 57}), 0.01f);
+    EXPECT_EQ(mesh.vertices[11].position, Vec2(0, 100));
+}
+
+}  // namespace
+}  // namespace Railway::Game
