@@ -29,6 +29,7 @@ public:
     static const std::vector<Terrain*>& Active();
 
     TerrainData& Data() const { return *data; }
+    const std::shared_ptr<TerrainData>& SharedData() const { return data; }
     Vec3 Position() const;
     Vec3 Size() const { return data->size; }
 

@@ -38,6 +38,11 @@ public:
         bool topLamp = true;
         bool tail = true;
     };
+    /// What was built for one end.
+    struct EndLamps {
+        std::vector<Ref<Object>> white, red;  ///< lamps and their glows
+        std::vector<Ref<Light>> beams;
+    };
     enum class Signal { Off, White, Red };
 
     /// Raised after the setting was toggled.
@@ -66,10 +71,6 @@ public:
     void MarkDirty() { dirty = true; }
 
 private:
-    struct EndLamps {
-        std::vector<Ref<Object>> white, red;  ///< lamps and their glows
-        std::vector<Ref<Light>> beams;
-    };
     struct Display {
         std::array<Signal, 2> ends{};
         bool beams = false;
@@ -77,7 +78,6 @@ private:
 
         bool operator==(const Display&) const = default;
     };
-    class Builder;
 
     void OnStart() override;
     void OnUpdate() override;

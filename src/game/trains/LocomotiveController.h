@@ -119,6 +119,12 @@ public:
     Outcome SetDirection(DriverToken who, int value);
     Outcome ToggleDirection(DriverToken who) { return SetDirection(who, -Direction()); }
 
+    /// Puts a body in the driver's seat.
+    void Seat(Object& body) const {
+        body.SetParent(cabSeat ? cabSeat.Get() : &Owner());
+        body.SetLocalPose({}, {});
+    }
+
     // Service
 
     void Repair(float amount);

@@ -80,7 +80,6 @@ private:
     void UndoHeadTurn();
     void Chase(const FilmedTrain& train);
     void FollowHeading(const FilmedTrain& train, const RailVehicle& target);
-    Vec3 ShortOfObstacles(Vec3 pivot, Vec3 wanted) const;
 
     static inline std::vector<Ref<const Component>> suspenders;
 
@@ -92,6 +91,7 @@ private:
     bool chaseActive = false;
     bool chaseCreatedByUs = false;
     Ref<Camera> disabledByUs;  ///< the first-person camera, while the chase camera stands in for it
+    Ref<LocomotiveController> disabledFor;
 
     std::optional<float> yaw;  ///< the chase view's heading, which lags the train's; none snaps to it
     std::optional<Vec3> pendingLookPoint;

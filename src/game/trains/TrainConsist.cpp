@@ -3,6 +3,7 @@
 #include "game/track/RailSwitch.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/RailVehicle.h"
+#include "game/trains/RearCab.h"
 
 #include <algorithm>
 
@@ -43,6 +44,12 @@ LocomotiveController* TrainConsist::ControllingLocomotive() const {
     for (const auto& vehicle : vehicles)
         if (LocomotiveController* locomotive = vehicle->Locomotive(); locomotive && locomotive->IsControlled())
             return locomotive;
+    return nullptr;
+}
+
+RearCab* TrainConsist::TailCab() const {
+    for (const Ref<RailVehicle>& vehicle : vehicles)
+        if (auto* cab = vehicle->Owner().Get<RearCab>(); cab && cab->isTail) return cab;
     return nullptr;
 }
 

@@ -9,6 +9,7 @@ namespace Railway {
 
 class LocomotiveController;
 class RailVehicle;
+class RearCab;
 
 /// A train as the simulation sees it: a row of coupled vehicles that moves as one body with one signed speed.
 ///
@@ -31,6 +32,8 @@ public:
     bool HasLocomotive() const;
     /// The locomotive nearest to end A that somebody drives.
     LocomotiveController* ControllingLocomotive() const;
+    /// The first driving cab that closes the train, or none.
+    RearCab* TailCab() const;
 
     /// The outer coupler of that end, facing away from the consist: where every look ahead starts. Invalid when the
     /// consist is empty.

@@ -5,13 +5,43 @@
 
 namespace Engine {
 
+namespace {
+
+/// Passes on little more than the load that breaks it. Bullet's own would first absorb the whole of any jerk.
+struct YieldingConstraint final : btGeneric6DofSpring2Constraint {
+    static constexpr btScalar Overload = 1.05f;
+
+    btScalar breakForce = 0, breakTorque = 0;
+
+    using btGeneric6DofSpring2Constraint::btGeneric6DofSpring2Constraint;
+
+    void getInfo2(btConstraintInfo2* rows) override {
+        btConstraintInfo1 size;
+        getInfo1(&size);
+        btGeneric6DofSpring2Constraint::getInfo2(rows);
+        for (int row = 0; row < size.m_numConstraintRows; ++row) {
+            const int at = row * rows->rowskip;
+            const btScalar* axis = rows->m_J1linearAxis + at;
+            const bool linear = !btVector3(axis[0], axis[1], axis[2]).isZero();
+            const btScalar impulse = (linear ? breakForce : breakTorque) * Overload / rows->fps;
+            rows->m_lowerLimit[at] = std::max(rows->m_lowerLimit[at], -impulse);
+            rows->m_upperLimit[at] = std::min(rows->m_upperLimit[at], impulse);
+        }
+    }
+};
+
+}  // namespace
+
 Link::Link(btDynamicsWorld& world, const Joint& joint, std::shared_ptr<DynamicBody> ownBody,
            std::shared_ptr<DynamicBody> connectedBody)
     : world(world), own(std::move(ownBody)), connected(std::move(connectedBody)) {
     const btTransform anchor = own->ObjectPose() * ToBullet(joint.anchor * joint.Owner().WorldScale(), Quat());
     btRigidBody &a = own->Woken(), &b = connected->Woken();
-    constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
-        a, b, a.getCenterOfMassTransform().inverseTimes(anchor), b.getCenterOfMassTransform().inverseTimes(anchor));
+    auto yielding = std::make_unique<YieldingConstraint>(a, b, a.getCenterOfMassTransform().inverseTimes(anchor),
+                                                         b.getCenterOfMassTransform().inverseTimes(anchor));
+    yielding->breakForce = joint.breakForce;
+    yielding->breakTorque = joint.breakTorque;
+    constraint = std::move(yielding);
 
     const btVector3 play = ToBullet(Vec3(joint.linearLimit));
     const btVector3 swing = ToBullet(Vec3(joint.twistLimit, joint.swingYLimit, joint.swingZLimit) * DegToRad);

@@ -1,0 +1,76 @@
+#include "Cab.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/trains/LocoHeadlights.h"
+#include "game/trains/RearCab.h"
+
+namespace Railway {
+namespace {
+
+class Headlights : public Cab {
+protected:
+    /// What the model's front and rear show, as "front/rear": W for a white lamp, r for a red one, > for a beam.
+    std::string Shown(const Object& vehicle) {
+        Run(0.3f);
+        std::string ends[2];
+        for (const Object* piece : vehicle.Find(LocoHeadlights::RootName)->Children()) {
+            std::string& end = ends[piece->LocalPosition().z < 0];
+            if (const auto* beam = piece->Get<Light>(); beam && beam->IsRunning()) end += '>';
+            if (piece->name == "Lamp" && piece->IsActive())
+                end += piece->Get<MeshRenderer>()->GetMaterial()->color.g > 1 ? 'W' : 'r';
+        }
+        for (std::string& end : ends) std::ranges::sort(end);
+        return ends[0] + "/" + ends[1];
+    }
+    std::string Shown() { return Shown(loco->Owner()); }
+};
+
+TEST_F(Headlights, FollowTheMotionOrElseTheReverserAndBurnOnlyWhenDriven) {
+    MakeTrain(track.Straight(500), 200, 2);
+    EXPECT_EQ(Shown(), "WWW/rr");
+    interaction.EnterLocomotive(loco);
+    EXPECT_EQ(Shown(), ">>WWW/rr");
+    Tap(Key::R);
+    EXPECT_EQ(Shown(), "rr/>>WWW");
+    SetCabSpeed(5);
+    EXPECT_EQ(Shown(), ">>WWW/rr");
+}
+
+TEST_F(Headlights, EndsCoupledToAnotherCabStayDark) {
+    TrackSegment& line = track.Straight(500);
+    const RailVehicle& opposite = Put(true, line, 219, -1);
+    Board(line, 200, 1);
+    EXPECT_EQ(Shown(), "/rr");
+    EXPECT_EQ(Shown(opposite.Owner()), "/>>WWW");
+
+    wagons.back()->Owner().Add<RearCab>();
+    EXPECT_EQ(Shown(), "/");
+    EXPECT_EQ(Shown(wagons.back()->Owner()), "/rr");
+}
+
+TEST_F(Headlights, SitOnTheFacesOfATurnedModelAndSurviveRebuilding) {
+    Object& model = Object::CreateInactive("Bare");
+    auto& vehicle = model.Add<RailVehicle>();
+    vehicle.modelForward = ModelAxis::PlusX;
+    vehicle.heightOffset = 1;
+    vehicle.SetStart({track.Straight(500), 200, 1});
+    auto& lights = model.Add<LocoHeadlights>();
+    lights.front.topLampSide = 0.5f;
+    model.SetActive(true);
+
+    for (int build = 0; build < 2; ++build) {
+        Run(0.1f);
+        ASSERT_EQ(model.Children().size(), 1u);
+        std::vector<Vec3> top;
+        for (const Object* piece : model.Children()[0]->Children())
+            if (piece->name == "Lamp" && piece->Position().y > 3) top.push_back(piece->Position());
+        ASSERT_EQ(top.size(), 2u);
+        EXPECT_LT(Distance(top[0], {-0.5f, 3.65f, 206.15f}), 0.01f);
+        EXPECT_LT(Distance(top[1], {0.5f, 3.65f, 193.85f}), 0.01f);
+        lights.MarkDirty();
+    }
+}
+
+}  // namespace
+}  // namespace Railway
