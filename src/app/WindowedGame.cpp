@@ -1,0 +1,71 @@
+#include "app/WindowedGame.h"
+
+#include "app/Application.h"
+#include "app/FramePacer.h"
+#include "engine/render/Graphics.h"
+#include "engine/sound/Audio.h"
+#include "engine/system/Clock.h"
+#include "engine/system/FrameTiming.h"
+#include "engine/system/Http.h"
+#include "engine/system/Paths.h"
+#include "engine/system/Screen.h"
+#include "game/Prelude.h"
+
+#include <random>
+
+namespace Railway::App {
+namespace {
+
+constexpr float BackgroundPollRate = 20;  ///< times a second
+/// With vertical sync the display sets the pace, and the cap is only for drivers that ignore it.
+constexpr float VSyncHeadroom = 1.05f;
+
+Surroundings RealSurroundings(const LaunchOptions& options, const Window& window) {
+    DeviceFacts machine = Device::Detect();
+    machine.gpuName = window.GpuName();
+    return {.dataFolder = options.dataFolder.empty() ? Paths::StandardUserFolder("dovrana") : options.dataFolder,
+            .device = options.Describe(machine),
+            .seed = std::random_device()()};
+}
+
+float FrameCap() {
+    const float display = Screen::RefreshRate() * (Screen::VSync ? VSyncHeadroom : 1);
+    if (Screen::TargetFrameRate <= 0) return display;
+    const auto target = static_cast<float>(Screen::TargetFrameRate);
+    return Screen::VSync && target >= Screen::RefreshRate() ? display : target;
+}
+
+void ShowFrame(Application& application, Window& window, float realSeconds) {
+    FrameTiming timing;
+    Stopwatch stopwatch;
+    application.Advance(realSeconds, [&] {
+        const Stopwatch drawing;
+        Graphics::DrawFrame();
+        timing.drawMs = static_cast<float>(drawing.Milliseconds());
+        window.Present();
+        timing.presentMs = static_cast<float>(drawing.Milliseconds()) - timing.drawMs;
+    });
+    timing.updateMs = static_cast<float>(stopwatch.Milliseconds()) - timing.drawMs - timing.presentMs;
+    FrameTiming::Last = timing;
+}
+
+}  // namespace
+
+void PlayInWindow(const LaunchOptions& options, bool offline) {
+    Device::TuneAllocator();
+    Window window({.title = "Dovrana", .width = options.width, .height = options.height});
+    const Graphics graphics;
+    if (!offline) Http::GoOnline();
+
+    Application application(RealSurroundings(options, window));
+    if (!Audio::OpenSpeakers()) Log::Info("No sound card: the game runs silent.");
+
+    FramePacer pacer;
+    while (!application.HasQuit()) {
+        const float realSeconds = pacer.AwaitFrame(application.IsInBackground() ? BackgroundPollRate : FrameCap());
+        for (const WindowNotice notice : window.Poll()) application.Notify(notice);
+        ShowFrame(application, window, realSeconds);
+    }
+}
+
+}  // namespace Railway::App

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+
+namespace Railway::App {
+
+/// Plays the game in a window, on the machine's own clocks, until the player quits. Throws WindowError and FileError.
+void PlayInWindow(const LaunchOptions& options, bool offline);
+
+}  // namespace Railway::App
