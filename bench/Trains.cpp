@@ -1,0 +1,65 @@
+#include "engine/physics/Collider.h"
+#include "support/TestTrain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+thread_local std::int64_t allocations = 0;
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace Railway {
+namespace {
+
+constexpr int Trains = 11, WagonsEach = 6;
+constexpr float Radius = 1500;  ///< metres
+
+/// A whole frame of one fixed step: the trains run round a ring with signals and switches, at 90 km/h, with colliders
+/// of their own, ground below them and a crash rule to ask.
+void FixedStepWithElevenTrains(benchmark::State& state) {
+    Scene scene;
+    TrackLayout track;
+    const std::vector<TrackSegment*> ring = track.Loop(Radius);
+    for (TrackSegment* quarter : ring) {
+        track.Bend(*quarter->EndNode(), 200, -45);
+        for (float at = 0; at < quarter->Length(); at += 400) track.Signal(*quarter, at);
+    }
+    Object::Create("Ground").Add<BoxCollider>(Vec3(Radius, -1.5f, 0), Vec3(3 * Radius, 2, 3 * Radius));
+    TrainManager::CrashRule = [](const TrainConsist&, const TrainConsist&) { return false; };
+
+    std::vector<TestTrain> trains;
+    TrackCursor front(ring[0], 200, 1);
+    for (int i = 0; i < Trains; ++i) {
+        trains.push_back(TestTrain::Hauled(front, WagonsEach, TrackLayout::Look::Built));
+        trains.back().Locomotive().type = LocomotiveType::Electric;
+        trains.back().Coast(24);
+        trains.back().Drive(1, 0);
+        TrackNavigator::Move(front, Tau * Radius / Trains);
+    }
+    RunFor(400);  // A full lap, so that every buffer has reached its size.
+
+    const std::int64_t before = allocations;
+    for (auto _ : state) scene.RunFrame(Time::FixedStep);
+    const std::int64_t made = allocations - before;
+
+    state.counters["allocations"] = static_cast<double>(made);
+    state.counters["slowestKmh"] = ToKmh(std::ranges::min(trains, {}, &TestTrain::Speed).Speed());
+    state.SetLabel("budget 0.3 ms, no allocations");
+}
+BENCHMARK(FixedStepWithElevenTrains)->Unit(benchmark::kMillisecond)->Iterations(10'000);
+
+}  // namespace
+}  // namespace Railway

@@ -1,0 +1,167 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Prefab.h"
+#include "game/localisation/Loc.h"
+#include "game/trains/CrashFx.h"
+#include "game/trains/DepotHangar.h"
+#include "game/trains/RailCar.h"
+#include "support/TestTrain.h"
+
+#include <gmock/gmock.h>
+
+namespace Railway {
+namespace {
+
+using testing::ElementsAre;
+
+class VehicleTest : public testing::Test {
+protected:
+    VehicleTest() {
+        loco.Notification.Add([this](auto&, const std::string& text) { notices.push_back(text); });
+    }
+
+    void Simulate(float seconds, float speed) {
+        for (int steps = RoundToInt(seconds / Time::FixedStep); steps > 0; --steps)
+            loco.Simulate(Time::FixedStep, speed);
+    }
+
+    Scene scene;
+    TrackLayout track;
+    TrackSegment& line = track.Straight(1000);
+    TestTrain train = TestTrain::Hauled({line, 100, 1});
+    LocomotiveController& loco = train.Locomotive();
+    std::vector<std::string> notices;
+};
+
+TEST_F(VehicleTest, OnlyTheDriverInControlIsObeyedAndControlLapsesWithTheDriver) {
+    auto& driver = Object::Create("Driver").Add<DepotHangar>();
+    const int stranger = 0;
+    ASSERT_TRUE(loco.TryAcquireControl(&driver));
+    EXPECT_FALSE(loco.TryAcquireControl(&stranger));
+    EXPECT_EQ(loco.ToggleDirection(&stranger).message, Loc::T("loco.no_control"));
+    loco.ApplyDriverInput(&stranger, 1.f, 0.f, 1);
+    EXPECT_EQ(loco.throttle, 0);
+
+    loco.ApplyDriverInput(&driver, true, false, 1);
+    loco.ApplyDriverInput(&driver, 1.f, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(loco.throttle, 0.96f) << "braking shuts the throttle";
+    EXPECT_FLOAT_EQ(loco.brake, 0.04f);
+    train.SetSpeed(FromKmh(1));
+    EXPECT_EQ(loco.ToggleDirection(&driver).message, Loc::T("loco.reverse_stopped"));
+
+    driver.DestroyNow();
+    RunFor(0.5f);
+    EXPECT_EQ(loco.throttle, 0);
+    EXPECT_EQ(loco.brake, 1);
+    EXPECT_TRUE(loco.TryAcquireControl(&stranger));
+}
+
+TEST_F(VehicleTest, FuelAndWearAddUpOverAnHourOfSmallSteps) {
+    Simulate(60, 0);
+    EXPECT_EQ(loco.fuel, 6000) << "nobody in control";
+    train.Drive(0, 1);
+    Simulate(3600, 0);
+    EXPECT_NEAR(loco.fuel, 6000 - 25, 0.01f);
+    train.Drive(1, 0);
+    Simulate(3600, 25);
+    EXPECT_NEAR(loco.fuel, 6000 - 25 - 475, 0.01f);
+    EXPECT_NEAR(loco.Condition(), 100 - 6.5f, 0.01f);
+    Simulate(360, 26);
+    EXPECT_NEAR(loco.Condition(), 93.5f - 4 * 0.668f, 0.01f) << "overspeed";
+}
+
+TEST_F(VehicleTest, RunningDryAndWearingOutAreReportedOnceAndCostPerformance) {
+    train.Drive(1, 0);
+    EXPECT_NEAR(loco.ComputeTractionForce(24), 0.8f * 60'000, 10);
+    loco.fuel = 1;
+    Simulate(20, 0);
+    EXPECT_EQ(loco.ComputeTractionForce(0), 0);
+    EXPECT_EQ(loco.Refuel(10'000), 6000);
+
+    train.Vehicle(0).condition = 20.001f;
+    Simulate(10, 10);
+    EXPECT_FLOAT_EQ(loco.EffectiveMaxSpeed(), 10);
+    train.Vehicle(0).condition = 0.001f;
+    Simulate(10, 10);
+    EXPECT_EQ(loco.ComputeTractionForce(0), 0);
+    EXPECT_FLOAT_EQ(loco.AvailableBrakeDeceleration(), 0.55f);
+    EXPECT_THAT(notices, ElementsAre(Loc::T("loco.out_of_fuel"), Loc::T("loco.critical"), Loc::T("loco.broken")));
+}
+
+TEST_F(VehicleTest, ALoadIsKeptWithinCapacityAndWeighsOnTheVehicle) {
+    RailCar& car = train.Vehicle(0).Owner().Add<RailCar>();
+    car.SetCarType(RailCarType::Ore);
+    car.SetLoad(100);
+    EXPECT_EQ(train.Vehicle(0).Car(), &car);
+    EXPECT_EQ(train.Consist()->TotalMass(), TestTrain::LocomotiveMass + 70'000);
+    EXPECT_EQ(car.AddCargo(-80), -70);
+    EXPECT_EQ(train.Vehicle(0).CargoMass(), 0);
+}
+
+TEST_F(VehicleTest, ACopyOfASidewaysModelStandsOnTheTrackAndSpinsItsOwnWheels) {
+    const Prefab model("Wagon");
+    RailVehicle& original = model.Root().Add<RailVehicle>();
+    original.modelForward = ModelAxis::PlusX;
+    original.heightOffset = 2;
+    original.longitudinalOffset = 1;
+    original.wheelRadius = 1;
+    original.wheels = {model.Root().AddChild("Wheel")};
+    original.SetStart({line, 500, 1});
+
+    Object& copy = model.Instantiate();
+    const RailVehicle& wagon = *copy.Get<RailVehicle>();
+    RunFor(0.1f);
+    EXPECT_LT(Distance(copy.Position(), {0, 2, 501}), 1e-3f);
+    EXPECT_LT(Distance(copy.Right(), Axis::Forward), 1e-3f);
+    EXPECT_LT(Distance(wagon.GetCouplerWorldPosition(RailVehicle::End::Rear), {0, 1, 493}), 1e-3f);
+    EXPECT_NEAR(wagon.TrackPositionAfterShift(-20).z, 481, 1e-3f);
+
+    wagon.Consist()->Shift(Pi / 2);
+    RunFor(0.1f);
+    EXPECT_LT(Distance(copy.Find("Wheel")->Up(), Axis::Forward), 1e-2f) << "a quarter turn forward";
+    EXPECT_EQ(original.wheels[0]->LocalRotation(), Quat());
+}
+
+TEST_F(VehicleTest, AWreckSwapsItsCollidersForOneBoxAndBack) {
+    RailVehicle& vehicle = train.Vehicle(0);
+    const auto& own = vehicle.Owner().AddChild("Step").Add<SphereCollider>();
+    vehicle.BeginPhysicsDerail({}, {}, {});
+    const auto* box = vehicle.Owner().Get<BoxCollider>();
+    ASSERT_TRUE(box && !own.IsEnabled());
+    EXPECT_LT(Distance(box->Size(), {3.007f, 4, 12.998f}), 1e-3f);
+    vehicle.EndPhysicsDerail();
+    EXPECT_TRUE(own.IsEnabled() && !box->IsEnabled());
+}
+
+TEST_F(VehicleTest, CrashEffectsGrowWithThePowerPlayThroughAPauseAndGoAway) {
+    const Ref<Object> light = CrashFx::Spawn({}, -1).Owner(), heavy = CrashFx::Spawn({}, 2).Owner();
+    const auto count = [](const Object& effect, const char* name) {
+        return effect.Find(name)->Get<ParticleSystem>()->ParticleCount();
+    };
+    Time::Scale = 0;
+    RunFor(0.3f);
+    EXPECT_EQ(count(*light, "Sparks"), 96 + 42);
+    EXPECT_EQ(count(*heavy, "Sparks"), 192 + 84);
+    EXPECT_EQ(count(*heavy, "Dust"), 40);
+    Time::Scale = 1;
+    RunFor(14.1f);
+    EXPECT_FALSE(light || heavy);
+}
+
+TEST_F(VehicleTest, HangarsHideTogetherIncludingOnesMadeLater) {
+    const auto makeHangar = []() -> Object& {
+        Object& hangar = Object::Create("Hangar");
+        Object& roof = hangar.AddChild("Roof");
+        hangar.Add<DepotHangar>();
+        return roof;
+    };
+    const Object& first = makeHangar();
+    DepotHangar::SetVisible(false);
+    const Object& second = makeHangar();
+    EXPECT_FALSE(first.IsActive() || second.IsActive());
+    DepotHangar::SetVisible(true);
+    EXPECT_TRUE(first.IsActive() && second.IsActive());
+}
+
+}  // namespace
+}  // namespace Railway
