@@ -64,7 +64,7 @@ void Target::Prepare(const TargetFormat& wanted) {
 }
 
 void Target::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? multisampled.Name() : resolved.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
     glViewport(0, 0, format.width, format.height);
 }
 

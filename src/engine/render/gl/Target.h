@@ -29,6 +29,7 @@ public:
     /// Stretches the texture over a framebuffer of that size.
     void CopyTo(unsigned destination, int width, int height) const;
 
+    unsigned DrawFramebuffer() const { return multisampled ? multisampled.Name() : resolved.Name(); }
     unsigned ResolvedFramebuffer() const { return resolved.Name(); }
     std::int64_t Bytes() const { return texture.Bytes() + samples.Bytes() + depth.Bytes(); }
 

@@ -36,6 +36,8 @@ struct DrawBatch {
     float distanceSquared = 0;
     int firstInstance = 0;
     int instanceCount = 0;
+
+    std::int64_t TriangleCount() const { return std::int64_t{instanceCount} * shape.indices.count / 3; }
 };
 
 /// Everything that one pass draws, gathered into as few calls as can be and put in order. It needs no GL.

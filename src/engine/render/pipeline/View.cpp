@@ -26,9 +26,9 @@ View::View(const Camera& camera)
       viewProjection(camera.ViewProjection()), frustum(viewProjection, eye),
       halfSlope(Vec2(camera.Aspect(), 1) * std::tan(camera.fieldOfView * DegToRad / 2)),
       range(Environment::Fog.enabled && !camera.orthographic ? Environment::Fog.end : Infinity),
-      layers(camera.cullingMask), lodBias(std::max(Quality::LodBias, 0.01f)),
-      lodHeightPerMetre(2 * halfSlope.y / lodBias), sun(Environment::ActiveSun()),
-      softShadows(Quality::Pipeline.softShadows) {
+      sight(std::min(range, camera.farClip)), isOnScreen(!camera.target), layers(camera.cullingMask),
+      lodBias(std::max(Quality::LodBias, 0.01f)), lodHeightPerMetre(2 * halfSlope.y / lodBias),
+      sun(Environment::ActiveSun()), softShadows(Quality::Pipeline.softShadows) {
     if (sun) toSun = -sun->Owner().Forward();
     if (sun && sun->castsShadows && sun->shadowStrength > 0 && Quality::Shadows && camera.renderShadows &&
         !camera.orthographic)

@@ -28,6 +28,8 @@ struct View {
     Frustum frustum;
     Vec2 halfSlope;   ///< half the picture's width and height, a metre from the eye
     float range = 0;  ///< metres; beyond it there is only fog
+    float sight = 0;  ///< metres to the fog's end or the far plane, whichever is nearer
+    bool isOnScreen = false;
     std::uint32_t layers = 0;
     float lodBias = 1;
     float lodHeightPerMetre = 0;  ///< see LodGroup

@@ -1,0 +1,86 @@
+#include "engine/render/pipeline/SurfacePainter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::pair<Shader::Feature, const char*> FeatureMacros[] = {
+    {Shader::Textured, "TEXTURED"}, {Shader::Shadowed, "SHADOWED"}, {Shader::SoftShadows, "SOFT_SHADOWS"},
+    {Shader::Lamplit, "LAMPLIT"},   {Shader::Glossy, "GLOSSY"},     {Shader::Crisp, "CRISP"},
+};
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+void Apply(const Material& material, Gl::Program& program) {
+    Switch(GL_CULL_FACE, !material.twoSided);
+    Switch(GL_BLEND, material.IsBlended());
+    glDepthMask(!material.IsBlended());
+    if (material.additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_POLYGON_OFFSET_FILL, material.depthOffset != 0);
+    glPolygonOffset(-0.5f * material.depthOffset, -4 * material.depthOffset);
+
+    (material.texture ? material.texture : Texture::White())->Bind(SurfacePainter::BaseMapUnit);
+    program.Set("emission", material.emission);
+    program.Set("surface", Vec4(InverseLerp(0.3f, 1, material.smoothness), material.IsBlended(), 0, 0));
+}
+
+}  // namespace
+
+Gl::Program& SurfacePainter::ProgramFor(const Shader& shader, unsigned features) {
+    if (const auto known = programs.find({&shader, features}); known != programs.end()) return known->second;
+    std::vector<std::string> macros;
+    for (const auto& [feature, macro] : FeatureMacros)
+        if (features & feature) macros.emplace_back(macro);
+    Gl::Program program(std::string(shader.name), std::move(macros));
+    program.Use();
+    program.Set("baseMap", BaseMapUnit);
+    program.Set("shadowMap", ShadowUnit);
+    return programs.emplace(std::pair(&shader, features), std::move(program)).first->second;
+}
+
+void SurfacePainter::Upload(const DrawList& list) {
+    instances.Upload(list.Instances());
+    if (!list.stream.indices.empty()) stream.Upload(list.stream.vertices, list.stream.indices);
+}
+
+void SurfacePainter::Draw(std::span<const DrawBatch> batches, RenderStats& stats) {
+    const DrawBatch* last = nullptr;
+    Gl::Program* program = nullptr;
+    for (const DrawBatch& batch : batches) {
+        const Material& material = *batch.shape.material;
+        const bool newProgram =
+            !last || &last->shape.material->shader != &material.shader || last->features != batch.features;
+        const bool newMaterial = newProgram || last->shape.material != &material;
+        if (newProgram) {
+            program = &ProgramFor(material.shader, batch.features);
+            program->Use();
+        }
+        if (newMaterial) {
+            Apply(material, *program);
+            ++stats.stateChanges;
+        }
+        if (newMaterial || last->shape.tiling != batch.shape.tiling)
+            program->Set("tiling", batch.shape.tiling ? *batch.shape.tiling : material.tiling);
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+
+        const Gl::Geometry& geometry = batch.shape.mesh ? batch.shape.mesh->Geometry() : stream;
+        geometry.Draw(batch.shape.indices, instances, batch.firstInstance, batch.instanceCount);
+        stats.CountDraw(batch.TriangleCount());
+        ++stats.batches;
+        last = &batch;
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace Engine
