@@ -1,11 +1,14 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/UiInputField.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/support/CanvasFixture.h"
 #include "engine/system/Files.h"
 #include "engine/system/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Engine {
@@ -90,6 +93,13 @@ void AddControlSamples(UiParent parent) {
 using Drawing = CanvasFixture;
 
 /// Set DOVRANA_PICTURES to a folder to look at the result.
+Image Photograph(const std::string& name) {
+    const Image picture = Graphics::Capture().value();
+    if (const char* folder = std::getenv("DOVRANA_PICTURES"))
+        Files::Write(std::string(folder) + "/" + name + ".png", *picture.EncodePng());
+    return picture;
+}
+
 TEST_F(Drawing, EveryWidgetAndGlyphIsDrawnAndEdgesAreSharpAtAnySize) {
     Ui::Box(canvas, "Sky", At::Fill(), {}).SetGradient({Color::Hex(0x5aa9f0), Color::Hex(0xcfe8c8)});
     UiImage& panel = Ui::Box(canvas, "Panel", At::Fill(60),
@@ -103,9 +113,7 @@ TEST_F(Drawing, EveryWidgetAndGlyphIsDrawnAndEdgesAreSharpAtAnySize) {
         const Window window({.width = size.x, .height = size.y, .offscreen = true});
         const Graphics graphics;
         Step();
-        const Image picture = Graphics::Capture().value();
-        if (const char* folder = std::getenv("DOVRANA_PICTURES"))
-            Files::Write(std::string(folder) + "/canvas-" + std::to_string(size.y) + ".png", *picture.EncodePng());
+        const Image picture = Photograph("canvas-" + std::to_string(size.y));
         for (const auto& fault : CanvasQuery::Faults()) ADD_FAILURE() << fault.Describe();
         EXPECT_EQ(CanvasSystem::Get().Compose().batches.size(), 3u);
 
@@ -120,6 +128,21 @@ TEST_F(Drawing, EveryWidgetAndGlyphIsDrawnAndEdgesAreSharpAtAnySize) {
         EXPECT_GE(solid, size.y / 100);
         EXPECT_LE(blurred, 4);
     }
+}
+
+TEST_F(Drawing, TextInTheSceneIsDrawnWithTheBuiltInFont) {
+    const Window window({.width = 640, .height = 200, .offscreen = true});
+    const Graphics graphics;
+    auto& camera = Object::Create("Camera").Add<Camera>();
+    camera.clear = CameraClear::SolidColor;
+    camera.background = Color::Black;
+    camera.Owner().AddChild("Sign", {0, 0, 2}).Add<TextMesh>("Озёрная Lake", TextMeshFormat{.bold = true});
+    Step();
+    const Image picture = Photograph("sign");
+    const auto lit = std::ranges::count_if(picture.pixels, [](Color32 pixel) { return pixel.r > 128; });
+    // Letters ink about a third of their line; solid quads would fill most of it.
+    EXPECT_GT(lit, 3000);
+    EXPECT_LT(lit, 8000);
 }
 
 TEST_F(Drawing, MasksCutTrianglesAndGroupsMultiplyAlpha) {
