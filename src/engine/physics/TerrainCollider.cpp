@@ -18,7 +18,7 @@ Bounds BoundsOf(const TerrainData& tile) {
 class GroundShape final : public btConcaveShape {
 public:
     explicit GroundShape(std::shared_ptr<const TerrainData> data) : tile(std::move(data)), bounds(BoundsOf(*tile)) {
-        m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;  // Bullet takes its "custom" concave type for a distance field
     }
 
     void processAllTriangles(btTriangleCallback* visitor, const btVector3& min, const btVector3& max) const override {

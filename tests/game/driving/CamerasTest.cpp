@@ -16,6 +16,7 @@ protected:
     Cameras() {
         Screen::SetSize(1920, 1080);
         Random::Seed(7);
+        cameras.avoidObstacles = false;
     }
     ~Cameras() override { Screen::Reset(); }
 
@@ -30,11 +31,11 @@ protected:
 
 TEST_F(Cameras, CycleKeepsExactlyOneCameraOn) {
     Board(track.Straight(500), 200, 2);
-    const Vec3 behind{0, 10, -16}, last = wagons.back()->Owner().Position();
-    const float half = (200 - last.z) / 2, back = 1.1f * half + 8;
+    const Vec3 behind{0, 10, -16}, first = loco->Owner().Position(), last = wagons.back()->Owner().Position();
+    const float half = (first.z - last.z) / 2, back = 1.1f * half + 8;
     const std::tuple<const char*, Vec3> views[] = {
-        {"msg.cam_loco", Vec3(0, 0, 200) + behind},
-        {"msg.cam_center", {0, 2 + back / 2, 200 - half - back}},
+        {"msg.cam_loco", first + behind},
+        {"msg.cam_center", {0, 2 + back / 2, first.z - half - back}},
         {"msg.cam_last", last + behind},
     };
     for (const auto& [key, position] : views) {
@@ -66,6 +67,7 @@ TEST_F(Cameras, ChaseViewSwingsWithTheReverserAndStaysOutOfWalls) {
     Run(0.6f);
     EXPECT_NEAR(Chase().Position().z, 216, 0.05f);
 
+    cameras.avoidObstacles = true;
     Object::Create("Wall").Add<BoxCollider>(Vec3(0, 5, 212.5f), Vec3(20, 20, 1));
     Frame();
     EXPECT_NEAR(Chase().Position().z, 211.43f, 0.05f);

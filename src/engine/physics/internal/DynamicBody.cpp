@@ -11,9 +11,10 @@ namespace Engine {
 
 namespace {
 
-constexpr float LightestMass = 0.001f;   ///< kg
-constexpr btScalar SleepSpeed = 0.12f;   ///< m/s
-constexpr btScalar SleepSpin = 0.06f;    ///< radians a second
+constexpr float LightestMass = 0.001f;  ///< kg
+/// A box on uneven triangles never stops trembling; two seconds below both of these count as rest.
+constexpr btScalar SleepSpeed = 0.3f;    ///< m/s
+constexpr btScalar SleepSpin = 0.2f;     ///< radians a second
 constexpr btScalar SlidingSpeed = 0.1f;  ///< m/s from which the dynamic friction applies
 constexpr float ReachMargin = 1;         ///< metres, for spin and for speed gained within the step
 constexpr btScalar SafeShareOfThickness = 0.4f;
