@@ -3,6 +3,7 @@
 #include "game/trains/TrainLayout.h"
 #include "game/trains/VehicleVisuals.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace Railway {
@@ -51,7 +52,11 @@ TestTrain::TestTrain(const TrackCursor& front, bool hauled, int wagons, TrackLay
     TrainLayout layout;
     for (const Ref<RailVehicle>& vehicle : vehicles | std::views::reverse) layout.Add(*vehicle);
     layout.PlaceFrom(front, TrainLayout::VehicleGap - layout.Length());
-    TrainManager::GetOrCreate().ProcessPending();
+    TrainManager& manager = TrainManager::GetOrCreate();
+    manager.ProcessPending();
+    manager.CoupleAllNear(vehicles.front(), layout.Length(), [this](const TrainConsist& other) {
+        return std::find(vehicles.begin(), vehicles.end(), other.EndVehicle(true)) != vehicles.end();
+    });
     // Coupling closed the gaps between the bogies; the objects follow now instead of in the next step.
     for (const Ref<RailVehicle>& vehicle : vehicles) vehicle->ApplyPose(true);
 }

@@ -46,7 +46,7 @@ TrackLayout::Turnout TrackLayout::Fork(TrackNode& from, float length, float side
     TrackNode& aside = Node(straight.EndNode()->Position() + from.Owner().Right() * sideways);
     aside.Owner().SetRotation(from.Owner().Rotation());
     TrackSegment& diverging = Connect(from, aside);
-    return {*from.Switch(), straight, diverging};
+    return {*from.Owner().Get<RailSwitch>(), straight, diverging};
 }
 
 std::vector<TrackSegment*> TrackLayout::Loop(float radius, Vec3 start) {

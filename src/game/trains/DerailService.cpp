@@ -36,6 +36,8 @@ struct Probe {
 };
 constexpr Probe GroundProbe{1.5f, Axis::Down, 6}, RoofProbe{2, Axis::Up, 25};
 
+constexpr const char* FloorName = "Derail safety floor";
+
 // A safety floor, in metres.
 constexpr float ShortestVehicle = 12, FloorOverhang = 16;
 constexpr float FloorDepth = 0.55f, FloorThickness = 1;
@@ -43,9 +45,11 @@ constexpr float BridgeFloorWidth = 7, TunnelFloorWidth = 9;
 constexpr float WallOffset = 4.6f, WallCenterHeight = 3, WallThickness = 0.4f, WallHeight = 7;
 
 bool SolidHit(Vec3 position, const Probe& probe) {
-    const CastFilter notTrains{
-        .ignore = [](const Collider& collider) { return collider.Owner().GetInParents<RailVehicle>() != nullptr; }};
-    return Physics::Raycast({position + Axis::Up * probe.startHeight, probe.direction}, probe.reach, notTrains)
+    // The end of a neighbour's floor is no ground to rely on.
+    const CastFilter landscape{.ignore = [](const Collider& collider) {
+        return collider.Owner().GetInParents<RailVehicle>() || collider.Owner().name == FloorName;
+    }};
+    return Physics::Raycast({position + Axis::Up * probe.startHeight, probe.direction}, probe.reach, landscape)
         .has_value();
 }
 
@@ -55,7 +59,7 @@ Object* LaySafetyFloor(const RailVehicle& vehicle) {
     const bool roofed = SolidHit(position, RoofProbe);
     if (!roofed && SolidHit(position, GroundProbe)) return nullptr;
 
-    Object& floor = Object::Create("Derail safety floor");
+    Object& floor = Object::Create(FloorName);
     floor.SetPose(position, LookRotation(Flat(vehicle.ModelForwardWorld())));
     const float length = std::max(ShortestVehicle, vehicle.CouplerLength()) + FloorOverhang;
     floor.Add<BoxCollider>(Axis::Down * FloorDepth,

@@ -13,7 +13,7 @@ class RailVehicle;
 /// The row runs the way the start cursor faces, so a train is listed from its tail to its locomotive.
 class TrainLayout {
 public:
-    /// Metres left between couplers; near enough for the vehicles to couple when they are placed.
+    /// Metres left between couplers.
     static constexpr float VehicleGap = 0.3f;
 
     struct Entry {
@@ -26,8 +26,9 @@ public:
     /// Metres, with a gap after each vehicle.
     float Length() const;
 
-    /// Activates the vehicles, the first coupler `offset` metres beyond `start`. The train manager places and couples
-    /// them in its next step.
+    /// Activates the vehicles, the first coupler `offset` metres beyond `start`. The train manager places them in
+    /// its next step and couples the first few. The gaps that it closes add up behind those, so gather a longer train
+    /// with `TrainManager::CoupleAllNear`.
     void PlaceFrom(const TrackCursor& start, float offset = 0) const;
     /// The same, with the middle of the row at the cursor.
     void PlaceAround(TrackCursor center) const;

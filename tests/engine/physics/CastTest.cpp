@@ -42,6 +42,12 @@ TEST(Casts, MeetEveryShapeAtItsScaledSurfaceFarFromTheOrigin) {
     }
 }
 
+TEST(Casts, AShortRayNeverMissesAHugeBox) {
+    Scene scene;
+    Place<BoxCollider>({0, -1, 500}, Vec3(), Vec3(1000, 2, 1000));
+    for (float z = 1; z < 1000; z += 7.3f) EXPECT_NEAR(DistanceAlong({{0, 1.5f, z}, Axis::Down}), 1.5f, Tolerance) << z;
+}
+
 TEST(Casts, KeepTheNearestHitsInOrderWhenTheBufferIsSmall) {
     Scene scene;
     for (const float z : {50.f, 10.f, 40.f, 20.f, 60.f, 30.f}) Place<BoxCollider>({0, 0, z});

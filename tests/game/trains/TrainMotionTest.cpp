@@ -70,7 +70,7 @@ TEST_F(TrainMotionTest, SettlesJustBelowTopSpeedAndCarriesItsVehiclesRoundACurve
     train.Coast(24);
     train.Drive(1, 0);
     RunFor(40);
-    EXPECT_NEAR(train.Speed(), 24.8f, 0.15f);
+    EXPECT_NEAR(train.Speed(), 24.61f, 0.02f) << "where the fading traction meets the resistance";
     EXPECT_NEAR(Distance(train.Vehicle(2).Owner().Position(), {400, 0, 0}), 400, 0.3f);
     EXPECT_LT(Distance(train.Vehicle(1).GetCouplerWorldPosition(RailVehicle::End::Rear),
                        train.Vehicle(2).GetCouplerWorldPosition(RailVehicle::End::Front)),

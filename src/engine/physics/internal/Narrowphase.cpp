@@ -74,9 +74,35 @@ std::optional<Contact> CastPiece(const Sweep& sweep, btScalar from, btScalar to,
     return contactOf(result);
 }
 
+/// Solved exactly, because Bullet's iterative ray test sometimes misses a box that is as large as a field.
+std::optional<Contact> RayAgainstBox(const Sweep& ray, const btCollisionObject& box) {
+    const btTransform& pose = box.getWorldTransform();
+    const btVector3 half = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 origin = pose.invXform(ray.origin), direction = ray.direction * pose.getBasis();
+
+    std::optional<btVector3> normal;  // stays none for a ray that starts inside
+    btScalar enter = 0, leave = ray.length;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (btFabs(origin[axis]) > half[axis]) return std::nullopt;
+            continue;
+        }
+        const btScalar nearSide = direction[axis] > 0 ? -1 : 1;
+        leave = btMin(leave, (-nearSide * half[axis] - origin[axis]) / direction[axis]);
+        if (const btScalar distance = (nearSide * half[axis] - origin[axis]) / direction[axis]; distance >= enter) {
+            enter = distance;
+            normal = pose.getBasis().getColumn(axis) * nearSide;
+        }
+    }
+    if (!normal || enter > leave) return std::nullopt;
+    return Contact{ray.At(enter), *normal, enter};
+}
+
 }  // namespace
 
 std::optional<Contact> Cast(const Sweep& sweep, const btCollisionObject& target) {
+    if (sweep.radius <= 0 && target.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return RayAgainstBox(sweep, target);
     if (sweep.radius > 0 && DeepestOverlap(btSphereShape(sweep.radius), sweep.origin, target))
         return Contact{sweep.origin, -sweep.direction, 0};
 
