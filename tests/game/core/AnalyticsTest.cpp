@@ -5,7 +5,7 @@
 #include "game/core/RealTimeJobs.h"
 #include "game/core/Unlocks.h"
 #include "game/core/Wallet.h"
-#include "support/TestGame.h"
+#include "game/trains/TripFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -115,6 +115,27 @@ TEST_F(Tracker, HearsLevelUpsAfterAProgressReset) {
         game->ResetProgress();
     }
     EXPECT_EQ(game.Sent("level_up").size(), 3u);
+}
+
+struct RestoredTrip : TripFixture {
+    RestoredTrip() {
+        game.options.build = [build = game.options.build](RailwayGame& root) {
+            build(root);
+            root.Owner().Add<AnalyticsTracker>();
+        };
+        DepartAt(*line, 100);
+        game.Restart();
+    }
+};
+
+TEST_F(RestoredTrip, IsReportedAndSoIsItsFirstMovement) {
+    game.Run(1);
+    EXPECT_THAT(game.Sent("trip_restored"), ElementsAre(StartsWith(R"({"profile_visit":3,)")));
+    EXPECT_THAT(game.Sent("trip_resumed_movement"), ElementsAre());
+    Train()->SetHeldAfterRestore(false);
+    Train()->SetSpeed(10);
+    game.Run(1);
+    EXPECT_EQ(game.Sent("trip_resumed_movement").size(), 1u);
 }
 
 }  // namespace

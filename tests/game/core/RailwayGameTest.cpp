@@ -43,6 +43,15 @@ TEST(RailwayGame, TheFirstStartWritesASignedNewGameAndTheSecondContinuesIt) {
     EXPECT_EQ(game->Clock().OfflineSeconds(), 3600);
 }
 
+TEST(RailwayGame, StartsCleanlyWithAllItsCompanions) {
+    const LogCapture errors;
+    TestGame game({.companions = true});
+    game.Run(1);
+    EXPECT_TRUE(RailwayGame::IsReady());
+    EXPECT_EQ(game.Sent("first_launch").size(), 1u);
+    EXPECT_THAT(errors.lines, ElementsAre());
+}
+
 TEST(RailwayGame, ASiteAddedToTheCatalogJoinsAnOldSave) {
     TestGame game;
     game->State().factories.at(2)->owned = true;

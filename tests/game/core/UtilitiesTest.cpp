@@ -1,8 +1,14 @@
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Terrain.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Resources.h"
 #include "engine/support/LogCapture.h"
+#include "engine/system/FrameTiming.h"
+#include "game/core/ActiveCamera.h"
 #include "game/core/FrameHint.h"
 #include "game/core/FrameTimes.h"
+#include "game/core/GroundHeight.h"
 #include "game/core/ModelAxis.h"
 #include "game/core/RailUtility.h"
 #include "game/core/VehiclePrefabs.h"
@@ -50,6 +56,54 @@ TEST(FrameHint, JoinsWithinAFrameAndLastsOneMore) {
     EXPECT_EQ(FrameHint::Recent(), "save+cells");
     scene.RunFrame(0.02f);
     EXPECT_EQ(FrameHint::Recent(), "");
+}
+
+TEST(FrameTimes, SamplesOnceAFrameAndKeepsTheLastFigures) {
+    Scene scene;
+    FrameTiming::Last = FrameTiming{.updateMs = 12, .drawMs = 8, .presentMs = 300};
+    FrameTimes::Sample();
+    FrameTiming::Last.reset();
+    FrameTimes::Sample();
+    EXPECT_TRUE(FrameTimes::Valid());
+    EXPECT_EQ(FrameTimes::Bound(FrameTimes::MainMs(), FrameTimes::RenderMs(), FrameTimes::GpuMs()), "?");
+
+    scene.RunFrame(0.02f);
+    FrameTimes::Sample();
+    EXPECT_FALSE(FrameTimes::Valid());
+    EXPECT_EQ(FrameTimes::MainMs(), 20);
+    EXPECT_EQ(FrameTimes::Bound(10, 12, 13.5f), "gpu");
+    EXPECT_EQ(FrameTimes::Bound(10, 12, 13), "cpu");
+}
+
+TEST(ActiveCamera, IsTheDeepestOnTheScreenAndIsChosenOnceAFrame) {
+    Scene scene;
+    EXPECT_FALSE(ActiveCamera::TryGetPosition());
+    Camera& first = Object::Create("First").Add<Camera>();
+    Camera& mirror = Object::Create("Mirror").Add<Camera>();
+    mirror.depth = 5;
+    mirror.target = RenderTexture::Create("Mirror", 4, 4);
+    EXPECT_EQ(ActiveCamera::Current(), &first);
+
+    Camera& main = Object::Create("Main").Add<Camera>();
+    main.Owner().tag = Camera::MainTag;
+    EXPECT_EQ(ActiveCamera::Current(), &first);
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(ActiveCamera::Current(), &main);
+    main.Owner().DestroyNow();
+    EXPECT_EQ(ActiveCamera::Current(), &first);
+}
+
+TEST(GroundHeight, SamplesATileUpToItsEdge) {
+    const Scene scene;
+    const auto tile = TerrainData::Create("Tile", {100, 50, 100}, 16, 16);
+    tile->Height(8, 8) = 5;
+    tile->Height(16, 8) = 10;
+    Object& land = Object::Create("Land");
+    land.SetPosition({200, 3, 0});
+    land.Add<Terrain>(tile);
+    EXPECT_FLOAT_EQ(GroundHeight::At({250, 99, 50}, -1), 8);
+    EXPECT_FLOAT_EQ(GroundHeight::At({300, 99, 50}, -1), 13);
+    EXPECT_EQ(GroundHeight::At({301, 99, 50}, -1), -1);
 }
 
 TEST(RailUtility, KeepsOnlyTheLastGeneratedChild) {
