@@ -178,6 +178,7 @@ void Scene::Broadcast(const std::function<void(Component&)>& notice) {
 
 void Scene::NotifyPause(bool inBackground) {
     Broadcast([=](Component& c) { c.OnPause(inBackground); });
+    if (inBackground) RunSystems(&SceneSystem::BeforeBackground);
 }
 void Scene::NotifyFocus(bool focused) {
     Broadcast([=](Component& c) { c.OnFocus(focused); });

@@ -16,6 +16,8 @@ public:
     virtual void AfterFixedStep() {}   ///< physics moves its bodies
     virtual void BeforeUpdate() {}     ///< bodies are interpolated, pointer events routed
     virtual void AfterLateUpdate() {}  ///< layout, particles and sound catch up with the frame
+
+    virtual void BeforeBackground() {}  ///< no frame will run until the game is back in front
 };
 
 }  // namespace Engine

@@ -14,7 +14,6 @@ using Sha256Digest = std::array<std::uint8_t, 32>;
 Sha256Digest HmacSha256(std::span<const std::uint8_t> key, std::string_view message);
 
 std::string ToHex(std::span<const std::uint8_t> bytes);  ///< lower case
-std::string ToBase64(std::span<const std::uint8_t> bytes);
 
 /// Compares in a time that does not tell where the two differ.
 bool SecretsEqual(std::string_view a, std::string_view b);

@@ -54,7 +54,6 @@ void Screen::Reset() {
     display = {};
     TargetFrameRate = -1;
     VSync = true;
-    KeepAwake = false;
 }
 
 }  // namespace Engine

@@ -9,7 +9,6 @@ class Screen {
 public:
     static inline int TargetFrameRate = -1;  ///< frames a second at most; 0 or less follows the display
     static inline bool VSync = true;
-    static inline bool KeepAwake = false;  ///< stops the display from going to sleep
 
     static int Width();
     static int Height();

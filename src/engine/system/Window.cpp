@@ -127,7 +127,6 @@ void Window::ApplyWishes() {
     if (Input::CursorLocked() != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
         SDL_SetRelativeMouseMode(Input::CursorLocked() ? SDL_TRUE : SDL_FALSE);
     }
-    Screen::KeepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 std::vector<WindowNotice> Window::Poll() {

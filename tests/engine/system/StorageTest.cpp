@@ -88,7 +88,6 @@ TEST(Hmac, MatchesThePublishedVector) {
     const std::uint8_t key[] = {'J', 'e', 'f', 'e'};  // RFC 4231, case 2
     const Sha256Digest digest = HmacSha256(key, "what do ya want for nothing?");
     EXPECT_EQ(ToHex(digest), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-    EXPECT_EQ(ToBase64(key), "SmVmZQ==");
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ void SoundSystem::AfterLateUpdate() {
         if (!IsHeld(*source)) source->Advance(seconds);
 }
 
+void SoundSystem::BeforeBackground() {
+    // Or a looping engine would drone on behind a minimised window.
+    if (speakers) speakers->Follow({}, 0);
+}
+
 void SoundSystem::ListAudibleSounds() {
     const auto priorityOf = [](const AudioSource* source) { return source->priority; };
     if (!std::ranges::is_sorted(sources, {}, priorityOf)) std::ranges::stable_sort(sources, {}, priorityOf);

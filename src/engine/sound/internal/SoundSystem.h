@@ -29,6 +29,7 @@ public:
 
 private:
     void AfterLateUpdate() override;
+    void BeforeBackground() override;
 
     void ListAudibleSounds();
     void ListSoundsOf(const AudioSource& source, const Object* listener);
