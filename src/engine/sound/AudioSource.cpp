@@ -67,6 +67,10 @@ void AudioSource::OnDisable() {
     Scene::System<SoundSystem>().Remove(*this);
 }
 
+void AudioSource::OnPause(bool inBackground) {
+    if (inBackground) Scene::System<SoundSystem>().Hush();
+}
+
 void AudioSource::Advance(float seconds) {
     for (OneShot& shot : state->oneShots) shot.time += seconds * PlayablePitch(shot.pitch);
     std::erase_if(state->oneShots, [](const OneShot& shot) { return shot.time >= shot.clip->Length(); });

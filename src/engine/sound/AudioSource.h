@@ -68,6 +68,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnPause(bool inBackground) override;
 
     void Advance(float seconds);
     void Rewind();

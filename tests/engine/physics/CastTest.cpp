@@ -48,6 +48,18 @@ TEST(Casts, AShortRayNeverMissesAHugeBox) {
     for (float z = 1; z < 1000; z += 7.3f) EXPECT_NEAR(DistanceAlong({{0, 1.5f, z}, Axis::Down}), 1.5f, Tolerance) << z;
 }
 
+TEST(Casts, NeverMissABoxAsLargeAsAField) {
+    Scene scene;
+    Place<BoxCollider>({3000, -0.5f, 3000}, Vec3(), Vec3(2000, 1, 2000)).Owner().SetRotation(Euler(0, 20, 0));
+    RandomGenerator random(2);
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 from{random.Range(2400.f, 3600.f), random.Range(2.f, 20.f), random.Range(2400.f, 3600.f)};
+        const Vec3 direction = Normalized(AtHeight(random.InsideUnitCircle() * 3.f, -1));
+        const float radius = static_cast<float>(i % 3) * 0.6f;
+        ASSERT_NEAR(DistanceAlong({from, direction}, radius), (from.y - radius) / -direction.y, 0.05f) << i;
+    }
+}
+
 TEST(Casts, KeepTheNearestHitsInOrderWhenTheBufferIsSmall) {
     Scene scene;
     for (const float z : {50.f, 10.f, 40.f, 20.f, 60.f, 30.f}) Place<BoxCollider>({0, 0, z});

@@ -75,7 +75,7 @@ TEST_F(Cameras, ChaseViewSwingsWithTheReverserAndStaysOutOfWalls) {
 
 TEST_F(Cameras, DragTurnsTheHeadOrOrbitsUnlessItStartsOnTheInterface) {
     Board(track.Straight(500), 200);
-    Drag({200, 500}, {1000, 0});
+    Drag({200, 500}, {300, 0});
     Run(0.2f);
     EXPECT_NEAR(Yaw(loco->cabCamera->Owner().Forward()), 35, 0.01f);
 

@@ -4,6 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/trains/LocoHeadlights.h"
 #include "game/trains/RearCab.h"
+#include "support/TestDepot.h"
+#include "support/TestGame.h"
 
 namespace Railway {
 namespace {
@@ -70,6 +72,31 @@ TEST_F(Headlights, SitOnTheFacesOfATurnedModelAndSurviveRebuilding) {
         EXPECT_LT(Distance(top[1], {0.5f, 3.65f, 193.85f}), 0.01f);
         lights.MarkDirty();
     }
+}
+
+TEST(HeadlightsSetting, SwitchesOnlyThePlayersTrainAndIsSaved) {
+    Ref<RailVehicle> stranger;
+    Game::TestGame game({.build = [&](Game::RailwayGame&) {
+        TrackLayout track;
+        AddTestDepot(*track.Straight(500).StartNode());
+        Object& object = VehicleVisuals::BuildFallback("Stranger", true, RailCarType::Ore, Color::Gray);
+        stranger = object.Get<RailVehicle>();
+        stranger->SetStart({track.Straight(500, {50, 0, 0}), 100, 1});
+        object.SetActive(true);
+    }});
+    const auto isLit = [](const Component& vehicle) {
+        return vehicle.Owner().Find(LocoHeadlights::RootName)->GetInChildren<MeshRenderer>() != nullptr;
+    };
+    ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
+    game.Run(0.3f);
+    EXPECT_TRUE(isLit(*TrainSpawner::DeployedLocomotive()));
+
+    LocoHeadlights::Toggle();
+    game.Run(0.3f);
+    EXPECT_FALSE(isLit(*TrainSpawner::DeployedLocomotive()));
+    EXPECT_TRUE(isLit(*stranger));
+    game.Restart();
+    EXPECT_FALSE(LocoHeadlights::On());
 }
 
 }  // namespace

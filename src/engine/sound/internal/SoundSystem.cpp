@@ -44,6 +44,10 @@ Recording SoundSystem::StopRecording() {
     return std::exchange(recording, {});
 }
 
+void SoundSystem::Hush() {
+    if (speakers) speakers->Follow({}, 0);
+}
+
 void SoundSystem::AfterLateUpdate() {
     const float seconds = Time::RealDelta();
     if (speakers || recorder) ListAudibleSounds();

@@ -26,6 +26,8 @@ public:
     bool OpenSpeakers();
     bool StartRecording();
     Recording StopRecording();
+    /// Fades the speakers out until the next frame. None runs in the background, where loops would drone on.
+    void Hush();
 
 private:
     void AfterLateUpdate() override;
