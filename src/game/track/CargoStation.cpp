@@ -30,7 +30,8 @@ constexpr float BandWidth = 2.2f;
 constexpr float BoardSideOffset = 4.5f;
 constexpr float BoardHeight = 3.6f;
 constexpr float TextBeforeBoard = 0.08f;
-constexpr Vec3 PostSize{0.2f, 3.2f, 0.2f};
+constexpr float PostTop = 3.2f;
+constexpr Vec3 PostSize{0.2f, 4, 0.2f};  // reaches the ground beside the ballast
 constexpr Vec3 BoardSize{5.5f, 1.3f, 0.12f};
 
 constexpr size_t HeadingPoint = 4;  // the board stands square to the line from the first point to this one
@@ -174,7 +175,7 @@ void CargoStation::BuildNameBoard(const std::shared_ptr<Material>& material) {
     const Vec3 foot = points.front() + right * BoardSideOffset;
     const Vec3 boardCenter = foot + Axis::Up * BoardHeight;
 
-    AddBlock(Owner(), "Sign post", foot + Axis::Up * (PostSize.y / 2), {}, PostSize,
+    AddBlock(Owner(), "Sign post", foot + Axis::Up * (PostTop - PostSize.y / 2), {}, PostSize,
              Scene::System<MarkerMaterials>().post);
     MeshRenderer& board = AddBlock(Owner(), "Sign board", boardCenter, LookRotation(-right), BoardSize, material);
     board.SetColor(BoardColor);

@@ -44,15 +44,16 @@ struct Block {
     Vec3 center, size;
 };
 
+// The footings reach below the foot of the ballast, so that no signal floats on a falling shoulder.
 constexpr Block DwarfBlocks[] = {
-    {Grey, {0, 0.1f, 0}, {0.7f, 0.5f, 0.6f}},            // footing
+    {Grey, {0, -0.15f, 0}, {0.7f, 1, 0.6f}},             // footing
     {White, {0, 0.92f, -0.24f}, {0.62f, 1.05f, 0.03f}},  // rim
     {Dark, {0, 0.92f, -0.15f}, {0.52f, 0.95f, 0.04f}},   // backboard
     {Dark, {0, 0.92f, 0}, {0.36f, 0.9f, 0.28f}},         // lamp case
 };
 
 constexpr Block MastBlocks[] = {
-    {Grey, {0, 0.05f, 0}, {0.8f, 0.7f, 0.8f}},                                                             // footing
+    {Grey, {0, -0.2f, 0}, {0.8f, 1.2f, 0.8f}},                                                             // footing
     {Dark, {-0.17f, 3.1f, -0.24f}, {0.035f, 5, 0.035f}},                                                   // ladder
     {Dark, {0.17f, 3.1f, -0.24f}, {0.035f, 5, 0.035f}},  {Dark, {0, 5.55f, -0.25f}, {0.9f, 0.05f, 0.5f}},  // platform
     {White, {0, 6.45f, -0.24f}, {0.92f, 1.8f, 0.03f}},                                                     // rim

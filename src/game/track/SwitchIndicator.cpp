@@ -20,6 +20,7 @@ constexpr float ApproachFade = 0.25f, RouteFade = 0.5f, InactiveFade = 0.1f;  //
 constexpr float ArrowAboveLine = 0.01f;                                       // metres
 constexpr float RouteArrowSize = 1.6f;                                        // metres
 constexpr float SignArrowRoll = 50;                                           // degrees
+constexpr float PostBelowRail = 0.8f;  // metres, to reach the ground beside the ballast
 constexpr Color PlateColor{0.06f, 0.07f, 0.08f};
 constexpr Color PostColor{0.45f, 0.45f, 0.45f};
 
@@ -159,8 +160,8 @@ void SwitchIndicator::AddSign(Color arrowColor) {
     arrow.SetLocalScale(Vec3(0.85f * size));
 
     Object& post = AddShape(sign, "Post", Assets().quad, PostColor);
-    post.SetLocalPosition({0, -height / 2, 0.02f});
-    post.SetLocalScale({0.12f, height, 1});
+    post.SetLocalPosition({0, -(height + PostBelowRail) / 2, 0.02f});
+    post.SetLocalScale({0.12f, height + PostBelowRail, 1});
 }
 
 Object& SwitchIndicator::AddShape(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Color color) {

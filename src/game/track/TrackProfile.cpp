@@ -12,9 +12,9 @@ namespace Railway {
 namespace {
 
 constexpr Color Steel = Color::Hex(0xDDE2E8);
-constexpr Color RustOnSteel{0.50f, 0.36f, 0.29f};
-constexpr Color Timber = Color::Hex(0x7A583C);
-constexpr Color Gravel = Color::Hex(0xB4ADA2);
+constexpr Color RustOnSteel{0.40f, 0.35f, 0.34f};
+constexpr Color Timber = Color::Hex(0x94714F);
+constexpr Color Gravel = Color::Hex(0xBAB5AD);
 
 constexpr int GravelPixels = 128;  // along each side of one repeat
 constexpr int GravelCells = 16;    // stones along each side

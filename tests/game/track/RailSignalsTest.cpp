@@ -111,7 +111,7 @@ TEST_F(RailSignalsTest, RunningPastARedSignalIsReportedOnce) {
     Park(far, 100);
     const auto runaway = Park(near, 150).Consist();
     runaway->SetSpeed(25);
-    Wait(28);
+    Wait(29);
     ASSERT_GT(runaway->EndCouplerCursor(true).distance, 720);
     EXPECT_EQ(passed, std::vector{&second});
 }

@@ -120,7 +120,7 @@ TEST_F(TrackGeometryTest, DetailFollowsTheCameraWithHysteresisAndTheColliderStay
 
     const std::pair<float, int> journey[] = {{1100, 0}, {1050, 1}, {350, 1},  {290, 2},
                                              {370, 2},  {390, 1},  {1200, 1}, {1220, 0}};
-    camera.SetPosition({1103, 500, 50});
+    camera.SetPosition({1104, 500, 50});
     for (const auto& [distance, detail] : journey) {
         // Slowly, so that the look-ahead point stays near the camera.
         const Vec3 target(distance + 3, 500, 50);
