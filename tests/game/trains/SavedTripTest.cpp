@@ -1,4 +1,6 @@
 #include "TripFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 
 namespace Railway::Game {
 namespace {
@@ -133,6 +135,20 @@ TEST_F(SavedTripTest, ACrashIsStagedAndRepairedOnTheSpot) {
     EXPECT_NEAR(Loco().Condition(), 100, 0.01f);
     EXPECT_EQ(Floors(), 0);
     EXPECT_EQ(game.Sent("derail_repair").size(), 1u);
+}
+
+TEST_F(SavedTripTest, ACrashShakesTheCameraOnlyWhileItDraws) {
+    Object& eye = Object::Create("Eye");
+    eye.Add<Camera>();
+    float shaken = 0;
+    Camera::BeforeRender.Add(&eye, [&](Camera&) { shaken = Length(eye.Position()); });
+    Crash();
+    Graphics::SkipFrame();
+    EXPECT_THAT(shaken, testing::AllOf(testing::Gt(0), testing::Lt(0.35f * std::sqrt(3.f))));
+    EXPECT_EQ(eye.Position(), Vec3());
+    game.Run(1.3f);
+    Graphics::SkipFrame();
+    EXPECT_EQ(shaken, 0);
 }
 
 TEST_F(SavedTripTest, ReturningAWreckForgetsTheCrashAndLeavesTheLocomotiveBroken) {

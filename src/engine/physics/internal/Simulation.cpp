@@ -14,6 +14,7 @@ namespace {
 constexpr int SolverIterations = 20;
 /// Bullet multiplies the restitutions of two surfaces; with this one a body bounces by half of its own.
 constexpr btScalar GuestRestitution = 0.5f;
+constexpr btScalar GlancingSpeed = 1;  ///< m/s
 
 bool IsObstacle(const Collider& collider) {
     const RigidBody* body = collider.Owner().GetInParents<RigidBody>();
@@ -25,6 +26,14 @@ btScalar PartingSpeedLimit(const btCollisionObject& object) {
     return body ? body->MaxDepenetrationVelocity() : BT_LARGE_FLOAT;
 }
 
+/// Two bodies that meet at speed glance off each other. Friction grows with the blow, so a hard one would weld their
+/// flat faces together, and a row of them would stop as one block instead of buckling.
+btScalar FrictionBetween(const btCollisionObject& a, const btCollisionObject& b) {
+    const btRigidBody *first = btRigidBody::upcast(&a), *second = btRigidBody::upcast(&b);
+    const auto isFast = [](const btRigidBody* body) { return body->getLinearVelocity().length() > GlancingSpeed; };
+    return first && second && (isFast(first) || isFast(second)) ? 0 : a.getFriction() * b.getFriction();
+}
+
 }  // namespace
 
 void Simulation::GentleWorld::solveConstraints(btContactSolverInfo& info) {
@@ -33,9 +42,11 @@ void Simulation::GentleWorld::solveConstraints(btContactSolverInfo& info) {
         const btScalar speed =
             std::min(PartingSpeedLimit(*contacts.getBody0()), PartingSpeedLimit(*contacts.getBody1()));
         const btScalar deepest = speed * info.m_timeStep / info.m_erp2;
+        const btScalar friction = FrictionBetween(*contacts.getBody0(), *contacts.getBody1());
         for (int j = 0; j < contacts.getNumContacts(); ++j) {
             btManifoldPoint& contact = contacts.getContactPoint(j);
             contact.setDistance(std::max(contact.getDistance(), -deepest));
+            contact.m_combinedFriction = friction;
         }
     }
     btDiscreteDynamicsWorld::solveConstraints(info);
