@@ -7,6 +7,7 @@
 #include "engine/sound/Audio.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "engine/system/FrameBudget.h"
 #include "engine/system/Screen.h"
 #include "game/core/ActiveCamera.h"
 #include "game/trains/LocomotiveController.h"
@@ -41,6 +42,7 @@ Vec2 ToScreen(Vec2 pixel) {
 
 Playtest::Playtest(PlaytestOptions chosen) : options(std::move(chosen)) {
     Resources::WaitWhenPolled = true;
+    FrameBudget::Simulated = true;
     const App::LaunchOptions& launch = options.launch;
     application.emplace(App::Surroundings{.dataFolder = launch.dataFolder.empty() ? scratch.Path() : launch.dataFolder,
                                           .device = launch.Describe({.language = options.language}),

@@ -19,7 +19,7 @@ public:
 };
 
 /// Measures how long work really takes, from its construction. It is never simulated, so what it reads differs from
-/// run to run: use it for reports and time-outs, and count items for budgets that decide what the player sees.
+/// run to run: use it for reports and time-outs, and FrameBudget to spread work over frames.
 class Stopwatch {
 public:
     void Restart() { start = std::chrono::steady_clock::now(); }

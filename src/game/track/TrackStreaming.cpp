@@ -1,6 +1,6 @@
 #include "game/track/TrackStreaming.h"
 
-#include "engine/system/Clock.h"
+#include "engine/system/FrameBudget.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/FrameHint.h"
 #include "game/core/RailwayGame.h"
@@ -147,14 +147,12 @@ bool TrackStreaming::Reconsider(Ref<TrackSegment> segment, bool urgent) {
 
 void TrackStreaming::Work() {
     if (cursor >= pending.size()) return;
-    const double budget = RailwayGame::IsReady() ? BudgetMs : BudgetLoadingMs;
-    const Stopwatch watch;
-    bool applied = false;
-    while (cursor < pending.size() && (!applied || watch.Milliseconds() < budget)) {
-        const Change& change = pending[cursor++];
+    FrameBudget budget(RailwayGame::IsReady() ? BudgetMs : BudgetLoadingMs);
+    for (; cursor < pending.size(); ++cursor) {
+        const Change& change = pending[cursor];
         if (!change.segment || !change.segment->IsRunning() || !change.segment->IsStreamed()) continue;
+        if (!budget.TakeTurn()) return;
         change.segment->SetDetail(change.level);
-        applied = true;
     }
 }
 
