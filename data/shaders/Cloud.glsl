@@ -16,7 +16,7 @@ void main() {
     gl_Position = viewProjection * vec4(position, 0.0);
     gl_Position.z = gl_Position.w;
 
-    float lit = clamp(0.5 + 0.42 * dot(normal, toSun.xyz) + 0.3 * normal.y, 0.0, 1.0);
+    float lit = clamp(0.58 + 0.36 * dot(normal, toSun.xyz) + 0.36 * normal.y, 0.0, 1.0);
     float presence = shadySide.a * smoothstep(-0.02, 0.2, direction.y);
     color = mix(Atmosphere(direction), mix(shadySide.rgb, sunnySide.rgb, lit), presence);
 }

@@ -8,7 +8,7 @@ vec3 AmbientLight(vec3 normal) {
 // Rises faster than the cosine, so that a low sun still warms the ground.
 vec3 SunLight(vec3 normal) {
     float facing = max(dot(normal, toSun.xyz), 0.0);
-    return sunLight.rgb * facing * 1.5 / (1.0 + 0.5 * facing);
+    return sunLight.rgb * facing * 1.9 / (1.0 + 0.9 * facing);
 }
 
 // From light to display colour, rolling off so that sunlit white keeps its facets.
@@ -23,7 +23,10 @@ vec3 Encoded(vec3 light) {
 #ifdef SHADOWED
 uniform highp sampler2DShadow shadowMap;
 
-float SunVisibility(vec3 position) {
+// A shadow takes more of the red than of the blue.
+const vec3 ShadowHue = vec3(1.3, 1.12, 0.6);
+
+vec3 SunVisibility(vec3 position) {
     vec3 place = (toShadow * vec4(position, 1.0)).xyz;
     vec4 cascade = max(abs(place.x), abs(place.y)) < 0.98 ? nearCascade : farCascade;
     place.xy = place.xy * cascade.xy + cascade.zw;
@@ -36,10 +39,10 @@ float SunVisibility(vec3 position) {
     float lit = textureLod(shadowMap, place, 0.0);
 #endif
     float fade = clamp(5.0 - 5.0 * length(position) * shadowShape.w, 0.0, 1.0);
-    return 1.0 - (1.0 - lit) * fade * shadowShape.z;
+    return max(1.0 - ShadowHue * ((1.0 - lit) * fade * shadowShape.z), 0.0);
 }
 #else
-float SunVisibility(vec3 position) { return 1.0; }
+vec3 SunVisibility(vec3 position) { return vec3(1.0); }
 #endif
 
 #ifdef LAMPLIT

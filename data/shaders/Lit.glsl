@@ -53,7 +53,7 @@ out vec4 pixel;
 
 void main() {
     vec4 sum = light;
-    float sun = SunVisibility(position);
+    vec3 sun = SunVisibility(position);
 #ifdef SHADOWED
     sum.rgb += directLight * sun;
 #endif

@@ -19,7 +19,7 @@ void main() {
     uv = vertexPosition.xz * tiling.xy + tiling.zw;
 }
 #else
-uniform sampler2D baseMap;  // alpha above or below a half: furrows along x or along z
+uniform sampler2D baseMap;  // alpha: the furrows in its upper four bits, the weight of its vote in the lower
 out vec4 pixel;
 
 const float FacetSize = 11.0;
@@ -27,7 +27,7 @@ const float FurrowSpacing = 2.4;
 const vec3 Rock = vec3(0.56, 0.53, 0.49);
 
 #ifdef CRISP
-float Same(vec4 a, vec4 b) { return a == b ? 1.0 : 0.0; }
+float Same(vec4 a, vec4 b) { return a.rgb == b.rgb ? 1.0 : 0.0; }
 
 vec4 GroundColor() {
     ivec2 size = textureSize(baseMap, 0);
@@ -41,6 +41,8 @@ vec4 GroundColor() {
 
     float ab = Same(a, b), ac = Same(a, c), ad = Same(a, d), bc = Same(b, c), bd = Same(b, d), cd = Same(c, d);
     vec4 share = vec4((1.0 - t.x) * (1.0 - t.y), t.x * (1.0 - t.y), (1.0 - t.x) * t.y, t.x * t.y);
+    share *= fract(vec4(a.a, b.a, c.a, d.a) * (255.0 / 16.0) + 0.01);
+    share /= dot(share, vec4(1.0));
     vec4 votes = mat4(1.0, ab, ac, ad, ab, 1.0, bc, bd, ac, bc, 1.0, cd, ad, bd, cd, 1.0) * share;
     float winner = max(max(votes.x, votes.y), max(votes.z, votes.w));
     vec2 footprint = fwidth(place);
@@ -81,16 +83,19 @@ float Furrows(vec2 ground, float pattern) {
 void main() {
     vec2 ground = position.xz + camera.xz;
     vec4 paint = GroundColor();
-    float pattern = paint.a * (255.0 / 127.0) - 128.0 / 127.0;
+    float pattern = (floor(paint.a * (255.0 / 16.0) + 0.01) - 8.0) / 14.0;
     vec2 facet = Facet(ground) * max(1.0 - 6.0 * abs(pattern), 0.25);
 
     vec3 face = normalize(cross(dFdy(position), dFdx(position)));
     float steepness = 1.0 - smoothNormal.y;
-    vec3 normal = normalize(mix(smoothNormal, face, min(0.35 + 3.0 * steepness, 0.9)) + 0.05 * vec3(facet.x, 0.0, facet.y));
+    // The skirts that close cracks are upright, and must pass for the ground beside them.
+    float notSkirt = step(0.05, face.y);
+    float flatShading = min(0.35 + 3.0 * steepness, 0.9) * notSkirt;
+    vec3 normal = normalize(mix(smoothNormal, face, flatShading) + 0.06 * vec3(facet.x, 0.0, facet.y));
 
     float green = clamp(4.0 * (paint.g - paint.r), 0.0, 1.0);
-    vec3 color = paint.rgb * (1.0 + 0.035 * facet.x + 0.3 * Furrows(ground, pattern));
-    color += green * (Growth(ground) + 0.3 * facet.y) * vec3(0.075, 0.04, 0.0);
+    vec3 color = paint.rgb * (1.0 + 0.05 * facet.x + 0.36 * notSkirt * Furrows(ground, pattern));
+    color += green * (Growth(ground) + 0.35 * facet.y) * vec3(0.09, 0.045, 0.0);
     color = mix(color, Rock * (1.0 + 0.15 * facet.y), smoothstep(0.25, 0.27, steepness + 0.06 * facet.x));
 
     vec3 light = AmbientLight(normal) + SunLight(normal) * SunVisibility(position);

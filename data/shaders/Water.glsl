@@ -33,7 +33,7 @@ void main() {
     vec3 normal = normalize(vec3(slope.x, 1.0, slope.y));
 
     float depth = tint.a;
-    float sun = SunVisibility(position);
+    vec3 sun = SunVisibility(position);
     vec3 light = ambientSky.rgb + SunLight(Up) * sun;
 #ifdef LAMPLIT
     light += LampLight(position, Up);

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class GraphicsAssetKind { Texture, RenderTexture, Mesh, Material, Shader, Terrain };
+enum class GraphicsAssetKind { Texture, RenderTexture, Mesh, Material, Terrain };
 
 /// One row of a memory report.
 struct GraphicsAssetInfo {

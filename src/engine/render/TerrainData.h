@@ -13,10 +13,10 @@ enum class Furrows { None, AlongX, AlongZ };
 struct GroundLayer {
     Color color;
     float grass = 0;            ///< 0..1: how thickly tufts in this colour grow on it
-    float grassHeight = 0.45f;  ///< metres
+    float grassHeight = 0.55f;  ///< metres
     float flowers = 0;          ///< the share of the tufts that bloom
     Furrows furrows = Furrows::None;
-    float furrowDepth = 0.3f;  ///< 0..1: how much they show
+    float furrowDepth = 0.5f;  ///< 0..1: how much they show
 };
 
 struct TreeInstance {

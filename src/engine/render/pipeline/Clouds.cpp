@@ -23,7 +23,7 @@ struct Belt {
     float size;
 };
 constexpr Belt Belts[] = {{15, 4.5f, 9, 0.026f}, {10, 11, 19, 0.04f}, {6, 24, 42, 0.055f}};
-constexpr float Squash = 0.72f;
+constexpr float Squash = 0.9f;
 constexpr float Underside = -0.3f;  ///< of a puff's radius; what lies lower is pressed flat
 
 /// An octahedron whose faces are each cut in four and pushed out to the unit sphere.
@@ -79,7 +79,7 @@ MeshData Build() {
             const float elevation = random.Range(belt.lowest, belt.highest);
             const float size = belt.size * random.Range(0.7f, 1.25f);
             const Mat4 toSky =
-                Compose(Euler(-elevation, heading, 0) * Axis::Forward, Euler(0, heading, 0), Vec3(1.25f, 1, 1) * size);
+                Compose(Euler(-elevation, heading, 0) * Axis::Forward, Euler(0, heading, 0), Vec3(1.1f, 1, 1) * size);
             std::vector<Puff> puffs = Puffs(random);
             std::ranges::stable_sort(puffs, std::greater(), [](const Puff& puff) { return puff.center.z; });
             for (const Puff& puff : puffs) AddPuff(mesh, puff, toSky, random);

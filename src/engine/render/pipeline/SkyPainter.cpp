@@ -13,9 +13,10 @@
 namespace Engine {
 namespace {
 
-constexpr Vec3 ClearBlue{0.2f, 0.47f, 0.9f};
-constexpr Vec3 TintToZenith{0.52f, 0.86f, 1.12f};  ///< air scatters blue most
-constexpr float TintShare = 0.6f;
+constexpr Vec3 ClearBlue{0.17f, 0.45f, 0.9f};
+constexpr Vec3 TintToZenith{0.44f, 0.9f, 1.12f};  ///< air scatters blue most
+constexpr float TintShare = 0.5f;
+constexpr Vec3 HorizonGlow{1.2f, 1.22f, 1.15f};  ///< under a clear sky the sun lights the haze up
 constexpr float StarsBelowExposure = 0.5f;
 constexpr double CloudDrift = 0.06;  ///< degrees a second
 
@@ -38,8 +39,9 @@ void SkyPainter::Describe(const Material& sky, const View& view, FrameUniforms& 
     const Vec3 clear = Lerp(ClearBlue, Rgb(sky.skyTint) * TintToZenith, TintShare) * sky.exposure;
     const Vec3 grey = Vec3(uniforms.horizon) * 0.88f;
     const float thickness = Clamp(sky.atmosphereThickness, 0.1f, 3);
-    uniforms.zenith = {Lerp(grey, clear, Square(Clearness())), 0.42f * thickness};
-    uniforms.sunGlow = {SunColor(view) * (0.3f * thickness * std::min(sky.exposure, 1.f) * Clearness()), Clearness()};
+    uniforms.horizon *= Vec4(Lerp(Vec3(1), HorizonGlow, Clearness()), 1);
+    uniforms.zenith = {Lerp(grey, clear, Square(Clearness())), 0.15f + 0.32f * thickness};
+    uniforms.sunGlow = {SunColor(view) * (0.2f * thickness * std::min(sky.exposure, 1.f) * Clearness()), Clearness()};
 }
 
 void SkyPainter::Draw(const Material& sky, const View& view, const FrameUniforms& uniforms, RenderStats& stats) {
@@ -51,7 +53,7 @@ void SkyPainter::Draw(const Material& sky, const View& view, const FrameUniforms
     program.Use();
     program.Set("toRay", Compose({}, view.rotation, {view.halfSlope, 1}));
     program.Set("disc", Vec4(Lerp(SunColor(view), Vec3(1), view.sun ? 0.4f : 0) * Square(Clearness()) *
-                                 Lerp(0.9f, 0.8f, Darkness(sky)),
+                                 Lerp(0.6f, 0.9f, Darkness(sky)),
                              stars));
     DrawFullScreen(stats);
     DrawClouds(sky, view, uniforms, stats);
@@ -60,7 +62,7 @@ void SkyPainter::Draw(const Material& sky, const View& view, const FrameUniforms
 void SkyPainter::DrawClouds(const Material& sky, const View& view, const FrameUniforms& uniforms, RenderStats& stats) {
     const float brightness = std::min(sky.exposure, 1.f);
     const Vec3 air = Lerp(Vec3(uniforms.horizon), Vec3(uniforms.zenith), 0.3f);
-    const Vec3 shady = Lerp(air, Vec3(0.86f * brightness), 0.45f);
+    const Vec3 shady = Lerp(air, Vec3(0.92f * brightness), 0.4f);
     const Vec3 sunny = Lerp(Vec3(1), SunColor(view), 0.55f) * (0.08f + 0.98f * brightness);
     cloudProgram.Use();
     cloudProgram.Set("sunnySide", Vec4(Lerp(air, sunny, Lerp(0.3f, 1, Clearness())), 1));

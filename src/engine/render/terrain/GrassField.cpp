@@ -58,8 +58,8 @@ void AddTuft(MeshData& mesh, const Tuft& tuft, float reach, RandomGenerator& ran
         mesh.uvs.emplace_back(offset.y, reach);
         mesh.colors.push_back(color);
     };
-    const Color root = tuft.layer->color.Shaded(0.86f);
-    const Color tip = tuft.layer->color * Color{1.2f, 1.13f, 1.05f} * random.Range(0.94f, 1.06f);
+    const Color root = tuft.layer->color.Shaded(0.92f);
+    const Color tip = tuft.layer->color * Color{1.3f, 1.18f, 1.2f} * random.Range(0.94f, 1.06f);
     const float height = tuft.layer->grassHeight * random.Range(0.65f, 1.25f);
     const float heading = random.Range(0.f, Tau);
     const bool blooms = random.Chance(tuft.layer->flowers);
@@ -67,7 +67,7 @@ void AddTuft(MeshData& mesh, const Tuft& tuft, float reach, RandomGenerator& ran
     for (int blade = 0; blade < Blades; ++blade) {
         const float angle = heading + Tau * static_cast<float>(blade) / Blades;
         const Vec3 outward(std::cos(angle), 0, std::sin(angle));
-        const Vec3 side = Cross(outward, Axis::Up) * (0.03f + 0.1f * height);
+        const Vec3 side = Cross(outward, Axis::Up) * (0.03f + 0.13f * height);
         const Vec3 top = (outward * random.Range(0.2f, 0.55f) + Axis::Up * random.Range(0.7f, 1.f)) * height;
         add(outward * 0.04f - side, root);
         add(outward * 0.04f + side, root);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/Texture.h"
 #include "engine/render/pipeline/DrawList.h"
@@ -11,6 +12,7 @@
 namespace Engine {
 namespace {
 
+constexpr int HeaviestVote = 15;
 constexpr float LargestLeaf = 80;    ///< metres
 constexpr float SplitWithin = 0.9f;  ///< of a square's own width
 constexpr float CrispWithin = 300;   ///< metres; further out a texel of the colour map is smaller than a pixel
@@ -18,20 +20,48 @@ constexpr float CrispWithin = 300;   ///< metres; further out a texel of the col
 constexpr float ErrorAngle = 0.00028f;
 constexpr float SkirtPerTolerance = 8;  ///< a neighbour can be two levels coarser, and the tolerance is approximate
 
+/// The upper four bits of alpha are the furrows: along x above 8, along z below it.
 Color32 TexelOf(const GroundLayer& layer) {
-    const float sign = layer.furrows == Furrows::AlongX ? 1.f : layer.furrows == Furrows::AlongZ ? -1.f : 0.f;
+    const int sign = layer.furrows == Furrows::AlongX ? 1 : layer.furrows == Furrows::AlongZ ? -1 : 0;
     Color32 texel = layer.color;
-    texel.a = static_cast<std::uint8_t>(128 + RoundToInt(127 * sign * Clamp01(layer.furrowDepth)));
+    texel.a = static_cast<std::uint8_t>((8 + sign * CeilToInt(7 * Clamp01(layer.furrowDepth))) << 4);
     return texel;
 }
 
-std::shared_ptr<Material> Paint(const TerrainData& data) {
+/// How deep in its own kind of ground a sample lies. Weighted so, the shader's vote follows the line that
+/// the samples stand for, and not the steps of their grid.
+int VoteWeight(const TerrainData& data, int x, int z) {
+    constexpr int Kernel[] = {2, 4, 5, 4, 2};
+    constexpr int Whole = 17 * 17;
+    const int last = data.groundCells;
+    int same = 0;
+    for (int dz = -2; dz <= 2; ++dz)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (data.Ground(Clamp(x + dx, 0, last), Clamp(z + dz, 0, last)) == data.Ground(x, z))
+                same += Kernel[dx + 2] * Kernel[dz + 2];
+    return Clamp(45 * same / Whole - 22, 2, HeaviestVote);
+}
+
+Image ColorMap(const TerrainData& data) {
     std::array<Color32, 256> palette;
     for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = TexelOf(data.Layer(i));
-    Image map(data.groundCells + 1, data.groundCells + 1);
-    for (int z = 0; z < map.height; ++z)
-        for (int x = 0; x < map.width; ++x) map.At(x, z) = palette[data.Ground(x, z)];
+    const int last = data.groundCells;
+    Image map(last + 1, last + 1);
+    for (int z = 0; z <= last; ++z) {
+        for (int x = 0; x <= last; ++x) {
+            const std::uint8_t layer = data.Ground(x, z);
+            const bool atBorder =
+                data.Ground(std::max(x - 1, 0), z) != layer || data.Ground(std::min(x + 1, last), z) != layer ||
+                data.Ground(x, std::max(z - 1, 0)) != layer || data.Ground(x, std::min(z + 1, last)) != layer;
+            map.At(x, z) = palette[layer];
+            map.At(x, z).a |= atBorder ? VoteWeight(data, x, z) : HeaviestVote;
+        }
+    }
+    return map;
+}
 
+std::shared_ptr<Material> Paint(const TerrainData& data) {
+    const Image map = ColorMap(data);
     auto material = Material::Create(Shader::Terrain, data.name);
     // Anisotropy on the whole ground would cost a software rasteriser more than all else together.
     material->texture = Texture::Create(data.name, map, {.mipmaps = true, .followsQuality = false});
@@ -89,7 +119,8 @@ void GroundSurface::Visit(Node& node, DrawList& list) {
     }
 
     if (!material) material = Paint(terrain.Data());
-    if (place.distanceSquared < Square(std::min(terrain.basemapDistance, CrispWithin))) place.features |= Shader::Crisp;
+    const float crispWithin = std::min(terrain.basemapDistance, std::ldexp(CrispWithin, -Quality::TextureMipLimit));
+    if (place.distanceSquared < Square(crispWithin)) place.features |= Shader::Crisp;
     const Mesh& mesh = MeshOf(node);
     list.Add({&mesh, mesh.Range(0, 1), material.get()}, list.InstanceAt(terrain.Owner()), place);
 }
