@@ -38,7 +38,7 @@ void GameServices::Build(const RailwayGame& game, std::int64_t maxOfflineSeconds
     progression->Bind();
     base = std::make_unique<BaseService>(*state, balance, *clock, *wallet, *jobs, *factories, saves);
     garage = std::make_unique<GarageService>(*state, catalog, *wallet, *jobs, *fleet, *base, saves);
-    exchange = std::make_unique<ExchangeService>(catalog, balance, *clock, *wallet, *factories);
+    exchange = std::make_unique<ExchangeService>(catalog, balance, *clock, *factories);
     objectives = std::make_unique<ObjectivesService>(*state, catalog, *clock, *progression, *stats, saves);
     objectives->Bind();
     orders = std::make_unique<OrdersService>(*state, catalog, *clock, *wallet, *progression, *factories, saves);

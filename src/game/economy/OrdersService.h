@@ -1,26 +1,32 @@
 #pragma once
-// PROVISIONAL
 
-#include "game/Prelude.h"
+#include "game/economy/ScheduledRuns.h"
+#include "game/economy/WarehouseOrders.h"
 
 namespace Railway::Game {
 
-struct GameCatalog;
-struct GameState;
-class FactoryService;
-class GameClock;
-class Progression;
 class SaveSystem;
-class Wallet;
 
-/// Warehouse orders and scheduled passenger runs.
-class OrdersService {
+/// The two boards of paid work behind one face: it keeps them filled and speaks for both when they change.
+class OrdersService final : public WarehouseOrders, public ScheduledRuns {
 public:
-    OrdersService(GameState&, const GameCatalog*, GameClock&, Wallet&, Progression&, FactoryService&, SaveSystem&) {}
+    Event<> Changed;
 
-    void Bind() {}
-    void Unbind() {}
-    void Tick(float) {}
+    OrdersService(GameState& state, const GameCatalog* catalog, GameClock& clock, Wallet& wallet,
+                  Progression& progression, FactoryService& factories, SaveSystem& save);
+
+    void Bind() { BindRuns(); }
+    void Unbind() { UnbindRuns(); }
+    void Tick(float realDelta);
+
+    /// Requests a save and raises `Changed`.
+    void Notify();
+
+private:
+    OrdersService(const BoardContext& context, Wallet& wallet, FactoryService& factories, SaveSystem& save);
+
+    SaveSystem& save;
+    float timer = 0;
 };
 
 }  // namespace Railway::Game

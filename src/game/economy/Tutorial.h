@@ -1,26 +1,97 @@
 #pragma once
-// PROVISIONAL
 
 #include "game/Prelude.h"
+#include "game/core/Reward.h"
+
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace Railway {
+class RailSwitch;
 class TrainConsist;
-}
+}  // namespace Railway
 
 namespace Railway::Game {
 
+struct PassengersBoarded;
+struct PassengersDelivered;
 struct TripCheckpoint;
+struct TutorialState;
+class CargoManager;
 
-/// Leads a new player through the first trip.
+/// The first-run lesson: from the depot to the first stop, through a boarding, and on to the lake.
+///
+/// It is a list of steps, of which the save holds the current one. Around them it quietly steers the world: it places
+/// the train, stocks the platforms, chooses where passengers go, holds the train until they are aboard and keeps it
+/// from overshooting the lake. The first mission of the onboarding chain then carries on along the same route.
+/// All its timers count real time. A text that names nothing is empty.
 class Tutorial final : public Component {
 public:
+    static constexpr int ScenarioVersion = 5;
+    static constexpr const char* SwitchTipSeen = "tut_switch";
+    static constexpr const char* OpenDoorsStep = "tut3.doors_open";
+    static constexpr const char* CloseDoorsStep = "tut3.doors_close";
+    static constexpr const char* LakeApproachStep = "tut3.go_lake";
+    static constexpr const char* LakeUnloadStep = "tut3.unload";
+
     static inline Ref<Tutorial> Instance;
 
-    static bool Active() { return false; }
+    Reward finishReward = Reward::Of(1000, 25, 200);
+    int skipFromStep = 3;         ///< the first step, from 0, that offers Skip; never less than 3
+    float skipAfterSeconds = 60;  ///< of the lesson, before Skip is offered
+    /// Sites: the start, the end of the lesson, and the end of the first mission.
+    std::vector<std::string> route{"stop_east", "stop_lake", "central_station"};
+    int passengersPerStop = 12;  ///< kept waiting, at least
 
-    bool HoldsDeparture(const TrainConsist&) const { return false; }
-    bool ShouldHoldAtLake(const TrainConsist&, float /*delta*/) { return false; }
-    void CaptureTrip(TripCheckpoint&) const {}
+    /// The text or the highlighted site has changed.
+    Event<> Changed;
+
+    static bool Active();
+
+    // What the guidance panel shows
+    int StepNumber() const;  ///< from 1
+    static int StepCount();
+    std::string_view StepKey() const;
+    std::string Title() const;
+    const std::string& Text() const { return text; }
+    /// The player closes this step with Next.
+    bool IsInfo() const;
+    /// The one-time tip about switches stands in for the step's text.
+    bool SwitchTip() const { return switchTip; }
+    bool CanSkip() const;
+    /// Skip was pressed once, and a second press will end the lesson.
+    bool SkipArmed() const;
+    /// The train has yet to depart.
+    bool AtStart() const;
+    bool FirstStationLesson() const;
+    /// What should blink: "depart", "doors", "doors_close" or "switch".
+    std::string UiHint() const;
+    /// "doors" when it is time to press that button.
+    std::string DoorsHint() const;
+    /// The site that the lesson points at, or after it the current onboarding mission.
+    const std::string& HighlightFactory() const { return highlightFactory; }
+
+    void Next();
+    void Skip();
+    void SkipWelcome();
+    void EndSwitchTip();
+
+    // For the train's motion
+    bool HoldsDeparture(const TrainConsist& consist) const;
+    /// Whether the consist must stand instead of moving `delta` metres.
+    bool ShouldHoldAtLake(const TrainConsist& consist, float delta);
+
+    // For the station service, while the departure is held
+    bool CanFinishFirstBoarding(const CargoManager& cargo) const;
+    void FirstBoardingDoorsClosed();
+
+    void CaptureTrip(TripCheckpoint& trip) const;
+
+private:
+    std::string text;
+    std::string highlightFactory;
+    bool switchTip = false;
 };
 
 }  // namespace Railway::Game
