@@ -73,6 +73,8 @@ struct CargoOperation {
     std::string origin;  ///< the site that the goods or passengers came from
     std::vector<AlightedGroup> groups;
 
+    bool Active() const { return type != CargoOpType::None; }
+
     JSON_FIELDS(type, goodId, carry, totalUnits, totalMoney, origin, groups);
 };
 
