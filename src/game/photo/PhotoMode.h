@@ -9,6 +9,8 @@ namespace Railway::Game {
 class PhotoMode final : public Component {
 public:
     static bool Active() { return false; }
+    static bool CanEnter() { return false; }
+    static void Toggle() {}
 };
 
 }  // namespace Railway::Game

@@ -9,6 +9,7 @@ namespace Railway::Game {
 class GameCenterService final : public Component {
 public:
     static bool Supported() { return false; }
+    static void ShowLeaderboard() {}
 };
 
 }  // namespace Railway::Game

@@ -18,6 +18,7 @@ public:
     void ReadCloud(std::function<void(const std::string&)> done) { done({}); }
     void QueueCloud(const std::string&) {}
     void DeleteCloud() {}
+    static void ShowLeaderboard() {}
 };
 
 }  // namespace Railway::Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/canvas/Style.h"
+#include "game/ui/screens/RailwayUI.h"
+
+namespace Railway::Game {
+class DailyRewardCard;
+}
+
+/// The sections of the main canvas. Each builds its objects under `parent`, a rect as large as the safe area, and
+/// hands the references to the part of the controller that drives them.
+namespace Railway::Content {
+
+void BuildDepot(UiParent parent, Game::RailwayUI& ui);
+void BuildConsistEditor(UiParent parent, Game::RailwayUI& ui);
+void BuildStationWindow(UiParent parent, Game::RailwayUI& ui);
+void BuildPauseMenu(UiParent parent, Game::RailwayUI& ui);
+void BuildMenuWindows(UiParent parent, Game::RailwayUI& ui);
+void BuildRowTemplates(UiParent parent, Game::RailwayUI& ui);
+void BuildTopBar(UiParent parent, Game::RailwayUI& ui);
+void BuildDailyWindow(UiParent parent, Game::RailwayUI& ui);
+void BuildPopups(UiParent parent, Game::RailwayUI& ui);
+
+/// One day of the login streak, as the daily window shows it.
+Game::DailyRewardCard& BuildDailyCard(UiParent parent, std::string name, const Placement& at);
+
+}  // namespace Railway::Content

@@ -1,0 +1,14 @@
+#pragma once
+// PROVISIONAL
+
+#include "game/Prelude.h"
+
+namespace Railway::Game {
+
+/// The graphics settings screen.
+class GraphicsMaster {
+public:
+    static bool IsOpen() { return false; }
+};
+
+}  // namespace Railway::Game

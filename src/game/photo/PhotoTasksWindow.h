@@ -1,0 +1,15 @@
+#pragma once
+// PROVISIONAL
+
+#include "game/Prelude.h"
+
+namespace Railway::Game {
+
+/// Lists the photo tasks.
+class PhotoTasksWindow {
+public:
+    static bool IsOpen() { return false; }
+    static void Close() {}
+};
+
+}  // namespace Railway::Game
