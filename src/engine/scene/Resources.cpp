@@ -82,6 +82,10 @@ std::shared_ptr<void> Resources::Await(const Loading& loading) {
     return loading.result;
 }
 
+void Resources::Release(std::type_index type, const std::string& name) {
+    if (Registry::Entry* entry = Registry::Find(type, name)) entry->loading.reset();
+}
+
 int Resources::ReleaseUnused() {
     int released = 0;
     for (auto& [key, entry] : Scene::System<Registry>().entries) {

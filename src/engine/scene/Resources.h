@@ -29,6 +29,8 @@ public:
         return ResourceRequest<T>(StartLoading(typeid(T), name));
     }
 
+    /// Forgets one resource, so that it goes with its last user; the next load makes it anew.
+    template <class T> static void Release(const std::string& name) { Release(typeid(T), name); }
     /// Frees what only the registry still holds, and returns how many that were.
     static int ReleaseUnused();
 
@@ -44,6 +46,7 @@ private:
     static void Register(std::type_index type, const std::string& name, std::function<std::shared_ptr<void>()> make);
     static std::shared_ptr<void> Load(std::type_index type, const std::string& name);
     static std::shared_ptr<Loading> StartLoading(std::type_index type, const std::string& name);
+    static void Release(std::type_index type, const std::string& name);
     static bool IsDone(const Loading& loading);
     static std::shared_ptr<void> Await(const Loading& loading);
 };

@@ -13,6 +13,12 @@ public:
     static void ApplyDeviceDefaults(SettingsState&) {}
     /// Metres.
     static float DrawDistance() { return 1000; }
+    static float TreeDistance() { return DrawDistance(); }
+    /// 0 minimal, 1 low, 2 medium, 3 high.
+    static int UiLevel() { return 3; }
+    static bool ShadowsOn() { return true; }
+    /// Applies every option again, when there is an instance. It also tells the terrains whether to draw their trees.
+    static void Reapply() {}
     static bool Minimal() { return false; }
 };
 
