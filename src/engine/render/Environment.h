@@ -23,7 +23,7 @@ struct AmbientLight {
 /// Linear fog, by distance from the camera. Nothing beyond its end is drawn.
 struct FogSettings {
     bool enabled = false;
-    Color color{0.6f, 0.7f, 0.82f};  ///< also the sky's at the horizon, with or without fog
+    Color color{0.6f, 0.7f, 0.82f};  ///< also the horizon's, with or without fog; a clear sky lightens it
     float start = 650;               ///< metres; nearer than this there is only a slight haze
     float end = 970;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/render/Environment.h"
 #include "engine/render/Material.h"
+#include "engine/system/Device.h"
 #include "engine/system/Files.h"
 
 namespace Engine::Testing {
@@ -33,7 +34,9 @@ constexpr Look Looks[] = {
 
 }  // namespace
 
-Offscreen::Offscreen(int width, int height) : window({.width = width, .height = height, .offscreen = true}) {}
+Offscreen::Offscreen(int width, int height) : window({.width = width, .height = height, .offscreen = true}) {
+    Device::TuneAllocator();
+}
 
 Camera& Offscreen::AddCamera(Vec3 position, Vec3 lookAt) {
     Object& object = Object::Create("Camera");

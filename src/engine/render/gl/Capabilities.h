@@ -4,6 +4,7 @@ namespace Engine::Gl {
 
 /// What the current context can do beyond OpenGL ES 3.0.
 struct Capabilities {
+    bool software = false;  ///< the processor does the drawing
     bool floatTargets = false;
     float maxAnisotropy = 1;
     int maxSamples = 1;

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Capabilities.h"
 
 namespace Engine {
 namespace {
@@ -13,6 +14,10 @@ constexpr std::pair<Shader::Feature, const char*> FeatureMacros[] = {
     {Shader::Textured, "TEXTURED"}, {Shader::Shadowed, "SHADOWED"}, {Shader::SoftShadows, "SOFT_SHADOWS"},
     {Shader::Lamplit, "LAMPLIT"},   {Shader::Glossy, "GLOSSY"},     {Shader::Crisp, "CRISP"},
 };
+
+/// A software rasteriser transforms vertices on this thread and shades pixels on the others, which start only at a
+/// flush. Flushing every so many triangles keeps both busy; on a real GPU it would do harm.
+constexpr std::int64_t TrianglesPerFlush = 20000;
 
 void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
@@ -56,6 +61,7 @@ void SurfacePainter::Upload(const DrawList& list) {
 void SurfacePainter::Draw(std::span<const DrawBatch> batches, RenderStats& stats) {
     const DrawBatch* last = nullptr;
     Gl::Program* program = nullptr;
+    std::int64_t unflushed = 0;
     for (const DrawBatch& batch : batches) {
         const Material& material = *batch.shape.material;
         const bool newProgram =
@@ -78,6 +84,11 @@ void SurfacePainter::Draw(std::span<const DrawBatch> batches, RenderStats& stats
         stats.CountDraw(batch.TriangleCount());
         ++stats.batches;
         last = &batch;
+
+        unflushed += batch.TriangleCount();
+        if (unflushed < TrianglesPerFlush || !Gl::Capabilities::Current.software) continue;
+        glFlush();
+        unflushed = 0;
     }
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
