@@ -145,7 +145,7 @@ void SceneAgainstBareLoop(benchmark::State& state) {
     state.counters["bareMs"] = bareMs;
     state.counters["ratio"] = engineMs / bareMs;
 }
-BENCHMARK(SceneAgainstBareLoop)->Iterations(150)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SceneAgainstBareLoop)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Engine
