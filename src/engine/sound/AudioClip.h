@@ -12,6 +12,7 @@ class AudioClip {
 public:
     static constexpr int DefaultFrequency = 22050;  ///< samples a second
 
+    /// Safe on any thread.
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples,
                                              int frequency = DefaultFrequency);
 

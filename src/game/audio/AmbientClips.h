@@ -1,14 +1,17 @@
 #pragma once
-// PROVISIONAL
 
-#include "engine/sound/AudioClip.h"
+#include "game/audio/SharedClip.h"
 
 namespace Railway::Game {
 
-/// The sounds of the world, synthesised on first use.
+/// The sounds of places, each synthesised once. All but the bark loop without a seam.
 struct AmbientClips {
-    /// The level crossing's bell; it loops without a seam.
-    static std::shared_ptr<Engine::AudioClip> Bell() { return nullptr; }
+    static SharedClip Forest();
+    static SharedClip City();
+    static SharedClip Water();
+    static SharedClip Bark();
+    /// The level crossing's bell: two strikes a second.
+    static SharedClip Bell();
 };
 
 }  // namespace Railway::Game

@@ -1,18 +1,28 @@
 #pragma once
-// PROVISIONAL
 
-#include "engine/sound/AudioClip.h"
+#include "game/audio/SharedClip.h"
 
 namespace Railway::Game {
 
-/// The train's general sounds, synthesised on first use.
+/// The general sounds of the interface and of trains. Each is synthesised once and is the same on every run.
 struct ProceduralSounds {
-    /// Two short beeps in one second.
-    static std::shared_ptr<Engine::AudioClip> SpeedBeep() { return nullptr; }
-    static std::shared_ptr<Engine::AudioClip> Crash() { return nullptr; }
-    static std::shared_ptr<Engine::AudioClip> Coin() { return nullptr; }
-    static std::shared_ptr<Engine::AudioClip> LevelUp() { return nullptr; }
-    static std::shared_ptr<Engine::AudioClip> Click() { return nullptr; }
+    // Played once
+    static SharedClip Click();
+    static SharedClip Coin();
+    static SharedClip LevelUp();
+    static SharedClip Clack();  ///< a wheel on a rail joint
+    static SharedClip Couple();
+    static SharedClip Crash();
+
+    // Loops
+    static SharedClip DieselEngine();
+    static SharedClip ElectricEngine();
+    static SharedClip BrakeSqueal();
+    static SharedClip Horn();
+    static SharedClip SpeedBeep();  ///< two short beeps in one second
+    static SharedClip Rain();
+    static SharedClip RollRumble();
+    static SharedClip RollHiss();
 };
 
 }  // namespace Railway::Game
