@@ -13,6 +13,8 @@ namespace Railway::Content {
 
 void BuildDepot(UiParent parent, Game::RailwayUI& ui);
 void BuildConsistEditor(UiParent parent, Game::RailwayUI& ui);
+void BuildDrivingHud(UiParent parent, Game::RailwayUI& ui);
+void BuildGuidancePanel(UiParent parent, Game::RailwayUI& ui);
 void BuildStationWindow(UiParent parent, Game::RailwayUI& ui);
 void BuildPauseMenu(UiParent parent, Game::RailwayUI& ui);
 void BuildMenuWindows(UiParent parent, Game::RailwayUI& ui);

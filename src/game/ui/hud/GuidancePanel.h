@@ -1,20 +1,84 @@
 #pragma once
-// PROVISIONAL
 
-#include "game/ui/kit/ScreenPart.h"
+#include "engine/canvas/Ui.h"
+#include "game/ui/hud/HintPulse.h"
+#include "game/ui/hud/MissionTexts.h"
 
 namespace Railway::Game {
 
-/// Tells the player what the lesson or the mission wants next.
+struct Reward;
+class Tutorial;
+
+struct GuidanceView {
+    Ref<Object> tutorialPanel;  ///< its authored height is its least
+    Ref<UiText> tutorialTitle;  ///< must fit the compact panel
+    Ref<UiText> tutorialText;
+    Ref<UiButton> tutorialNext;
+    Ref<UiButton> tutorialSkip;  ///< Skip in the lesson, Hide on a mission
+};
+
+/// Tells the player what the lesson wants next, and after the lesson the current mission.
+///
+/// It is drawn over the menu windows, since that is where many missions are done. On the line it folds to one row
+/// once it has had time to be read. A mission can be put away until the next one; a "?" in the top bar brings it back.
 class GuidancePanel final : public ScreenPart {
 public:
+    static constexpr int SortingOrder = 900;
+    static constexpr float CompactHeight = 64;
+    static constexpr float BodyTop = 56, BodyBottom = 14;  ///< the room that the panel leaves round its text
+
     using ScreenPart::ScreenPart;
 
+    GuidanceView view;
+    HintPulse pulse{ui};
+
     /// Whenever a loaded game becomes ready.
-    void BindOnboardingUi() {}
-    void UnbindOnboardingUi() {}
+    void BindOnboardingUi();
+    void UnbindOnboardingUi();
     /// Every frame once the game is ready.
-    void UpdateTutorial() {}
+    void UpdateTutorial();
+
+    void HideMissionPanel();
+    void ShowMissionPanel();
+
+private:
+    enum class Mode { None, Lesson, Mission, MissionHidden };
+
+    void Wire();
+    void OnSkip();
+    void OnOnboardingDone(const MissionDef& mission, const Reward& reward);
+
+    Mode Decide() const;
+    bool MissionPanelVisible() const;
+    std::string MissionPanelKey() const;
+    bool AnyPopupOpenExceptWindows() const;
+    Whereabouts Locate() const;
+    std::string Hint() const;
+    std::string OnboardingUiHint() const;
+
+    void ShowLesson(const Tutorial& lesson);
+    void ShowMission();
+    void Write(const MissionTexts::Guidance& guidance, bool offerNext, bool offerSkip) const;
+    void UpdateHelpButton(bool visible);
+
+    /// The panel folds once `key` has stayed the same for a while.
+    void UpdateCompact(bool allowed, std::string key);
+    void Expand();
+    void LayOut() const;
+
+    Mode mode = Mode::None;
+    Ref<UiRect> panel;  ///< none until it is wired
+    float authoredHeight = 0;
+    Vec2 authoredTitleMax{0};
+    Ref<UiButton> helpButton;
+
+    MissionTexts::Guidance mission;
+    float missionPanelTimer = 0;        ///< real seconds until `mission` is worded again
+    std::string missionPanelHiddenFor;  ///< the key of the mission that the player put away
+
+    bool compact = false;
+    std::string compactKey;
+    double compactAt = 0;  ///< real time
 };
 
 }  // namespace Railway::Game

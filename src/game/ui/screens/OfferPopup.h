@@ -6,6 +6,9 @@
 namespace Railway::Game {
 
 /// Now and then suggests something worth buying.
-class OfferPopup final : public Component {};
+class OfferPopup final : public Component {
+public:
+    static bool IsOpen() { return false; }
+};
 
 }  // namespace Railway::Game
