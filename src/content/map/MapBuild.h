@@ -21,6 +21,7 @@ struct MapBuild {
     std::vector<Ref<TrackSegment>> segments;                  ///< as `country.railway.segments`
     std::vector<Ref<LevelCrossing>> roadCrossings;            ///< as `country.crossings`
     std::map<std::string, Ref<LevelCrossing>> footCrossings;  ///< by site
+    std::vector<Vec3> chimneys;                               ///< the tops of those that smoke
 
     MapBuild(const Country& country, Object& root)
         : country(country), root(root), cover(country.extent), scenery(root, cover) {}

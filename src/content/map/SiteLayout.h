@@ -8,7 +8,7 @@ namespace Railway::Content {
 
 inline constexpr float MainTrackOffset = 2.25f;  ///< metres from a line's centre to each of its two tracks
 inline constexpr float RailAboveGround = 0.6f;   ///< metres
-inline constexpr float PlatformGap = 1.8f;       ///< metres from a track's axis to the edge of its platform
+inline constexpr float PlatformGap = 1.75f;      ///< metres from a track's axis to the edge of its platform
 inline constexpr float PlatformLength = 200;     ///< metres of slab, centred on the site
 
 /// The tracks of one kind of site, in its own frame: z runs along the line and +x points to its buildings, so that the

@@ -1,0 +1,69 @@
+#include "content/map/sites/Platform.h"
+
+#include "content/map/Furniture.h"
+#include "content/map/Hues.h"
+#include "content/map/Shapes.h"
+#include "game/stations/PlatformCrowd.h"
+
+namespace Railway::Content {
+
+namespace {
+
+constexpr float SlabLength = 50, FlagLength = 2.5f;    ///< metres
+constexpr float Coping = 0.22f, Overhang = 0.3f;       ///< metres
+constexpr float EdgeStone = 0.45f, SafetyLine = 0.3f;  ///< metres across
+/// The crowd looks for the stairs at this multiple of its own half length.
+constexpr float StairsReach = 1.25f;
+
+/// One length of platform, drawn down from its surface.
+void DrawSlab(LowPolyMesh& m, const SiteLayout::Platform& plan) {
+    const float half = plan.width / 2;
+    Block(m, {0, -PlatformHeight - 0.5f, 0}, {plan.width - 2 * Overhang, PlatformHeight + 0.4f, SlabLength},
+          Hue::Brick.Shaded(0.85f));
+    m.Box({0, -Coping / 2 - 0.01f, 0}, {plan.width, Coping, SlabLength}, Hue::Concrete);
+
+    Vec2 paved(-half, half);
+    for (const int side : {-1, 1}) {
+        if (plan.trackSide == -side) continue;
+        const auto outward = static_cast<float>(side);
+        Patch(m, {outward * (half - EdgeStone / 2), 0.02f, 0}, {EdgeStone, SlabLength}, Hue::White);
+        Patch(m, {outward * (half - EdgeStone - SafetyLine / 2), 0.02f, 0}, {SafetyLine, SlabLength}, Hue::Yellow);
+        paved[side > 0] -= outward * (EdgeStone + SafetyLine);
+    }
+    const float flagWidth = (paved.y - paved.x) / 2;
+    bool dark = false;
+    for (float z = (FlagLength - SlabLength) / 2; z < SlabLength / 2; z += FlagLength, dark = !dark)
+        for (const bool right : {false, true})
+            Patch(m, {paved.x + flagWidth * (right ? 1.5f : 0.5f), 0.02f, z}, {flagWidth, FlagLength},
+                  Hue::Flagstone.Shaded(dark == right ? 0.9f : 0.84f));
+    for (float z = 2.5f - SlabLength / 2; z < SlabLength / 2; z += 5)
+        Block(m, {0, -PlatformHeight, z}, {plan.width - 0.2f, PlatformHeight - Coping, 0.45f}, Hue::Concrete);
+}
+
+}  // namespace
+
+Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platform& plan)
+    : top(siteLot.At(plan.x, 0).Raised(PlatformHeight)), plan(plan),
+      crowd(top.Spawn("Platform " + site.id).Add<Game::PlatformCrowd>()) {
+    crowd.factoryId = site.id;
+    crowd.length = PlatformLength / StairsReach;
+    crowd.width = plan.width;
+    crowd.trackSide = plan.trackSide;
+    for (float z = SlabLength / 2 - PlatformEnd; z < PlatformEnd; z += SlabLength)
+        top.At(0, z).Structure([plan](LowPolyMesh& m) { DrawSlab(m, plan); });
+    top.Raised(-PlatformHeight).Collider({plan.width, PlatformHeight, PlatformLength});
+}
+
+Lot Platform::Occupy(Vec2 at, Vec2 size, float turn) const {
+    constexpr float Elbow = 0.3f;
+    crowd.exclude.push_back(Rect::Between(at - size / 2.f - Elbow, at + size / 2.f + Elbow));
+    return top.At(at.x, at.y, turn);
+}
+
+void Platform::Light(Vec2 at, Color color) const {
+    PutLantern(Occupy(at, {0.3f, 0.3f}, 90), color);
+    const float radius = plan.width * 0.62f;
+    for (const float along : {-0.7f, 0.f, 0.7f}) top.At(0, at.y + along * radius).LightPool(radius);
+}
+
+}  // namespace Railway::Content

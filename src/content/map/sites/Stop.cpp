@@ -1,0 +1,226 @@
+#include "content/map/Furniture.h"
+#include "content/map/Hall.h"
+#include "content/map/Shapes.h"
+#include "content/map/Walkways.h"
+#include "content/map/sites/Platform.h"
+#include "content/map/sites/Sites.h"
+#include "engine/render/Material.h"
+#include "game/stations/PlatformCrowd.h"
+#include "game/track/LevelCrossing.h"
+
+#include <algorithm>
+
+namespace Railway::Content {
+
+namespace {
+
+/// Each stop wears colours of its own, so that a driver knows it at a glance.
+struct Livery {
+    std::string_view site;
+    Color wall, roof, ironwork, bloom;
+    TreeKind tree;
+};
+
+constexpr std::array Liveries{
+    Livery{"stop_east", Color::Hex(0xf6d27a), Hue::Tile, Hue::Green, Hue::Red, TreeKind::Birch},
+    Livery{"stop_lake", Color::Hex(0xa5d3e6), Color::Hex(0x35629e), Hue::Navy, Hue::Pink, TreeKind::Poplar},
+    Livery{"stop_pines", Hue::Timber, Color::Hex(0x3a7350), Hue::Bark, Hue::Yellow, TreeKind::Pine},
+    Livery{"stop_meadow", Color::Hex(0xf3e9d2), Color::Hex(0xb23c32), Hue::Teal, Hue::Orange, TreeKind::Apple},
+    Livery{"stop_hill", Hue::Brick, Hue::Slate, Hue::Iron, Hue::White, TreeKind::Maple},
+};
+
+constexpr float HouseX = 15.5f, HouseZ = -44;  ///< ahead of a train that stands facing the foot crossing
+constexpr float TerraceLength = 34;
+constexpr float FootwayX = 26, FootwayWidth = 3;
+constexpr float StairsOffset = 0.9f, StairsRun = 3.3f;  ///< metres; where the crowd expects the stairs
+constexpr float ShelterLength = 14;
+
+/// Open toward +z.
+void DrawShelter(LowPolyMesh& m, const Livery& livery) {
+    constexpr float Half = ShelterLength / 2, Height = 2.9f;
+    Block(m, {0, 0, -0.9f}, {ShelterLength, Height, 0.14f}, livery.wall);
+    Block(m, {0, 0, -0.9f}, {ShelterLength + 0.05f, 0.9f, 0.22f}, livery.ironwork);
+    for (const float x : {-Half, -Half / 3, Half / 3, Half}) {
+        Block(m, {x, 0, 0.5f}, {0.16f, Height, 0.16f}, Hue::White);
+        Block(m, {x, 0, -0.85f}, {0.2f, Height, 0.3f}, Hue::White);
+        Rod(m, {x, Height - 0.8f, 0.5f}, {x, Height, 1.3f}, 0.1f, Hue::White);
+    }
+    for (const float x : {-Half * 2 / 3, 0.f, Half * 2 / 3}) {
+        for (const float side : {-1.f, 1.f})
+            WindowStyle{.size = {2.4f, 1}}.Draw(m, {x, 1.85f, -0.9f + side * 0.05f}, {0, 0, side});
+        const Posed seat(m, {x, 0, -0.4f});
+        Bench(m);
+    }
+    const Posed roof(m, {0, Height, 0.2f}, 90);
+    m.Box({}, {2.6f, 0.25f, ShelterLength + 0.3f}, Hue::White);
+    GableRoof(m, {0, 0.12f, 0}, {2.6f, 0.9f, ShelterLength + 0.3f}, livery.wall, livery.roof, 0.35f);
+}
+
+/// Two storeys under a cross gable with the clock, between low wings. The tracks lie at -x.
+void DrawStationHouse(LowPolyMesh& m, const Livery& livery) {
+    Hall{.size = {7, 3.9f, 25},
+         .wall = livery.wall,
+         .roof = livery.roof,
+         .shape = Hall::Roof::Hip,
+         .rise = 2.3f,
+         .windows = {.size = {1.2f, 1.9f}, .pitch = 2.7f, .arched = true}}(m);
+    for (const float z : {-8.f, 8.f}) HouseChimney(m, {0.6f, 7.4f, z});
+    {
+        const Posed crosswise(m, {}, 90);
+        Hall{.size = {8.4f, 6.8f, 9},
+             .wall = livery.wall,
+             .roof = livery.roof,
+             .rise = 3.3f,
+             .floors = 2,
+             .windows = {.size = {1.1f, 1.6f}, .pitch = 2.7f}}(m);
+    }
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 out(side, 0, 0);
+        ClockFace(m, out * 4.5f + Axis::Up * 7.9f, 0.75f, out);
+        ArchedPane(m, out * 4.7f + Axis::Up * 1.45f, {2, 2.9f}, out, Hue::White);
+        ArchedPane(m, out * 4.75f + Axis::Up * 1.3f, {1.6f, 2.6f}, out, livery.ironwork);
+        Beam(m, {side * 4.5f, 3.7f, 0}, {side * 6.2f, 3.2f, 0}, {8.8f, 0.16f}, livery.roof);
+        for (const float z : {-4.1f, 4.1f}) Block(m, {side * 5.9f, 0, z}, {0.18f, 3.25f, 0.18f}, Hue::White);
+    }
+    Block(m, {0, 9.6f, 0}, {1.2f, 1.6f, 1.2f}, Hue::White);
+    Frustum(m, {0, 11.2f, 0}, {1.7f, 1.7f}, {}, 1.7f, livery.ironwork);
+}
+
+/// The house stands level with the platform, on a terrace with steps down to the village.
+void PutStationHouse(const Lot& lot, const Site& site, const Livery& livery) {
+    const Lot terrace = lot.At(HouseX, HouseZ).Raised(PlatformHeight);
+    constexpr float Width = 15, Half = Width / 2, End = TerraceLength / 2;
+    terrace.Building([=](LowPolyMesh& m) {
+        Block(m, {0, -PlatformHeight - 0.5f, 0}, {Width - 0.3f, PlatformHeight + 0.4f, TerraceLength - 0.3f},
+              Hue::Brick.Shaded(0.85f));
+        m.Box({0, -0.1f, 0}, {Width, 0.22f, TerraceLength}, Hue::Flagstone.Shaded(0.9f));
+    });
+    terrace.Building([=](LowPolyMesh& m) { DrawStationHouse(m, livery); });
+    terrace.Smoke({0.6f, 7.4f, 8});
+    terrace.Detail([=](LowPolyMesh& m) {
+        Stairs(m, {Half + 3, -PlatformHeight, 0}, {Half, 0, 0}, 4, Hue::Concrete, livery.ironwork);
+        for (const float z : {-End + 0.1f, End - 0.1f}) {
+            Railing(m, {-Half, 0, z}, {Half - 0.1f, 0, z}, livery.ironwork);
+            Railing(m, {Half - 0.1f, 0, z}, {Half - 0.1f, 0, Sign(z) * 2}, livery.ironwork);
+        }
+    });
+    PutNameBoard(terrace.At(-6.3f, 0, 90).Raised(3.85f), site.id, 5);
+    for (const float z : {-8.5f, 8.5f}) {
+        terrace.At(-4.3f, z, -90).Detail(Bench);
+        terrace.At(-5, z * 1.75f).Detail(FlowerBed(3, livery.bloom));
+        terrace.At(-5, z).LightPool(4);
+    }
+    terrace.At(0, 15, 0).Detail(Kiosk(livery.ironwork));
+}
+
+void PutPlatformEnds(const Platform& platform, const Livery& livery) {
+    const float back = static_cast<float>(-platform.plan.trackSide), half = platform.plan.width / 2;
+    platform.top.At(back * StairsOffset, -PlatformEnd).Detail([=](LowPolyMesh& m) {
+        Stairs(m, {0, -PlatformHeight, -StairsRun}, {}, 2, Hue::Concrete, livery.ironwork);
+    });
+    platform.top.At(0, PlatformEnd - 0.1f).Detail([=](LowPolyMesh& m) {
+        Railing(m, {back * half, 0, 0}, {-back * (half - 0.8f), 0, 0}, livery.ironwork);
+    });
+}
+
+void Furnish(const Platform& platform, const Site& site, const Livery& livery) {
+    const float back = static_cast<float>(-platform.plan.trackSide), toTrack = -90 * back;
+    const bool villageSide = back > 0;
+    const auto byTheHouse = [&](float z) { return villageSide && std::abs(z - HouseZ) < TerraceLength / 2; };
+    PutPlatformEnds(platform, livery);
+
+    const auto fence = [&](float from, float to) {
+        const int lengths = CeilToInt((to - from) / 50);
+        const float length = (to - from) / static_cast<float>(lengths);
+        for (int i = 0; i < lengths; ++i)
+            platform.top.At(back * (platform.plan.width / 2 - 0.06f), from + length * static_cast<float>(i))
+                .Detail(PicketFence(length, Hue::White));
+    };
+    fence(-PlatformEnd, villageSide ? HouseZ - TerraceLength / 2 : 0);
+    fence(villageSide ? HouseZ + TerraceLength / 2 : 0, PlatformEnd);
+
+    for (const float z : villageSide ? std::vector{36.f} : std::vector{-36.f, 36.f}) {
+        const Lot shelter = platform.Occupy({back * 0.9f, z}, {2, ShelterLength}, toTrack);
+        shelter.Structure([=](LowPolyMesh& m) { DrawShelter(m, livery); });
+        shelter.Raised(2.9f).Collider({ShelterLength, 0.8f, 2.8f});
+        for (const float x : {-4.f, 0.f, 4.f}) shelter.At(x, 0.6f).LightPool(2.6f);
+    }
+    for (const float z : {-94.f, -72.f, -48.f, -24.f, 0.f, 24.f, 48.f, 72.f, 94.f})
+        if (!byTheHouse(z)) platform.Light({back * 1.6f, z}, livery.ironwork);
+    for (const float z : {-82.f, -66.f, -18.f, 12.f, 60.f, 78.f}) {
+        platform.Occupy({back * 1.5f, z}, {0.7f, 2}, toTrack).Detail(Bench);
+        platform.Occupy({back * 1.6f, z + 1.6f}, {0.5f, 0.5f}).Detail(LitterBin);
+        platform.Occupy({back * 1.45f, z - 2.8f}, {0.8f, 2.4f}, 90).Detail(FlowerBed(2.4f, livery.bloom));
+    }
+    // Turned toward the trains that call at this platform, so that it reads from the cab.
+    for (const float z : villageSide ? std::vector{-88.f, 54.f} : std::vector{-56.f, 86.f})
+        PutNamePost(platform.top.At(back * 1.5f, z, 50), site.id, 3.8f, 2.9f);
+}
+
+/// How far from the line the village's road runs.
+float RoadX(const Lot& lot) {
+    const Country& country = lot.Map().country;
+    float x = FootwayX;
+    while (x < 200 && country.NearestRoad(OnMap(lot.Point({x + 1, 0, 0}))).distance > 0) x += 0.5f;
+    return x;
+}
+
+void LayFootways(const Lot& lot, const Site& site, const Livery& livery) {
+    const float crossing = *site.Layout().footCrossing, half = FootwayWidth / 2, road = RoadX(lot);
+    const float stairs = site.Layout().platforms.front().x + StairsOffset;
+    lot.Pave({FootwayX - half, crossing - half}, {FootwayX + half, half}, Hue::Gravel);
+    lot.Pave({FootwayX + half, -half}, {road, half}, Hue::Gravel);
+    lot.Pave({stairs + half, crossing - half}, {FootwayX - half, crossing + half}, Hue::Gravel);
+    for (const float x : {-stairs, stairs})
+        lot.Pave({x - half, crossing - half}, {x + half, -PlatformEnd - StairsRun + 0.5f}, Hue::Gravel);
+    for (const Vec2 at : {Vec2(FootwayX + 2.2f, crossing), Vec2(FootwayX + 2.2f, HouseZ), Vec2(FootwayX + 2.2f, -2.2f),
+                          Vec2(-stairs - 2.2f, crossing), Vec2(road - 8, -2.2f)}) {
+        PutLantern(lot.At(at.x, at.y), livery.ironwork);
+        lot.At(at.x, at.y).Raised(WalkingHeight).LightPool(7);
+    }
+
+    const auto point = [&](float x, float z, float y = WalkingHeight) { return lot.Point({x, y, z}); };
+    AddStreet(lot.Map(), {point(FootwayX, crossing), point(FootwayX, 0), point(road - 1, 0)});
+
+    constexpr float Deck = MainTrackOffset + 1.6f;
+    const float approach = -PlatformEnd - StairsRun - 1, wait = approach - crossing;
+    AddRoute(lot.Map(),
+             {.points = {point(-stairs, approach), point(-stairs, crossing), point(-Deck, crossing, RailAboveGround),
+                         point(Deck, crossing, RailAboveGround), point(stairs, crossing), point(FootwayX, crossing)},
+              .gate = lot.Map().footCrossings[site.id],
+              .gateFrom = wait,
+              .gateTo = wait + 2 * stairs + 0.2f,
+              .weight = 0.3f});
+}
+
+void PlantGrounds(const Lot& lot, const Livery& livery) {
+    for (float z = -92; z < 110; z += 17) {
+        const float sway = std::sin(z);
+        lot.At(-15 - 2 * sway, z + 3 * sway).Plant(livery.tree, 0.9f + 0.15f * sway);
+        lot.At(-10.5f, z + 8).Plant(TreeKind::Bush, 0.9f);
+        if (std::abs(z - HouseZ) < 26) continue;
+        lot.At(18 + 2 * sway, z).Plant(livery.tree, 0.85f - 0.15f * sway);
+        lot.At(11, z + 6).Plant(TreeKind::Bush, 0.9f);
+    }
+    lot.Paint({9, -15}, {23, 100}, Soil::Flowers);
+}
+
+}  // namespace
+
+void BuildStop(const Lot& lot, const Site& site) {
+    const auto own = std::ranges::find(Liveries, site.id, &Livery::site);
+    const Livery& livery = own != Liveries.end() ? *own : Liveries.front();
+    for (const SiteLayout::Platform& plan : site.Layout().platforms) {
+        const Platform platform(lot, site, plan);
+        Furnish(platform, site, livery);
+        if (plan.x < 0) continue;
+        platform.crowd.villagePathMaterial = Material::Lit(Hue::Gravel, "Village path");
+        platform.crowd.villagePathMaterial->depthOffset = 2;
+        platform.crowd.villagePathTurn = *site.Layout().footCrossing;
+    }
+    PutStationHouse(lot, site, livery);
+    PlantGrounds(lot, livery);
+    LayFootways(lot, site, livery);
+}
+
+}  // namespace Railway::Content
