@@ -1,19 +1,24 @@
 #include "content/GameScene.h"
 
+#include "content/map/Country.h"
+#include "content/map/Map.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
 #include "engine/scene/Resources.h"
 #include "game/core/GameData.h"
 #include "game/core/RailwayGame.h"
 #include "game/core/UpdateNotes.h"
+#include "game/trains/Autopilot.h"
+#include "game/trains/KeyboardTrainInput.h"
+#include "game/trains/TrainCameraController.h"
+#include "game/trains/TrainInputHub.h"
+#include "game/trains/TrainInteraction.h"
 
 namespace Railway::Content {
 namespace {
 
 using namespace Game;
+
+constexpr float EyeHeight = 1.7f;  ///< metres
 
 void BuildGameRoot() {
     Object::Create("RailwayGame").Add<RailwayGame>().catalog = GameData::LoadCatalog();
@@ -22,26 +27,23 @@ void BuildGameRoot() {
                                      [notes = GameData::LoadUpdateNotes()] { return notes; });
 }
 
-void BuildSky() {
-    Object& sun = Object::Create("Sun");
-    sun.SetRotation(Euler(50, -30, 0));
-    Environment::Sun = &sun.Add<Light>(LightType::Directional);
-    Environment::Sky = Material::Create(Shader::Sky, "Sky");
-}
-
-void BuildCamera() {
-    Object& camera = Object::Create("Main Camera");
-    camera.tag = Camera::MainTag;
-    camera.SetPosition({0, 10, 0});
-    camera.Add<Camera>();
-}
-
 }  // namespace
+
+void BuildPlayer() {
+    Object& player = Object::Create("Player");
+    Object& eyes = player.AddChild("Main Camera", Axis::Up * EyeHeight);
+    eyes.tag = Camera::MainTag;
+    player.Add<TrainInputHub>();
+    player.Add<KeyboardTrainInput>();
+    player.Add<TrainInteraction>().playerCamera = &eyes.Add<Camera>();
+    player.Add<TrainCameraController>();
+    player.Add<Autopilot>();
+}
 
 void BuildScene() {
     BuildGameRoot();
-    BuildSky();
-    BuildCamera();
+    BuildMap(Country::Shipped());
+    BuildPlayer();
 }
 
 }  // namespace Railway::Content

@@ -7,4 +7,7 @@ namespace Railway::Content {
 /// Throws FileError for a missing or malformed data file.
 void BuildScene();
 
+/// The part of it that drives: the player with their controls, camera and autopilot.
+void BuildPlayer();
+
 }  // namespace Railway::Content

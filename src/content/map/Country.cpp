@@ -12,7 +12,6 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr float TileSize = 1024;
 constexpr float TownSetback = 20;    ///< metres from the line's centre to a town's edge
 constexpr float TrackPiece = 16;     ///< metres of curve that count as straight
 constexpr float TrackClearance = 4;  ///< metres from a track's axis that belong to the railway
@@ -29,7 +28,7 @@ template <class T> const T& Named(const std::vector<T>& entries, std::string_vie
 }
 
 Rect ExtentOf(const MapPlan& plan) {
-    if (plan.size.x <= 0 || plan.size.y <= 0 || glm::mod(plan.size, TileSize) != Vec2())
+    if (plan.size.x <= 0 || plan.size.y <= 0 || glm::mod(plan.size, Country::TileSize) != Vec2())
         RejectPlan("entry", "size", "must be multiples of 1024");
     return Rect::Between(-plan.size / 2.f, plan.size / 2.f);
 }

@@ -67,6 +67,7 @@ struct Pond {
 /// It never changes once made, so mesh recipes may read it on any thread.
 class Country {
 public:
+    static constexpr float TileSize = 1024;    ///< metres along a tile of the terrain
     static constexpr float HeightSpacing = 8;  ///< metres between the points of `heights`
     static constexpr float Reach = 80;         ///< metres within which the `Nearest` queries find anything
 

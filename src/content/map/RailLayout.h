@@ -37,6 +37,8 @@ public:
         int line;
         float offset, from, to;
         int traffic;  ///< +1 with the chainage, -1 against it, 0 both
+
+        bool IsMain() const { return std::abs(offset) == MainTrackOffset; }
     };
     struct Node {
         Vec3 position, forward;
