@@ -7,6 +7,7 @@
 #include "game/core/GameData.h"
 #include "game/core/RailwayGame.h"
 #include "game/core/UpdateNotes.h"
+#include "game/stations/CargoManager.h"
 #include "game/trains/Autopilot.h"
 #include "game/trains/KeyboardTrainInput.h"
 #include "game/trains/TrainCameraController.h"
@@ -44,6 +45,7 @@ void BuildScene() {
     BuildGameRoot();
     BuildMap(Country::Shipped());
     BuildPlayer();
+    Object::Create("Station service").Add<CargoManager>();
 }
 
 }  // namespace Railway::Content

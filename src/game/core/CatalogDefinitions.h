@@ -92,6 +92,8 @@ constexpr auto EnumNames(FactoryKind) {
     return std::array{"Extractor", "Processor", "Station", "PlayerBase"};
 }
 
+inline constexpr const char* PlayerBaseId = "player_base";
+
 /// A site on the map: an industry, a passenger station or the player's base.
 struct FactoryDefinition : CatalogItem {
     FactoryKind kind = FactoryKind::Extractor;
@@ -107,6 +109,7 @@ struct FactoryDefinition : CatalogItem {
     UpgradeTrack storageUpgrades{"storage", "Вместимость склада", "Storage capacity", 100, {}};
     UpgradeTrack speedUpgrades{"speed", "Скорость производства", "Production speed", 1, {}};
 
+    bool IsIndustry() const { return kind == FactoryKind::Extractor || kind == FactoryKind::Processor; }
     /// The distinct goods that its recipes take in, in recipe order.
     std::vector<std::shared_ptr<GoodDefinition>> InputGoods() const;
     /// The distinct goods that its recipes put out, in recipe order.

@@ -53,6 +53,9 @@ struct TripTotals {
 };
 
 enum class CargoOpType { None, Load, Unload, Board, Alight };
+constexpr bool MovesPassengers(CargoOpType type) {
+    return type == CargoOpType::Board || type == CargoOpType::Alight;
+}
 
 /// Passengers from one station who have left the train at this stop.
 struct AlightedGroup {

@@ -13,6 +13,7 @@ public:
     static bool CanShowRewarded() { return false; }
     static std::string RewardedWaitKey() { return "ui.ads.unavailable"; }
     static bool ShowRewarded(std::function<void()> /*onReward*/, const std::string& /*place*/) { return false; }
+    static bool TryInterstitial(bool /*duringGameplay*/) { return false; }
     static bool TryInterstitialNow(const std::string& /*place*/) { return false; }
     bool Busy() const { return false; }
 };

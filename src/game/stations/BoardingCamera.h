@@ -49,7 +49,6 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnCommand(TrainCommand command);
 
     void Engage(const CargoManager& service);

@@ -147,11 +147,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
     static const GameCatalog* Catalog();
     static FactoryService& Factories();
     static std::shared_ptr<GoodDefinition> Passengers();
+    static bool CarriesPassengers(const WagonCargo& wagon);
     Tutorial* DepartureTutorial() const;
     bool IsStanding() const;
     bool AtPlayerBase() const;
@@ -162,6 +162,11 @@ private:
     void AttachCargoComponents();
     void UpdateStation();
     CargoStation* FullestZone() const;
+    void ListWagons(const CargoStation* zone);
+
+    std::vector<ActionInfo> WarehouseActions() const;
+    std::vector<ActionInfo> PassengerActions() const;
+    std::vector<ActionInfo> IndustryActions(const FactoryDefinition& site) const;
 
     float Rate() const;
     void Process(float dt);
@@ -172,6 +177,7 @@ private:
     void Notify(const std::string& text);
 
     // The transfer steps move up to so many units and add them to an operation. One that moves nothing says why.
+    Outcome Transfer(int units);
     Outcome DoLoad(int units);
     Outcome DoUnload(int units);
     Outcome DoBoard(Operation& boarding, int units);
@@ -183,7 +189,7 @@ private:
 
     void UpdateDoors(float dt);
     void ShutDoors(Tutorial* lesson);
-    void PlayDoor(const std::shared_ptr<AudioClip>& clip, std::string_view resource);
+    void PlayDoor(const std::shared_ptr<AudioClip>& clip, const std::string& resource);
     void TryAnnounce(const CargoStation& reached);
     void PlayOn(Ref<AudioSource>& source, const std::shared_ptr<AudioClip>& clip, float volume);
 

@@ -53,7 +53,7 @@ public:
     /// Seats a figure for each passenger that the wagon holds.
     void RestoreCabin(const WagonCargo& wagon);
 
-    bool HasDoors() const;
+    bool HasDoors() const { return !LeafEntries().empty(); }
     const std::vector<float>& GetEntries() const { return entryPoints.empty() ? live->autoEntries : entryPoints; }
     AisleBounds GetAisleBounds() const;
     Vec3 Floor(float z) const { return {aisle.x, aisle.y, z}; }
@@ -73,6 +73,7 @@ private:
     struct Live {
         std::shared_ptr<PassengerCabin> cabin;
         Side left, right;
+        bool measured = false;
         bool wasOpen = false;
         Ref<RailVehicle> vehicle;
         std::vector<float> autoEntries;
@@ -81,6 +82,7 @@ private:
     void OnWake() override;
     void OnUpdate() override;
 
+    void Measure();
     std::vector<float> LeafEntries() const;
     void AddLeaves(Side& side, const std::vector<Ref<Object>>& leaves, Vec3 slide, Vec3 outward) const;
     bool IsOpenAtStation() const;

@@ -97,6 +97,8 @@ private:
     const WagonCargoState& Record() const;
     void ApplyMass(const GoodDefinition* good = nullptr);
     void AddToGroup(const std::string& key, int count);
+    /// By the station at which they boarded.
+    std::vector<Headcount> TakeFromGroups(const std::string& destination, int max);
 
     Transient<std::shared_ptr<WagonCargoState>> data;
     Transient<Ref<PassengerDoors>> passengerDoors;

@@ -3,18 +3,14 @@
 
 #include "engine/base/Random.h"
 #include "game/stations/PlatformCrowd.h"
+#include "game/stations/Street.h"
 
 namespace Railway::Game {
 
 /// Pedestrians on the streets of the towns. Station passengers come from these streets and return to them.
 class CityWalkers final : public Component {
 public:
-    /// A place on a street.
-    struct Street {
-        int path = 0;     ///< the street
-        int segment = 0;  ///< the index of the first point of the piece that it lies on
-        Vec3 point;
-    };
+    using Street = Game::Street;
     struct NearStreet {
         Street street;
         float distance = Infinity;  ///< stays infinite when there is none

@@ -1,0 +1,120 @@
+#include "game/stations/PassengerDoors.h"
+
+#include "game/stations/CargoManager.h"
+#include "game/stations/PassengerCabin.h"
+#include "game/stations/WagonCargo.h"
+#include "game/track/CargoStation.h"
+#include "game/trains/RailVehicle.h"
+
+#include <numeric>
+#include <utility>
+
+namespace Railway::Game {
+
+namespace {
+
+constexpr float OneDoorSpan = 2.5f;       // metres; leaves closer together than this form one door
+constexpr float UsualHalfInterior = 10;   // metres
+constexpr float CouplerToInterior = 1;    // metres
+constexpr float EndToDoor = 1.6f;         // metres
+constexpr float ShortestOpenTime = 0.1f;  // seconds
+constexpr float PlugShare = 0.25f;        // of a plug door's motion that pushes it out
+
+}  // namespace
+
+void PassengerDoors::OnWake() {
+    Measure();
+}
+
+// The spawner seats the passengers of a car that has not woken yet, so this runs on whichever comes first.
+void PassengerDoors::Measure() {
+    if (std::exchange(live->measured, true)) return;
+    live->vehicle = Owner().GetInParents<RailVehicle>(Include::Inactive);
+    live->autoEntries = LeafEntries();
+    AddLeaves(live->left, leftSideOpenLeft, Axis::Forward, Axis::Left);
+    AddLeaves(live->left, leftSideOpenRight, Axis::Back, Axis::Left);
+    AddLeaves(live->right, rightSideOpenLeft, Axis::Back, Axis::Right);
+    AddLeaves(live->right, rightSideOpenRight, Axis::Forward, Axis::Right);
+}
+
+void PassengerDoors::AddLeaves(Side& side, const std::vector<Ref<Object>>& leaves, Vec3 slide, Vec3 outward) const {
+    for (const Ref<Object>& leaf : leaves) {
+        if (!leaf) continue;
+        const Mat3 toParent = leaf->Parent() ? glm::inverse(leaf->Parent()->Basis()) : Mat3(1);
+        side.leaves.push_back({leaf, leaf->LocalPosition(), toParent * Owner().TransformDirection(slide) * openDistance,
+                               toParent * Owner().TransformDirection(outward) * outwardDistance});
+    }
+}
+
+void PassengerDoors::RestoreCabin(const WagonCargo& wagon) {
+    Measure();
+    live->vehicle = wagon.Vehicle();
+    if (!live->cabin) live->cabin = std::make_shared<PassengerCabin>(*this);
+    live->cabin->Restore(wagon);
+}
+
+std::vector<float> PassengerDoors::LeafEntries() const {
+    std::vector<float> places;
+    for (const auto* leaves : {&leftSideOpenLeft, &leftSideOpenRight, &rightSideOpenLeft, &rightSideOpenRight})
+        for (const Ref<Object>& leaf : *leaves)
+            if (leaf) places.push_back(Owner().InverseTransformPoint(leaf->Position()).z);
+    std::ranges::sort(places);
+
+    std::vector<float> entries;
+    for (auto first = places.begin(); first != places.end();) {
+        auto end = first + 1;
+        while (end != places.end() && *end - end[-1] < OneDoorSpan) ++end;
+        entries.push_back(std::accumulate(first, end, 0.f) / (end - first));
+        first = end;
+    }
+    return entries;
+}
+
+PassengerDoors::AisleBounds PassengerDoors::GetAisleBounds() const {
+    const std::vector<float>& entries = GetEntries();
+    const float half =
+        live->vehicle ? std::max(1.f, live->vehicle->CouplerLength() / 2 - CouplerToInterior) : UsualHalfInterior;
+    if (entries.empty()) {
+        const float door = std::max(1.f, half - EndToDoor);
+        return {-door, door, {-door, door}};
+    }
+    const auto [first, last] = std::ranges::minmax(entries);
+    if (first < last) return {first, last, entries};
+    return {std::min(first, -half), std::max(last, half), entries};
+}
+
+bool PassengerDoors::IsOpenAtStation() const {
+    const CargoManager* service = CargoManager::Instance;
+    if (!service || !service->DoorsOpen() || !service->CurrentStation() || !live->vehicle) return false;
+    return live->vehicle->Consist() == service->CurrentConsist() &&
+           service->CurrentStation()->Contains(Owner().Position());
+}
+
+void PassengerDoors::OnUpdate() {
+    const bool open = IsOpenAtStation();
+    if (live->cabin) live->cabin->Tick(Time::Delta(), open);
+    if (!open) live->left.wanted = live->right.wanted = false;
+    if (!std::exchange(live->wasOpen, open) && open) PickSide();
+    Move(live->left);
+    Move(live->right);
+}
+
+void PassengerDoors::PickSide() {
+    const int side = PlatformCrowd::SideOf(Owner().Position(), Owner().Right());
+    live->left.wanted = side == 0 ? bothSidesIfUnknown : side < 0;
+    live->right.wanted = side == 0 ? bothSidesIfUnknown : side > 0;
+}
+
+void PassengerDoors::Move(Side& side) const {
+    const float goal = side.wanted ? 1 : 0;
+    if (side.openness == goal) return;
+    side.openness = MoveTowards(side.openness, goal, Time::Delta() / std::max(openTime, ShortestOpenTime));
+
+    const float slideFrom = outwardDistance > 0 ? PlugShare : 0;
+    const float out = SmoothStep(0, 1, side.openness / PlugShare);
+    const float slid = SmoothStep(0, 1, InverseLerp(slideFrom, 1, side.openness));
+    for (const Leaf& leaf : side.leaves)
+        if (leaf.t) leaf.t->SetLocalPosition(leaf.closed + leaf.slide * slid + leaf.outward * out);
+}
+
+}  // namespace Railway::Game
