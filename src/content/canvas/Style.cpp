@@ -69,6 +69,16 @@ UiButton& SymbolButton(UiParent parent, std::string name, const Placement& at, c
     return button;
 }
 
+HorizontalLayout& ButtonRow(UiParent parent, const Placement& at, float spacing) {
+    return Ui::Row(parent, "Buttons", at, {.spacing = spacing, .expandHeight = true});
+}
+
+UiButton& RowButton(HorizontalLayout& row, std::string name, const ButtonLook& look) {
+    UiButton& button = Button(row, std::move(name), {}, look);
+    Ui::Element(button).SetWidth({.min = 0, .preferred = 0, .flexible = 1});
+    return button;
+}
+
 UiBar& Bar(UiParent parent, std::string name, const Placement& at, Color color, int captionSize) {
     constexpr float Round = BoxStyle::Round;
     UiImage& track = Ui::Box(parent, std::move(name), at,

@@ -74,6 +74,10 @@ UiButton& Button(UiParent parent, std::string name, const Placement& at, const B
 UiButton& SymbolButton(UiParent parent, std::string name, const Placement& at, const std::string& symbol,
                        Color color = Slate, float radius = 16);
 
+/// A row in which the buttons that are shown share the width equally.
+HorizontalLayout& ButtonRow(UiParent parent, const Placement& at, float spacing = Gap);
+UiButton& RowButton(HorizontalLayout& row, std::string name, const ButtonLook& look);
+
 /// A round-ended bar with its caption over it.
 Game::UiBar& Bar(UiParent parent, std::string name, const Placement& at, Color color, int captionSize = 20);
 

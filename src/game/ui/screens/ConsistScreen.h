@@ -36,7 +36,6 @@ private:
     WagonCard& AddCard(std::string_view title, std::string_view info, const SpritePtr& icon,
                        const std::shared_ptr<Texture>& photo);
     void WireCard(WagonCard& card, int uid, bool canLeft, bool canRight);
-    void Move(int uid, int delta);
 
     std::string consistSignature;  ///< of the composition on show
     std::vector<Ref<Object>> cardInstances;

@@ -57,7 +57,6 @@ private:
     void UpdateMainButton(const Record& record, const LocomotiveDefinition& definition);
     void UpdateService(const Record& record, const LocomotiveDefinition& definition);
     void UpdateRepair(const Record& record);
-    void UpdateUpgradeCards(const Record& record, const LocomotiveDefinition& definition);
 
     void OnMainButton();
     void OnRepair();

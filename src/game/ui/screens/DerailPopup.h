@@ -14,6 +14,8 @@ public:
     using ScreenPart::ScreenPart;
     using Action = std::function<void()>;
 
+    ~DerailPopup();
+
     bool IsShown() const { return Widgets::IsShown(derailPopup); }
     const RewardedOffer& Offer() const { return derailOffer; }
 

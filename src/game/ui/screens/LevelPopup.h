@@ -26,6 +26,7 @@ public:
     using ScreenPart::ScreenPart;
 
     LevelPopupView view;
+    float cardScale = 1;  ///< enlarges the cards, for a popup that has the room
 
     void Wire();
     void OnGameReady();
@@ -42,12 +43,11 @@ private:
     /// Returns how many things the levels bring, which may be more than there are cards.
     int ShowUnlocks(const std::set<int>& levels);
     /// None when the row is full or there is nothing to make a card from.
-    ProductCard* AddCard(Vec2 size);
+    ProductCard* AddCard(Vec2 size, bool hasButton);
     void DestroyCards();
     void CloseLevel();
     void EndNewsMode();
     void SetTitleKey(const std::string& key) const;
-    SpritePtr NewsIcon(const Unlocks::News& news) const;
     void TryNews(const std::string& key);
 
     Ref<Progression> boundProgression;

@@ -79,11 +79,9 @@ public:
 
 private:
     void SetupWindow(UiWindow& window);
-    /// The hint page shown on first opening; empty for none.
-    std::string HintFor(const UiWindow& window) const;
-    std::string HelpFor(const UiWindow& window) const;
-    std::optional<Feature> WindowFeature(const UiWindow& window) const;
-    bool GateWindow(const UiWindow& window);
+    /// Gives the window its fade and its help button.
+    void Dress(UiWindow& window) const;
+    void EmitBody(UiWindow& window);
     Vec2 CardSize(std::string_view grid) const;
     void EmitRow(std::string_view key, const MenuItem& item);
 

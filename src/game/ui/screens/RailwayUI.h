@@ -158,7 +158,7 @@ private:
     void EnterDriving();
     void Depart();
     void UpdateInput();
-    void UpdateTransition();
+    void LeaveHub();
     void RefreshAll();
     void OnSchemeChanged();
 

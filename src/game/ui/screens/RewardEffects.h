@@ -43,8 +43,9 @@ private:
     };
 
     void ShowPending();
-    /// False once the flyer is done with.
-    bool Advance(Flyer& flyer, float dt);
+    /// Destroys its object when it lands.
+    void Advance(Flyer& flyer, float dt);
+    static void Pop(const Flyer& flyer, float progress);
     void Fly(const Flyer& flyer, float progress) const;
     void UpdatePunches(float dt);
     UiText& MakeFloatingText(std::string_view text) const;

@@ -22,4 +22,7 @@ private:
     float openedAt = 0;     ///< real time
 };
 
+/// An ad is counting down, opening or on the screen.
+bool AdUnderWay();
+
 }  // namespace Railway::Game

@@ -7,6 +7,10 @@
 
 namespace Railway::Game {
 
+struct CargoDelivered;
+struct CurrencyChanged;
+struct DistanceDriven;
+struct PassengersDelivered;
 class Progression;
 
 struct TripResultView {
@@ -39,6 +43,10 @@ public:
     void UpdateTripPopupAnim(float dt);
 
 private:
+    void OnIncome(const CurrencyChanged& change);
+    void OnCargo(const CargoDelivered& delivery);
+    void OnPassengers(const PassengersDelivered& delivery);
+    void OnDistance(const DistanceDriven& driven);
     void OnXpTrip(std::int64_t amount, const std::string& source);
     void UpdateTripPopup();
     void OnTripDouble();

@@ -32,7 +32,7 @@ private:
     using Definition = std::shared_ptr<WagonDefinition>;
 
     void ListOwnWagons();
-    void ListOwnWagon(const Wagon& wagon, const Definition& definition, bool trainFull);
+    void ListOwnWagon(const Wagon& wagon, const Definition& definition);
     void ListForSale(const Definition& definition, std::optional<CargoClass> wanted);
     void Sell(const Wagon& wagon, const WagonDefinition& definition);
     void Buy(const Definition& definition, std::optional<CargoClass> wanted);

@@ -1,0 +1,113 @@
+#include "game/ui/screens/OfferPanel.h"
+
+#include "game/ui/kit/SafeAreaFitter.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/screens/Sunburst.h"
+
+namespace Railway::Game {
+namespace {
+
+constexpr int SortingOrder = 1180;
+constexpr float Radius = 24;
+constexpr float PopSeconds = 0.28f;
+constexpr float PrizeX = -285;
+
+constexpr Color Navy{0.09f, 0.12f, 0.2f, 0.99f};
+constexpr Color Gold{1, 0.8f, 0.3f, 1};
+constexpr Color GoldDark{0.86f, 0.55f, 0.12f, 1};
+constexpr Color Green{0.22f, 0.68f, 0.3f, 1};
+
+UiImage& Rounded(UiParent parent, std::string name, const Placement& at, Color color) {
+    return Ui::Box(parent, std::move(name), at, {.color = color, .radius = Radius});
+}
+
+UiText& Label(UiParent parent, const Placement& at, const TextStyle& style, float shadow = 0) {
+    UiText& label = Ui::Label(parent, "Text", at, "", style).SetFont(UiKit::DefaultFont());
+    if (shadow > 0) label.SetShadow({2, -3}, Color::Black.WithAlpha(shadow));
+    return label;
+}
+
+/// The rect of its parent, a little lower: the side that makes a flat shape a slab.
+Placement Underside() {
+    return At::Fill({0, -8, 0, 8});
+}
+
+}  // namespace
+
+OfferPanel& OfferPanel::Build() {
+    Canvas& canvas = Canvas::Create("Offer popup", SortingOrder, {.mode = CanvasScaling::Expand});
+    canvas.Owner().SetActive(false);
+    auto& offer = canvas.Owner().Add<OfferPanel>();
+
+    Ui::Box(canvas, "Dim", At::Fill(-400), {.color = {0.01f, 0.02f, 0.05f, 0.8f}});
+    offer.panel = Rounded(canvas, "Panel", At::Center({0, 10}, {1120, 660}), GoldDark).Frame();
+    UiImage& inner = Ui::Box(offer.panel, "Inner", At::Fill(5), {.color = Navy, .radius = Radius - 5});
+    Ui::Box(inner, "Sheen", At::TopBand(260), {.color = {0.35f, 0.5f, 0.85f, 0.22f}, .radius = Radius - 5})
+        .SetGradient({.to = Color::White.WithAlpha(0)});
+    offer.BuildPrize();
+    offer.BuildHeader();
+    offer.BuildTexts();
+    offer.BuildButtons();
+    SafeAreaFitter::Attach(canvas.Frame());
+    return offer;
+}
+
+void OfferPanel::BuildPrize() {
+    hero = Ui::Node(panel, "Hero", At::Center({PrizeX, 10}, {460, 460}));
+    rays = Ui::Picture(hero, "Rays", At::Center({}, {520, 520}), MakeSunburst(), {1, 0.85f, 0.45f, 0.28f}).Frame();
+    glow = Ui::Picture(hero, "Glow", At::Center({}, {400, 400}), Sprite::Glow());
+    icon = Ui::Picture(hero, "Icon", At::Center({}, {250, 250}), nullptr);
+    UiImage& tag = Rounded(panel, "Once", At::Center({PrizeX, -248}, {330, 54}), {0.55f, 0.25f, 0.85f});
+    onceText = Label(tag, At::Fill({12, 0}), {.size = 24, .bold = true, .minSize = 16});
+}
+
+void OfferPanel::BuildHeader() {
+    UiRect& ribbon = Ui::Node(panel, "Header ribbon", At::Point({0.5f, 1}, Vec2(0.5f), {}, {720, 92}));
+    Rounded(ribbon, "Shadow", Underside(), {0.55f, 0.3f, 0.05f});
+    Rounded(ribbon, "Face", At::Fill(), Gold);
+    header = Label(ribbon, At::Fill(), {.size = 38, .color = {0.25f, 0.13f, 0.02f}, .bold = true, .minSize = 22});
+
+    Ui::Button(panel, "Close", At::Point({1, 1}, Vec2(0.5f), {-14, -14}, {78, 78}),
+               {.color = {0.82f, 0.22f, 0.2f}, .radius = BoxStyle::Round}, "×", {.size = 50, .bold = true})
+        .Clicked.Add(this, [this] { Declined.Raise(); });
+}
+
+void OfferPanel::BuildTexts() {
+    const auto fromTop = [](float y, float height) { return At::Point({0.5f, 1}, {0, 1}, {-30, -y}, {540, height}); };
+    title = Label(panel, fromTop(82, 70), {.size = 52, .align = Anchor::UpperLeft, .bold = true, .minSize = 30}, 0.6f);
+    info = Label(panel, fromTop(158, 120), {.size = 26, .color = {0.78f, 0.86f, 1}, .align = Anchor::UpperLeft});
+    bigAmount = Label(panel, At::Point(Vec2(0.5f), {0, 0.5f}, {-30, -10}, {540, 110}),
+                      {.size = 84, .color = Gold, .align = Anchor::MiddleLeft, .bold = true}, 0.6f);
+}
+
+void OfferPanel::BuildButtons() {
+    constexpr Vec2 Size{520, 116};
+    buyRect = Ui::Node(panel, "Button", At::Bottom({240, 70}, Size));
+    Rounded(buyRect, "Under", Underside(), Green.Shaded(0.6f));
+    UiButton& buy = Ui::Button(buyRect, "Face", At::Fill(), {.color = Green, .radius = Radius});
+    Rounded(buy, "Shine", At::TopBand(0.38f * Size.y, {12, 6}), {1, 1, 1, 0.16f});
+    buyText = Label(buy, At::Fill(), {.size = 46, .bold = true}, 0.45f);
+    buy.Clicked.Add(this, [this] { Accepted.Raise(); });
+
+    UiButton& later =
+        Ui::Button(Owner(), "Later", At::Center({0, -400}, {360, 70}), {.color = {1, 1, 1, 0.08f}, .radius = Radius});
+    laterText = Label(later, At::Fill(), {.size = 30, .color = {0.8f, 0.84f, 0.92f, 0.85f}});
+    later.Clicked.Add(this, [this] { Declined.Raise(); });
+}
+
+void OfferPanel::OnEnable() {
+    openedAt = Time::RealNow();
+    OnUpdate();
+}
+
+void OfferPanel::OnUpdate() {
+    const float t = Time::RealNow() - openedAt;
+    const float p = Clamp01(t / PopSeconds) - 1;
+    panel->SetScale(0.82f + 0.18f * (1 + 2.2f * p * p * p + 1.2f * p * p));
+    rays->SetRotation(-10 * t);
+    hero->SetPosition({PrizeX, 10 + 6 * std::sin(1.8f * t)});
+    glow->SetColor(Gold.WithAlpha(0.32f + 0.08f * std::sin(2.4f * t)));
+    buyRect->SetScale(1 + 0.035f * std::sin(4.2f * t));
+}
+
+}  // namespace Railway::Game
