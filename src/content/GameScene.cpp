@@ -2,6 +2,7 @@
 
 #include "content/map/Country.h"
 #include "content/map/Map.h"
+#include "content/vehicles/VehicleModels.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "game/core/GameData.h"
@@ -42,6 +43,7 @@ void BuildPlayer() {
 }
 
 void BuildScene() {
+    RegisterVehicleModels();
     BuildGameRoot();
     BuildMap(Country::Shipped());
     BuildPlayer();

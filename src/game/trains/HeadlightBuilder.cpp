@@ -57,6 +57,7 @@ const SharedLooks& Looks() {
     const auto look = [radial = MakeRadialGlow()](Color lamp, Color glow) {
         LampLook made{RuntimeMaterials::Unlit(lamp), RuntimeMaterials::Unlit(glow)};
         made.glow->texture = radial;
+        made.glow->twoSided = false;  // or the driver would see it from behind
         made.glow->renderQueue = GlowQueue;
         return made;
     };

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Railway::Content {
+
+/// Registers every class of rolling stock as the `Prefab` "Vehicles/<id>". Each is modelled when it is first loaded.
+void RegisterVehicleModels();
+
+}  // namespace Railway::Content
