@@ -8,12 +8,12 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr float LongestSide = 210, ShortestSide = 64;  ///< metres
+constexpr float LongestSide = 170, ShortestSide = 64;  ///< metres
 constexpr float Headland = 4;                          ///< metres of grass around each field
 constexpr float Probe = 16;                            ///< metres between the points tried for obstacles
-constexpr float SteepestField = 0.2f;
+constexpr float SteepestField = 0.27f;
 constexpr float Snap = 4;  ///< metres; the grid of the ground's colours, on which borders come out straight
-constexpr std::array Rotation{Crop::Wheat, Crop::Ploughland, Crop::Meadow, Crop::Wheat, Crop::Meadow};
+constexpr std::array Rotation{Crop::Wheat, Crop::Ploughland, Crop::Meadow, Crop::Wheat, Crop::Ploughland, Crop::Wheat};
 
 bool IsArable(const Country& country, Rect rect) {
     const Vec2i steps = glm::ceil(rect.Size() / Probe);

@@ -37,6 +37,16 @@ public:
         return (*this)(index.x, index.y);
     }
 
+    /// Interpolated between the four points around.
+    T Blended(Vec2 point) const {
+        const Vec2 steps = Steps(point);
+        const int x = Clamp(TruncateToInt(steps.x), 0, columns - 2), z = Clamp(TruncateToInt(steps.y), 0, rows - 2);
+        const auto row = [&](int at) {
+            return Lerp((*this)(x, at), (*this)(x + 1, at), steps.x - static_cast<float>(x));
+        };
+        return Lerp(row(z), row(z + 1), steps.y - static_cast<float>(z));
+    }
+
     /// Calls `visit(value, point)` for every point that is the nearest to some place in the rectangle.
     template <class Visit> void ForEachIn(Rect rect, Visit visit) {
         const Vec2i low = NearestIndex(rect.Min()), high = NearestIndex(rect.Max());

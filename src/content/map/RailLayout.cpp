@@ -40,17 +40,25 @@ std::optional<Vec2> Crossing(const TrackCurve& a, const TrackCurve& b) {
 
 }  // namespace
 
-/// The chainages at which the tracks of each line are cut into segments. All tracks of a line are cut alike, so that
-/// they stay parallel and level with each other.
+/// The chainages at which tracks are cut into segments. Every segment costs draw calls, so there are as few as can be.
 struct RailLayout::Joints {
-    std::vector<std::vector<float>> required;
+    struct Joint {
+        int line;
+        float offset, chainage;
+    };
 
-    /// The required ones, the ends of arcs, and as many more as keep segments short; in order.
-    std::vector<float> Of(int line, const Alignment& alignment) const {
-        std::vector<float> fixed = required[line];
+    std::vector<Joint> required;
+
+    /// A track's ends, its required joints, the ends of arcs, and as many more as keep segments short; in order.
+    std::vector<float> Of(const Track& track, const Alignment& alignment) const {
+        const auto onTrack = [&](float chainage) { return chainage > track.from && chainage < track.to; };
+        std::vector<float> fixed{track.from, track.to};
+        for (const Joint& joint : required)
+            if (joint.line == track.line && joint.offset == track.offset && onTrack(joint.chainage))
+                fixed.push_back(joint.chainage);
         for (const Alignment::Element& element : alignment.Elements()) {
             const auto crowds = [&](float joint) { return std::abs(joint - element.chainage) < ShortestSegment; };
-            if (std::ranges::none_of(fixed, crowds)) fixed.push_back(element.chainage);
+            if (onTrack(element.chainage) && std::ranges::none_of(fixed, crowds)) fixed.push_back(element.chainage);
         }
         std::ranges::sort(fixed);
 
@@ -75,7 +83,7 @@ RailLayout::RailLayout(const MapPlan& plan) : grades(plan.sites) {
         structures.push_back(
             {structure.id, structure.kind, line, middle - structure.length / 2, middle + structure.length / 2});
     }
-    for (const Track& track : tracks) LayTrack(track, joints.Of(track.line, lines[track.line].alignment));
+    for (const Track& track : tracks) LayTrack(track, joints.Of(track, lines[track.line].alignment));
     for (const Site& site : sites) LayLinks(site);
     FindDiamonds();
 }
@@ -103,7 +111,6 @@ void RailLayout::AddLine(const LinePlan& plan, Joints& joints) {
         RejectPlan("line", plan.id, mistake.what());
     }
     const Alignment& alignment = lines.back().alignment;
-    joints.required.push_back({0, alignment.Length()});
     for (const int traffic : {1, -1})
         tracks.push_back(
             {plan.id, line, MainTrackOffset * static_cast<float>(traffic), 0, alignment.Length(), traffic});
@@ -112,7 +119,8 @@ void RailLayout::AddLine(const LinePlan& plan, Joints& joints) {
     for (const auto& [name, end] : {std::pair(plan.from, 0.f), std::pair(plan.to, alignment.Length())}) {
         const int parent = LineNamed(name, "line", plan.id);
         const float chainage = Pin(parent, alignment.Point(end), JunctionTolerance, "line", plan.id);
-        joints.required[parent].push_back(chainage);
+        for (const float offset : {MainTrackOffset, -MainTrackOffset})
+            joints.required.push_back({parent, offset, chainage});
         junctions.insert(junctions.end(), {{parent, chainage}, {line, end}});
     }
 }
@@ -125,17 +133,17 @@ void RailLayout::AddSite(const SitePlan& plan, Joints& joints) {
     const Place frame = PlaceAt(line, chainage).Moved(0, -RailAboveGround, 0, turned ? 180 : 0);
     const SiteLayout& layout = sites.emplace_back(plan.id, plan.kind, frame, line, chainage, sense).Layout();
 
-    const auto cut = [&](float z) {
+    const auto cut = [&](float x, float z) {
         const float joint = chainage + sense * z;
         if (joint < 0 || joint > lines[line].alignment.Length())
             RejectPlan("site", plan.id, "reaches past the start or the end of its line");
-        joints.required[line].push_back(joint);
+        joints.required.push_back({line, sense * x, joint});
         return joint;
     };
-    if (!layout.servedTracks.empty()) cut(-SiteLayout::StandingRoom), cut(SiteLayout::StandingRoom);
-    for (const SiteLayout::Link& link : layout.links) cut(link.from.y), cut(link.to.y);
+    for (const float x : layout.servedTracks) cut(x, -SiteLayout::StandingRoom), cut(x, SiteLayout::StandingRoom);
+    for (const SiteLayout::Link& link : layout.links) cut(link.from.x, link.from.y), cut(link.to.x, link.to.y);
     for (const SiteLayout::Siding& siding : layout.sidings) {
-        const float a = cut(siding.from), b = cut(siding.to);
+        const float a = cut(siding.x, siding.from), b = cut(siding.x, siding.to);
         tracks.push_back({fmt::format("{} {}", plan.id, layout.sidingName), line, sense * siding.x, std::min(a, b),
                           std::max(a, b), turned ? -siding.traffic : siding.traffic});
     }
@@ -143,8 +151,7 @@ void RailLayout::AddSite(const SitePlan& plan, Joints& joints) {
 
 void RailLayout::LayTrack(const Track& track, const std::vector<float>& joints) {
     for (size_t i = 0; i + 1 < joints.size(); ++i)
-        if (joints[i] > track.from - SameNode && joints[i + 1] < track.to + SameNode)
-            Lay(track.name, track.line, {track.offset, joints[i]}, {track.offset, joints[i + 1]}, track.traffic);
+        Lay(track.name, track.line, {track.offset, joints[i]}, {track.offset, joints[i + 1]}, track.traffic);
 }
 
 void RailLayout::LayLinks(const Site& site) {

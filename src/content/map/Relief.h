@@ -10,7 +10,8 @@ namespace Relief {
 inline constexpr float ValleyWidth = 150;  ///< metres from a river's bank to where the land has its own height again
 inline constexpr float TunnelCover = 11;   ///< metres from the rails up to the ground over a tunnel, at least
 
-/// Rolling land about the level of the railway, the plan's hills, and the rim that hides the edge of the world.
+/// Rolling land about the level of the railway, the plan's hills, uplands away from the line, and the rim that hides
+/// the edge of the world.
 void Raise(Country& country);
 /// Towns, the grounds of sites, and terraces.
 void LevelSettlements(Country& country);

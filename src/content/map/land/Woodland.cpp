@@ -9,11 +9,11 @@ namespace Railway::Content {
 namespace {
 
 constexpr float StandSpacing = 8;                                   ///< metres
-constexpr float TreeSpacing = 10;                                   ///< metres, in a closed forest
-constexpr float GroveSize = 330, EdgeSize = 130, SpeciesSize = 90;  ///< metres
-constexpr float GroveThreshold = 0.6f;
+constexpr float TreeSpacing = 10.5f;                                ///< metres, in a closed forest
+constexpr float GroveSize = 230, EdgeSize = 130, SpeciesSize = 90;  ///< metres
+constexpr float GroveThreshold = 0.585f;
 constexpr float HighGround = 135;                      ///< metres; woods thicken and turn to conifers from here up
-constexpr float LoneTrees = 0.014f, BankTrees = 0.2f;  ///< the share of places that they take
+constexpr float LoneTrees = 0.028f, BankTrees = 0.2f;  ///< the share of places that they take
 constexpr float BankWidth = 22;                        ///< metres
 constexpr float TrackClearing = 15, RoadClearing = 5, BridgeClearing = 60, TownClearing = 14;  ///< metres
 constexpr float SteepestWood = 0.85f;
@@ -52,7 +52,7 @@ Woodland::Woodland(const Country& country, const GroundCover& cover)
 Woodland::Stand Woodland::NaturalStand(Vec2 point) const {
     const float edge = PerlinNoise(point.x / EdgeSize + 200, point.y / EdgeSize + 300) - 0.5f;
     const float high = InverseLerp(HighGround - 20, HighGround + 40, country.heights.Nearest(point));
-    const float grove = PerlinNoise(point.x / GroveSize + 100, point.y / GroveSize + 150) + 0.25f * edge + 0.13f * high;
+    const float grove = PerlinNoise(point.x / GroveSize + 100, point.y / GroveSize + 150) + 0.25f * edge + 0.09f * high;
     Stand stand{InverseLerp(GroveThreshold, GroveThreshold + 0.05f, grove), 0.2f + 0.7f * high};
     for (const ForestPlan& forest : country.plan.forests) {
         const float out =
