@@ -14,6 +14,7 @@
 #include "game/trains/TrainCameraController.h"
 #include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainInteraction.h"
+#include "game/ui/hud/TrainHud.h"
 
 namespace Railway::Content {
 namespace {
@@ -40,6 +41,7 @@ void BuildPlayer() {
     player.Add<TrainInteraction>().playerCamera = &eyes.Add<Camera>();
     player.Add<TrainCameraController>();
     player.Add<Autopilot>();
+    player.Add<TrainHud>();
 }
 
 void BuildScene() {

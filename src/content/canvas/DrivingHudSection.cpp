@@ -26,9 +26,9 @@ constexpr Vec2 ButtonPitch{135, 150};
 
 constexpr Color DialColor = Color::Hex(0x4FC3FF);
 constexpr Color HeldColor = Blue.WithAlpha(0.95f);
-constexpr BoxStyle Disc{.color = Color::Hex(0x1F293D, 0.92f),
+constexpr BoxStyle Disc{.color = Raised.WithAlpha(0.95f),
                         .radius = Round,
-                        .shade = 0.7f,
+                        .shade = 0.55f,
                         .border = {2, {1, 1, 1, 0.22f}},
                         .shadow = Glass.shadow};
 
@@ -58,7 +58,7 @@ void BuildSpeedDial(UiParent hud, DrivingHud& part) {
         Ui::Label(dial, "Speed", At::Center({0, 16}, {146, 88}), "0", {.size = 72, .bold = true, .wrap = false});
     Caption(dial, "Unit", At::Center({0, -40}, {100, 26}), "hud.kmh", Body(20));
     view.directionText = Ui::Label(dial, "Direction", At::Center({0, -76}, {130, 24}), "", Heading(17));
-    part.limitSignOffset = {DialSize / 2 + 4, 14};
+    part.limitSignOffset = {DialSize / 2 + 16, 14};
 }
 
 void BuildStatusPanel(UiParent hud, DrivingHudView& view) {

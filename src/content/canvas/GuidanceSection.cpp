@@ -9,6 +9,7 @@ using namespace Style;
 
 constexpr float StatusPanelRoom = 404;  ///< at the left of the screen
 constexpr float SwitchCardRoom = 760;   ///< at its right, with the corner map
+constexpr float MenuWidth = 1060;
 constexpr float SkipWidth = 168;
 
 /// A slim pill inside a hit area of full size.
@@ -32,13 +33,14 @@ void BuildGuidancePanel(UiParent parent, RailwayUI& ui) {
     Object& panel = Ui::Box(parent, "TutorialPanel", at, style).Owner();
     panel.SetActive(false);
     view.tutorialPanel = panel;
+    view.inMenus = At::Top({0, at.position.y}, {MenuWidth, at.sizeDelta.y});
 
     Icon(panel, "Icon", At::TopLeft({14, -12}, {40, 40}), "menu_tasks");
     TextStyle title = Heading(26, Anchor::MiddleLeft, Gold);
     title.minSize = 16;
     view.tutorialTitle = Ui::Label(panel, "Title", At::TopBand(48, {64, 0, SkipWidth, 8}), "", title);
     view.tutorialText =
-        Ui::Label(panel, "Text", At::Fill({20, GuidancePanel::BodyBottom, 20, GuidancePanel::BodyTop + 2}), "",
+        Ui::Label(panel, "Text", At::Fill({20, GuidanceLayout::BodyBottom, 20, GuidanceLayout::BodyTop + 2}), "",
                   {.size = 25, .align = Anchor::UpperLeft});
     view.tutorialSkip = BuildSkipButton(panel);
     view.tutorialNext = Button(panel, "NextButton", At::Point({1, 0}, {1, 1}, {0, -8}, {200, TouchSize}),

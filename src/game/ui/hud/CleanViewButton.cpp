@@ -28,7 +28,7 @@ CleanViewButton::CleanViewButton(const UiButton& lightsButton, Vec2 offset, cons
     cleanViewButton = Ui::Button(lightsButton.Owner().Parent(), "HideUiButton", at, {.color = Navy.WithAlpha(0.92f)});
     cleanViewButton->Clicked.Add(&CleanView::Toggle);
     if (const UiImage* panel = speedText ? speedText->Owner().Parent()->Get<UiImage>() : nullptr)
-        cleanViewButton->Owner().Get<UiImage>()->CopyLook(*panel);
+        cleanViewButton->Owner().Get<UiImage>()->CopyLook(*panel).SetColor(panel->GetColor());
     DrawCrossedEye(cleanViewButton);
 
     UiText& label = AddCaption(cleanViewButton).SetFont(speedText ? speedText->GetFont() : UiKit::DefaultFont());

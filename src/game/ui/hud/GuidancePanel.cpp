@@ -12,6 +12,7 @@
 #include "game/ui/hud/CleanView.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/MiniMap.h"
+#include "game/ui/screens/ConsistScreen.h"
 #include "game/ui/screens/DerailPopup.h"
 #include "game/ui/screens/LevelPopup.h"
 #include "game/ui/screens/MenuWindows.h"
@@ -22,6 +23,8 @@
 #include "game/ui/screens/UiSounds.h"
 #include "game/ui/screens/UpdatePopup.h"
 
+#include <algorithm>
+
 namespace Railway::Game {
 namespace {
 
@@ -30,8 +33,7 @@ using enum RailwayUI::Screen;
 
 constexpr float ReadingSeconds = 7;
 constexpr float MissionInterval = 0.3f;  ///< seconds; the wording walks zones, tasks and wagons
-constexpr float BodySlack = 6;
-constexpr float CompactTitleInset = 20;
+constexpr float StationButtonRoom = 72;  ///< the collapsed station window takes the same corner
 constexpr Color HelpGold{1, 0.78f, 0.25f, 1};
 constexpr Color HelpInk{0.2f, 0.12f, 0.02f, 1};
 
@@ -62,9 +64,8 @@ void GuidancePanel::OnOnboardingDone(const MissionDef& done, const Reward& rewar
 }
 
 void GuidancePanel::Wire() {
-    panel = view.tutorialPanel->GetOrAdd<UiRect>();
-    authoredHeight = panel->SizeDelta().y;
-    if (view.tutorialTitle) authoredTitleMax = view.tutorialTitle->Frame().OffsetMax();
+    layout.emplace(view);
+    IntroduceNeighbours();
     view.tutorialPanel->GetOrAdd<Canvas>().SetSortingOrder(SortingOrder);
 
     auto& whole = view.tutorialPanel->GetOrAdd<UiButton>();
@@ -76,6 +77,16 @@ void GuidancePanel::Wire() {
         if (Tutorial::Instance) Tutorial::Instance->Next();
     });
     OnlyOn(view.tutorialSkip, [this] { OnSkip(); });
+}
+
+void GuidancePanel::IntroduceNeighbours() {
+    const auto addWindow = [this](const Ref<UiWindow>& window) {
+        if (window) layout->AddNeighbour(window->Owner().Find("Window"));
+    };
+    std::ranges::for_each(ui.Windows().AllWindows(), addWindow);
+    addWindow(ui.Windows().view.stationWindow);
+    if (const Ref<Object>& menu = ui.Pause().view.pausePanel) layout->AddNeighbour(menu->Find("Window"));
+    if (const Ref<Object>& editor = ui.Consist().view.consistScreen) layout->AddNeighbour(editor->Find("InfoPlate"));
 }
 
 void GuidancePanel::OnSkip() {
@@ -98,7 +109,7 @@ void GuidancePanel::ShowMissionPanel() {
 
 void GuidancePanel::UpdateTutorial() {
     if (!view.tutorialPanel) return;
-    if (!panel) Wire();
+    if (!layout) Wire();
 
     const Mode previous = std::exchange(mode, Decide());
     if (mode != previous) {
@@ -111,6 +122,8 @@ void GuidancePanel::UpdateTutorial() {
 
     if (mode == Mode::Lesson) ShowLesson(*RunningLesson());
     if (mode == Mode::Mission) ShowMission();
+    const bool underStation = IsShown(ui.Windows().view.stationCollapsed) && RailwayUI::IsDrivingScreen();
+    layout->Update({compact, ui.Current() == Driving, underStation ? StationButtonRoom : 0});
 }
 
 GuidancePanel::Mode GuidancePanel::Decide() const {
@@ -198,7 +211,6 @@ void GuidancePanel::Write(const MissionTexts::Guidance& guidance, bool offerNext
     SetActive(view.tutorialText, !compact);
     SetActive(view.tutorialNext, offerNext && !compact);
     SetActive(view.tutorialSkip, offerSkip && !compact);
-    LayOut();
 }
 
 void GuidancePanel::UpdateCompact(bool allowed, std::string key) {
@@ -211,16 +223,6 @@ void GuidancePanel::UpdateCompact(bool allowed, std::string key) {
 void GuidancePanel::Expand() {
     compact = false;
     compactAt = Time::PreciseRealNow() + ReadingSeconds;
-}
-
-void GuidancePanel::LayOut() const {
-    if (view.tutorialTitle)
-        view.tutorialTitle->Frame().SetOffsetMax(
-            {compact ? -CompactTitleInset : authoredTitleMax.x, authoredTitleMax.y});
-    float height = compact ? CompactHeight : authoredHeight;
-    if (!compact && view.tutorialText)
-        height = std::max(height, view.tutorialText->PreferredHeight() + BodyTop + BodyBottom + BodySlack);
-    panel->SetSizeDelta({panel->SizeDelta().x, height});
 }
 
 void GuidancePanel::UpdateHelpButton(bool visible) {

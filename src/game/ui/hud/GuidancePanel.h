@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Ui.h"
+#include "game/ui/hud/GuidanceLayout.h"
 #include "game/ui/hud/HintPulse.h"
 #include "game/ui/hud/MissionTexts.h"
 
@@ -10,11 +11,12 @@ struct Reward;
 class Tutorial;
 
 struct GuidanceView {
-    Ref<Object> tutorialPanel;  ///< its authored height is its least
+    Ref<Object> tutorialPanel;  ///< hangs from the top, as placed beside the driving HUD and at its least height
     Ref<UiText> tutorialTitle;  ///< must fit the compact panel
     Ref<UiText> tutorialText;
     Ref<UiButton> tutorialNext;
-    Ref<UiButton> tutorialSkip;  ///< Skip in the lesson, Hide on a mission
+    Ref<UiButton> tutorialSkip;        ///< Skip in the lesson, Hide on a mission
+    std::optional<Placement> inMenus;  ///< its place anywhere else
 };
 
 /// Tells the player what the lesson wants next, and after the lesson the current mission.
@@ -24,8 +26,6 @@ struct GuidanceView {
 class GuidancePanel final : public ScreenPart {
 public:
     static constexpr int SortingOrder = 900;
-    static constexpr float CompactHeight = 64;
-    static constexpr float BodyTop = 56, BodyBottom = 14;  ///< the room that the panel leaves round its text
 
     using ScreenPart::ScreenPart;
 
@@ -45,6 +45,7 @@ private:
     enum class Mode { None, Lesson, Mission, MissionHidden };
 
     void Wire();
+    void IntroduceNeighbours();
     void OnSkip();
     void OnOnboardingDone(const MissionDef& mission, const Reward& reward);
 
@@ -64,12 +65,9 @@ private:
     /// The panel folds once `key` has stayed the same for a while.
     void UpdateCompact(bool allowed, std::string key);
     void Expand();
-    void LayOut() const;
 
     Mode mode = Mode::None;
-    Ref<UiRect> panel;  ///< none until it is wired
-    float authoredHeight = 0;
-    Vec2 authoredTitleMax{0};
+    std::optional<GuidanceLayout> layout;  ///< none until the panel is wired
     Ref<UiButton> helpButton;
 
     MissionTexts::Guidance mission;

@@ -1,0 +1,42 @@
+#include "engine/canvas/CanvasSystem.h"
+#include "game/trains/RailVehicle.h"
+#include "game/trains/TrainConsist.h"
+#include "game/ui/hud/DrivingHud.h"
+#include "game/ui/hud/GuidancePanel.h"
+#include "support/TestCab.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace Railway::Game {
+namespace {
+
+/// What the driving screen adds to a frame: the HUD, the guidance panel, their layout, and the triangles of every
+/// canvas. The train runs up to a limit and a switch meanwhile, with its speed and throttle changing all the time.
+void DrivingScreen(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    TestCab cab(300);
+    // The controller is stood down, so that the two parts run once a frame and inside the measurement.
+    cab.ui->SetEnabled(false);
+    cab.ui->Hub()->SetTouchLever(3);
+    TestCab::Loco().Vehicle()->Consist()->SetHeldAfterRestore(false);
+
+    std::size_t drawCalls = 0;
+    for (auto _ : state) {
+        cab.Step();
+        const Clock::time_point start = Clock::now();
+        cab.ui->Guidance().UpdateTutorial();
+        cab.ui->Hud().UpdateDriveHud();
+        Canvas::LayOutAll();
+        drawCalls = std::max(drawCalls, CanvasSystem::Get().Compose().batches.size());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["drawCalls"] = static_cast<double>(drawCalls);
+    state.counters["finalKmh"] = TestCab::Loco().CabSpeed() * 3.6;
+}
+
+BENCHMARK(DrivingScreen)->UseManualTime()->Iterations(2400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Railway::Game

@@ -1,0 +1,120 @@
+#include "engine/support/CanvasFixture.h"
+#include "game/localisation/Loc.h"
+#include "game/trains/TrainInteraction.h"
+#include "game/ui/hud/StatusPanel.h"
+#include "game/ui/hud/ThrottleLever.h"
+#include "game/ui/hud/TrainHud.h"
+#include "game/ui/kit/UiBar.h"
+#include "support/TestTrain.h"
+
+#include <gmock/gmock.h>
+
+namespace Railway::Game {
+namespace {
+
+using CanvasQuery::ShowsText;
+
+class HudControls : public CanvasFixture {
+protected:
+    HudControls() { Loc::SetLanguage("en"); }
+};
+
+TEST_F(HudControls, TheLeverReportsEachNotchThatAFingerReachesAndNothingThatItIsShown) {
+    Object& strip = Ui::Box(canvas, "Lever", At::BottomLeft({0, 100}, {100, 800}), {}).Owner();
+    auto& lever = strip.AddWith<ThrottleLever>([&](ThrottleLever& made) {
+        made.knob = Ui::Node(strip, "Knob");
+        for (int i = 0; i < 7; ++i) made.labels.emplace_back(Ui::Label(strip, "Step", {}, ""));
+    });
+    std::vector<int> reported;
+    lever.Changed.Add([&](int level) { reported.push_back(level); });
+
+    for (const float y : {899, 810, 890, 790, 550, 560, 350, -50}) Touch({50, y});
+    Lift({50, -50});
+    EXPECT_THAT(reported, testing::ElementsAre(3, 2, TrainInputHub::LeverAuto, -1, -3));
+    EXPECT_TRUE(SameRect(lever.knob->ScreenRect(), {0, 100, 100, 100}));
+
+    for (const auto& [given, shown] : {std::pair{5, 3}, {-7, -3}, {9, 9}}) {
+        lever.Show(given);
+        EXPECT_EQ(lever.Level(), shown);
+    }
+    EXPECT_EQ(reported.size(), 5u);
+
+    ASSERT_EQ(lever.labels.size(), 8u);
+    EXPECT_EQ(lever.labels[3]->Text(), "A");
+    Loc::SetLanguage("ru");
+    EXPECT_EQ(lever.labels[7]->Text(), "т3");
+}
+
+TEST_F(HudControls, TheStatusPanelClosesUpOverTheFuelRowAndGrowsWithItsTextWithoutDrifting) {
+    UiRect& box = Ui::Node(canvas, "Panel", At::TopLeft({}, {300, 200}));
+    const auto row = [](float y) { return At::TopLeft({0, y}, {300, 40}); };
+    UiRect& above = Ui::Node(box, "Above", row(0));
+    auto& fuel = Ui::Make<UiBar>(box, "Fuel", row(-48));
+    UiRect& icon = Ui::Node(box, "FuelIcon", row(-52));
+    UiText& text = Ui::Label(box, "Consist", row(-96), "one\ntwo\nthree");
+    StatusPanel panel(fuel, text);
+
+    panel.FitConsistText();
+    const float grown = box.Height();
+    EXPECT_NEAR(grown, 200 + text.PreferredHeight() - 40 + 6, 0.5f);
+
+    panel.ShowFuel(false);
+    EXPECT_FALSE(fuel.Owner().IsActive() || icon.Owner().IsActive());
+    EXPECT_EQ(text.Frame().Position().y, -48);
+    EXPECT_EQ(above.Position().y, 0);
+    EXPECT_EQ(box.Height(), grown - 48);
+
+    panel.ShowFuel(true);
+    text.SetText("one");
+    panel.FitConsistText();
+    EXPECT_EQ(text.Frame().Position().y, -96);
+    EXPECT_EQ(box.Height(), 200);
+}
+
+TEST_F(HudControls, AMessageStaysLongEnoughToReadOutlastsAPauseAndGivesWayToTheNext) {
+    auto& hud = Object::Create("Player").Add<TrainHud>();
+    EXPECT_EQ(hud.MessageSeconds("Привет"), 3);
+    EXPECT_EQ(hud.MessageSeconds("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"), 4);
+    EXPECT_EQ(hud.MessageSeconds(std::string(200, 'x')), 10);
+
+    std::string speech;
+    while (speech.size() < 200) speech += "Mind the gap. ";
+    TrainInteraction::Post(speech);
+    Step();
+    EXPECT_EQ(Scene::FindObject("Message")->Get<UiRect>()->Width(), MessageLine::WidestBox);
+    EXPECT_TRUE(CanvasQuery::Faults().empty());
+
+    TrainInteraction::Post("Doors closed");
+    Time::Scale = 0;
+    Step(600);
+    EXPECT_TRUE(ShowsText("Doors closed"));
+    EXPECT_FALSE(ShowsText("Mind the gap"));
+    Time::Scale = 1;
+    Step(170);
+    EXPECT_TRUE(ShowsText("Doors closed"));
+    Step(20);
+    EXPECT_FALSE(ShowsText("Doors closed"));
+}
+
+TEST_F(HudControls, TheBuiltInHudDrivesATrainUntilAnotherTakesOver) {
+    TrackLayout track;
+    const TestTrain train = TestTrain::Hauled({track.Straight(2000), 100, 1}, 2);
+    Object& player = Object::Create("Player");
+    player.AddWith<TrainHud>([](TrainHud& hud) { hud.showSchemeButton = true; });
+    player.Get<TrainInteraction>()->EnterLocomotive(&train.Locomotive());
+    Step();
+
+    Touch(CanvasQuery::FindTapByText("THROTTLE").value());
+    Step(180);
+    EXPECT_GT(train.Speed(), 0.3f);
+    EXPECT_TRUE(ShowsText("Throttle: 100%") && ShowsText("▲ forward") && ShowsText("Train: 3 units"));
+
+    TrainHud::ExternalHud = true;
+    Loc::SetLanguage("ru");
+    Step();
+    EXPECT_FALSE(ShowsText("ТЯГА") || ShowsText("Тяга"));
+    EXPECT_TRUE(ShowsText(Loc::T("hud.scheme.touch")));
+}
+
+}  // namespace
+}  // namespace Railway::Game

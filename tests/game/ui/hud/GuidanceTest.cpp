@@ -1,0 +1,137 @@
+#include "HudFixture.h"
+#include "game/core/Progression.h"
+#include "game/economy/Fleet.h"
+#include "game/economy/ObjectivesService.h"
+#include "game/ui/hud/GuidancePanel.h"
+#include "game/ui/screens/MenuWindows.h"
+#include "game/ui/screens/PauseMenu.h"
+#include "game/ui/screens/TopBar.h"
+
+namespace Railway::Game {
+namespace {
+
+using Place = Whereabouts::Place;
+using Window = Whereabouts::Window;
+
+class Guidance : public HudFixture {
+protected:
+    void StartMission(OnbKind kind) {
+        Start(250, [kind](GameState& state) {
+            const auto chain = OnbStep::Chain();
+            const auto step = std::ranges::find(chain, kind, &OnbStep::kind);
+            state.onboarding.index = static_cast<int>(step - chain.begin());
+            state.profile.level = step->level;
+        });
+    }
+    const GuidanceView& View() const { return cab->ui->Guidance().view; }
+    float Height() const { return View().tutorialPanel->Get<UiRect>()->Height(); }
+    std::string Advice(OnbKind kind, const Whereabouts& where) const {
+        OnbStep step;
+        step.kind = kind;
+        step.site = "wood_plant";
+        return MissionTexts::OnboardingNow(*cab->game, step, where);
+    }
+};
+
+TEST_F(Guidance, OnTheLineThePanelFoldsOnceReadAndUnfoldsForATapOrThePauseMenu) {
+    StartMission(OnbKind::BuyTimberWagon);
+    EXPECT_TRUE(ShowsText("Return to the depot"));
+    cab->Run(7);
+    EXPECT_EQ(Height(), GuidanceLayout::CompactHeight);
+    EXPECT_FALSE(ShowsText("Return to the depot") || Reachable("SkipButton"));
+
+    Tap("TutorialPanel");
+    cab->Run(6);
+    EXPECT_TRUE(ShowsText("Return to the depot"));
+    cab->Run(2);
+    EXPECT_EQ(Height(), GuidanceLayout::CompactHeight);
+
+    cab->Press(Key::Escape);
+    cab->Run(8);
+    EXPECT_TRUE(ShowsText("Return to the depot"));
+}
+
+TEST_F(Guidance, AMissionThatIsPutAwayComesBackOnRequestAndKeepsPointingTheWay) {
+    StartMission(OnbKind::BuyTimberWagon);
+    Tap("SkipButton");
+    EXPECT_FALSE(View().tutorialPanel->IsActive());
+
+    const UiRect& pauseButton = cab->ui->Top().view.pauseButton->Frame();
+    EXPECT_NE(pauseButton.Scale(), 1);
+    cab->Press(Key::Escape);
+    EXPECT_EQ(pauseButton.Scale(), 1);
+    EXPECT_NE(cab->ui->Pause().view.toDepotButton->Frame().Scale(), 1);
+    cab->Press(Key::Escape);
+    cab->Run(0.5f);
+
+    Tap("MissionHelp");
+    EXPECT_TRUE(View().tutorialPanel->IsActive());
+    Tap("SkipButton");
+    ++cab->game->State().profile.level;
+    cab->Step();
+    EXPECT_TRUE(View().tutorialPanel->IsActive()) << "a new level";
+}
+
+TEST_F(Guidance, AWindowMakesRoomForThePanelAndTakesItBackAfterwards) {
+    StartMission(OnbKind::ScheduleRun);
+    const Ref<UiWindow> tasks = cab->ui->Windows().view.tasksWindow;
+    const UiRect& frame = *tasks->Owner().Find("Window")->Get<UiRect>();
+    const Placement authored = frame.Placed();
+    cab->ui->OpenWindow(tasks);
+    cab->Run(1);
+    EXPECT_TRUE(ShowsText("tap Accept on the run"));
+    EXPECT_FALSE(frame.ScreenRect().Overlaps(View().tutorialPanel->Get<UiRect>()->ScreenRect()));
+    EXPECT_EQ(frame.OffsetMin(), authored.OffsetMin());
+
+    Tap("SkipButton");
+    EXPECT_EQ(frame.Placed(), authored);
+}
+
+TEST_F(Guidance, AFinishedMissionIsCelebratedOnceEvenAfterTheScreenWasBoundAgain) {
+    StartMission(OnbKind::Photo);
+    cab->ui->Guidance().BindOnboardingUi();
+    cab->game->Objectives().Onb(OnbKind::Photo);
+    cab->Run(0.3f);
+    const auto isBanner = [](const auto& shown) { return shown.text.starts_with("Mission complete"); };
+    EXPECT_EQ(std::ranges::count_if(CanvasQuery::Texts(), isBanner), 1);
+    EXPECT_TRUE(ShowsText("complete! Reward"));
+}
+
+TEST_F(Guidance, InstructionsNameTheNextTapFromWhereThePlayerIs) {
+    StartMission(OnbKind::BuyTimberWagon);
+    const Whereabouts depot{Place::Depot}, consist{Place::Consist}, driving{Place::Driving};
+    const Whereabouts picker{Place::Consist, false, Window::WagonPicker};
+    const Whereabouts staffTab{Place::Depot, false, Window::Base, Whereabouts::Staff};
+    const std::tuple<OnbKind, Whereabouts, const char*> cases[] = {
+        {OnbKind::FirstRun, depot, "onbnow.depart_depot"},
+        {OnbKind::FirstRun, consist, "onbnow.depart_consist"},
+        {OnbKind::BuyTimberWagon, picker, "onbnow.wagon_picker"},
+        {OnbKind::DeliverWood, consist, "onbnow.wood_add"},
+        {OnbKind::DeliverWood, driving, "onbnow.to_depot"},
+        {OnbKind::Photo, {Place::Driving, true}, "onbnow.photo_pause"},
+        {OnbKind::BaseUpgrade, staffTab, "onbnow.base_tab_up"},
+        {OnbKind::Research, staffTab, "onbnow.research_tab"},
+        {OnbKind::Hire, staffTab, "onbnow.hire_tab"},
+        {OnbKind::Hire, depot, "onbnow.base_open"},
+    };
+    for (const auto& [kind, where, key] : cases) EXPECT_EQ(Advice(kind, where), Loc::T(key)) << key;
+
+    GameState& state = cab->game->State();
+    state.train.wagons.push_back(cab->game->Fleet().AddWagon(cab->game->Catalog()->Wagon("timber"))->uid);
+    EXPECT_EQ(MissionTexts::CompactLine({"Wood", Advice(OnbKind::DeliverWood, driving)}), "Wood  ·  forest — 1.7 km");
+    state.onboarding.flag = true;
+    EXPECT_EQ(Advice(OnbKind::DeliverWood, driving), Loc::T("onbnow.wood_unload", "wood_plant")) << "it has no zone";
+
+    state.warehouse = {{"wood", 0.9f}};
+    EXPECT_THAT(Advice(OnbKind::ExchangeSell, depot), testing::EndsWith("\nTap Choose, then Depart."));
+    state.warehouse = {{"wood", 1}};
+    EXPECT_EQ(Advice(OnbKind::ExchangeSell, depot), Loc::T("onbnow.ex_sell"));
+}
+
+TEST(MissionNumbers, AreWholeFromAHundredOn) {
+    for (const auto& [value, text] : {std::pair{99.96, "100"}, {100.7, "100"}, {3, "3"}, {2.5, "2.5"}})
+        EXPECT_EQ(MissionTexts::Num(value), text);
+}
+
+}  // namespace
+}  // namespace Railway::Game
