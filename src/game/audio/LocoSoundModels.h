@@ -1,13 +1,17 @@
 #pragma once
-// PROVISIONAL
 
 #include "game/core/VehicleKinds.h"
 
-namespace Railway::Game {
+#include <string>
+
+namespace Railway {
 
 /// Chooses a locomotive's voice by its name.
 struct LocoSoundModels {
-    static LocoSoundModel Detect(std::string_view /*id*/, std::string_view /*name*/) { return LocoSoundModel::Generic; }
+    /// In upper case, without spaces, hyphens, dots and underscores.
+    static std::string Norm(std::string_view text);
+    /// The model whose class is named in either text, in Latin or Cyrillic letters; else `Generic`.
+    static LocoSoundModel Detect(std::string_view id, std::string_view name);
 };
 
-}  // namespace Railway::Game
+}  // namespace Railway
