@@ -2,6 +2,7 @@
 
 #include "content/map/Country.h"
 #include "content/map/Map.h"
+#include "content/sounds/Sounds.h"
 #include "content/vehicles/VehicleModels.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
@@ -45,6 +46,7 @@ void BuildPlayer() {
 }
 
 void BuildScene() {
+    RegisterSounds();
     RegisterVehicleModels();
     BuildGameRoot();
     BuildMap(Country::Shipped());
