@@ -145,13 +145,14 @@ struct MapPlan {
     std::vector<LandmarkPlan> landmarks;
     std::vector<TerracePlan> terraces;
     std::vector<HillPlan> hills;
+    std::vector<HillPlan> hollows;  ///< hills upside down: they put the line on an embankment and open its view
     std::vector<WaterPlan> waters;
     std::vector<PondPlan> ponds;
     std::vector<RoadPlan> roads;
     std::vector<FarmlandPlan> farmland;
     std::vector<ForestPlan> forests;
-    JSON_FIELDS(size, waterLevel, lines, structures, sites, towns, landmarks, terraces, hills, waters, ponds, roads,
-                farmland, forests);
+    JSON_FIELDS(size, waterLevel, lines, structures, sites, towns, landmarks, terraces, hills, hollows, waters, ponds,
+                roads, farmland, forests);
 
     /// Throws FileError.
     static MapPlan Load();

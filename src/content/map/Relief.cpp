@@ -34,9 +34,9 @@ template <class Shape> void Reshape(Country& country, Shape shape) {
     });
 }
 
-float Hills(const MapPlan& plan, Vec2 point) {
+float Swells(const std::vector<HillPlan>& swells, Vec2 point) {
     float height = 0;
-    for (const HillPlan& hill : plan.hills) {
+    for (const HillPlan& hill : swells) {
         const float out = Square((point.x - hill.at.x) / hill.radii.x) + Square((point.y - hill.at.y) / hill.radii.y);
         if (out < 1) height += hill.height * Square(1 - out);
     }
@@ -138,9 +138,10 @@ void Raise(Country& country) {
     Reshape(country, [&](Vec2 point, float) {
         const float rolling =
             (FractalNoise(point.x / RollingSize + 40, point.y / RollingSize + 40, 3) - 0.5f) * RollingHeight;
-        float high = std::max(Hills(country.plan, point), Uplands(lowland, point)) + Rim(country.extent, point);
+        float high = std::max(Swells(country.plan.hills, point), Uplands(lowland, point)) + Rim(country.extent, point);
         if (high > 0) high *= 0.55f + 0.9f * FractalNoise(point.x / CragSize / 2 + 90, point.y / CragSize / 2 + 70, 3);
-        return SoftMax(country.railway.grades.HeightAt(point) + rolling + high, country.plan.waterLevel + LowestLand);
+        return SoftMax(country.railway.grades.HeightAt(point) + rolling + high - Swells(country.plan.hollows, point),
+                       country.plan.waterLevel + LowestLand);
     });
 }
 

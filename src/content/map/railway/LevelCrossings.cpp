@@ -48,6 +48,13 @@ void DrawDrive(LowPolyMesh& mesh) {
     mesh.Box({0, 0.15f, -0.3f}, {0.5f, 2.3f, 0.42f}, White);
 }
 
+/// Reaches out along +z.
+void DrawFloodlight(LowPolyMesh& mesh) {
+    mesh.Taper({0, -1, 0}, {0, 6.4f, 0}, 0.12f, 0.07f, Grey, 5, false);
+    Beam(mesh, {0, 6.3f, 0}, {0, 6.7f, 2}, 0.09f, Grey);
+    mesh.Box({0, 6.62f, 2.3f}, {0.4f, 0.18f, 0.8f}, Glowing(White));
+}
+
 void DrawKeepersHut(LowPolyMesh& mesh) {
     mesh.Box({0, 0.8f, 0}, {3.2f, 3.6f, 3.6f}, Color::Hex(0xF0D58C));
     mesh.xf = Compose({0, 2.6f, 0}, Euler(0, 45, 0));
@@ -75,6 +82,8 @@ public:
             const Place gate = road.PlaceAt(planned.along + way * setback).Moved(0, 0, 0, way > 0 ? 0 : 180);
             const float verge = -road.width / 2 - 0.8f;
             AddLamps(crossing, gate.Moved(verge, 0, 1.2f));
+            group.Put(WorldCategory::RoadObject, gate.Moved(-verge, 0, -0.5f, -90), {1, 7, 5.4f}, DrawFloodlight);
+            group.LightPool(gate.position, road.width);
             const Place drive = gate.Moved(verge, 0, 0, 90);
             group.Put(WorldCategory::RoadObject, drive, {1, 1.5f, 1.5f}, DrawDrive);
             crossing.arms.push_back(

@@ -1,6 +1,8 @@
 #include "content/map/Masonry.h"
 #include "content/map/Relief.h"
 #include "content/map/railway/Railway.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Railway::Content {
 
@@ -15,7 +17,7 @@ constexpr float RingLength = 24;  ///< metres of lining between two lamps
 // block that is wide and deep enough to cover that hole wherever the grid happens to lie.
 constexpr float PortalHalfWidth = 18, PortalReach = 12, PortalTop = Relief::TunnelCover + 0.2f;
 
-constexpr Color Lining = Color::Hex(0x3E3B3A), Turf = Color::Hex(0x5E9A45), Lamp = Color::Hex(0xFFE2A0);
+constexpr Color Lining = Color::Hex(0x6A635C), Turf = Color::Hex(0x5E9A45), Lamp = Color::Hex(0xFFE2A0);
 
 /// A corner of the vault, from the left springing to the right, on an arch that is `grown` larger than the bore.
 Vec2 VaultCorner(int index, float grown = 0) {
@@ -37,8 +39,22 @@ void DrawLining(LowPolyMesh& mesh, const std::array<Place, 2>& ends) {
     const Place middle{Lerp(ends[0].position, ends[1].position, 0.5f), ends[0].yaw};
     for (const float x : {-BoreHalfWidth, BoreHalfWidth}) {
         mesh.Box(middle.At(x, WallHeight / 2, 0), {0.5f, WallHeight + 1, 0.8f}, Lining.Shaded(1.4f), middle.Rotation());
-        mesh.Box(middle.At(x * 0.94f, WallHeight - 0.3f, 0), {0.3f, 0.35f, 1.1f}, Glowing(Lamp), middle.Rotation());
     }
+}
+
+/// The lamps burn by day as well, so they are a mesh of their own with a material that always glows.
+void AddLamps(const SceneryGroup& group, const std::vector<Place>& path) {
+    const auto lamps = Scenery::Bake("Tunnel lamps", [&](LowPolyMesh& mesh) {
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            const Place middle{Lerp(path[i].position, path[i + 1].position, 0.5f), path[i].yaw};
+            for (const float side : {-1.f, 1.f})
+                mesh.Box(middle.At(side * (BoreHalfWidth - 0.4f), WallHeight - 0.3f, 0), {0.35f, 0.4f, 1.4f},
+                         Glowing(Lamp), middle.Rotation());
+        }
+    });
+    const auto burning = Material::Lit(Color::White, "Tunnel lamps");
+    burning->emission = Lamp;
+    group.Root().AddChild("Lamps").Add<MeshRenderer>(lamps, burning).shadows = ShadowCasting::Off;
 }
 
 /// The wall with the opening, in the plane z = 0 and facing +z.
@@ -113,6 +129,7 @@ void BuildTunnels(MapBuild& map) {
             SamplePath(tunnel.from - PortalReach, tunnel.to + PortalReach, RingLength,
                        [&](float chainage) { return railway.PlaceAt(tunnel.line, chainage); });
         for (size_t i = 0; i + 1 < path.size(); ++i) AddLining(group, {path[i], path[i + 1]});
+        AddLamps(group, path);
         for (const Place& mouth : {path.front().Moved(0, 0, 0, 180), path.back()})
             group.Put(WorldCategory::Station, mouth, {64, PortalTop + 7, 4 * PortalReach}, DrawPortal);
     }
