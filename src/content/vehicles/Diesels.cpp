@@ -74,6 +74,11 @@ void DrawShortHood(RailModel& model) {
     PaintStripes(hood);
     hood.Paint(Region().Above(2.45f).Across(-0.16f, 0.16f), Yellow);
     hood.Draw(model);
+    model.BothSides([&] {
+        Mound(model.trim, {0.24f, 2.92f, 6.3f}, {0.54f, 2.955f, 6.85f}, Vec2(0.02f), Blue.Shaded(0.75f));
+        Tube(model.trim, {{0.8f, 2.85f, 5.9f}, {0.8f, 2.99f, 5.98f}, {0.8f, 2.99f, 6.85f}, {0.8f, 2.85f, 6.93f}}, Ivory,
+             0.016f);
+    });
     Lettering(model, U"ЧМЭ3", hood.Nose(0, 1.8f), 0.2f, Axis::Forward, Ivory);
     model.BothSides([&] { Louvres(model, HoodHalfWidth, {5.6f, 1.65f, 1.2f, 0.34f}, Blue); });
 }

@@ -21,10 +21,11 @@ constexpr float ConsoleTilt = 30, WingAngle = 22;  ///< degrees
 
 constexpr float GazeDown = 8;  ///< degrees
 constexpr float NearClip = 0.15f, FarClip = 1500;
-constexpr float MirrorGazeDown = 3, MirrorReach = 0.2f;
+constexpr float MirrorGazeDown = 5, MirrorGazeOut = 12;  ///< degrees
+constexpr float MirrorReach = 0.6f;                      ///< metres from the side, far enough to see the doors
 
 constexpr Color Upholstery = Color::Hex(0x6d3b2c), Lino = Color::Hex(0x59544c), Facia = Color::Hex(0x333a44);
-constexpr Color Paper = Color::Hex(0xcfcab8);
+constexpr Color Paper = Color::Hex(0xcfcab8), MirrorGlass = Color::Hex(0xb9dcf7);
 constexpr Color DialFace = Color::Hex(0xe6e0c8), ScreenFace = Color::Hex(0x0e2238), ScreenInk = Color::Hex(0x6fd3ff);
 constexpr Color Go = Color::Hex(0x45d868), Caution = Color::Hex(0xffbe33), Danger = Color::Hex(0xf0483a);
 
@@ -172,10 +173,15 @@ void FitDesk(RailModel& model, const DriversCab& cab) {
 
 void FitMirrors(RailModel& model, const Shell& shell, Vec3 eye) {
     const Vec3 mirror(shell.HalfWidth(eye.y) + 0.11f, eye.y - 0.1f, eye.z + 0.85f);
-    model.BothSides([&] { model.trim.Box(mirror, {0.2f, 0.34f, 0.04f}, Rubber); });
+    const Vec3 bracket(shell.HalfWidth(eye.y - ShelfDrop) - 0.01f, eye.y - ShelfDrop, mirror.z);
+    model.BothSides([&] {
+        model.trim.Box(mirror, {0.17f, 0.28f, 0.03f}, Rubber);
+        Pane(model.trim, mirror - Vec3(0, 0, 0.02f), {0.14f, 0.25f}, Axis::Back, MirrorGlass);
+        Tube(model.trim, {bracket, mirror - Vec3(0, 0.28f, 0), mirror - Vec3(0, 0.12f, 0)}, Rubber, 0.012f);
+    });
     const auto point = [&](const char* name, float side) -> Object& {
         const Vec3 position(side * (model.chassis.halfWidth + MirrorReach), mirror.y, mirror.z - 0.25f);
-        return model.root.AddChild(name, position, Euler(MirrorGazeDown, 180, 0));
+        return model.root.AddChild(name, position, Euler(MirrorGazeDown, 180 - side * MirrorGazeOut, 0));
     };
     auto& mount = model.root.Add<Game::RearViewMount>();
     mount.frontLeft = point("Left mirror", -1);

@@ -17,9 +17,9 @@ constexpr float HeadLampSize = 0.26f, TailLampSize = 0.17f, TopLampSize = 0.36f;
 
 /// Strokes between the keys of a numeric keypad, 7 at the top left; a blank lifts the pen.
 const std::map<char32_t, std::string_view> Glyphs = {
-    {U'0', "79317"}, {U'1', "82"},        {U'2', "796413"},  {U'3', "795631"},  {U'4', "846 93"}, {U'6', "971364"},
-    {U'7', "792"},   {U'В', "1785 4631"}, {U'Д', "1893 13"}, {U'Л', "1893"},    {U'М', "17593"},  {U'П', "1793"},
-    {U'Р', "17964"}, {U'Т', "79 82"},     {U'Ч', "746 93"},  {U'Э', "7931 56"}, {U'-', "46"},
+    {U'0', "79317"}, {U'1', "82"},        {U'2', "796413"},  {U'3', "7931 56"},  {U'4', "846 93"}, {U'6', "971364"},
+    {U'7', "792"},   {U'В', "1785 4631"}, {U'Д', "1893 13"}, {U'Л', "1893"},     {U'М', "17593"},  {U'П', "1793"},
+    {U'Р', "17964"}, {U'Т', "79 82"},     {U'Ч', "746 93"},  {U'Э', "78621 56"}, {U'-', "46"},
 };
 
 void Lamp(Bodywork& work, Vec3 lens, float size, Color color, Color casing) {

@@ -28,8 +28,8 @@ Loft PlainCar() {
 }
 
 /// The flat ends lie on the edge of the region, and so keep the colour of the sides.
-void PaintRoof(Shell& shell, float front) {
-    shell.Paint(Region().Above(Eaves).Along(-End, front), Roof);
+void PaintRoof(Shell& shell) {
+    shell.Paint(Region().Above(Eaves).Along(-End, End), Roof);
 }
 
 void DrawUnderfloor(RailModel& model) {
@@ -77,7 +77,7 @@ void FinishCabCar(RailModel& model, const Shell& shell, const DriversCab& cab, c
 
 /// Paints an ER2 car and fits it out as far as its front wall.
 void DressEr2(RailModel& model, Shell& shell, float frontWall, float frontDoor, int bays) {
-    PaintRoof(shell, End);
+    PaintRoof(shell);
     shell.Paint(Band(1.82f, 1.96f), Yellow);
     shell.Pinstripe(Band(3.26f, 3.33f), Yellow);
     const Saloon saloon{.rearWall = -End,
@@ -95,7 +95,7 @@ void DressEr2(RailModel& model, Shell& shell, float frontWall, float frontDoor, 
 }
 
 void DressEd4m(RailModel& model, Shell& shell, float frontWall, float frontDoor, int bays) {
-    PaintRoof(shell, frontWall);
+    PaintRoof(shell);
     shell.Paint(Band(Sill, 1.6f), Ed4mSlate);
     shell.Paint(Band(1.6f, 1.9f), Ed4mRed);
     shell.Paint(Band(Saloon::WindowSill, Saloon::WindowTop).Along(-8.2f, frontDoor - 0.95f), Rubber);
@@ -120,7 +120,7 @@ void Classes::Coach(Object& root) {
     constexpr Color Blue = Color::Hex(0x1f6fc4);
     RailModel model(root, CarChassis(42));
     Shell shell(PlainCar(), Blue);
-    PaintRoof(shell, End);
+    PaintRoof(shell);
     shell.Paint(Band(1.98f, 3.14f), Cream);
     shell.Pinstripe(Band(1.78f, 1.87f), Yellow);
     const Saloon saloon{.rearWall = -End,

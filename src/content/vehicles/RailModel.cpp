@@ -66,7 +66,7 @@ void RailModel::AddInterior() {
     data.Append(glass.Data(), Mat4(1), 2);
     const VehicleMaterials& materials = VehicleMaterials::Shared();
     AddPart("Interior", {}, Mesh::Create(root.name + " interior", std::move(data)),
-            {materials.interior, materials.lights, materials.glass})
+            {materials.interior, materials.lights, brightWindows ? materials.brightGlass : materials.glass})
         .Get<MeshRenderer>()
         ->receiveShadows = false;
 }

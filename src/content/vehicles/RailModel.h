@@ -37,6 +37,7 @@ public:
 
     Object& root;
     const Chassis chassis;
+    bool brightWindows = false;  ///< they are lit after dark
 
     /// Shows a mesh from near by, on a child of its own that can move.
     Object& AddPart(std::string name, Vec3 position, std::shared_ptr<Mesh> mesh,

@@ -14,6 +14,7 @@ using namespace Paints;
 
 /// Whatever is drawn in pure white takes the colour that the traffic picks.
 constexpr Color AnyColor = Color::White;
+constexpr Color Sand = Color::Hex(0xd9bd7e);
 constexpr Color HeadLamp = Color::Hex(0xfff4cf), TailLamp = Color::Hex(0xe02a22);
 
 std::shared_ptr<Prefab> Model(std::string name, const std::function<void(Bodywork&)>& draw) {
@@ -135,8 +136,9 @@ void DrawTipper(Bodywork& work) {
     DrawTruck(work);
     Shell skip({-TruckEnd, TruckCabBack - 0.15f, {{TruckBed, 1, 0.1f, 0.5f}, {1.6f, 1.22f, 0, 0.3f}, {2.4f, 1.22f}}},
                Orange);
+    skip.Paint(Region().Above(2.39f), Sand.Shaded(0.8f));
     skip.Draw(work);
-    Mound(work.body, {-1.1f, 2.4f, -3.4f}, {1.1f, 2.85f, 1.4f}, {0.85f, 1.3f}, Color::Hex(0xd9bd7e));
+    Heap(work.body, {0, 2.42f, -1}, {1.2f, 0.65f, 2.5f}, Sand);
     work.BothSides([&] {
         Spread(-2.8f, 1.2f, 5, [&](float z) {
             Tube(work.trim, {{1.22f, 1.6f, z}, {1.22f, 2.4f, z}}, Orange.Shaded(0.8f), 0.07f);

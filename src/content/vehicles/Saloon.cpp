@@ -13,9 +13,9 @@ using Game::PassengerDoors;
 
 // Metres.
 constexpr float DoorTop = 3.22f, DoorwayToSeats = 0.35f, PlugStroke = 0.07f;
-constexpr float AisleHalfWidth = 0.42f, Ceiling = 3.5f;
+constexpr float AisleHalfWidth = 0.34f, Ceiling = 3.5f;
 constexpr float SeatHeight = 0.42f, SeatDepth = 0.5f, BackHeight = 1.12f;
-constexpr float SitsFromBack = 0.3f, SeatOffsets[] = {0.7f, 1.26f};
+constexpr float SitsFromBack = 0.3f, SeatOffsets[] = {0.6f, 1.12f};
 
 constexpr Color Lino = Color::Hex(0x6b6660), CeilingLamp = Color::Hex(0xfff3d2);
 
@@ -45,8 +45,8 @@ void FitDoors(RailModel& model, Shell& shell, const Saloon& saloon, PassengerDoo
     const auto mesh = MakeLeaf(model.root.name + " door", width, saloon.doors);
     const VehicleMaterials& materials = VehicleMaterials::Shared();
     const auto hang = [&](float z, bool slidesForward) {
-        Object& right = model.AddPart("Door", {wall, Saloon::Floor, z}, mesh, {materials.paint, materials.glass});
-        Object& left = model.AddPart("Door", {-wall, Saloon::Floor, z}, mesh, {materials.paint, materials.glass});
+        Object& right = model.AddPart("Door", {wall, Saloon::Floor, z}, mesh, {materials.paint, materials.brightGlass});
+        Object& left = model.AddPart("Door", {-wall, Saloon::Floor, z}, mesh, {materials.paint, materials.brightGlass});
         left.SetLocalRotation(Euler(0, 180, 0));
         (slidesForward ? doors.rightSideOpenRight : doors.rightSideOpenLeft).push_back(right);
         (slidesForward ? doors.leftSideOpenLeft : doors.leftSideOpenRight).push_back(left);
@@ -93,6 +93,7 @@ void FitBenches(RailModel& model, const Saloon& saloon, PassengerDoors& doors, f
 void Saloon::Fit(RailModel& model, Shell& shell) const {
     auto& passengers = model.root.Add<PassengerDoors>();
     passengers.aisle = {0, Floor};
+    model.brightWindows = true;
 
     const Region room = Region().Along(rearWall + 0.02f, frontWall - 0.02f);
     shell.Line(room.Above(Floor).Below(Ceiling), walls);
