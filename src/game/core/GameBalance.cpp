@@ -23,6 +23,11 @@ std::int64_t WorthOf(std::int64_t gems, std::int64_t perGem, int bonusPercent) {
 
 }  // namespace
 
+const GameBalance& GameBalance::OrDefault(const GameBalance* balance) {
+    static const GameBalance builtIn;
+    return balance ? *balance : builtIn;
+}
+
 std::int64_t GameBalance::XpForLevel(int level) const {
     constexpr double Step = 10, Least = 100;
     const double exact = xpBase * std::pow(std::max(1, level), double{xpExponent});

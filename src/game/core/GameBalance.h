@@ -77,6 +77,9 @@ struct GameBalance {
     float exchangeVolatility = 0.35f;  ///< 0.35 = ±35 %
     float exchangeBuySpread = 1.25f;   ///< buying price over selling price
 
+    /// The given balance, or else one with the figures above and empty lists.
+    static const GameBalance& OrDefault(const GameBalance* balance);
+
     /// The XP that completes a level: a multiple of ten, at least 100.
     std::int64_t XpForLevel(int level) const;
 

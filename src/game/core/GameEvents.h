@@ -114,6 +114,9 @@ public:
     }
     template <class Record> static void Unsubscribe(const Engine::HandlerId& id) { Of<Record>().Remove(id); }
 
+    /// Takes the owner off every channel.
+    static void UnsubscribeAll(const void* owner);
+
     template <class Record> static void Publish(const Record& record) { Of<Record>().RaiseGuarded(record); }
 
     static void ResetStatics();

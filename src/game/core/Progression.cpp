@@ -87,8 +87,7 @@ void Progression::Unbind() {
 }
 
 const GameBalance& Progression::Rates() const {
-    static const GameBalance defaults;
-    return balance ? *balance : defaults;
+    return GameBalance::OrDefault(balance);
 }
 
 void Progression::OnPassengers(const PassengersDelivered& delivery) {

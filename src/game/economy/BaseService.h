@@ -41,7 +41,8 @@ public:
                 FactoryService& factories, SaveSystem& save);
 
     // Upgrades
-    int Level(std::string_view key) const;
+    int Level(std::string_view key) const { return Level(state, key); }
+    static int Level(const GameState& state, std::string_view key);
     /// The upgrade's value at its level; the fallback when the balance has no such upgrade.
     float Value(std::string_view key, float fallback) const;
     std::shared_ptr<JobRecord> UpgradeJobFor(std::string_view key) const;
@@ -81,6 +82,7 @@ public:
     void Tick(float realDelta);
 
 private:
+    const GameBalance& Rules() const;
     /// Of everybody of that kind together.
     float StaffEffect(StaffKind kind) const;
     void PayWholePart(Currency currency, double& carry, std::string_view reason);

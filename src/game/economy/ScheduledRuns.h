@@ -6,10 +6,6 @@
 
 #include <optional>
 
-namespace Engine {
-class RandomGenerator;
-}
-
 namespace Railway::Game {
 
 struct PassengersBoarded;
@@ -80,7 +76,7 @@ protected:
 private:
     int OfferCount() const;
     int WantedOffers() const;
-    Route DrawRoute(const std::vector<std::string>& stations) const;
+    Route DrawRoute(std::vector<std::string> stations) const;
     Route BuildChain(std::vector<std::string> stations, RandomGenerator& random) const;
     bool SameRouteOffered(const Route& route) const;
     std::shared_ptr<ScheduleRunState> CreateRun(const Route& route);

@@ -2,21 +2,23 @@
 
 #include "game/Prelude.h"
 #include "game/core/Reward.h"
+#include "game/economy/LakeStop.h"
 
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace Railway {
+struct SwitchAheadInfo;
+struct TrackCursor;
 class RailSwitch;
-class TrainConsist;
 }  // namespace Railway
 
 namespace Railway::Game {
 
 struct PassengersBoarded;
 struct PassengersDelivered;
-struct TripCheckpoint;
 struct TutorialState;
 class CargoManager;
 
@@ -89,9 +91,70 @@ public:
     void CaptureTrip(TripCheckpoint& trip) const;
 
 private:
+    struct Step {
+        std::string_view key;                     ///< of its text, and its identity
+        bool info = false;                        ///< closed with Next
+        std::string_view ui = {};                 ///< what blinks
+        bool (*done)(const Tutorial&) = nullptr;  ///< with none, something else has to advance it
+        std::optional<std::size_t> stop = {};     ///< of the route, to point at
+    };
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    // The lesson (Tutorial.cpp)
+    static std::span<const Step> Steps();
+    static TutorialState& Record();
+    static const Step& Cur();
+    void OnReady();
+    void RestoreTrip(const TripCheckpoint& trip);
+    void UpdateLesson();
+    void GoBackToDeparture();
+    void Advance();
+    void Finish();
+    std::string StepTag() const;
+
+    void UpdateSwitchTip();
+    void RememberSwitch(RailSwitch& railSwitch);
+    bool TipSwitchIsWrong() const;
+
+    void Refresh();
+    std::string ComposeText() const;
+    std::string StepText() const;
+    std::string GiftText() const;
+
+    // Its hold on the world (TutorialHooks.cpp)
+    static std::optional<TrackCursor> StartCursor();
+    static std::string RouteDestination(const std::string& from);
+    static bool FirstRunActive();
+    static void SteerPassengers(bool steer);
+    const std::string& Stop(std::size_t index) const;
+    bool IsSteering(const TrainConsist& consist) const;
+    bool AtLakeStep() const;
+    bool FirstStationDoorsOpen(const CargoManager* cargo) const;
+    bool HasAlightedAtLake() const;
+    void ObserveManualLakeStop();
+    void StockPlatforms();
+    void ForgetFirstBoarding();
+    void NoteServed(const std::string& station, int count, bool alighted);
+    void OnBoarded(const PassengersBoarded& boarded);
+    void OnDelivered(const PassengersDelivered& delivered);
+    void OnPassengersAlighted(const std::string& station, int count);
+
     std::string text;
     std::string highlightFactory;
     bool switchTip = false;
+    Ref<RailSwitch> tipSwitch;
+    std::set<std::string> flags;  ///< "served:" and "alight:", each with a station's id
+    LakeStop lakeStop;
+    const TutorialState* initializedTutorial = nullptr;  ///< tells a new save from the one already set up
+    float startedAt = 0;  ///< moved back by the time that a restored trip had already taken
+    float skipArmedUntil = -1;
+    float timer = 0;       ///< seconds to the next look at the step
+    float stockTimer = 0;  ///< seconds to the next top-up of the platforms
 };
 
 }  // namespace Railway::Game

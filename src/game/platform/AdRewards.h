@@ -12,6 +12,8 @@ class RailwayGame;
 class AdRewards {
 public:
     explicit AdRewards(RailwayGame&) {}
+    std::int64_t DailyBonusCoins() const { return 0; }
+
     int SkipAdsLeft() const { return 0; }
     std::int64_t SkipSeconds() const { return 0; }
     bool CanSkipAd() const { return false; }
