@@ -25,8 +25,8 @@ const std::map<std::string, LazyClip> sounds = [] {
     add(std::string(TrainSounds::WhistleResource), 0.7f, SoundRecipes::Whistle);
     for (int i = 0; i < HitVariants; ++i) {
         const std::string number = std::to_string(i);
-        add(std::string(RailJoints::ExteriorHits) + number, 0.9f, [i] { return SoundRecipes::RailHit(i); });
-        add(std::string(RailJoints::InteriorHits) + number, 0.9f, [i] { return SoundRecipes::RailHitInCab(i); });
+        add(std::string(RailJoints::ExteriorHits) + number, 0.7f, [i] { return SoundRecipes::RailHit(i); });
+        add(std::string(RailJoints::InteriorHits) + number, 0.7f, [i] { return SoundRecipes::RailHitInCab(i); });
     }
     return all;
 }();
