@@ -2,6 +2,7 @@
 
 #include "content/map/Shapes.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/Rotor.h"
 
 namespace Railway::Content {
 
@@ -58,6 +59,13 @@ Object& Lot::Spawn(std::string name) const {
 Object& Lot::Show(Object& object, const std::shared_ptr<Mesh>& mesh) const {
     object.Add<MeshRenderer>(mesh, map->scenery.SharedMaterial());
     return object;
+}
+
+void Lot::Turning(const std::shared_ptr<Mesh>& mesh, float period, float swing) const {
+    auto& rotor = Show(Spawn("Axle").AddChild("Rotor"), mesh).Add<Game::Rotor>();
+    rotor.period = period;
+    rotor.swing = swing;
+    rotor.phase = Repeat(frame.position.x * 0.37f + frame.position.z * 0.11f, 1);  // no two in step
 }
 
 }  // namespace Railway::Content

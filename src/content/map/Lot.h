@@ -45,6 +45,8 @@ public:
     Object& Spawn(std::string name) const;
     /// Gives an object a mesh from `Scenery::Bake`.
     Object& Show(Object& object, const std::shared_ptr<Mesh>& mesh) const;
+    /// A moving part that turns about the spot's z axis once in `period` seconds, or nods by `swing` degrees.
+    void Turning(const std::shared_ptr<Mesh>& mesh, float period, float swing = 0) const;
 
 private:
     /// Returns the model's box, in this frame.

@@ -115,7 +115,7 @@ void DrawFuelPoint(LowPolyMesh& m) {
 }
 
 void PutWorkshops(const Lot& lot) {
-    lot.At(58, -226).Building(Hall{.size = {20, 8, 54},
+    lot.At(68, -226).Building(Hall{.size = {20, 8, 54},
                                    .wall = Hue::Brick,
                                    .roof = Hue::Slate,
                                    .shape = Hall::Roof::Sawtooth,
@@ -126,7 +126,7 @@ void PutWorkshops(const Lot& lot) {
                                    .door = {3.8f, 5},
                                    .doorEvery = 5,
                                    .doorColor = Hue::Green});
-    PutSmokestack(lot.At(74, -250), 30, false);
+    PutSmokestack(lot.At(72, -260), 30, false);
     lot.At(24, -279, 90).Building([](LowPolyMesh& m) {
         Hall{.size = {11, 7.2f, 26},
              .wall = Color::Hex(0xf6d27a),
@@ -139,7 +139,7 @@ void PutWorkshops(const Lot& lot) {
     });
     for (const float x : {16.f, 32.f}) lot.At(x, -271.5f).Detail(FlowerBed(6, Hue::Red));
     for (const float x : {20.5f, 27.5f}) lot.At(x, -272).Detail(Bench);
-    lot.At(54, -150).Building(Hall{.size = {14, 5, 30},
+    lot.At(66, -156).Building(Hall{.size = {14, 5, 30},
                                    .wall = Hue::Teal,
                                    .roof = Hue::Silver,
                                    .shape = Hall::Roof::Vault,
@@ -151,8 +151,8 @@ void PutWorkshops(const Lot& lot) {
 }
 
 void PutServicing(const Lot& lot) {
-    lot.At(48, -272).Building(Silo(2.8f, 15, Hue::Cream));
-    lot.At(56, -274).Building(Silo(2.2f, 12, Hue::Orange));
+    lot.At(48, -276).Building(Silo(2.8f, 15, Hue::Cream));
+    lot.At(56, -277).Building(Silo(2.2f, 12, Hue::Orange));
     lot.At(47, -184).Structure(GantryCrane(16, 9, Hue::Yellow));
     for (const float x : {43.f, 47.f}) lot.At(x, -184).Detail(DrawWheelsets);
     lot.At(51.5f, -183).Structure(Container(Hue::Blue));
@@ -164,12 +164,12 @@ void PutServicing(const Lot& lot) {
 }
 
 void PutClutter(const Lot& lot) {
-    lot.At(40, -246).Structure(DrawWheelsets);
-    lot.At(45, -232).Structure(Barrels(Hue::Blue));
-    lot.At(45, -228, 8).Structure(Barrels(Hue::Red));
-    lot.At(45, -219).Structure(Crates);
-    lot.At(40, -222, 130).Structure(Forklift);
-    lot.At(42, -207, 4).Structure(Lorry(Hue::Blue, Crates));
+    lot.At(52, -250).Structure(DrawWheelsets);
+    lot.At(55, -236).Structure(Barrels(Hue::Blue));
+    lot.At(55, -232, 8).Structure(Barrels(Hue::Red));
+    lot.At(55, -217).Structure(Crates);
+    lot.At(50, -221, 130).Structure(Forklift);
+    lot.At(50, -205, 4).Structure(Lorry(Hue::Blue, Crates));
     lot.At(10, -266, 80).Structure(Crates);
     lot.At(38, -264, 90).Structure(Container(Hue::Red));
     for (const float z : {-40.f, -35.f, -30.f, -10.f}) lot.At(38, z, z).Detail(SleeperStack);
@@ -182,16 +182,16 @@ void PutClutter(const Lot& lot) {
 
 void LayGrounds(const Lot& lot) {
     lot.Paint({8, -260}, {64, 60}, Soil::Gravel);
-    lot.Pave({8, -272}, {46, -258}, Hue::Asphalt);
-    lot.Pave({34, -258}, {48, -92}, Hue::Asphalt);
-    lot.Pave({48, -132}, {76, -118}, Hue::Asphalt);
+    lot.Pave({8, -272}, {58, -258}, Hue::Asphalt);
+    lot.Pave({34, -258}, {58, -92}, Hue::Asphalt);
+    lot.Pave({58, -132}, {76, -118}, Hue::Asphalt);
     for (float z = -252; z < -100; z += 38)
         lot.At(37.5f, z).Surface([](LowPolyMesh& m) {
             for (float dash = 0; dash < 36; dash += 6.3f) Patch(m, {0, 0.09f, dash}, {0.2f, 3}, Hue::White);
         });
     for (float z = -284; z < 150; z += 13) {
         if (std::abs(z + 122) > 12)
-            lot.At(84 + 3 * std::sin(z), z).Plant(z < -180 ? TreeKind::Poplar : TreeKind::Birch);
+            lot.At(88 + 3 * std::sin(z), z).Plant(z < -180 ? TreeKind::Poplar : TreeKind::Birch);
     }
     for (float x = 10; x < 80; x += 9)
         lot.At(x, -292 + 2 * std::sin(x)).Plant(x < 40 ? TreeKind::Oak : TreeKind::Maple);

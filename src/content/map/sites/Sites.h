@@ -11,5 +11,17 @@ void BuildSites(MapBuild& map);
 void BuildStop(const Lot& lot, const Site& site);
 void BuildCentral(const Lot& lot, const Site& site);
 void BuildDepot(const Lot& lot, const Site& site);
+void BuildSawmill(const Lot& lot, const Site& site);
+void BuildWoodPlant(const Lot& lot, const Site& site);
+void BuildQuarry(const Lot& lot, const Site& site);
+void BuildSteelworks(const Lot& lot, const Site& site);
+void BuildOilField(const Lot& lot, const Site& site);
+void BuildRefinery(const Lot& lot, const Site& site);
+void BuildCompanyBase(const Lot& lot, const Site& site);
+
+/// With their photo targets.
+void BuildLandmarks(MapBuild& map);
+/// Farms, mills, huts and power lines along the railway, and the piers of the lake.
+void BuildSights(MapBuild& map);
 
 }  // namespace Railway::Content

@@ -1,0 +1,70 @@
+#include "content/map/sites/Works.h"
+
+#include "content/map/Furniture.h"
+#include "content/map/Hall.h"
+#include "content/map/Shapes.h"
+#include "content/map/sites/Yard.h"
+#include "game/stations/StockPiles.h"
+
+namespace Railway::Content {
+
+namespace {
+
+constexpr float YardFrom = 14, YardTo = 132, YardEnd = 152;
+constexpr float ServiceRoad = 100, ServiceRoadWidth = 7;
+constexpr int PileCount = 8;
+
+void PutFences(const Lot& lot, Color color) {
+    const auto fence = [&](Vec2 from, Vec2 to) {
+        lot.At(from.x, from.y).Detail([=](LowPolyMesh& m) {
+            Railing(m, {}, AtHeight(to - from, 0), color.Shaded(0.8f), 2, 4);
+        });
+    };
+    for (const float z : {-YardEnd, YardEnd}) {
+        fence({YardFrom + 1, z}, {ServiceRoad - ServiceRoadWidth, z});
+        fence({YardFrom + 1, z}, {YardFrom + 1, z * 0.8f});
+    }
+}
+
+}  // namespace
+
+void LayOutWorks(const Lot& lot, const Site& site, Soil soil, Color color) {
+    const float half = ServiceRoadWidth / 2, end = site.Layout().grounds.Max().y;
+    lot.Paint({YardFrom, -YardEnd}, {YardTo, YardEnd}, soil);
+    lot.Surface([=](LowPolyMesh& m) {
+        Patch(m, {ServiceRoad, 0.06f, 0}, {2 * half, 2 * end}, Hue::Asphalt);
+        for (float z = -96; z <= 96; z += 8)
+            Patch(m, {YardFrom + 8, 0.06f, z}, {16, 8}, Hue::Concrete.Shaded(Repeat(z, 16) < 4 ? 0.92f : 0.86f));
+        Patch(m, {YardFrom + 0.6f, 0.08f, 0}, {0.35f, 200}, Hue::Yellow);
+    });
+    PutFences(lot, color);
+    for (const float z : {-100.f, 100.f}) PutFloodlight(lot.At(YardFrom + 3, z));
+    for (const float z : {-35.f, 35.f}) PutFloodlight(lot.At(YardFrom + 17, z));
+    for (const float z : {-114.f, 114.f}) PutNamePost(lot.At(YardFrom + 6, z, -20 * Sign(z)), site.id, 9, 5);
+
+    lot.At(34, -136).Building(Hall{.size = {9, 6.4f, 18},
+                                   .wall = Hue::White,
+                                   .roof = color,
+                                   .shape = Hall::Roof::Hip,
+                                   .floors = 2,
+                                   .windows = {.size = {1.6f, 1.3f}, .frame = color},
+                                   .trim = color});
+    lot.At(-13, 140).OnGround().Building(SignalCabin());
+    for (float z = -YardEnd; z <= YardEnd; z += 16)
+        if (std::abs(z) > 100) lot.At(YardTo + 12 + 4 * std::sin(z), z).Plant(TreeKind::Birch);
+}
+
+void PutStock(const Lot& lot, const Site& site, const std::vector<Recipe>& kinds, float pitch) {
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (const Recipe& kind : kinds) meshes.push_back(Scenery::Bake("Stock " + site.id, kind));
+
+    Object& row = lot.At(StockX, 0).Spawn("Stock " + site.id);
+    auto& stock = row.Add<Game::StockPiles>();
+    stock.factoryId = site.id;
+    for (int i = 0; i < PileCount; ++i) {
+        const float z = (static_cast<float>(i / 2) + 0.5f) * (i % 2 ? -pitch : pitch);
+        stock.piles.push_back(&lot.Show(row.AddChild("Pile", {0, 0, z}), meshes[(i + i / 2) % meshes.size()]));
+    }
+}
+
+}  // namespace Railway::Content

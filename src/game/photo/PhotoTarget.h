@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <string>
+#include <vector>
+
+namespace Railway::Game {
+
+/// Marks a landmark that a photo task asks for; its object stands at the landmark's centre. Several may share an id,
+/// and a shot of any one of them counts.
+class PhotoTarget final : public Component {
+public:
+    std::string id;
+    float radius = 10;        ///< metres that the landmark reaches round its centre
+    float maxDistance = 300;  ///< metres beyond the radius from which a shot still counts
+
+    /// Those that are enabled, in the order in which they were.
+    static const std::vector<PhotoTarget*>& All();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Railway::Game
