@@ -16,6 +16,7 @@
 #include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/ui/hud/TrainHud.h"
+#include "game/ui/screens/station/StationPanel.h"
 
 namespace Railway::Content {
 namespace {
@@ -23,6 +24,10 @@ namespace {
 using namespace Game;
 
 constexpr float EyeHeight = 1.7f;  ///< metres
+constexpr std::pair<const char*, const char*> WagonPictures[] = {
+    {"Passengers", "wagon_passengers"}, {"Liquid", "wagon_liquid"},   {"Bulk", "wagon_bulk"},
+    {"Timber", "wagon_timber"},         {"Covered", "wagon_covered"},
+};
 
 void BuildGameRoot() {
     Object::Create("RailwayGame").Add<RailwayGame>().catalog = GameData::LoadCatalog();
@@ -45,13 +50,21 @@ void BuildPlayer() {
     player.Add<TrainHud>();
 }
 
+void BuildStationService() {
+    Object& service = Object::Create("Station service");
+    service.Add<CargoManager>();
+    service.Add<StationPanel>();
+    for (const auto& [name, icon] : WagonPictures)
+        Resources::Register<Sprite>(std::string("StationWagons/") + name, [icon] { return Sprite::Icon(icon); });
+}
+
 void BuildScene() {
     RegisterSounds();
     RegisterVehicleModels();
     BuildGameRoot();
     BuildMap(Country::Shipped());
     BuildPlayer();
-    Object::Create("Station service").Add<CargoManager>();
+    BuildStationService();
 }
 
 }  // namespace Railway::Content

@@ -9,5 +9,7 @@ void BuildScene();
 
 /// The part of it that drives: the player with their controls, camera and autopilot.
 void BuildPlayer();
+/// The part that serves their train at stations and industries, and its window.
+void BuildStationService();
 
 }  // namespace Railway::Content

@@ -1,0 +1,183 @@
+#include "game/ui/screens/station/StationPanel.h"
+
+#include "game/track/CargoStation.h"
+#include "game/trains/LocomotiveController.h"
+#include "game/trains/TrainSpawner.h"
+#include "game/ui/hud/DrivingHud.h"
+#include "game/ui/hud/GameHints.h"
+#include "game/ui/hud/MiniMap.h"
+#include "game/ui/kit/UiKit.h"
+#include "game/ui/screens/MenuWindows.h"
+#include "game/ui/screens/RailwayUI.h"
+#include "game/ui/screens/station/OwnershipRows.h"
+#include "game/ui/screens/station/StationRows.h"
+
+#include <utility>
+
+namespace Railway::Game {
+
+namespace {
+
+constexpr float SpawnJump = 40;  // metres between two refreshes that no train drives
+constexpr float NearSpawn = 80;  // metres
+constexpr int OwnSortingOrder = 110;
+constexpr Vec2 CollapsedSize{400, 60};
+constexpr float CollapsedGap = 16;
+
+}  // namespace
+
+void StationPanel::OnStart() {
+    if (!font) font = UiKit::DefaultFont();
+    RailwayUI* ui = Scene::Find<RailwayUI>(Include::Inactive);
+    ui && ui->Windows().view.stationWindow ? UseMainScreen(*ui) : BuildOwnCanvas();
+    list->Clicked.Add(this, &StationPanel::ForceRefresh);
+    industry.Clicked.Add(this, &StationPanel::ForceRefresh);
+    if (frame.collapsedButton) frame.collapsedButton->Clicked.Add(this, [this] { SetCollapsed(false); });
+    Show(false, false);
+}
+
+void StationPanel::OnEnable() {
+    Loc::Changed.Add(this, &StationPanel::ForceRefresh);
+}
+
+void StationPanel::OnDisable() {
+    Loc::Changed.Remove(this, &StationPanel::ForceRefresh);
+}
+
+void StationPanel::OnDestroy() {
+    if (ownCanvas) ownCanvas->Destroy();
+}
+
+void StationPanel::UseMainScreen(RailwayUI& ui) {
+    const MenuWindowsView& view = ui.Windows().view;
+    UiWindow& window = *view.stationWindow;
+    host = ui;
+    frame = {.window = window.Owner(),
+             .title = window.title,
+             .scroll = window.scroll,
+             .content = window.content,
+             .collapsedButton = view.stationCollapsed,
+             .collapsedText = view.stationCollapsedText};
+    window.CloseRequested.Add(this, [this] { SetCollapsed(true); });
+
+    const UiRowTemplates* templates = view.rowTemplates;
+    list = templates ? std::make_unique<UiList>(frame.content, view.rowTemplates)
+                     : std::make_unique<UiList>(frame.content, font);
+    if (const auto* button = templates && templates->action
+                                 ? templates->action->Owner().GetInChildren<UiButton>(Include::Inactive)
+                                 : nullptr)
+        industry.buttonLook = button->Owner().Get<UiImage>();
+}
+
+void StationPanel::BuildOwnCanvas() {
+    Canvas& canvas = UiKit::CreateCanvas("StationPanelUI", OwnSortingOrder, uiScale);
+    UiRect& panel = UiKit::Panel(canvas, "Panel", panelColor).Place(At::Center({0, 20}, {900, 660}));
+    ownCanvas = canvas.Owner();
+    frame.window = panel.Owner();
+
+    frame.title = UiKit::MakeText(panel, "Title", font, 34, Anchor::MiddleLeft).SetBold();
+    frame.title->Frame().Place(At::TopBand(54, {24, 0, 90, 10}));
+    frame.money = UiKit::MakeText(panel, "Money", font, 24, Anchor::MiddleLeft);
+    frame.money->SetColor({1, 0.9f, 0.55f}).Frame().Place(At::TopBand(36, {24, 0, 24, 64}));
+    UiButton& close = UiKit::MakeButton(panel, "Close", font, "—", buttonColor, 28, [this] { SetCollapsed(true); });
+    close.Frame().Place(At::TopRight({-12, -12}, {64, 58}));
+    GameHints::AddHelp(frame.title, close, "station");
+    frame.scroll = UiKit::ScrollArea(panel, {20, 16}, {-20, -108});
+    frame.content = frame.scroll->content;
+
+    frame.collapsedButton = UiKit::MakeButton(canvas, "Collapsed", font, "", buttonColor, 28);
+    frame.collapsedButton->Frame().Place(At::TopLeft({20, -440}, {420, 70}));
+    frame.collapsedText = frame.collapsedButton->Owner().GetInChildren<UiText>();
+
+    list = std::make_unique<UiList>(frame.content, font);
+    list->buttonColor = buttonColor;
+    list->disabledColor = disabledColor;
+}
+
+void StationPanel::SetCollapsed(bool value) {
+    collapsed = value;
+    ForceRefresh();
+}
+
+void StationPanel::OnUpdate() {
+    if (MiniMap::IsFullOpen()) return Show(false, false);
+    timer -= Time::RealDelta();
+    if (timer > 0) return;
+    timer = refreshInterval;
+    Refresh();
+}
+
+bool StationPanel::WatchForSpawn() {
+    LocomotiveController* loco = TrainSpawner::Instance ? TrainSpawner::Instance->Locomotive() : nullptr;
+    const bool isAnother = std::exchange(lastLoco, loco) != loco;
+    if (!loco) return false;
+    const Vec3 position = loco->Owner().Position();
+    const bool jumped = Distance(std::exchange(lastLocoPos, position), position) > SpawnJump;
+    if (isAnother || jumped) spawnPos = position;
+    return isAnother || jumped;
+}
+
+void StationPanel::Refresh() {
+    CargoManager* service = RailwayGame::IsReady() ? CargoManager::Instance.Get() : nullptr;
+    CargoStation* station = service ? service->CurrentStation() : nullptr;
+    if (WatchForSpawn() || lastStation != station) {
+        lastStation = station;
+        industry.revealTop = true;
+        // At a passenger station the doors do the work, and a train that has just appeared has come for nothing.
+        const bool nearSpawn = lastLoco && Distance(lastLocoPos, spawnPos) < NearSpawn;
+        collapsed = station && (nearSpawn || station->Kind() == FactoryKind::Station);
+    }
+    if (!station) return Show(false, false);
+
+    const bool opening = !collapsed && !frame.window->IsActiveSelf();
+    Show(!collapsed, collapsed);
+    if (collapsed) {
+        if (frame.collapsedText) frame.collapsedText->SetText("► " + station->DisplayName());
+        return;
+    }
+    if (opening) {
+        // Rows grow to their texts only once they know their width.
+        Fill(*service, *station);
+        Canvas::LayOutAll();
+    }
+    Fill(*service, *station);
+}
+
+void StationPanel::Show(bool windowVisible, bool collapsedVisible) {
+    frame.window->SetActive(windowVisible);
+    if (!frame.collapsedButton) return;
+    if (collapsedVisible && host) PlaceCollapsedButton();
+    frame.collapsedButton->Owner().SetActive(collapsedVisible);
+}
+
+void StationPanel::PlaceCollapsedButton() const {
+    const auto& hud = host->Hud().view;
+    const Object* status = hud.switchWidget ? hud.switchWidget->Parent()->Find("StatusPanel") : nullptr;
+    UiRect& button = frame.collapsedButton->Frame();
+    const UiRect* parent = button.Parent();
+    if (!status || !parent) return;
+
+    const auto topRight = [&](const UiRect& rect) { return parent->FromScreen(rect.ScreenRect().Max()); };
+    Vec2 corner = topRight(*status->Get<UiRect>());
+    if (hud.hintsButton && hud.hintsButton->Owner().IsActive())
+        corner.x = std::max(corner.x, topRight(hud.hintsButton->Frame()).x);
+    const Vec2 position = corner + Vec2(CollapsedGap, 0) - parent->LocalRect().Center();
+    button.Place(At::Point(Vec2(0.5f), {0, 1}, position, CollapsedSize));
+}
+
+void StationPanel::Fill(CargoManager& service, const CargoStation& station) {
+    const StationVisit visit(service, *list);
+    const std::string yours = visit.owned ? "  " + Tinted(GoodNewsTint, Loc::T("station.yours")) : "";
+    if (frame.title) frame.title->SetText(station.DisplayName() + yours);
+    if (frame.money) frame.money->SetText(Loc::T("station.money", Wallet::Format(visit.game.Wallet().Coins())));
+
+    const bool isIndustry = visit.site && visit.site->IsIndustry();
+    list->Begin();
+    isIndustry ? industry.Fill(visit) : FillStation(visit);
+    if (visit.site && visit.site->purchasable)
+        isIndustry && !visit.owned ? industry.FillPurchase(visit) : FillOwnership(visit);
+    list->End();
+    if (std::exchange(industry.revealTop, false) && frame.scroll) frame.scroll->SetVerticalPosition(1);
+}
+
+}  // namespace Railway::Game
