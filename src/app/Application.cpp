@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/standins/StandIns.h"
 #include "engine/base/Random.h"
 #include "engine/base/Workers.h"
 #include "engine/system/Clock.h"
@@ -23,6 +24,7 @@ Application::Application(const Surroundings& surroundings, const std::function<v
         Preferences::Reset();
         InputFeed::Reset();
         Game::GameSettings::Current = Game::GameSettings::Load();
+        ConnectStandIns();
         scene.emplace().Load(build);
     } catch (...) {
         End();
@@ -36,6 +38,7 @@ Application::~Application() {
 
 void Application::End() {
     scene.reset();
+    DisconnectStandIns();
     Workers::WaitUntilIdle();
     InputFeed::Reset();
     Paths::SetUserFolder("");

@@ -8,6 +8,16 @@
 
 namespace Railway::Game {
 
+/// The ad network's ids for each store flavour. An empty one is never requested.
+struct AdUnits {
+    std::string androidInterstitialId, androidRewardedId;
+    std::string rustoreInterstitialId, rustoreRewardedId;
+    std::string iosInterstitialId, iosRewardedId;
+
+    JSON_FIELDS(androidInterstitialId, androidRewardedId, rustoreInterstitialId, rustoreRewardedId, iosInterstitialId,
+                iosRewardedId);
+};
+
 /// What belongs to one release of the game rather than to its design: addresses, service ids and keys.
 ///
 /// The application reads data/settings.json into Current before the game starts. The keys are never logged.
@@ -24,7 +34,12 @@ struct GameSettings {
 
     std::map<std::string, std::string> links;  ///< addresses of community and legal pages; an empty one opens nothing
 
-    JSON_FIELDS(saveSigningKey, rejectBadSaves, analyticsApiKey, timeUrls, links);
+    std::string leaderboardId;                          ///< the games service's, for total XP
+    std::map<std::string, std::string> achievementIds;  ///< the games service's, by the game's own key
+    AdUnits adUnits;
+
+    JSON_FIELDS(saveSigningKey, rejectBadSaves, analyticsApiKey, timeUrls, links, leaderboardId, achievementIds,
+                adUnits);
 
     /// Throws FileError.
     static GameSettings Load();

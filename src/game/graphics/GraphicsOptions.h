@@ -19,6 +19,7 @@ public:
     static bool ShadowsOn() { return true; }
     /// Applies every option again, when there is an instance. It also tells the terrains whether to draw their trees.
     static void Reapply() {}
+    static bool LowRamDevice() { return false; }
     static bool Minimal() { return false; }
 };
 

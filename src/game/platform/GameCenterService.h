@@ -1,15 +1,34 @@
 #pragma once
-// PROVISIONAL
 
 #include "game/Prelude.h"
+#include "game/platform/ReportedAchievements.h"
 
 namespace Railway::Game {
 
-/// The games service of the App Store flavour.
+/// The App Store flavour's twin of `GpgsService`. The reports are complete, but signing in and the two screens belong
+/// to that flavour, so here it stays idle and the menus never offer it.
 class GameCenterService final : public Component {
 public:
+    static constexpr const char* LeaderboardId = "total_xp";
+    static constexpr const char* UnlockedKey = "gc_unlocked";
+    static inline Ref<GameCenterService> Instance;
+
     static bool Supported() { return false; }
+    static bool SignedIn() { return Instance && Instance->signedIn; }
+    static void Authenticate(const std::function<void(bool success)>& done) { done(false); }
     static void ShowLeaderboard() {}
+    static void ShowAchievements() {}
+
+    void ReportScore();
+    void CheckAchievements();
+
+private:
+    void OnWake() override;
+
+    bool signedIn = false;
+    std::int64_t lastScore = -1;
+    ReportedAchievements unlocked{UnlockedKey};
+    std::set<std::string> sending;  ///< keys whose report awaits its answer
 };
 
 }  // namespace Railway::Game

@@ -1,24 +1,76 @@
 #pragma once
-// PROVISIONAL
 
 #include "game/Prelude.h"
+#include "game/platform/CloudCopy.h"
+#include "game/platform/ReportedAchievements.h"
+
+#include <optional>
 
 namespace Railway::Game {
 
-/// Google Play Games: sign-in, the leaderboard, achievements and the cloud copy of the save.
+enum class SignInStatus;
+
+/// Google Play Games: signs the player in, reports total XP and achievements, opens the service's screens, and
+/// carries the cloud copy of the save. Nothing that the service does can fail the game.
 class GpgsService final : public Component {
 public:
-    /// The cloud copy seen by a load that had to fall back on a recovery copy; an upload may replace it.
-    std::string cloudBeforeRecovery;
+    enum class AuthState { Unknown, Pending, SignedIn, Failed };
+    using Answer = std::function<void(bool success)>;
 
-    static bool Supported() { return false; }
-    static GpgsService* Get() { return Scene::Find<GpgsService>(); }
+    static constexpr const char* UnlockedKey = "gpgs_unlocked";
+    static inline Ref<GpgsService> Instance;
+
+    float leaderboardInterval = 60;  ///< real seconds between score reports
+    CloudCopy cloud;
+
+    static bool Supported();
+    static AuthState Auth() { return Instance ? Instance->auth : AuthState::Unknown; }
+    static bool SignedIn() { return Auth() == AuthState::SignedIn; }
+    static std::string PlayerName() { return Instance ? Instance->playerName : std::string(); }
+    /// The instance, started early if the save store needs it before it has woken.
+    static GpgsService* Get();
+
+    /// The sign-in that the player asks for. One that is already under way answers too.
+    static void SignIn(Answer done);
+    /// Both sign in first when they must.
+    static void ShowLeaderboard();
+    static void ShowAchievements();
+
+    /// Answers at once unless a sign-in is under way.
+    void WhenAuthed(Answer done);
+    void ReportScoreNow(Answer done = {});
+    void CheckAchievements();
 
     /// Calls back once, with the empty text when there is no copy to be had.
-    void ReadCloud(std::function<void(const std::string&)> done) { done({}); }
-    void QueueCloud(const std::string&) {}
-    void DeleteCloud() {}
-    static void ShowLeaderboard() {}
+    void ReadCloud(std::function<void(const std::string&)> done);
+    void QueueCloud(const std::string& json);
+    void DeleteCloud();
+
+private:
+    void OnWake() override { Init(); }
+    void OnUpdate() override;
+    void OnPause(bool inBackground) override;
+    void OnQuit() override { cloud.FlushCloud(); }
+
+    void Init();
+    void OnAuth(SignInStatus status);
+    void UpdateBoardScreen();
+    void ShowBoardUI();
+    void UpdateReports();
+
+    bool initialized = false;
+    AuthState auth = AuthState::Unknown;
+    std::string playerName;
+    std::vector<Answer> authWaiters;
+
+    std::int64_t lastScore = -1;
+    ReportedAchievements unlocked{UnlockedKey};
+    float boardTimer = 0, achTimer = 0;
+
+    /// While set, the leaderboard waits for the newest score, until this real time at the latest.
+    std::optional<double> boardShowDeadline;
+    bool boardReported = false;
+    bool boardFallback = false;  ///< our leaderboard would not open, so the list of all is due
 };
 
 }  // namespace Railway::Game

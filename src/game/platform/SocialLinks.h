@@ -1,7 +1,6 @@
 #pragma once
-// PROVISIONAL
 
-#include "game/Prelude.h"
+#include <string>
 
 namespace Railway::Game {
 
@@ -10,9 +9,9 @@ class SocialLinks {
 public:
     static constexpr int RewardGems = 20;
 
-    static bool Rewarded(const std::string& /*key*/) { return false; }
-    /// The message about the reward on a first visit, else empty.
-    static std::string Open(const std::string& /*key*/, const std::string& /*url*/) { return {}; }
+    static bool Rewarded(const std::string& key);
+    /// Returns the message about the reward on a first visit, and the empty text otherwise.
+    static std::string Open(const std::string& key, const std::string& url);
 };
 
 }  // namespace Railway::Game

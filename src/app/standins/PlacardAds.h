@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/standins/StandIn.h"
+#include "game/platform/ports/AdPort.h"
+
+namespace Railway::App {
+
+/// An ad network whose only ad is a placard. It calls back from another thread, as a real one does.
+class PlacardAds final : public Game::AdPort, public StandIn {
+public:
+    /// How an ad behaves once it is shown: each list gives the real seconds at which it reports that event.
+    struct Script {
+        std::vector<float> shown{0};
+        std::vector<float> rewarded{3};
+        std::vector<float> dismissed{3};
+        std::vector<float> failedToShow;
+    };
+
+    Script script;
+
+    void SetAgeRestricted(bool) override { Enter(); }
+    void Load(Game::AdKind kind, const std::string& unitId, Listener listener) override;
+    void CancelLoading(Game::AdKind) override { Enter(); }
+};
+
+}  // namespace Railway::App

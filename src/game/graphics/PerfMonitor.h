@@ -1,0 +1,11 @@
+#pragma once
+// PROVISIONAL
+
+namespace Railway::Game {
+
+class PerfMonitor {
+public:
+    static bool OfferOpen() { return false; }
+};
+
+}  // namespace Railway::Game

@@ -1,0 +1,109 @@
+#include "game/platform/Phone.h"
+
+#include "game/core/GamePause.h"
+#include "game/core/Wallet.h"
+#include "game/platform/AdRewards.h"
+
+namespace Railway::Game {
+namespace {
+
+constexpr float Frame = 0.1f;
+
+TEST(Ads, WhateverTheNetworkDoesTheGameResumesAndPaysAtMostOnce) {
+    struct Case {
+        const char* name;
+        App::PlacardAds::Script script;
+        int payments;
+        float resumesAt;
+    };
+    const Case cases[] = {
+        {"as it should", {}, 1, 3},
+        {"rewards twice", {.rewarded = {2, 2.5f, 5}}, 1, 3},
+        {"rewards within the grace", {.rewarded = {9}}, 1, 3},
+        {"rewards after the grace", {.rewarded = {14.5f}}, 0, 3},
+        {"never opens", {.shown = {}, .rewarded = {}, .dismissed = {}}, 0, 2.5f},
+        {"never opens, rewards late", {.shown = {}, .rewarded = {100}, .dismissed = {}}, 1, 2.5f},
+        {"never opens, rewards too late", {.shown = {}, .rewarded = {125}, .dismissed = {}}, 0, 2.5f},
+        {"never closes", {.rewarded = {}, .dismissed = {}}, 0, 90},
+        {"fails, then rewards", {.failedToShow = {1}}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Phone phone;
+        phone.ads->script = c.script;
+        phone.game.Run(1, Frame);
+        int payments = 0;
+        ASSERT_TRUE(AdsManager::ShowRewarded([&] { ++payments; }));
+        phone.game.Run(c.resumesAt - 0.5f, Frame);
+        EXPECT_TRUE(GamePause::IsPaused());
+        phone.game.Run(1, Frame);
+        EXPECT_FALSE(GamePause::IsPaused());
+        phone.game.Run(130, Frame);
+        EXPECT_EQ(payments, c.payments);
+        EXPECT_TRUE(AdsManager::CanShowRewarded());
+    }
+}
+
+TEST(Ads, AnAdThatNeverLoadsIsGivenUpAndAskedForAgain) {
+    for (const Fault fault : {Fault::Silent, Fault::Failing, Fault::Throwing}) {
+        Phone phone;
+        phone.ads->fault = fault;
+        phone.game.Restart();
+        phone.game.Run(fault == Fault::Silent ? 62 : 2, Frame);
+        EXPECT_FALSE(AdsManager::ShowRewarded([] {}));
+        EXPECT_FALSE(GamePause::IsPaused());
+        EXPECT_EQ(AdsManager::RewardedWaitKey(), "ui.ads.unavailable");
+        phone.ads->fault = Fault::None;
+        phone.game.Run(65, Frame);
+        EXPECT_TRUE(AdsManager::CanShowRewarded());
+    }
+}
+
+TEST(Ads, InterstitialsKeepTheirDistanceAndOnlyOneThatOpenedCounts) {
+    Phone phone({}, {.save = [](GameState& state) { state.profile.level = 10; }});
+    int finished = 0;
+    AdsManager::InterstitialFinished.Add([&](const std::string&) { ++finished; });
+    phone.game.Run(100, 0.25f);
+    EXPECT_FALSE(AdsManager::TryInterstitialNow("depart"));
+    phone.game.Run(900, 0.25f);
+    ASSERT_TRUE(AdsManager::TryInterstitial(true));
+    phone.game.Run(1, Frame);
+    EXPECT_TRUE(Scene::FindObject("AdsOverlay"));
+    phone.game.Run(335, 0.25f);
+    EXPECT_EQ(finished, 1);
+
+    phone.ads->script = {.shown = {}, .dismissed = {}};
+    EXPECT_FALSE(AdsManager::TryInterstitial(true));
+    EXPECT_TRUE(AdsManager::TryInterstitialNow("resume"));
+    phone.game.Run(5, Frame);
+    EXPECT_FALSE(GamePause::IsPaused());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(Ads, DailyLimitsHoldAcrossARestartAndEndAtMidnight) {
+    Phone phone;
+    const std::int64_t before = phone->Wallet().Coins();
+    for (int ad = 0; ad < 7; ++ad) {
+        phone.game.Run(1, Frame);
+        EXPECT_EQ(phone->AdRewards().TryCoinAd({}), ad < 5);
+        phone.game.Run(4, Frame);
+        phone.game.Kill();
+        phone.game.Start();
+    }
+    EXPECT_EQ(phone->Wallet().Coins() - before, 5 * 500);
+    phone.game.Restart(10 * 3600);
+    EXPECT_EQ(phone->AdRewards().CoinAdsLeft(), 5);
+}
+
+TEST(Ads, ATripIsNotDoubledIntoANewGame) {
+    Phone phone;
+    phone.game.Run(1, Frame);
+    ASSERT_TRUE(phone->AdRewards().TryDoubleTrip(700, 50, {}));
+    phone->ResetProgress();
+    phone.game.Run(5, Frame);
+    EXPECT_EQ(phone->Wallet().Coins(), phone->startingCoins);
+    EXPECT_EQ(phone->AdRewards().TripDoublesLeft(), 5);
+}
+
+}  // namespace
+}  // namespace Railway::Game
