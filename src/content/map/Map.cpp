@@ -3,6 +3,7 @@
 #include "content/map/MapBuild.h"
 #include "content/map/land/Land.h"
 #include "content/map/railway/Railway.h"
+#include "content/map/sites/Sites.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -32,6 +33,7 @@ Object& BuildMap(const Country& country) {
     BuildTunnels(map);
     BuildLevelCrossings(map);
     BuildRoads(map);
+    BuildSites(map);
 
     // These fill whatever ground the others have left.
     BuildWayside(map);
