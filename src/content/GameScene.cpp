@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/canvas/MainCanvas.h"
 #include "content/map/Country.h"
 #include "content/map/Map.h"
 #include "content/sounds/Sounds.h"
@@ -65,6 +66,7 @@ void BuildScene() {
     BuildMap(Country::Shipped());
     BuildPlayer();
     BuildStationService();
+    BuildMainCanvas();
 }
 
 }  // namespace Railway::Content

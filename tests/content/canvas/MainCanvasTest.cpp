@@ -1,0 +1,190 @@
+#include "content/canvas/MainCanvas.h"
+#include "engine/canvas/CanvasQuery.h"
+#include "game/core/GameCatalog.h"
+#include "game/core/GameEvents.h"
+#include "game/core/Progression.h"
+#include "game/core/RailwayGame.h"
+#include "game/core/UpdateNotes.h"
+#include "game/core/Wallet.h"
+#include "game/economy/GarageService.h"
+#include "game/localisation/Loc.h"
+#include "game/ui/screens/DailyRewardWindow.h"
+#include "game/ui/screens/OfferPopup.h"
+#include "game/ui/screens/RailwayUIParts.h"
+#include "playtest/Playtest.h"
+#include "support/BoundReferences.h"
+
+namespace Railway::Game {
+namespace {
+
+TEST(MainCanvas, BindsEveryReference) {
+    Scene scene;
+    Scene::Assemble([] { Content::BuildMainCanvas(); });
+    const RailwayUI& ui = *Scene::Find<RailwayUI>();
+
+    EXPECT_ALL_BOUND(ui.Top().view, bar, coins, gems, science, level, objective, xp, coinsPlus, gemsPlus, pause, claim);
+    EXPECT_ALL_BOUND(ui.Tiles().view, shop, base, factories, tasks, achievements, exchange, pass, leaderboard, settings,
+                     daily);
+    EXPECT_ALL_BOUND(ui.Windows().view, shop, base, factories, tasks, achievements, exchange, pass, settings,
+                     leaderboard, picker, templates, daily, station, collapsed, collapsedText);
+    EXPECT_ALL_BOUND(ui.Depot().view, screen, drag, previous, next, name, info, main, mainText, service, condition,
+                     fuel, repair, repairAd, refuel, repairText, repairAdText, refuelText, upgrades);
+    EXPECT_ALL_BOUND(ui.Consist().view, screen, cards, cardTemplate, add, back, depart, info);
+    EXPECT_ALL_BOUND(ui.Pause().view, panel, resume, toDepot, tasks, exchange, settings, factories, achievements,
+                     photo);
+    EXPECT_ALL_BOUND(ui.Offline().view, popup, title, text, take, doubled);
+    EXPECT_ALL_BOUND(ui.Trip().view, popup, coins, stats, doubleText, ok, doubled);
+    EXPECT_ALL_BOUND(ui.Levels().view, popup, number, unlocks, row, ok);
+    EXPECT_ALL_BOUND(ui.UpdateNews().view, popup, title, version, heading, text, page, okText, photo, frame, area, ok,
+                     back);
+
+    for (const UiWindow* w : Scene::FindAll<UiWindow>(Include::Inactive))
+        EXPECT_TRUE(w->title && w->closeButton && w->scroll && w->content && w->footer) << w->Owner().name;
+    for (const UpgradeCard* c : Scene::FindAll<UpgradeCard>(Include::Inactive))
+        EXPECT_TRUE(c->title && c->level && c->icon && c->button && c->buttonText && c->adButton && c->adButtonText);
+    for (const DailyRewardCard* c : Scene::FindAll<DailyRewardCard>(Include::Inactive))
+        EXPECT_TRUE(c->day && c->reward && c->icon && c->claimedMark && c->todayFrame && c->header && c->status);
+    for (const MenuButton* tile : Scene::FindAll<MenuButton>(Include::Inactive))
+        EXPECT_TRUE(tile->button && tile->icon && tile->icon->GetSprite()) << tile->Owner().name;
+    const WagonCard& wagon = *ui.Consist().view.wagonCardTemplate;
+    EXPECT_TRUE(wagon.title && wagon.info && wagon.icon && wagon.photo && wagon.moveLeft && wagon.moveRight &&
+                wagon.remove);
+    const ProductCard& card = *ui.Windows().view.rowTemplates->card;
+    EXPECT_TRUE(card.photo && card.icon && card.title && card.info && card.buttonText && card.button2Text &&
+                card.ribbonText);
+    const DailyRewardWindow& daily = *ui.Windows().view.dailyWindow;
+    EXPECT_TRUE(daily.cards.size() == 7 && daily.closeButton && daily.timerText && daily.claimText && daily.doubleText);
+    EXPECT_TRUE(ui.Effects().fxLayer && ui.icons && ui.coinSprite && ui.gemSprite && ui.scienceSprite && ui.xpSprite &&
+                ui.locoCardIcon && ui.wagonCardIcon);
+}
+
+struct Display {
+    const char* language;
+    int width, height;
+    App::DeviceKind device = App::DeviceKind::Desktop;
+
+    std::string Name() const { return Format("{0}_{1}x{2}", language, width, height); }
+};
+
+/// Walks through the screens and popups by taps, so every button on the way is shown to be within reach, and finds no
+/// fault with any text. Set DOVRANA_PICTURES to a folder to look at them.
+class Tour : public testing::TestWithParam<Display> {
+protected:
+    Playtest play{{.launch = {.width = GetParam().width, .height = GetParam().height, .device = GetParam().device},
+                   .language = GetParam().language}};
+
+    static RailwayUI& Screens() { return *RailwayUI::Instance; }
+    static RailwayGame& TheGame() { return *RailwayGame::Instance; }
+
+    void Tap(std::string_view object) {
+        play.TapObject(object);
+        play.Wait(0.4);
+    }
+
+    void Inspect(std::string_view name) {
+        play.Wait(0.4);
+        for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
+            ADD_FAILURE() << name << ": " << fault.Describe();
+        for (const std::string& text : play.Texts()) EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.")) << text;
+        if (const char* folder = std::getenv("DOVRANA_PICTURES"))
+            play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), name));
+    }
+
+    /// Past the lesson, and past the help pages that would open by themselves.
+    void SkipIntroductions() {
+        play.Until([] { return RailwayGame::IsReady(); }, 20);
+        GameState& state = TheGame().State();
+        state.tutorial.done = true;
+        state.hintsSeen = {"wagons", "currency", "base", "daily", "controls"};
+        Screens().Windows().view.dailyWindow->showOnStart = false;
+        play.Wait(1);
+    }
+
+    void ComeHome() {
+        TheGame().Wallet().Add(Currency::Coins, 112'480, "fare");
+        GameEvents::Publish(CargoDelivered{.goodId = "wood", .amount = 120, .fromSite = "forest"});
+        GameEvents::Publish(PassengersDelivered{.count = 48});
+        while (TheGame().Progression().Level() < 4) TheGame().Progression().AddXp(50, "tour");
+        play.Wait(2.5);
+        Tap("TopBar/Pause");
+        Inspect("pause");
+        Tap("ToDepot");
+        play.Wait(0.5);
+        Inspect("trip");
+        Tap("TripPopup/Window/Buttons/Ok");
+        play.Wait(2);
+        Inspect("level");
+        Tap("LevelPopup/Window/Ok");
+        Inspect("news");
+        Tap("LevelPopup/Window/Ok");
+    }
+
+    void VisitDepot() {
+        const auto locomotive = TheGame().Garage().SelectedLocomotive();
+        locomotive->condition = 62;
+        locomotive->fuel = 1200;
+        Inspect("depot");
+        Tap("Service/Repair");
+        Inspect("repair");
+        Tap("Service/Repair");
+        Tap("Upgrade1/Buttons/Buy");
+        Inspect("upgrade");
+        Tap("Upgrade1/Buttons/Buy");
+        for (std::size_t i = 1; i < TheGame().Catalog()->locomotives.size(); ++i) {
+            Tap("NamePlate/Next");
+            Inspect("browse");
+        }
+        Tap("NamePlate/Next");
+    }
+
+    void ComposeTrain() {
+        Tap("Depot/Main");
+        Tap("AddWagon");
+        for (const char* wagon : {"timber_car", "boxcar"}) Tap(Format("buy_{0}/Buttons/Main", wagon));
+        Tap("WagonPicker/Window/TitleBar/Close");
+        Inspect("consist");
+        Tap("Card2/Remove");
+        Tap("AddWagon");
+        Tap("Buttons/Second");
+        Inspect("picker");
+        Tap("WagonPicker/Window/TitleBar/Close");
+    }
+
+    void ShowRarePopups() {
+        Screens().UpdateNews().ShowUpdate(UpdateNotes::Load());
+        Inspect("update");
+        Tap("UpdatePopup/Window/Ok");
+        OfferPopup::Instance->Show("social_tg", "menu");
+        Inspect("offer");
+        Tap("Later");
+        Screens().Bodies().OpenDaily();
+        Inspect("daily");
+        Screens().Windows().view.dailyWindow->Close();
+        play.Wait(0.4);
+        Tap("Consist/Depart");
+        play.Wait(1.5);
+        Screens().ShowDerail(
+            48, [] {}, [] {});
+        Inspect("derail");
+        Tap("DerailPopup/Window/Take");
+    }
+};
+
+TEST_P(Tour, FindsNoFault) {
+    SkipIntroductions();
+    OfferPopup::Instance->menuChance = 0;
+    ComeHome();
+    VisitDepot();
+    ComposeTrain();
+    ShowRarePopups();
+}
+
+constexpr auto Phone = App::DeviceKind::Phone;
+INSTANTIATE_TEST_SUITE_P(MainCanvas, Tour,
+                         testing::Values(Display{"en", 1280, 720}, Display{"ru", 1280, 720},
+                                         Display{"en", 2400, 1080, Phone}, Display{"ru", 2400, 1080, Phone},
+                                         Display{"en", 1024, 768}, Display{"ru", 1024, 768}),
+                         [](const auto& run) { return run.param.Name(); });
+
+}  // namespace
+}  // namespace Railway::Game

@@ -1,0 +1,92 @@
+#include "MainScreenFixture.h"
+#include "game/core/RealTimeJobs.h"
+#include "game/economy/GarageService.h"
+#include "game/ui/screens/ModelPreview.h"
+
+namespace Railway::Game {
+namespace {
+
+TEST_F(MainScreen, TheDepotSellsALocomotiveFromItsLevelOn) {
+    const DepotView& view = Screens().Depot().view;
+    Press(view.prevLoco);
+    EXPECT_EQ(view.locoName->Text(), game->Catalog()->locomotives.back()->LocalizedName());
+    Press(view.nextLoco);
+    Press(view.nextLoco);
+    const auto wanted = game->Catalog()->locomotives[1];
+    EXPECT_FALSE(view.mainButton->IsInteractable());
+    EXPECT_FALSE(Widgets::IsShown(view.servicePanel));
+
+    game->State().profile.level = wanted->requiredLevel;
+    game->Wallet().Add(Currency::Coins, wanted->price.amount, "debug");
+    Settle();
+    Press(view.mainButton);
+    EXPECT_TRUE(game->Fleet().OwnsLocomotive(wanted->id));
+    EXPECT_EQ(view.servicePanel->Width(), 408) << "an electric has no fuel column";
+    Press(view.mainButton);
+    EXPECT_EQ(game->Garage().SelectedLocomotive()->defId, wanted->id);
+    EXPECT_EQ(Screens().Current(), Stage::Consist);
+}
+
+TEST_F(MainScreen, ARepairHoldsUpUpgradesUntilGemsFinishIt) {
+    const DepotView& view = Screens().Depot().view;
+    const auto locomotive = game->Garage().SelectedLocomotive();
+    game->State().onboarding.allOpen = true;
+    locomotive->condition = 99.6f;
+    Settle();
+    EXPECT_FALSE(Widgets::IsShown(view.repairButton));
+
+    locomotive->condition = 40;
+    Settle();
+    Press(view.repairButton);
+    EXPECT_EQ(view.repairAdButton->Frame().Position().y, -114);
+    EXPECT_EQ(view.upgradeCards[0]->buttonText->Text(), "busy");
+    Press(view.repairButton);
+    EXPECT_EQ(locomotive->condition, 100);
+
+    Press(view.upgradeCards[0]->button);
+    EXPECT_TRUE(game->Garage().UpgradeJobFor(locomotive, "max_speed"));
+    EXPECT_EQ(view.upgradeCards[3]->buttonText->Text(), "Needs research");
+}
+
+TEST_F(MainScreen, WagonsAreBoughtMovedTakenOffAndSoldOnASecondTap) {
+    game->State().onboarding.allOpen = true;
+    RailwayUI& ui = Screens();
+    const std::vector<int>& train = game->State().train.wagons;
+    const Ref<UiRect> cards = ui.Consist().view.wagonCards, picker = ui.Windows().view.wagonPicker->content;
+    Press(ui.Depot().view.mainButton);
+    Press(ui.Consist().view.addWagonButton);
+    Press(picker, "g:shop/buy_timber_car/Buttons/Main");
+    ASSERT_EQ(train.size(), 2u);
+    EXPECT_EQ(TrainSpawner::Instance->Spawned().size(), 3u);
+
+    const int timber = train[1];
+    Press(cards, "Card2/MoveLeft");
+    EXPECT_EQ(train[0], timber);
+    Press(cards, "Card1/Remove");
+    EXPECT_EQ(train.size(), 1u);
+
+    const std::string sell = "g:own/w" + std::to_string(timber) + "/Buttons/Second";
+    Press(picker, sell);
+    EXPECT_TRUE(Shows("Sure?"));
+    game.Run(6);
+    Press(picker, sell);
+    EXPECT_TRUE(game->Fleet().FindWagon(timber)) << "the first tap had lapsed";
+    Press(picker, sell);
+    EXPECT_FALSE(game->Fleet().FindWagon(timber));
+}
+
+TEST_F(MainScreen, PreviewsAreTakenOnceAndOneAFrameAndLeaveNothingBehind) {
+    const auto& locomotives = game->Catalog()->locomotives;
+    const auto first = ModelPreview::For(locomotives[0]);
+    for (const auto& locomotive : locomotives) ModelPreview::For(locomotive);
+    EXPECT_EQ(ModelPreview::For(locomotives[0]), first);
+
+    for (std::size_t frame = 0; frame < locomotives.size(); ++frame) game.Run(Time::FixedStep);
+    EXPECT_TRUE(ModelPreview::Busy());
+    game.Run(Time::FixedStep);
+    EXPECT_FALSE(ModelPreview::Busy());
+    EXPECT_EQ(ModelPreview::Instance().Owner().Children().size(), 3u) << "the camera and two lamps";
+}
+
+}  // namespace
+}  // namespace Railway::Game

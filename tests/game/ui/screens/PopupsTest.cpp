@@ -1,0 +1,176 @@
+#include "MainScreenFixture.h"
+#include "engine/support/LogCapture.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameEvents.h"
+#include "game/core/GamePause.h"
+#include "game/core/UpdateNotes.h"
+#include "game/localisation/Loc.h"
+#include "game/ui/screens/LoadingScreen.h"
+#include "game/ui/screens/OfferPopup.h"
+
+namespace Railway::Game {
+namespace {
+
+TEST_F(MainScreen, TheTripCountsOnlyItsOwnIncomeAndSurvivesARestart) {
+    Depart();
+    game->Wallet().Add(Currency::Coins, 1000, "fare");
+    game->Wallet().Add(Currency::Coins, 70, "reward_mission");
+    game->Wallet().TrySpend(Currency::Coins, 30, "refuel");
+    GameEvents::Publish(CargoDelivered{.goodId = "wood", .amount = 1.9f, .fromSite = "forest"});
+    GameEvents::Publish(CargoDelivered{.goodId = "wood", .amount = 5, .fromSite = "warehouse"});
+    game.Run(60, 0.2f);
+
+    game.Restart(30);
+    Settle();
+    ASSERT_EQ(Screens().Current(), Stage::Driving);
+    game->Wallet().Add(Currency::Coins, 250, "sell_wood");
+    Screens().OnToDepot();
+    game.Run(1);
+    EXPECT_TRUE(Screens().Trip().view.tripCoinsText->PlainText().starts_with("+1 250"));
+    EXPECT_TRUE(Shows("Cargo delivered: 1 t"));
+    EXPECT_TRUE(Shows("Time on the road: 1m"));
+}
+
+TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
+    RailwayUI& ui = Screens();
+    const LevelPopupView& view = ui.Levels().view;
+    Depart();
+    game->Wallet().Add(Currency::Coins, 100, "fare");
+    GainLevel();
+    GainLevel();
+    ui.OnToDepot();
+    Settle();
+    EXPECT_FALSE(ui.Levels().IsShown());
+
+    Press(ui.Trip().view.tripOkButton);
+    EXPECT_EQ(view.levelNumberText->Text(), "3");
+    EXPECT_TRUE(Shows("New locomotive"));
+    const std::size_t news = Unlocks::PendingNews().size();
+    Press(view.levelOkButton);
+    EXPECT_EQ(view.levelNumberText->Text(), "!");
+    EXPECT_EQ(view.levelUnlocksRow->Owner().Children().size(), std::min<std::size_t>(news, 5));
+    EXPECT_TRUE(Unlocks::PendingNews().empty());
+
+    Press(view.levelUnlocksRow, "Card0/Buttons/Main");
+    EXPECT_FALSE(ui.Levels().IsShown());
+    EXPECT_TRUE(ui.Windows().Open());
+}
+
+TEST_F(MainScreen, OfflineIncomeIsShownOnlyAfterALongEnoughAbsence) {
+    game->State().staff.push_back({"Drivers", 5});
+    for (const auto& [away, shown] : {std::pair(100, false), std::pair(3600, true)}) {
+        game.Restart(away);
+        Settle();
+        EXPECT_EQ(Screens().Offline().IsShown(), shown);
+        EXPECT_EQ(game->offlinePending, shown);
+    }
+    const std::int64_t coins = game->Wallet().Coins();
+    Press(Screens().Offline().view.offlineTake);
+    EXPECT_FALSE(game->offlinePending || Screens().Offline().IsShown());
+    EXPECT_EQ(game->Wallet().Coins(), coins) << "it was paid on loading";
+}
+
+TEST_F(MainScreen, TheDerailPopupPausesUntilThePlayerChooses) {
+    Depart();
+    int givenUp = 0;
+    Screens().ShowDerail(
+        42.5f, [] {}, [&] { ++givenUp; });
+    Screens().OnMenuKey();
+    Settle();
+    EXPECT_TRUE(GamePause::IsPaused() && Shows("Train derailed!") && Shows("42"));
+    EXPECT_FALSE(Screens().Pause().IsOpen());
+
+    Press(Scene::FindObject("DerailPopup"), "Window/Take");
+    EXPECT_EQ(givenUp, 1);
+    EXPECT_EQ(Screens().Current(), Stage::Depot);
+    EXPECT_FALSE(GamePause::IsPaused());
+}
+
+TEST_F(MainScreen, ADerailPopupThatCannotBeBuiltLeadsToTheDepotUnpaused) {
+    Depart();
+    Screens().Offline().view.offlineDouble->Owner().DestroyNow();
+    Screens().ShowDerail(
+        30, [] {}, [] {});
+    Settle();
+    EXPECT_EQ(Screens().Current(), Stage::Depot);
+    EXPECT_FALSE(GamePause::IsPaused());
+}
+
+TEST_F(MainScreen, UpdateNotesShowOncePerVersion) {
+    const auto notes = std::make_shared<UpdateNotes>();
+    notes->version = "2.0";
+    notes->pages = {{.textEn = "First page"}, {.textEn = "Second page"}};
+    editCanvas = [&](RailwayUI& ui) { ui.UpdateNews().updateNotes = notes; };
+    game.Restart();
+    Settle();
+    const UpdatePopupView& view = Screens().UpdateNews().view;
+    EXPECT_TRUE(Shows("1 / 2") && !Widgets::IsShown(view.updateBack));
+    Press(view.updateOk);
+    EXPECT_TRUE(Shows("Second page"));
+    Press(view.updateOk);
+    EXPECT_FALSE(Screens().UpdateNews().IsShown());
+
+    game.Restart();
+    Settle();
+    EXPECT_FALSE(Screens().UpdateNews().IsShown() || Screens().UpdateNews().Undecided());
+}
+
+TEST_F(MainScreen, IncomeCloseTogetherFliesAsOneSumAndPassiveIncomeNotAtAll) {
+    const Object& layer = Screens().Effects().fxLayer->Owner();
+    game->Wallet().Add(Currency::Coins, 1000, "fare");
+    game->Wallet().Add(Currency::Science, 9, "passive_science");
+    game.Run(0.2f);
+    game->Wallet().Add(Currency::Coins, 250, "fare");
+    game.Run(0.2f);
+    EXPECT_TRUE(Shows("+1 250"));
+    EXPECT_EQ(layer.Children().size(), 7u);
+    game.Run(2);
+    EXPECT_TRUE(layer.Children().empty());
+    EXPECT_EQ(Screens().Top().view.coinsText->Frame().Scale(), 1);
+}
+
+TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
+    auto& offer = game->Owner().Add<OfferPopup>();
+    offer.menuChance = 1;
+    GameState& state = game->State();
+    state.onboarding.allOpen = true;
+    EXPECT_FALSE(offer.CanOffer()) << "too little play time";
+    state.playSeconds = 600;
+
+    OfferPopup::OnMenu();
+    Press(Screens().Tiles().view.settingsButton);
+    game.Run(3);
+    EXPECT_FALSE(OfferPopup::IsOpen());
+    Press(Screens().Windows().Open()->closeButton);
+    EXPECT_TRUE(OfferPopup::IsOpen());
+    offer.Close("later");
+
+    EXPECT_FALSE(offer.CanOffer());
+    state.offers.lastShownUnix -= 8 * 60;
+    EXPECT_TRUE(offer.CanOffer());
+    state.offers.shownToday = 3;
+    EXPECT_FALSE(offer.CanOffer());
+    --state.offers.day;
+    EXPECT_TRUE(offer.CanOffer());
+}
+
+TEST(LoadingScreen, GoesOnceTheGameIsReadyButStaysToShowAFailure) {
+    TestGame game({.build = [](RailwayGame& root) { root.Owner().Add<LoadingScreen>(); }});
+    game.Run(0.5f);
+    EXPECT_FALSE(Scene::FindObject("Loading screen"));
+
+    const LogCapture log;
+    game->State().settings.language = "ru";
+    game.options.build = [](RailwayGame& root) {
+        root.Owner().Add<LoadingScreen>();
+        Loc::Changed.Add([] { throw std::runtime_error("no texts"); });
+    };
+    game.Restart();
+    EXPECT_FALSE(RailwayGame::IsReady());
+    EXPECT_TRUE(CanvasQuery::ShowsText("no texts"));
+    Loc::Changed.Clear();
+    Loc::SetLanguage("en");
+}
+
+}  // namespace
+}  // namespace Railway::Game

@@ -1,0 +1,126 @@
+#include "MainScreenFixture.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameEvents.h"
+#include "game/core/GamePause.h"
+#include "game/economy/Tutorial.h"
+#include "game/trains/LocomotiveController.h"
+#include "game/trains/TrainInputHub.h"
+
+namespace Railway::Game {
+namespace {
+
+TEST_F(MainScreen, GoesFromTheDepotToTheCabAndBack) {
+    RailwayUI& ui = Screens();
+    EXPECT_EQ(ui.Current(), Stage::Depot);
+    Press(ui.Depot().view.mainButton);
+    EXPECT_EQ(ui.Current(), Stage::Consist);
+    EXPECT_TRUE(RailwayUI::InMenu());
+
+    Press(ui.Consist().view.departButton);
+    EXPECT_EQ(ui.Current(), Stage::Transition);
+    EXPECT_FALSE(TrainSpawner::Instance->IsDeployed());
+    game.Run(ui.Showcase().departDuration);
+    EXPECT_TRUE(RailwayUI::IsDrivingScreen());
+    EXPECT_FALSE(Widgets::IsShown(ui.Tiles().view.settingsButton));
+
+    Press(ui.Top().view.pauseButton);
+    Press(ui.Pause().view.toDepotButton);
+    EXPECT_EQ(ui.Current(), Stage::Depot);
+    EXPECT_FALSE(GamePause::IsPaused());
+    EXPECT_FALSE(ui.Trip().IsShown()) << "a trip that earned nothing has no result";
+}
+
+TEST_F(MainScreen, ANewPlayerStartsInTheCabAndAResetFromThePauseMenuDoesNotStayPaused) {
+    game.options.companions = true;
+    game.Restart();
+    Settle();
+    EXPECT_EQ(Screens().Current(), Stage::Driving);
+    EXPECT_EQ(game.Sent("quick_start").size(), 1u);
+
+    Screens().Pause().SetPaused(true);
+    TrainSpawner::Instance->TryReturn(true);
+    game->ResetProgress();
+    game.Run(2);
+    EXPECT_FALSE(Screens().Pause().IsOpen());
+    EXPECT_FALSE(GamePause::IsPaused());
+}
+
+TEST_F(MainScreen, TheMenuKeyClosesTheTopmostThingAndOnlyDrivingPauses) {
+    RailwayUI& ui = Screens();
+    Press(ui.Tiles().view.settingsButton);
+    EXPECT_TRUE(RailwayUI::AnyPopupOpen());
+    EXPECT_FALSE(GamePause::IsPaused());
+    ui.Hub()->RequestMenu();
+    ui.Hub()->RequestMenu();
+    EXPECT_FALSE(ui.Windows().Open() || ui.Pause().IsOpen());
+
+    Depart();
+    ui.Hub()->RequestMenu();
+    Press(ui.Pause().view.pauseSettingsButton);
+    ui.Hub()->RequestMenu();
+    EXPECT_TRUE(!ui.Windows().Open() && ui.Pause().IsOpen() && GamePause::IsPaused());
+    ui.Hub()->RequestMenu();
+    EXPECT_FALSE(GamePause::IsPaused());
+}
+
+TEST_F(MainScreen, LockedTilesRefuseAndFinishedJobsLightBadges) {
+    RailwayUI& ui = Screens();
+    const Ref<MenuButton> base = ui.Tiles().view.baseButton;
+    EXPECT_TRUE(base->Locked());
+    Press(base);
+    EXPECT_FALSE(ui.Windows().Open());
+    EXPECT_TRUE(game.Sent("onb_locked_click").at(0).find("BaseUpgrades") != std::string::npos);
+
+    game->State().onboarding.allOpen = true;
+    const auto job = std::make_shared<JobRecord>();
+    job->kind = "research";
+    GameEvents::Publish(JobCompleted{job});
+    Settle();
+    EXPECT_TRUE(base->badge->IsActive());
+    Press(base);
+    EXPECT_EQ(ui.Windows().Open(), ui.Windows().view.baseWindow);
+    EXPECT_FALSE(base->badge->IsActive());
+
+    ui.Say("In the footer");
+    EXPECT_EQ(ui.Windows().Open()->footer->Text(), "In the footer");
+    ui.OpenWindow(ui.Windows().view.shopWindow);
+    ui.OpenWindow(ui.Windows().view.shopWindow);
+    EXPECT_EQ(game.Sent("shop").size(), 1u);
+}
+
+TEST_F(MainScreen, ThePauseMenuMakesTheButtonsThatWereNotAuthored) {
+    editCanvas = [](RailwayUI& ui) {
+        const PauseMenuView& view = ui.Pause().view;
+        for (UiButton* extra : {view.pauseFactoriesButton, view.pauseAchievementsButton, view.pausePhotoButton})
+            extra->Owner().DestroyNow();
+    };
+    game.Restart();
+    game->State().onboarding.allOpen = true;
+    Settle();
+    Depart();
+    Screens().Pause().SetPaused(true);
+    Press(Screens().Pause().view.pauseAchievementsButton);
+    EXPECT_EQ(Screens().Windows().Open(), Screens().Windows().view.achievementsWindow);
+    EXPECT_TRUE(Shows("Photo mode"));
+}
+
+TEST_F(MainScreen, TheShowcaseCameraCirclesTheTrainAndStaysInsideAWall) {
+    const Object& camera = Camera::Main()->Owner();
+    const Vec3 train = TrainSpawner::Instance->Locomotive()->Owner().Position();
+    const Vec3 before = camera.Position();
+    game.Run(5);
+    EXPECT_NEAR(Angle(Flat(before - train), Flat(camera.Position() - train)), 30, 3);
+
+    Screens().Showcase().autoRotateSpeed = 0;
+    const Vec3 outward = Normalized(Flat(camera.Position() - train));
+    Object& wall = Object::Create("Wall");
+    wall.SetPose(train + outward * 7.f, LookRotation(outward));
+    wall.AddWith<BoxCollider>([](BoxCollider& box) { box.SetSize({40, 40, 1}); });
+    game.Run(0.1f);
+    EXPECT_LT(Dot(camera.Position() - train, outward), 6.5f);
+    EXPECT_GT(camera.Position().y, before.y + 2);
+}
+
+}  // namespace
+}  // namespace Railway::Game
