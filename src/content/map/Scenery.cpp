@@ -22,7 +22,7 @@ constexpr float FarCellSize = 256, NearCellSize = 128;
 constexpr float Foundation = 3;  ///< metres by which a model may reach below its place
 constexpr float TreeMargin = 2;  ///< metres
 constexpr Color WindowLight{1, 0.8f, 0.42f};
-constexpr Color PoolLight{0.42f, 0.32f, 0.15f};
+constexpr Color PoolLight{0.6f, 0.46f, 0.22f};
 constexpr float PoolLift = 0.05f;  ///< metres
 constexpr int PoolSides = 12;
 

@@ -1,7 +1,9 @@
 #pragma once
 // PROVISIONAL
 
+#include "engine/render/Terrain.h"
 #include "game/Prelude.h"
+#include "game/world/TreeInstancer.h"
 
 namespace Railway::Game {
 
@@ -18,7 +20,9 @@ public:
     static int UiLevel() { return 3; }
     static bool ShadowsOn() { return true; }
     /// Applies every option again, when there is an instance. It also tells the terrains whether to draw their trees.
-    static void Reapply() {}
+    static void Reapply() {
+        for (Terrain* terrain : Terrain::Active()) terrain->treeDistance = TreeInstancer::Active() ? 0 : TreeDistance();
+    }
     static bool LowRamDevice() { return false; }
     static bool Minimal() { return false; }
 };

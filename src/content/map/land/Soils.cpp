@@ -9,8 +9,9 @@ namespace {
 
 constexpr float BeachWidth = 7, WaterMeadowWidth = 45;  ///< metres
 constexpr float VergeWidth = 4.4f;                      ///< metres from a track's axis
-constexpr float RoadsideWidth = 2;                      ///< metres without tall grass, which would grow through it
-constexpr float MeadowSize = 120, PatchSize = 37;       ///< metres
+// Strips without tall grass, which would grow through the ballast and the roadway.
+constexpr float LinesideWidth = 6, RoadsideWidth = 3;  ///< metres
+constexpr float MeadowSize = 120, PatchSize = 37;      ///< metres
 
 Soil Meadow(Vec2 point, bool moist) {
     const float growth = PerlinNoise(point.x / MeadowSize + 310, point.y / MeadowSize + 170) +
@@ -37,7 +38,7 @@ std::vector<GroundLayer> SoilLayers() {
     set(Soil::LushGrass, {.color = Color::Hex(0x63A244), .grass = 0.8f, .grassHeight = 0.55f});
     set(Soil::DryGrass, {.color = Color::Hex(0x8BB24F), .grass = 0.5f, .flowers = 0.02f});
     set(Soil::Flowers, {.color = Color::Hex(0x6DA746), .grass = 0.9f, .flowers = 0.35f});
-    set(Soil::Lawn, {.color = Color::Hex(0x74AB48)});
+    set(Soil::Lawn, {.color = Color::Hex(0x6FA847)});
     set(Soil::ForestFloor, {.color = Color::Hex(0x4C8640), .grass = 0.25f, .grassHeight = 0.6f});
     set(Soil::Sand, {.color = Color::Hex(0xE0CF9A)});
     set(Soil::Riverbed, {.color = Color::Hex(0x9DAA85)});
@@ -63,7 +64,9 @@ Soil SoilAt(const Country& country, const GroundCover& cover, const Woodland& wo
 
     const Nearby track = country.NearestTrack(point);
     if (track.distance < VergeWidth && !country.StructureAt(track)) return Soil::Verge;
-    if (country.NearestRoad(point).distance < RoadsideWidth || cover.IsReserved(point)) return Soil::Lawn;
+    if (track.distance < LinesideWidth || country.NearestRoad(point).distance < RoadsideWidth ||
+        cover.IsReserved(point))
+        return Soil::Lawn;
     if (woodland.IsForest(point) && track.distance > 3 * VergeWidth) return Soil::ForestFloor;
     return Meadow(point, toWater < WaterMeadowWidth);
 }

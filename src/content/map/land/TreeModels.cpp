@@ -102,10 +102,13 @@ void DrawMiddle(LowPolyMesh& mesh, const Species& species) {
 void DrawFar(LowPolyMesh& mesh, const Species& species) {
     const Crown& outline = species.outline;
     if (species.tiered) return Cone(mesh, outline, species.foliage, 4, false);
-    const Vec3 waist = outline.center + Axis::Up * (outline.radii.y * 0.1f);
-    const float radius = outline.radii.x * 1.05f;
-    mesh.Taper(waist, waist + Axis::Up * (outline.radii.y * 0.85f), radius, 0, species.foliage, 5, false);
-    mesh.Taper({}, waist, 0, radius, species.foliage.Shaded(0.92f), 5, false);
+    const Vec3 waist = outline.center - Axis::Up * (outline.radii.y * 0.35f),
+               top = outline.center + Axis::Up * (outline.radii.y * 0.8f);
+    const float radius = outline.radii.x * 1.05f, crest = radius * 0.5f;
+    mesh.Taper({}, waist, 0, radius, species.foliage.Shaded(0.92f), 4, false);
+    mesh.Taper(waist, top, radius, crest, species.foliage, 4, false);
+    const Vec3 x = Axis::Right * crest, z = Axis::Forward * crest;
+    mesh.Face({top + x, top + z, top - x, top - z}, Axis::Up, species.foliage);
 }
 
 }  // namespace
