@@ -29,6 +29,7 @@ void DrawBowstring(LowPolyMesh& mesh, const std::vector<Place>& path) {
             const Vec3 overlap = Normalized(bow(i + 1, x) - bow(i, x)) * 0.08f;
             Beam(mesh, bow(i, x) - overlap, bow(i + 1, x) + overlap, 1.1f, Paint);
             Beam(mesh, path[i].At(x, -1.2f, 0), path[i + 1].At(x, -1.2f, 0), 1.3f, DarkPaint);
+            mesh.Blob(Lerp(bow(i, x), bow(i + 1, x), 0.5f) + Axis::Up * 0.8f, Vec3(0.28f), Glowing(Hanger));
             if (i > 0) mesh.Cylinder(path[i].At(x, -DeckTop, 0), bow(i, x), 0.11f, Hanger, 4, false);
         }
         if (rise(i) < Headroom) continue;
