@@ -14,7 +14,7 @@ WagonCard& AddCardTemplate(UiParent row) {
     UiImage& panel = Ui::Box(row, "CardTemplate", {}, Card);
     Ui::Element(panel).FixWidth(CardSize.x);
     auto& card = panel.Owner().Add<WagonCard>();
-    const Placement picture = At::TopBand(124, {4, 0});
+    const Placement picture = At::TopBand(112, {8, 6});
     card.photo = Ui::Make<UiRawImage>(card, "Photo", picture);
     card.icon = Icon(card, "Icon", picture, "wagon");
     card.title = Ui::Label(card, "Title", At::TopBand(32, {8, 116}), "", Heading(23));
@@ -56,7 +56,7 @@ void BuildConsistEditor(UiParent parent, RailwayUI& ui) {
     view.addWagonButton = AddWagonSlot(view.wagonCards);
 
     view.departButton = Button(screen, "Depart", At::BottomRight({-Margin, Margin}, DepartSize),
-                               {.color = Green, .key = "ui.consist.depart", .size = 44});
+                               {.color = Green, .key = "ui.consist.depart", .size = 40});
 }
 
 }  // namespace Railway::Content

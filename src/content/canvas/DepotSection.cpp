@@ -2,6 +2,7 @@
 #include "game/ui/kit/Widgets.h"
 #include "game/ui/screens/DepotScreen.h"
 #include "game/ui/screens/MenuTiles.h"
+#include "game/ui/screens/ShowcaseCamera.h"
 
 namespace Railway::Content {
 namespace {
@@ -50,7 +51,9 @@ void AddTiles(UiParent column, std::span<const TileLook> looks, MenuTilesView& v
 }
 
 void AddServicePanel(UiParent screen, DepotView& view) {
-    UiImage& panel = Ui::Box(screen, "Service", {}, Glass);
+    // Code hangs the panel from the top of its parent; the dock is what moves down when guidance needs the place.
+    UiRect& dock = Ui::Node(screen, "ServiceDock", At::TopBand(0, {0, MenuTop}));
+    UiImage& panel = Ui::Box(Ui::Node(dock, "Hook", At::TopBand(0, {0, -MenuTop})), "Service", {}, Glass);
     view.servicePanel = panel.Frame();
     view.conditionBar = Bar(panel, "Condition", {}, Green);
     view.fuelBar = Bar(panel, "Fuel", {}, Amber);
@@ -114,6 +117,8 @@ void BuildDepot(UiParent parent, RailwayUI& ui) {
     view.mainButton =
         Button(screen, "Main", At::BottomRight({-Margin, Margin}, MainButtonSize), {.color = Green, .size = 44});
     view.mainButtonText = LabelOf(view.mainButton);
+    ui.Showcase().framingTilt = 3;
+    ui.Showcase().farPitch = 27;
 }
 
 }  // namespace Railway::Content

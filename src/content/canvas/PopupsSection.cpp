@@ -42,7 +42,7 @@ UiRect& AddMedal(UiParent panel, const SpritePtr& sunburst) {
 
 void BuildOffline(UiParent parent, OfflinePopupView& view, const SpritePtr& sunburst) {
     view.offlinePopup = Modal(parent, "OfflinePopup");
-    UiImage& panel = AddPanel(*view.offlinePopup, {900, 520});
+    UiImage& panel = AddPanel(*view.offlinePopup, {920, 570});
     Icon(AddMedal(panel, sunburst), "Emblem", At::Fill(28), "clock");
     view.offlineTitle =
         Ui::Label(panel, "Title", At::TopBand(66, {Padding, 92}), "", Heading(46, Anchor::MiddleCenter, Gold));
@@ -94,7 +94,7 @@ void BuildLevelUp(UiParent parent, LevelPopupView& view, const SpritePtr& sunbur
 void BuildUpdateNotes(UiParent parent, UpdatePopupView& view, const SpritePtr& sunburst) {
     constexpr float Side = 48, Top = 214, Bottom = 156;
     view.updatePopup = Modal(parent, "UpdatePopup");
-    UiImage& panel = AddPanel(*view.updatePopup, {1240, 740});
+    UiImage& panel = AddPanel(*view.updatePopup, {1160, 680});
     Icon(AddMedal(panel, sunburst), "Emblem", At::Fill(28), "xp");
     view.updateTitle = Ui::Label(panel, "Title", At::TopBand(66, {Side, 88}), "", Heading(48));
     view.updateVersion = Ui::Label(panel, "Version", At::TopBand(36, {Side, 154}), "", Body(25));

@@ -14,6 +14,26 @@ constexpr float FooterHeight = 60;
 constexpr float TabWidth = 340;
 constexpr float HelpRoom = 76;
 
+/// Fades whatever is on a button's face while it cannot be pressed.
+class FadeWhenDisabled final : public Component {
+public:
+    static constexpr bool Cloneable = true;
+
+    FadeWhenDisabled(UiButton& of, UiGraphic& face) : button(of), content(face) {}
+
+private:
+    void OnLateUpdate() override { content->SetTint(Color::White.WithAlpha(button->IsInteractable() ? 1 : 0.6f)); }
+
+    Ref<UiButton> button;
+    Ref<UiGraphic> content;
+};
+
+/// The face stays opaque, since the scene may be behind it.
+void DimWhenDisabled(UiButton& button, UiGraphic& content) {
+    button.colors.disabled = {0.5f, 0.48f, 0.48f, 1};
+    button.Owner().Add<FadeWhenDisabled>(button, content);
+}
+
 void AddBadge(MenuButton& tile) {
     const BoxStyle dot{.color = Red, .radius = BoxStyle::Round, .shade = 0.85f, .border = {2.5f}, .hitTarget = false};
     UiImage& badge = Ui::Box(tile, "Badge", At::TopRight({8, 8}, {38, 38}), dot);
@@ -58,14 +78,16 @@ UiButton& Button(UiParent parent, std::string name, const Placement& at, const B
     }
     TextStyle text = Heading(look.size);
     text.minSize = std::min(text.minSize, 15);
-    Caption(button, "Text", At::Fill(room), look.key, text).SetShadow({0, -1.5f}, {0, 0, 0, 0.35f});
+    UiText& label = Caption(button, "Text", At::Fill(room), look.key, text);
+    DimWhenDisabled(button, label.SetShadow({0, -1.5f}, {0, 0, 0, 0.35f}));
     return button;
 }
 
 UiButton& SymbolButton(UiParent parent, std::string name, const Placement& at, const std::string& symbol, Color color,
                        float radius) {
     UiButton& button = Ui::Button(parent, std::move(name), at, Face(color, radius));
-    Ui::Picture(button, "Symbol", At::Fractions(Vec2(0.18f), Vec2(0.82f)), Sprite::Symbol(symbol));
+    DimWhenDisabled(button,
+                    Ui::Picture(button, "Symbol", At::Fractions(Vec2(0.18f), Vec2(0.82f)), Sprite::Symbol(symbol)));
     return button;
 }
 

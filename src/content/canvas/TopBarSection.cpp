@@ -51,7 +51,7 @@ void BuildTopBar(UiParent parent, RailwayUI& ui) {
     UiRect& bar = Ui::Node(parent, "TopBar", At::TopBand(TopBarHeight));
     view.topBar = bar.Owner();
     Ui::Box(bar, "Backing", At::Fill({-400, 0, -400, -100}),
-            {.color = Navy.WithAlpha(0.93f), .shade = 0.8f, .shadow = {10, {0, -3}, {0, 0, 0, 0.3f}}});
+            {.color = Raised.WithAlpha(0.97f), .shade = 0.85f, .shadow = {10, {0, -3}, {0, 0, 0, 0.3f}}});
     Ui::Box(bar, "Hairline", At::BottomBand(1.5f, {-400, 0}), {.color = Edge, .hitTarget = false});
 
     view.pauseButton = SymbolButton(bar, "Pause", Corner(), "pause");

@@ -93,9 +93,10 @@ protected:
     /// Past the lesson, and past the help pages that would open by themselves.
     void SkipIntroductions() {
         play.Until([] { return RailwayGame::IsReady(); }, 20);
+        Inspect("start");
         GameState& state = TheGame().State();
         state.tutorial.done = true;
-        state.hintsSeen = {"wagons", "currency", "base", "daily", "controls"};
+        state.hintsSeen = {"wagons", "currency", "base", "shop", "daily", "controls"};
         Screens().Windows().view.dailyWindow->showOnStart = false;
         play.Wait(1);
     }
@@ -122,7 +123,7 @@ protected:
     void VisitDepot() {
         const auto locomotive = TheGame().Garage().SelectedLocomotive();
         locomotive->condition = 62;
-        locomotive->fuel = 1200;
+        locomotive->fuel = 500;
         Inspect("depot");
         Tap("Service/Repair");
         Inspect("repair");
@@ -150,6 +151,14 @@ protected:
         Tap("WagonPicker/Window/TitleBar/Close");
     }
 
+    void OpenWindows() {
+        for (const char* tile : {"Base", "Shop"}) {
+            Tap(Format("LeftMenu/{0}", tile));
+            Inspect(tile);
+            Tap(Format("{0}Window/Window/TitleBar/Close", tile));
+        }
+    }
+
     void ShowRarePopups() {
         Screens().UpdateNews().ShowUpdate(UpdateNotes::Load());
         Inspect("update");
@@ -158,6 +167,7 @@ protected:
         Inspect("offer");
         Tap("Later");
         Screens().Bodies().OpenDaily();
+        Screens().Windows().view.dailyWindow->Open();
         Inspect("daily");
         Screens().Windows().view.dailyWindow->Close();
         play.Wait(0.4);
@@ -175,6 +185,7 @@ TEST_P(Tour, FindsNoFault) {
     OfferPopup::Instance->menuChance = 0;
     ComeHome();
     VisitDepot();
+    OpenWindows();
     ComposeTrain();
     ShowRarePopups();
 }

@@ -13,6 +13,7 @@
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/MiniMap.h"
 #include "game/ui/screens/ConsistScreen.h"
+#include "game/ui/screens/DepotScreen.h"
 #include "game/ui/screens/DerailPopup.h"
 #include "game/ui/screens/LevelPopup.h"
 #include "game/ui/screens/MenuWindows.h"
@@ -87,6 +88,7 @@ void GuidancePanel::IntroduceNeighbours() {
     addWindow(ui.Windows().view.stationWindow);
     if (const Ref<Object>& menu = ui.Pause().view.pausePanel) layout->AddNeighbour(menu->Find("Window"));
     if (const Ref<Object>& editor = ui.Consist().view.consistScreen) layout->AddNeighbour(editor->Find("InfoPlate"));
+    if (const Ref<Object>& depot = ui.Depot().view.depotScreen) layout->AddNeighbour(depot->Find("ServiceDock"));
 }
 
 void GuidancePanel::OnSkip() {

@@ -31,9 +31,9 @@ class ModelPreview final : public Component {
 public:
     Vec3 studioPosition{0, -20000, 0};
     int width = 480;  ///< pixels of every picture
-    int height = 330;
+    int height = 240;
     Color background = Color::Clear;
-    Vec3 viewDirection{1, 0.45f, -1.5f};  ///< from the model to the camera
+    Vec3 viewDirection{1.4f, 0.45f, 1};  ///< from the model to the camera
 
     /// Made on first use.
     static ModelPreview& Instance();

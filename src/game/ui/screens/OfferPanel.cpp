@@ -89,8 +89,7 @@ void OfferPanel::BuildButtons() {
     buyText = Label(buy, At::Fill(), {.size = 46, .bold = true}, 0.45f);
     buy.Clicked.Add(this, [this] { Accepted.Raise(); });
 
-    UiButton& later =
-        Ui::Button(Owner(), "Later", At::Center({0, -400}, {360, 70}), {.color = {1, 1, 1, 0.08f}, .radius = Radius});
+    UiButton& later = Ui::Button(Owner(), "Later", At::Center({0, -400}, {360, 70}), {.color = Navy, .radius = Radius});
     laterText = Label(later, At::Fill(), {.size = 30, .color = {0.8f, 0.84f, 0.92f, 0.85f}});
     later.Clicked.Add(this, [this] { Declined.Raise(); });
 }

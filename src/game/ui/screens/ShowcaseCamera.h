@@ -13,6 +13,8 @@ public:
     float autoRotateSpeed = 6;      ///< degrees a second
     float dragSensitivity = 0.25f;  ///< degrees a pixel
     float menuCameraPitch = 8;      ///< degrees downward
+    float farPitch = 8;             ///< the same when it frames a long train, from beyond the roofs round the depot
+    float framingTilt = 0;          ///< degrees that it looks below the train, to lift that clear of the panels
     float departDuration = 1.4f;    ///< seconds of flight
 
     void OnDrag(Vec2 delta) { orbitYaw += delta.x * dragSensitivity; }
