@@ -77,8 +77,16 @@ TEST(RailwayGame, StartsWithoutACatalogAndToleratesASecondRoot) {
     EXPECT_EQ(&*game, first);
 }
 
+/// With no sites and no balance, nothing in the economy asks for a save by itself.
+std::shared_ptr<GameCatalog> IdleCatalog() {
+    const auto catalog = SmallCatalog();
+    catalog->factories.clear();
+    catalog->balance = nullptr;
+    return catalog;
+}
+
 TEST(RailwayGame, SavesOnScheduleAndCountsPlayTimeEvenWhilePaused) {
-    TestGame game;
+    TestGame game({.catalog = IdleCatalog()});
     GamePause::Set(&game, true);
     const auto writesAfter = [&](float seconds) {
         const int before = game->Saves().SaveCount();
@@ -94,7 +102,7 @@ TEST(RailwayGame, SavesOnScheduleAndCountsPlayTimeEvenWhilePaused) {
 }
 
 TEST(RailwayGame, GoingToTheBackgroundWritesOnlyWhatIsWorthIt) {
-    TestGame game;
+    TestGame game({.catalog = IdleCatalog()});
     const auto writes = [&](bool inBackground = true) {
         const int before = game->Saves().SaveCount();
         Scene::Current().NotifyPause(inBackground);

@@ -1,0 +1,112 @@
+#include "EconomyFixture.h"
+
+#include "game/economy/Tutorial.h"
+#include "game/stations/CargoManager.h"
+#include "game/trains/TrainConsist.h"
+#include "support/TestDepot.h"
+
+namespace Railway::Game {
+namespace {
+
+using namespace testing;
+
+/// A new player on a straight line: the depot, then East, and 500 m further on the lake.
+class Lesson : public Test {
+protected:
+    ~Lesson() override { EXPECT_THAT(errors.lines, IsEmpty()); }
+
+    static void Build(RailwayGame& root) {
+        TrackLayout track;
+        TrackSegment& line = track.Straight(1800);
+        track.Zone("stop_east", line, 400);
+        track.Zone("stop_lake", line, 900);
+        track.Zone("central_station", line, 1600);
+        AddTestDepot(*line.StartNode());
+        root.Owner().Add<CargoManager>();
+        root.Owner().Add<Tutorial>();
+    }
+
+    static Tutorial& Guide() { return *Tutorial::Instance; }
+    static CargoManager& Cargo() { return *CargoManager::Instance; }
+    static float Speed() { return std::abs(TrainSpawner::DeployedConsist()->Speed()); }
+    static void SetLever(int notch) { Scene::Find<TrainInputHub>()->SetTouchLever(notch); }
+
+    bool RunUntil(const std::function<bool()>& condition) {
+        for (int second = 0; second < 180 && !condition(); ++second) game.Run(1);
+        return condition();
+    }
+    bool Reaches(std::string_view step) {
+        return RunUntil([step] { return Guide().StepKey() == step; });
+    }
+
+    void BoardAndSetOff() {
+        Guide().Next();
+        ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
+        SetLever(3);
+        ASSERT_TRUE(Reaches(Tutorial::OpenDoorsStep));
+        game.Run(3);
+        EXPECT_EQ(Speed(), 0) << "the train waits for its passengers";
+        Cargo().OpenDoors();
+        ASSERT_TRUE(Reaches(Tutorial::CloseDoorsStep));
+        Cargo().CloseDoors();
+        ASSERT_TRUE(Cargo().DoorsOpen()) << "they are still boarding";
+        ASSERT_TRUE(RunUntil([] { return Guide().DoorsHint() == "doors"; }));
+        Cargo().CloseDoors();
+        SetLever(3);
+        ASSERT_TRUE(Reaches(Tutorial::LakeApproachStep));
+    }
+
+    LogCapture errors;
+    TestGame game{{.build = Build}};
+};
+
+TEST_F(Lesson, CatchesADriverWhoNeverBrakesAndEndsAtLevelTwo) {
+    ASSERT_NO_FATAL_FAILURE(BoardAndSetOff());
+    EXPECT_EQ(Guide().HighlightFactory(), "stop_lake");
+    ASSERT_TRUE(Reaches(Tutorial::LakeUnloadStep));
+
+    game.Restart(60);
+    game.Run(1);
+    SetLever(3);
+    game.Run(3);
+    EXPECT_EQ(Speed(), 0) << "the hold outlasts a restart";
+    Cargo().OpenDoors();
+    ASSERT_TRUE(Reaches("tut3.done"));
+    Guide().Next();
+    game.Run(0.1f);
+
+    EXPECT_FALSE(Tutorial::Active());
+    EXPECT_EQ(game->Progression().Level(), 2);
+    EXPECT_EQ(game->Wallet().Gems(), 45);
+    EXPECT_THAT(game.Sent("tutorial_lake_stop"), ElementsAre(HasSubstr("assisted")));
+    EXPECT_THAT(game.Sent("tutorial_lake_alight"), ElementsAre(HasSubstr("assisted")));
+    EXPECT_EQ(Guide().HighlightFactory(), "central_station");
+    EXPECT_EQ(CargoManager::DestinationOverride("stop_lake"), "central_station");
+}
+
+TEST_F(Lesson, IsSkippedOnlyByTwoPressesInARowAndThenPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(BoardAndSetOff());
+    SetLever(-3);
+    ASSERT_TRUE(RunUntil([] { return Guide().CanSkip(); }));
+    Guide().Skip();
+    game.Run(9);
+    Guide().Skip();
+    EXPECT_TRUE(Tutorial::Active());
+    Guide().Skip();
+    EXPECT_FALSE(Tutorial::Active());
+    EXPECT_EQ(game->Wallet().Gems(), 20);
+}
+
+TEST_F(Lesson, GoesBackToTheDepartureWhenItsTripIsGone) {
+    game->State().tutorial.step = 4;
+    game.Restart();
+    EXPECT_EQ(Guide().StepKey(), "tut3.depart");
+
+    game->State().tutorial = {};
+    game->State().profile.level = 3;
+    game.Restart();
+    EXPECT_FALSE(Tutorial::Active()) << "somebody who has played needs no lesson";
+}
+
+}  // namespace
+}  // namespace Railway::Game
