@@ -4,7 +4,7 @@ namespace Railway::Texts {
 namespace {
 
 constexpr Row Rows[] = {
-    {"tut.skip_warn", "Без обучения вы не получите подарок: {0}. Чтобы пропустить, нажмите «Пропустить» ещё раз.",
+    {"tut.skip_warn", "Без обучения вы не получите подарок: {0}. Нажмите «Пропустить» ещё раз, чтобы пропустить.",
      "Without the tutorial you will not get the gift: {0}. Press «Skip» again to skip."},
     {"tut.title", "Обучение {0}/{1}", "Tutorial {0}/{1}"},
     {"tut.next", "Далее", "Next"},
