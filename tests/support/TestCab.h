@@ -3,6 +3,7 @@
 #include "content/canvas/MainCanvas.h"
 #include "engine/system/Input.h"
 #include "engine/system/Screen.h"
+#include "game/core/Unlocks.h"
 #include "game/economy/Tutorial.h"
 #include "game/stations/CargoManager.h"
 #include "game/track/SpeedLimits.h"
@@ -31,9 +32,14 @@ public:
                 .save =
                     [&](GameState& state) {
                         state.tutorial = {Tutorial::ScenarioVersion, 0, true, true};
+                        state.train.deployed = false;  // the lesson had sent it out
                         state.hintsSeen = {"drive", "passengers", "station", "pause_menu", "tasks", "base"};
                         if (editSave) editSave(state);
                     }}) {
+        InputFeed::Reset();
+        // A level that was given in the save would be announced over the HUD.
+        for (const Unlocks::News& news : Unlocks::PendingNews()) Unlocks::MarkSeen(news);
+        game.Restart();
         Step(2);
         TrainSpawner::DepartAt = [&] { return TrackCursor(line, start, 1); };
         ui->OnDepart();

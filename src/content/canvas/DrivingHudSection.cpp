@@ -96,6 +96,7 @@ void BuildSwitchCard(UiParent hud, DrivingHudView& view) {
 
 ThrottleLever& BuildLever(UiParent controls) {
     BoxStyle housing = Glass;
+    housing.color.a = 0.97f;
     housing.radius = 28;
     Object& root = Ui::Box(controls, "ThrottleLever", At::BottomLeft({Rim, Rim}, LeverSize), housing).Owner();
     return root.AddWith<ThrottleLever>([&root](ThrottleLever& lever) {

@@ -27,7 +27,7 @@ UiButton& BuildSkipButton(UiParent panel) {
 void BuildGuidancePanel(UiParent parent, RailwayUI& ui) {
     GuidanceView& view = ui.Guidance().view;
     BoxStyle style = Glass;
-    style.color = Navy.WithAlpha(0.95f);
+    style.color = Navy.WithAlpha(0.98f);
     style.border = {2, Gold.WithAlpha(0.75f)};
     const Placement at = At::TopBand(108, {StatusPanelRoom, 0, SwitchCardRoom, TopBarHeight + Gap});
     Object& panel = Ui::Box(parent, "TutorialPanel", at, style).Owner();

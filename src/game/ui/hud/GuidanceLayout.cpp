@@ -50,17 +50,19 @@ void GuidanceLayout::FitPanelHeight(const Situation& now) const {
     panel->Place(at);
 }
 
+float GuidanceLayout::RoomTaken() const {
+    if (!panel->Owner().IsActive()) return 0;
+    const float overhang = Widgets::IsShown(view.tutorialNext) ? -view.tutorialNext->Frame().OffsetMin().y : 0;
+    return -panel->OffsetMin().y + std::max(overhang, 0.f) + Gap;
+}
+
 void GuidanceLayout::MakeRoom(const Neighbour& neighbour) const {
     Placement at = neighbour.authored;
-    if (panel->Owner().IsActive()) {
-        const float overhang = Widgets::IsShown(view.tutorialNext) ? -view.tutorialNext->Frame().OffsetMin().y : 0;
-        const float taken = -panel->OffsetMin().y + std::max(overhang, 0.f) + Gap;
-        const float free = panel->Parent()->Height() * (1 - at.anchorMax.y) - at.OffsetMax().y;
-        const float overlap = std::max(taken - free, 0.f);
-        const bool stretched = at.anchorMin.y != at.anchorMax.y;
-        if (stretched) at.sizeDelta.y -= overlap;
-        at.position.y -= stretched ? overlap * at.pivot.y : overlap;
-    }
+    const float roomAbove = panel->Parent()->Height() * (1 - at.anchorMax.y) - at.OffsetMax().y;
+    const float overlap = std::max(RoomTaken() - roomAbove, 0.f);
+    const bool stretched = at.anchorMin.y != at.anchorMax.y;
+    if (stretched) at.sizeDelta.y -= overlap;
+    at.position.y -= stretched ? overlap * at.pivot.y : overlap;
     neighbour.rect->Place(at);
 }
 

@@ -31,6 +31,8 @@ public:
     void AddNeighbour(const Object* object);
     /// Every frame, also while the panel is hidden.
     void Update(const Situation& now) const;
+    /// How far down from the top of the screen the panel reaches, with a gap; 0 while it is hidden.
+    float RoomTaken() const;
 
 private:
     struct Neighbour {

@@ -10,6 +10,8 @@ namespace {
 constexpr Color RingRed{0.86f, 0.1f, 0.1f, 1};
 constexpr Color RingAmber{1, 0.8f, 0.1f, 1};
 constexpr Color KindColor{0.9f, 0.93f, 1, 1};
+constexpr Color PlateColor{0.06f, 0.1f, 0.18f, 0.85f};
+constexpr float PlatePadding = 50;  ///< under the small sign, and after the text
 constexpr float SignScale = 1.2f;
 constexpr float WarningMeters = 400;   ///< a lower limit blinks from here on
 constexpr float TextInterval = 0.05f;  ///< seconds
@@ -55,6 +57,9 @@ void SpeedLimitSign::BuildLimitSign(const UiImage* speedRing, Vec2 offset) {
 
     constexpr Vec2 NextFace{28, -32};
     nextGroup = Ui::Node(limitRoot, "Next", At::TopLeft({0, -126}, {170, 64})).Owner();
+    nextPlate = Ui::Box(nextGroup, "Plate", At::Left({NextFace.x, 0}, {0, 36}),
+                        {.color = PlateColor, .radius = 18, .hitTarget = false})
+                    .Frame();
     Disc(nextGroup, "SignBack", back, Color::White, NextFace, 52).SetDropShadow({6, {0, -2}});
     nextRing = Disc(nextGroup, "SignRing", ring, RingRed, NextFace, 56);
     nextText = Label(nextGroup, "NextLimit", NextFace, {52, 40}, {.size = 22, .color = Color::Black, .bold = true});
@@ -97,6 +102,8 @@ void SpeedLimitSign::RefreshTexts() const {
     if (SpeedLimits::NextKmh() < 1) return;
     nextText->SetText(std::to_string(SpeedLimits::NextKmh()));
     nextDist->SetText(DistanceText(SpeedLimits::NextDistanceLive()));
+    // In steps, so that the plate does not twitch with the width of every digit.
+    nextPlate->SetWidth(std::ceil((nextDist->PreferredWidth() + PlatePadding) / 12) * 12);
 }
 
 }  // namespace Railway::Game

@@ -112,7 +112,7 @@ void TrainHud::OnWake() {
 }
 
 void TrainHud::OnEnable() {
-    canvas->Owner().SetActive(true);
+    if (canvas) canvas->Owner().SetActive(true);
 }
 
 void TrainHud::OnDisable() {

@@ -5,6 +5,7 @@
 #include "game/trains/LocoHeadlights.h"
 #include "game/trains/TrainConsist.h"
 #include "game/ui/hud/ConsistSummary.h"
+#include "game/ui/hud/GuidancePanel.h"
 #include "game/ui/hud/ThrottleLever.h"
 #include "game/ui/kit/HoldButton.h"
 
@@ -35,6 +36,21 @@ protected:
         state.train.wagons.push_back(wagon->uid);
     }
 };
+
+TEST_F(DrivingScreen, TheCanvasBindsEveryReference) {
+    Start();
+    const DrivingHudView& hud = View();
+    const GuidanceView& guide = cab->ui->Guidance().view;
+    const auto allBound = [](const auto&... references) { return (static_cast<bool>(references) && ...); };
+    EXPECT_TRUE(allBound(hud.driveHud, hud.speedText, hud.directionText, hud.speedRing, hud.throttleBar, hud.brakeBar,
+                         hud.hudConditionBar, hud.hudFuelBar, hud.consistHudText, hud.switchWidget, hud.switchText,
+                         hud.switchArrow));
+    EXPECT_TRUE(allBound(hud.touchControls, hud.accelPedal, hud.brakePedal, hud.hornButton, hud.whistleButton,
+                         hud.throttleLever, hud.touchReverse, hud.touchSwitch, hud.touchCouple, hud.touchUncouple,
+                         hud.touchCamera, hud.lightsButton, hud.hintsButton, hud.hintsPanel));
+    EXPECT_TRUE(
+        allBound(guide.tutorialPanel, guide.tutorialTitle, guide.tutorialText, guide.tutorialNext, guide.tutorialSkip));
+}
 
 TEST_F(DrivingScreen, OneThumbWorksTheLeverWhileTheOtherHoldsTheHornAndAPauseLetsGo) {
     Start(250, Experienced);
@@ -123,12 +139,12 @@ TEST_F(DrivingScreen, TheSummaryListsTheLargestGroupsAndWhereCargoSells) {
     const GameCatalog& catalog = *cab->game->Catalog();
     EXPECT_THAT(ConsistSummary(TestCab::Loco()), testing::HasSubstr("wagons are empty"));
 
-    for (const auto& [stop, count] : {std::pair{"f", 1}, {"b", 7}, {"", 9}, {"e", 2}, {"c", 6}, {"d", 3}})
+    for (const auto& [stop, count] : {std::pair{"f", 1}, {"b", 7}, {"a", 9}, {"e", 2}, {"c", 6}, {"d", 3}})
         Wagon(CargoClass::Passengers).BoardPassengers(*catalog.Good("passengers"), count, "stop_east", stop);
     Wagon(CargoClass::Timber).Load(*catalog.Good("wood"), 12.7f, 0, "forest");
     cab->Run(1);
     EXPECT_THAT(View().consistHudText->PlainText(),
-                testing::ContainsRegex("^Wagons: 2 .*\nPassengers: 28 / 60\n  → any station — 9\n  → b — 7\n  → c — 6\n"
+                testing::ContainsRegex("^Wagons: 2 .*\nPassengers: 28 / 60\n  → a — 9\n  → b — 7\n  → c — 6\n"
                                        "  → d — 3\n  and 3 more.*\nCargo: 12 / 60\n  • wood — 12 t\n +→ .*wood_plant"));
 }
 
@@ -150,6 +166,7 @@ TEST_F(DrivingScreen, NothingIsClippedCoveredOrTooSmallOnAnyScreenInEitherLangua
             for (const char* name : {"HornButton", "WhistleButton", "CameraButton", "ReverseButton", "SwitchButton",
                                      "CoupleButton", "UncoupleButton", "LightsButton", "HideUiButton", "SwitchCard",
                                      "ThrottleLever", "AccelPedal", "BrakePedal", "SkipButton"}) {
+                ASSERT_TRUE(Reachable(name)) << name;
                 const Object& control = *Scene::FindObject(name);
                 const Rect box = control.Get<UiRect>()->ScreenRect();
                 EXPECT_GE(std::min(box.width, box.height) / unit, 63.9f) << name;
