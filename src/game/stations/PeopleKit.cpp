@@ -14,6 +14,8 @@ namespace {
 
 constexpr int SitSteps = 10;
 constexpr float StrideLength = 1.3f;  // metres covered by one walking cycle
+/// The six samples of the stride's sine are only three poses. Sharing their meshes halves a crowd's draw calls.
+constexpr int StepOfFrame[PeopleKit::WalkFrames] = {0, 1, 1, 0, -1, -1};
 constexpr float HipHeight = 0.88f;
 constexpr float ThighLength = 0.4f;
 constexpr float SeatedThighUnderside = 0.405f;
@@ -54,7 +56,7 @@ struct Pose {
 
 struct Meshes {
     std::shared_ptr<Mesh> standing, body, arm;
-    std::array<std::shared_ptr<Mesh>, PeopleKit::WalkFrames> walking;
+    std::array<std::shared_ptr<Mesh>, 2> walking;
     std::array<std::shared_ptr<Mesh>, SitSteps> sitting;
 };
 
@@ -199,11 +201,12 @@ const std::shared_ptr<Mesh>& PeopleKit::Standing(int variant) {
 
 const std::shared_ptr<Mesh>& PeopleKit::Walking(int variant, int frame) {
     variant = Wrap(variant, Variants);
-    frame = Wrap(frame, WalkFrames);
-    auto& mesh = cache[variant].walking[frame];
+    const int step = StepOfFrame[Wrap(frame, WalkFrames)];
+    if (step == 0) return Standing(variant);
+    auto& mesh = cache[variant].walking[step > 0];
     if (!mesh) {
-        const Pose stride{.swing = std::sin(frame * Tau / WalkFrames)};
-        mesh = Figure(variant, stride).Whole(Format("Walker {0}/{1}", variant, frame));
+        const Pose stride{.swing = step * std::sin(Tau / WalkFrames)};
+        mesh = Figure(variant, stride).Whole(Format("Walker {0}/{1}", variant, step));
     }
     return mesh;
 }

@@ -87,7 +87,7 @@ struct GoodRow {
         const float perMinute = buying ? visit.factories.OutputPerMinute(visit.siteId, good->id)
                                        : visit.factories.InputPerMinute(visit.siteId, good->id);
         std::string text = Format("{0}{1:0.#}{2}", buying ? "+" : "−", perMinute, Loc::T("ui.per_min"));
-        if (GoodsTable::LineStopped(visit, *good, buying)) text += "\n" + Tinted("#ffad94", Loc::T("ui.fac.stopped"));
+        if (GoodsTable::LineStopped(visit, *good, buying)) text += "\n" + Tinted("ffad94", Loc::T("ui.fac.stopped"));
         return text;
     }
 

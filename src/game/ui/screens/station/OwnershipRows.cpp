@@ -22,7 +22,7 @@ void AddPurchase(const StationVisit& visit) {
     const bool allowed = visit.game.Progression().Level() >= buyLevel;
     const std::string text = Format("{0}\n<size=20>{1}{2}</size>", Loc::T("station.buy_hint"),
                                     Loc::T("station.buy_price", Wallet::WithIcon(price.currency, price.amount)),
-                                    allowed ? "" : "   " + Tinted("#ffb060", Loc::T("common.need_level", buyLevel)));
+                                    allowed ? "" : "   " + Tinted("ffb060", Loc::T("common.need_level", buyLevel)));
     visit.list.ActionRow(
         "buy", text, allowed ? PriceButton("station.buy", price) : Loc::T("ui.btn.need_level", buyLevel), allowed,
         [id = visit.siteId] { TrainInteraction::Post(RailwayGame::Instance->Factories().TryBuy(id).message); });

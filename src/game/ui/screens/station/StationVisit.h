@@ -8,14 +8,12 @@
 #include "game/stations/CargoManager.h"
 #include "game/stations/WagonCargo.h"
 #include "game/ui/kit/UiList.h"
+#include "game/ui/kit/Widgets.h"
 
 namespace Railway::Game {
 
-constexpr std::string_view GoodNewsTint = "#7fd17f", HighlightTint = "#ffd75e";
-
-inline std::string Tinted(std::string_view tint, std::string_view text) {
-    return Format("<color={0}>{1}</color>", tint, text);
-}
+using Widgets::Tinted;
+constexpr std::string_view GoodNewsTint = "7fd17f", HighlightTint = "ffd75e";
 
 /// The train at a site, as one refresh of the station window sees it. Buttons outlive it, and must not keep it.
 struct StationVisit {

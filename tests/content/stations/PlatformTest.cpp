@@ -1,0 +1,128 @@
+#include "StationFixture.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/stations/PeopleKit.h"
+#include "game/stations/SignLabel.h"
+#include "game/stations/StationFootpath.h"
+#include "game/stations/StationSign.h"
+#include "game/stations/StockPiles.h"
+#include "game/track/LevelCrossing.h"
+#include "game/track/LowPolyPalette.h"
+#include "game/traffic/RouteWalkers.h"
+
+namespace Railway::Game {
+namespace {
+
+using namespace testing;
+using Platforms = StationFixture;
+using State = PlatformCrowd::Person::State;
+
+int Count(const PlatformCrowd& crowd, State state) {
+    return std::ranges::count(crowd.People(), state, &PlatformCrowd::Person::state);
+}
+
+TEST_F(Platforms, ShareTheStockAndFollowIt) {
+    PlatformCrowd& first = Platform("stop_east");
+    PlatformCrowd& second = Platform("stop_lake");
+    second.factoryId = first.factoryId;
+    second.Owner().SetPosition(first.Owner().Position() + Vec3(8, 0, 0));
+    SetStock("stop_east", "passengers", 7.9f);
+    DepartFrom("stop_east", {"coach"});
+    game.Run(0.6f);
+    EXPECT_EQ(Count(first, State::Standing), 4);
+    EXPECT_EQ(Count(second, State::Standing), 3);
+
+    SetStock("stop_east", "passengers", 3);
+    game.Run(1.2f);
+    EXPECT_EQ(Count(first, State::ToStreet), 2);
+    EXPECT_EQ(Count(second, State::Standing), 1);
+
+    SetStock("stop_east", "passengers", 9);
+    game.Run(2);
+    EXPECT_EQ(Count(first, State::ToPlatform), 3) << "nobody appears from nowhere";
+    RunUntil([&] { return Count(first, State::Standing) == 5; });
+}
+
+TEST_F(Platforms, PeopleWaitAtAClosedFootCrossing) {
+    PlatformCrowd& crowd = Platform("stop_east");
+    const float z = SiteZ("stop_east") + 56;
+    CityWalkers& town = *Scene::Find<CityWalkers>();
+    town.points = {{-20, 0, z - 50}, {-20, 0, z + 50}};
+    Object& crossing = Object::Create("Crossing");
+    crossing.SetPosition({0, 0, z});
+    town.Owner().GetOrAdd<RouteWalkers>().routes = {
+        {{{-12, 0, z}, {-3, 0, z}, {3, 0, z}, {6, 0, z}}, crossing.Add<LevelCrossing>(), 9, 15}};
+    const auto path = StationFootpath::Build(crowd);
+    EXPECT_EQ(path->points[path->gateStart].x, 3) << "the route is walked backwards";
+    EXPECT_EQ(path->points[path->gateEnd].x, -3);
+    EXPECT_EQ(path->points.back(), Vec3(-20, 0, z));
+
+    SetStock("stop_east", "passengers", 0);
+    DepartFrom("stop_east", {"coach"});
+    game.Run(1);
+    SetStock("stop_east", "passengers", 1);
+    game.Run(60, 0.1f);
+    EXPECT_NEAR(crowd.People().at(0).t->Position().x, -3, 0.01f);
+    crossing.SetPosition({0, 0, 0});
+    RunUntil([&] { return Count(crowd, State::Standing) == 1; });
+}
+
+TEST_F(Platforms, AVillagePathIsLaidFaceUpToTheStreet) {
+    PlatformCrowd& crowd = Platform("stop_east");
+    crowd.villagePathMaterial = LowPolyPalette::Material();
+    crowd.villagePathTurn = -30;
+    EXPECT_EQ(StationFootpath::Build(crowd)->points.back(), Vec3(20, 0, SiteZ("stop_east") - 30));
+    const Mesh& ribbon = *crowd.Owner().Find("Village footpath")->Get<MeshRenderer>()->GetMesh();
+    EXPECT_GT(ribbon.Data().normals.front().y, 0.9f);
+}
+
+TEST_F(Platforms, FiguresShareMeshesAndKeepTheirFeetOnTheGround) {
+    EXPECT_EQ(PeopleKit::Standing(-1), PeopleKit::Standing(47));
+    EXPECT_EQ(PeopleKit::Walking(3, -1), PeopleKit::Walking(3, 5));
+    EXPECT_EQ(PeopleKit::Sitting(3, 0.05f), PeopleKit::Standing(3));
+    for (const float progress : {0.f, 0.5f, 1.f})
+        EXPECT_NEAR(PeopleKit::Sitting(3, progress)->LocalBounds().min.y, 0, 0.001f);
+    EXPECT_GT(PeopleKit::Sitting(3, 1)->LocalBounds().max.z, 0.5f) << "the knees point forward";
+}
+
+TEST_F(Platforms, DoorsAreFoundFromTheLeavesOrTheLength) {
+    Object& car = Object::Create("Car");
+    const auto leaf = [&](float z) { return &car.AddChild("Leaf", {1.5f, 2, z}); };
+    const auto& doors = car.AddWith<PassengerDoors>([&](PassengerDoors& authored) {
+        authored.rightSideOpenLeft = {leaf(4), leaf(9.8f), leaf(4.6f)};
+    });
+    EXPECT_THAT(doors.GetEntries(), ElementsAre(FloatEq(4.3f), FloatEq(9.8f)));
+    EXPECT_THAT(Object::Create("Bare car").Add<PassengerDoors>().GetAisleBounds().entries,
+                ElementsAre(FloatEq(-8.4f), FloatEq(8.4f)));
+}
+
+TEST_F(Platforms, SignsFitTheirBoardsAndFollowTheLanguageEvenWhileStreamedOut) {
+    Object& board = Object::Create("Board");
+    board.AddWith<StationSign>([](StationSign& sign) { sign.factoryId = "stop_lake", sign.maxWidth = 1; });
+    board.SetActive(false);
+    Loc::SetLanguage("ru");
+    board.SetActive(true);
+    const TextMesh& back = *board.Find("Text back")->Get<TextMesh>();
+    EXPECT_EQ(back.Text(), game->Catalog()->Factory("stop_lake")->displayName);
+    EXPECT_FLOAT_EQ(back.Width() * back.Owner().LocalScale().x, 1);
+
+    EXPECT_EQ(SignLabel::Short("Остановка «Озеро»"), "Озеро");
+    EXPECT_EQ(SignLabel::Short("“Lakeside” stop"), "Lakeside");
+    EXPECT_EQ(SignLabel::Short("Станция Платформа 7"), "Платформа 7");
+}
+
+TEST_F(Platforms, PilesGrowWithTheStock) {
+    auto& yard = Object::Create("Yard").Add<StockPiles>();
+    yard.factoryId = "forest";
+    for (int i = 0; i < 4; ++i) yard.piles.push_back(yard.Owner().AddChild("Pile"));
+    for (const auto& [share, shown] : {std::pair{0.001f, 0}, {0.01f, 1}, {0.6f, 3}, {1.f, 4}}) {
+        SetStock("forest", "wood", share * game->Factories().StorageLimit("forest"));
+        game.Run(1.6f);
+        EXPECT_EQ(std::ranges::count_if(yard.piles, [](const auto& pile) { return pile->IsActive(); }), shown);
+    }
+}
+
+}  // namespace
+}  // namespace Railway::Game
