@@ -23,9 +23,8 @@ Recipe FlowerBed(float length, Color bloom) {
         Block(m, {}, {length, 0.4f, 0.8f}, Hue::White);
         Frustum(m, {0, 0.4f, 0}, {length - 0.1f, 0.7f}, {length - 0.4f, 0.4f}, 0.25f, Hue::Leaf);
         float side = 1;
-        for (float x = 0.35f - length / 2; x < length / 2 - 0.2f; x += 0.42f, side = -side)
-            m.Taper({x, 0.55f, side * 0.13f}, {x, 0.88f, side * 0.13f}, 0.24f, 0, bloom.Shaded(1 + side * 0.1f), 4,
-                    false);
+        for (float x = 0.35f - length / 2; x < length / 2 - 0.2f; x += 0.55f, side = -side)
+            m.Blob({x, 0.7f + side * 0.05f, side * 0.12f}, {0.3f, 0.2f, 0.3f}, Lerp(bloom, Hue::White, side * 0.3f));
     };
 }
 
@@ -34,11 +33,44 @@ Recipe Kiosk(Color color) {
         Block(m, {}, {3, 2.6f, 2.2f}, Hue::Cream);
         Block(m, {}, {3.1f, 0.95f, 2.4f}, color);
         Pane(m, {0, 1.6f, 1.15f}, {2.5f, 1.1f}, Axis::Forward, Hue::LitGlass);
+        for (const float side : {-1.f, 1.f}) Pane(m, {side * 1.55f, 1.7f, 0}, {1.5f, 1}, {side, 0, 0}, Hue::LitGlass);
         Frustum(m, {0, 2.6f, 0}, {3.4f, 2.6f}, {1.2f, 0}, 0.7f, color);
         for (int stripe = -3; stripe <= 3; ++stripe) {
             const float x = static_cast<float>(stripe) * 0.45f;
             Beam(m, {x, 2.55f, 1.1f}, {x, 2.2f, 2}, {0.45f, 0.05f}, stripe % 2 ? color : Hue::White);
         }
+    };
+}
+
+Recipe Bunting(float length) {
+    return [=](LowPolyMesh& m) {
+        constexpr std::array Cloths{Hue::Red, Hue::White, Hue::Blue, Hue::Yellow};
+        constexpr float Sag = 0.8f, Pennant = 0.55f;
+        const auto point = [&](float z) { return Vec3(0, -4 * Sag * z * (length - z) / Square(length), z); };
+        size_t cloth = 0;
+        for (float z = Pennant / 2; z + Pennant < length; z += Pennant, ++cloth)
+            for (const Vec3 side : {Axis::Left, Axis::Right})
+                m.Face({point(z), point(z + Pennant), point(z + Pennant / 2) + Axis::Down * 0.5f}, side,
+                       Cloths[cloth % Cloths.size()]);
+    };
+}
+
+void LuggageCart(LowPolyMesh& m) {
+    Block(m, {0, 0.35f, 0}, {0.9f, 0.08f, 1.8f}, Hue::Timber);
+    for (const float z : {-0.6f, 0.6f}) m.Cylinder({-0.48f, 0.2f, z}, {0.48f, 0.2f, z}, 0.2f, Hue::Iron, 6);
+    Railing(m, {-0.4f, 0.4f, -0.88f}, {0.4f, 0.4f, -0.88f}, Hue::Red, 0.8f);
+    Block(m, {0, 0.43f, -0.35f}, {0.75f, 0.5f, 0.9f}, Hue::Rust);
+    Block(m, {0, 0.43f, 0.5f}, {0.7f, 0.35f, 0.6f}, Hue::Blue);
+    Block(m, {0.05f, 0.93f, -0.3f}, {0.5f, 0.25f, 0.7f}, Hue::Yellow);
+}
+
+Recipe NoticeBoard(Color color) {
+    return [=](LowPolyMesh& m) {
+        for (const float x : {-1.25f, 1.25f}) Block(m, {x, 0, 0}, {0.12f, 2.3f, 0.14f}, color);
+        Block(m, {0, 0.95f, 0}, {2.5f, 1.3f, 0.08f}, color);
+        Frustum(m, {0, 2.3f, 0}, {2.9f, 0.7f}, {2.5f, 0}, 0.3f, color);
+        for (const auto& [x, paper] : {std::pair{-0.78f, Hue::Water}, {0.f, Hue::White}, {0.78f, Hue::Orange}})
+            Pane(m, {x, 1.6f, 0.06f}, {0.68f, 1.05f}, Axis::Forward, Glowing(paper, 0.4f));
     };
 }
 

@@ -10,6 +10,12 @@ void LitterBin(LowPolyMesh& m);
 /// A trough of flowers that is long along x.
 Recipe FlowerBed(float length, Color bloom);
 Recipe Kiosk(Color color);
+/// Pennants on a line that sags from the origin to a point along z.
+Recipe Bunting(float length);
+/// A hand cart full of suitcases.
+void LuggageCart(LowPolyMesh& m);
+/// A map, a timetable and a poster under a little roof.
+Recipe NoticeBoard(Color color);
 /// Pickets along z, from the origin on.
 Recipe PicketFence(float length, Color color);
 

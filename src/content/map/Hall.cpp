@@ -76,7 +76,7 @@ void WindowStyle::Draw(LowPolyMesh& m, Vec3 center, Vec3 normal, bool lit) const
     const auto pane = arched ? ArchedPane : Pane;
     const Vec3 out = normal * Relief;
     pane(m, center + out, size + 0.3f, normal, frame);
-    pane(m, center + out * 2.f, size, normal, lit ? Hue::LitGlass : Hue::Glass);
+    pane(m, center + out * 2.f, size, normal, lit ? glass.WithAlpha(Hue::LitGlass.a) : glass);
     Pane(m, center + out * 3.f, {0.09f, size.y}, normal, frame);
     Pane(m, center + out * 3.f + Axis::Up * (size.y / 6), {size.x, 0.09f}, normal, frame);
 }

@@ -9,6 +9,7 @@ struct WindowStyle {
     float pitch = 3.2f;     ///< metres from one to the next; 0 for none
     bool arched = false;
     Color frame = Hue::White;
+    Color glass = Hue::Glass;
 
     /// `center` lies on the wall.
     void Draw(LowPolyMesh& m, Vec3 center, Vec3 normal, bool lit = true) const;

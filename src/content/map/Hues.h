@@ -16,6 +16,7 @@ inline constexpr Color Asphalt = Color::Hex(0x5f6269), Gravel = Color::Hex(0xc4a
 inline constexpr Color Steel = Color::Hex(0x8794a0), Iron = Color::Hex(0x3e4852), Silver = Color::Hex(0xcfd6dc);
 inline constexpr Color Rust = Color::Hex(0x94502f), Copper = Color::Hex(0xd07a3c), Ore = Color::Hex(0x9a5a40);
 inline constexpr Color Bark = Color::Hex(0x75502f), Timber = Color::Hex(0xa9743f), Sawn = Color::Hex(0xe6c085);
+inline constexpr Color BarnRed = Color::Hex(0xb0432f);
 inline constexpr Color Straw = Color::Hex(0xe0bd55), Leaf = Color::Hex(0x4c9440), Water = Color::Hex(0x58b4dc);
 
 inline constexpr Color Glass = Color::Hex(0x4a7096), LitGlass = Glowing(Glass, 0.85f);

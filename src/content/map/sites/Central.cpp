@@ -9,7 +9,10 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr Color Wall = Color::Hex(0xf0c987), Verdigris = Color::Hex(0x4fa08e), Ironwork = Color::Hex(0x27695f);
+constexpr float Floodlit = 0.14f;  ///< of a lit window
+constexpr Color Terracotta = Color::Hex(0xc48b6c);
+constexpr Color Wall = Glowing(Color::Hex(0xf0c987), Floodlit), Verdigris = Color::Hex(0x4fa08e),
+                Ironwork = Color::Hex(0x27695f);
 
 /// Whatever is tall keeps 70 m from the middle of the platforms, round which the graphics screen flies its camera.
 constexpr float HallX = 36, HallZ = 88;
@@ -31,6 +34,11 @@ void DrawCanopyBay(LowPolyMesh& m) {
         Rod(m, {x, Y - 0.8f, 0}, {0, Y + 0.1f, 0}, 0.1f, Ironwork);
         Beam(m, {side * Reach, Y + 0.05f, 0}, {side * 0.9f, Y + 0.7f, 0}, {CanopyBay, 0.12f}, Verdigris);
         Beam(m, {side * 0.95f, Y + 0.75f, 0}, {0, Y + 1.35f, 0}, {CanopyBay - 0.5f, 0.06f}, Color::Hex(0xbfe3ee));
+        m.Face({{side * Reach, Y - 0.05f, -Half},
+                {side * Reach, Y - 0.05f, Half},
+                {side * 0.9f, Y + 0.6f, Half},
+                {side * 0.9f, Y + 0.6f, -Half}},
+               {-side, -0.3f, 0}, Glowing(Hue::White, Floodlit));
         m.Box({side * Reach, Y - 0.08f, 0}, {0.08f, 0.42f, CanopyBay}, Hue::White);
     }
     for (const float z : {-Half + 0.1f, Half - 0.1f})
@@ -50,13 +58,14 @@ void Furnish(const Platform& platform, const Site& site, int firstTrack) {
     for (float z = CanopyFrom + CanopyBay / 2; z < CanopyTo; z += CanopyBay, ++bay) {
         const Lot columns = platform.Occupy({0, z}, {2.8f, 0.3f});
         columns.Structure(DrawCanopyBay);
-        columns.LightPool(4.4f);
+        for (const float along : {-2.5f, 0.f, 2.5f}) columns.At(0, along).LightPool(4.2f);
         const float between = z + CanopyBay / 2;
         if (bay % 3 == 1) {
             for (const float side : {-1.f, 1.f})
                 platform.Occupy({side * 0.35f, between}, {0.7f, 2}, 90 * side).Detail(Bench);
             platform.Occupy({0, between + 1.7f}, {0.5f, 0.5f}).Detail(LitterBin);
         }
+        if (bay % 6 == 0) platform.Occupy({0, between}, {1, 2}, 12).Detail(LuggageCart);
         if (bay % 6 == 2) platform.top.At(0, between).Detail(DrawPlatformClock);
         if (bay % 6 == 3) platform.Occupy({0, between}, {3, 3.2f}, 90).Detail(Kiosk(bay > 6 ? Hue::Red : Hue::Blue));
     }
@@ -216,7 +225,8 @@ void PutLawn(const Lot& lot, Vec2 size) {
     });
     for (const float end : {-1.f, 1.f}) {
         for (const float side : {-1.f, 1.f})
-            lot.At(side * size.x * 0.28f, end * size.y * 0.3f).Plant(TreeKind::Maple, 0.6f);
+            lot.At(side * size.x * 0.28f, end * size.y * 0.3f)
+                .Plant(side == end ? TreeKind::Apple : TreeKind::Maple, side == end ? 0.9f : 0.5f);
         lot.At(0, end * (size.y / 2 + 0.7f), 90 - 90 * end).Detail(Bench);
     }
     lot.Raised(0.2f).Detail(FlowerBed(size.x * 0.6f, Hue::Pink));
@@ -226,13 +236,18 @@ void LaySquare(const Lot& lot) {
     constexpr float Middle = (SquareFrom + SquareTo) / 2, From = -140, To = 150;
     lot.Pave({SquareFrom, From}, {SquareTo, To}, Hue::Flagstone);
     for (float z = From + 8; z < To; z += 12) lot.Pave({SquareFrom, z}, {SquareTo, z + 0.8f}, Hue::Stone, 1);
-    lot.Pave({HallX + HallSize.x / 2, HallZ - 7}, {SquareTo, HallZ + 7}, Color::Hex(0xc48b6c), 2);
+    lot.Pave({HallX + HallSize.x / 2, HallZ - 7}, {SquareTo, HallZ + 7}, Terracotta, 2);
+    lot.At(Middle, 0).Surface([](LowPolyMesh& m) { Disc(m, {0, 0.1f, 0}, 12, Axis::Up, Terracotta, 16); });
     lot.At(Middle, 0).Structure(DrawFountain);
+    lot.At(Middle, 0).Raised(0.65f).LightPool(7);
+    for (const float heading : {45.f, 135.f, 225.f, 315.f}) lot.At(Middle, 0, heading).At(0, -11).Detail(Bench);
+    for (const float z : {-128.f, -110.f}) PutLawn(lot.At(Middle + 14, z), {17, 13});
     for (const float x : {Middle - 16, Middle + 14})
         for (const float z : {-84.f, -54.f, -24.f, 24.f}) PutLawn(lot.At(x, z), {17, 20});
     for (const float z : {62.f, 114.f}) PutLawn(lot.At(Middle + 14, z), {15, 28});
     for (float z = From + 6; z < To; z += 27) {
-        for (const float x : {SquareFrom + 2, PavementX - 2.5f}) {
+        for (const float x : {SquareFrom + 2, Middle + 3, PavementX - 2.5f}) {
+            if (x == Middle + 3 && std::abs(z) < 14) continue;  // the fountain
             PutLantern(lot.At(x, z), Ironwork);
             lot.At(x, z).Raised(WalkingHeight).LightPool(9);
         }

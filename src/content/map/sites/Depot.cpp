@@ -17,6 +17,7 @@ constexpr float HangarX = 22, HangarZ = -216;
 constexpr Vec3 HangarSize{23, 9.5f, 80};
 constexpr float RoadSpacing = 6, DoorWidth = 5, DoorHeight = 7.8f, WallThickness = 0.5f;
 constexpr float FloorHeight = RailAboveGround - 0.1f;  ///< the rails are let into it
+constexpr Color Daylight = Color::Hex(0xb5e6ff);       ///< a window seen from within
 constexpr std::array Roads{-RoadSpacing, 0.f, RoadSpacing};
 constexpr WindowStyle WorksWindows{.size = {2.4f, 4.2f}, .pitch = 5, .arched = true, .frame = Hue::Cream};
 
@@ -24,18 +25,24 @@ void DrawHangarWalls(LowPolyMesh& m) {
     const float half = HangarSize.x / 2, end = HangarSize.z / 2;
     for (const float x : {-half, half}) {
         Block(m, {x, 0, 0}, {WallThickness, HangarSize.y, HangarSize.z}, Hue::Brick);
+        const Vec3 inward(-Sign(x), 0, 0), lining = Vec3(x, 0, 0) + inward * (WallThickness / 2 + 0.02f);
+        Pane(m, lining + Axis::Up * 5.5f, {HangarSize.z, 7}, inward, Glowing(Hue::White, 0.25f));
+        Pane(m, lining + Axis::Up, {HangarSize.z, 2}, inward, Hue::Teal);
         m.Box({x, HangarSize.y - 0.3f, 0}, {1.1f, 0.6f, HangarSize.z + 1}, Hue::Cream);
         for (float z = -end; z <= end; z += 8) Block(m, {x, 0, z}, {1, HangarSize.y - 0.5f, 0.9f}, Hue::Cream);
         for (const float face : {-1.f, 1.f})
             for (float z = 4 - end; z < end; z += 8)
-                WindowStyle{.size = {3.6f, 5}, .arched = true, .frame = Hue::Cream}.Draw(
-                    m, {x + face * WallThickness / 2, 5, z}, {face, 0, 0});
+                WindowStyle{.size = {3.6f, 5},
+                            .arched = true,
+                            .frame = Hue::Cream,
+                            .glass = face * x < 0 ? Daylight : Hue::Glass}
+                    .Draw(m, {x + face * WallThickness / 2, 5, z}, {face, 0, 0});
     }
     Block(m, {0, 0, -end}, {HangarSize.x, HangarSize.y, WallThickness}, Hue::Brick);
     m.Box({0, (DoorHeight + HangarSize.y) / 2, end}, {HangarSize.x, HangarSize.y - DoorHeight, WallThickness},
           Hue::Brick);
     for (const float x : Roads) {
-        WorksWindows.Draw(m, {x, 5, -end - WallThickness / 2}, Axis::Back);
+        for (const float face : {-1.f, 1.f}) WorksWindows.Draw(m, {x, 5, face * WallThickness / 2 - end}, {0, 0, face});
         m.Box({x, DoorHeight, end}, {DoorWidth, 0.4f, 0.8f}, Hue::Yellow);
     }
     const float outerPier = half - RoadSpacing - DoorWidth / 2;
@@ -52,13 +59,17 @@ void DrawHangarRoof(LowPolyMesh& m) {
     const float half = HangarSize.x / 2, end = HangarSize.z / 2;
     const Posed eaves(m, {0, HangarSize.y, 0});
     VaultRoof(m, {}, {HangarSize.x + 1, Rise, HangarSize.z + WallThickness}, Hue::Cream, Hue::Slate);
+    // The ceiling faces the windows' light, not the floor's shade, or the hall would be a cave.
+    for (const float side : {-1.f, 1.f})
+        m.Face({{side * half, 0, -end}, {side * half, 0, end}, {0, Rise - 0.3f, end}, {0, Rise - 0.3f, -end}},
+               {-side, -0.1f, 0}, Glowing(Hue::White, 0.25f));
     Block(m, {0, Rise - 0.2f, 0}, {3.6f, 1.5f, HangarSize.z - 14}, Hue::LitGlass);
     GableRoof(m, {0, Rise + 1.3f, 0}, {3.6f, 0.8f, HangarSize.z - 14}, Hue::Cream, Hue::Slate, 0.4f);
     for (const float side : {-1.f, 1.f}) ClockFace(m, {0, 2.3f, side * (end + 0.3f)}, 1.4f, {0, 0, side});
     for (float z = 8 - end; z < end; z += 8) {
-        Rod(m, {-half, 0, z}, {half, 0, z}, 0.3f, Hue::Silver);
+        Rod(m, {-half, 0, z}, {half, 0, z}, 0.3f, Hue::Teal);
         for (const float x : Roads) {
-            Rod(m, {x, 0, z}, {0, Rise, z}, 0.2f, Hue::Silver);
+            Rod(m, {x, 0, z}, {0, Rise, z}, 0.2f, Hue::Teal);
             m.Box({x, -0.3f, z}, {1.6f, 0.2f, 0.5f}, Hue::Lamplight);
         }
     }
@@ -180,6 +191,24 @@ void PutClutter(const Lot& lot) {
     for (const float z : {-260.f, -170.f, -125.f, -55.f, 10.f}) PutFloodlight(lot.At(z < -250 ? 44 : 38, z));
 }
 
+/// What the menu shows behind the train when it looks across the main line.
+void PutFarSide(const Lot& lot) {
+    lot.At(-14, -262).OnGround().Building(SignalCabin());
+    lot.At(-24, -236).OnGround().Building(Hall{.size = {9, 4.6f, 22},
+                                               .wall = Hue::Timber,
+                                               .rise = 3,
+                                               .windows = {.size = {1.6f, 1}, .pitch = 4.4f},
+                                               .trim = Hue::Cream,
+                                               .door = {2.8f, 3},
+                                               .doorEvery = 2,
+                                               .doorColor = Hue::Green});
+    lot.At(-16, -248).OnGround().Structure(Crates);
+    lot.At(-26, -216).OnGround().Building(Silo(3, 11, Hue::Teal));
+    lot.Paint({-32, -268}, {-9, -210}, Soil::Gravel);
+    for (float z = -290; z < -200; z += 11)
+        lot.At(-42 + 5 * std::sin(z), z).Plant(std::sin(z * 3) > 0 ? TreeKind::Oak : TreeKind::Birch);
+}
+
 void LayGrounds(const Lot& lot) {
     lot.Paint({8, -260}, {64, 60}, Soil::Gravel);
     lot.Pave({8, -272}, {58, -258}, Hue::Asphalt);
@@ -205,6 +234,7 @@ void BuildDepot(const Lot& lot, const Site&) {
     PutWorkshops(lot);
     PutServicing(lot);
     PutClutter(lot);
+    PutFarSide(lot);
 }
 
 }  // namespace Railway::Content

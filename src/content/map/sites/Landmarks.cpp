@@ -10,7 +10,7 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr float HubHeight = 56, WindHeading = 40;
+constexpr float HubHeight = 56, WindHeading = 140;
 constexpr Color Beacon = Glowing(Color::Hex(0xff3020), 0.6f);
 
 void DrawWaterTower(LowPolyMesh& m) {
@@ -68,7 +68,7 @@ void DrawOnionDome(LowPolyMesh& m, Vec3 base, float radius, Color color) {
 void DrawChurch(LowPolyMesh& m) {
     constexpr Color Roof = Color::Hex(0x3f9478), Azure = Color::Hex(0x3f7fd0);
     Hall hall{.size = {13, 12, 13},
-              .wall = Hue::White,
+              .wall = Glowing(Hue::White, 0.14f),
               .roof = Roof,
               .shape = Hall::Roof::Hip,
               .rise = 3.4f,
@@ -157,6 +157,16 @@ void DrawSteamEngine(LowPolyMesh& m) {
 
 void PutWaterTower(const Lot& lot) {
     lot.Building(DrawWaterTower);
+    lot.Paint({-13, -13}, {13, 13}, Soil::Flowers);
+    lot.At(-2, -12, 90)
+        .OnGround()
+        .Building(Hall{.size = {5, 3.2f, 8},
+                       .wall = Hue::Brick,
+                       .rise = 1.9f,
+                       .windows = {.size = {0.9f, 1.4f}, .pitch = 2.6f, .arched = true},
+                       .trim = Hue::Cream,
+                       .doorColor = Hue::Green});
+    for (const float heading : {20.f, 70.f, 290.f}) lot.At(0, 0, heading).At(0, 8).Plant(TreeKind::Bush);
 }
 
 void PutTvTower(const Lot& lot) {

@@ -172,7 +172,8 @@ void BuildQuarry(const Lot& lot, const Site& site) {
     for (const float side : {-1.f, 1.f}) {
         lot.Structure(Conveyor({78, 5, side * 8}, {56, 18, side * 62}, Hue::Yellow));
         lot.At(55, side * 64).Structure(Mound({21, 15, 22}, side > 0 ? Hue::Ore : Hue::Stone));
-        lot.Paint({30, side * 64 - 28}, {82, side * 64 + 28}, Soil::Ore);
+        for (const float turn : {0.f, 30.f, 60.f})
+            lot.At(55, side * 64, turn).Paint(Vec2(-18), Vec2(18), side > 0 ? Soil::Ore : Soil::Cinders);
     }
     lot.At(50, 118).Structure(Mound({16, 10, 18}, Hue::Gravel));
     lot.At(27, 88, 200).Structure(DrawExcavator);

@@ -35,9 +35,22 @@ void DrawSlab(LowPolyMesh& m, const SiteLayout::Platform& plan) {
     for (float z = (FlagLength - SlabLength) / 2; z < SlabLength / 2; z += FlagLength, dark = !dark)
         for (const bool right : {false, true})
             Patch(m, {paved.x + flagWidth * (right ? 1.5f : 0.5f), 0.02f, z}, {flagWidth, FlagLength},
-                  Hue::Flagstone.Shaded(dark == right ? 0.9f : 0.84f));
+                  Hue::Flagstone.Shaded(dark == right ? 0.98f : 0.88f));
     for (float z = 2.5f - SlabLength / 2; z < SlabLength / 2; z += 5)
         Block(m, {0, -PlatformHeight, z}, {plan.width - 0.2f, PlatformHeight - Coping, 0.45f}, Hue::Concrete);
+}
+
+/// The chevrons that a driver sees first; they face +z.
+void DrawEndMarking(LowPolyMesh& m, float width) {
+    constexpr float Stripe = 0.5f, Top = -Coping, Bottom = Top - 0.55f;
+    Block(m, {0, -PlatformHeight, -0.2f}, {width - 0.1f, PlatformHeight - Coping, 0.44f}, Hue::Concrete);
+    Pane(m, {0, (Top + Bottom) / 2, 0.05f}, {width - 0.1f, Top - Bottom}, Axis::Forward, Hue::Yellow);
+    for (float x = 0.25f - width / 2; x + 2 * Stripe < width / 2 + 0.3f; x += 2 * Stripe)
+        m.Face({{x, Bottom, 0.08f},
+                {x + Stripe * 0.8f, Bottom, 0.08f},
+                {x + Stripe * 1.3f, Top, 0.08f},
+                {x + Stripe / 2, Top, 0.08f}},
+               Axis::Forward, Hue::Black);
 }
 
 }  // namespace
@@ -51,6 +64,8 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
     crowd.trackSide = plan.trackSide;
     for (float z = SlabLength / 2 - PlatformEnd; z < PlatformEnd; z += SlabLength)
         top.At(0, z).Structure([plan](LowPolyMesh& m) { DrawSlab(m, plan); });
+    for (const float end : {-1.f, 1.f})
+        top.At(0, end * PlatformEnd, 90 - 90 * end).Detail([plan](LowPolyMesh& m) { DrawEndMarking(m, plan.width); });
     top.Raised(-PlatformHeight).Collider({plan.width, PlatformHeight, PlatformLength});
 }
 
@@ -63,7 +78,8 @@ Lot Platform::Occupy(Vec2 at, Vec2 size, float turn) const {
 void Platform::Light(Vec2 at, Color color) const {
     PutLantern(Occupy(at, {0.3f, 0.3f}, 90), color);
     const float radius = plan.width * 0.62f;
-    for (const float along : {-0.7f, 0.f, 0.7f}) top.At(0, at.y + along * radius).LightPool(radius);
+    for (const float along : {-1.4f, -0.7f, -0.2f, 0.2f, 0.7f, 1.4f})
+        top.At(0, at.y + along * radius).LightPool(radius);
 }
 
 }  // namespace Railway::Content

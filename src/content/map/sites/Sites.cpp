@@ -31,6 +31,7 @@ void BuildSites(MapBuild& map) {
     for (const Site& site : map.country.railway.sites)
         Builders.at(static_cast<size_t>(site.kind))(Lot(map, "Sites", site.frame), site);
     BuildLandmarks(map);
+    BuildPier(map);
     BuildSights(map);
 }
 

@@ -21,7 +21,9 @@ void BuildCompanyBase(const Lot& lot, const Site& site);
 
 /// With their photo targets.
 void BuildLandmarks(MapBuild& map);
-/// Farms, mills, huts and power lines along the railway, and the piers of the lake.
+/// With its lighthouse and its boats, where the railway comes nearest to the open lake.
+void BuildPier(MapBuild& map);
+/// Farms, mills, huts and power lines along the railway.
 void BuildSights(MapBuild& map);
 
 }  // namespace Railway::Content

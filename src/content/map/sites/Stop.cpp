@@ -31,8 +31,9 @@ constexpr std::array Liveries{
 
 constexpr float HouseX = 15.5f, HouseZ = -44;  ///< ahead of a train that stands facing the foot crossing
 constexpr float TerraceLength = 34;
-constexpr float FootwayX = 26, FootwayWidth = 3;
+constexpr float FootwayX = 27.5f, FootwayWidth = 3;
 constexpr float StairsOffset = 0.9f, StairsRun = 3.3f;  ///< metres; where the crowd expects the stairs
+constexpr float Landing = 5.5f;  ///< metres of paving beside the stairs, over which the crowd lays its own path
 constexpr float ShelterLength = 14;
 
 /// Open toward +z.
@@ -105,6 +106,7 @@ void PutStationHouse(const Lot& lot, const Site& site, const Livery& livery) {
         }
     });
     PutNameBoard(terrace.At(-6.3f, 0, 90).Raised(3.85f), site.id, 5);
+    lot.Pave({HouseX + Half, HouseZ - 2.5f}, {FootwayX + 2, HouseZ + 2.5f}, Hue::Gravel, 1);
     for (const float z : {-8.5f, 8.5f}) {
         terrace.At(-4.3f, z, -90).Detail(Bench);
         terrace.At(-5, z * 1.75f).Detail(FlowerBed(3, livery.bloom));
@@ -152,9 +154,14 @@ void Furnish(const Platform& platform, const Site& site, const Livery& livery) {
         platform.Occupy({back * 1.6f, z + 1.6f}, {0.5f, 0.5f}).Detail(LitterBin);
         platform.Occupy({back * 1.45f, z - 2.8f}, {0.8f, 2.4f}, 90).Detail(FlowerBed(2.4f, livery.bloom));
     }
+    for (const float z : {-72.f, -24.f, 0.f, 48.f})
+        if (!byTheHouse(z + 12)) platform.top.At(back * 1.6f, z).Raised(4.3f).Detail(Bunting(24));
+    for (const float z : {-77.f, 6.f})
+        platform.Occupy({back * 1.7f, z}, {0.4f, 2.6f}, toTrack).Detail(NoticeBoard(livery.ironwork));
+    platform.Occupy({back * 1.2f, villageSide ? -30 : -46}, {1, 2}, 8).Detail(LuggageCart);
     // Turned toward the trains that call at this platform, so that it reads from the cab.
     for (const float z : villageSide ? std::vector{-88.f, 54.f} : std::vector{-56.f, 86.f})
-        PutNamePost(platform.top.At(back * 1.5f, z, 50), site.id, 3.8f, 2.9f);
+        PutNamePost(platform.top.At(back * 0.9f, z, 55), site.id, 3.4f, 2.9f);
 }
 
 /// How far from the line the village's road runs.
@@ -170,9 +177,10 @@ void LayFootways(const Lot& lot, const Site& site, const Livery& livery) {
     const float stairs = site.Layout().platforms.front().x + StairsOffset;
     lot.Pave({FootwayX - half, crossing - half}, {FootwayX + half, half}, Hue::Gravel);
     lot.Pave({FootwayX + half, -half}, {road, half}, Hue::Gravel);
-    lot.Pave({stairs + half, crossing - half}, {FootwayX - half, crossing + half}, Hue::Gravel);
+    lot.Pave({stairs + Landing, crossing - half}, {FootwayX - half, crossing + half}, Hue::Gravel);
     for (const float x : {-stairs, stairs})
-        lot.Pave({x - half, crossing - half}, {x + half, -PlatformEnd - StairsRun + 0.5f}, Hue::Gravel);
+        lot.Pave({x - half, crossing - half}, {x + (x > 0 ? Landing : half), -PlatformEnd - StairsRun + 0.5f},
+                 Hue::Gravel);
     for (const Vec2 at : {Vec2(FootwayX + 2.2f, crossing), Vec2(FootwayX + 2.2f, HouseZ), Vec2(FootwayX + 2.2f, -2.2f),
                           Vec2(-stairs - 2.2f, crossing), Vec2(road - 8, -2.2f)}) {
         PutLantern(lot.At(at.x, at.y), livery.ironwork);
@@ -182,7 +190,7 @@ void LayFootways(const Lot& lot, const Site& site, const Livery& livery) {
     const auto point = [&](float x, float z, float y = WalkingHeight) { return lot.Point({x, y, z}); };
     AddStreet(lot.Map(), {point(FootwayX, crossing), point(FootwayX, 0), point(road - 1, 0)});
 
-    constexpr float Deck = MainTrackOffset + 1.6f;
+    constexpr float Deck = MainTrackOffset + 2;
     const float approach = -PlatformEnd - StairsRun - 1, wait = approach - crossing;
     AddRoute(lot.Map(),
              {.points = {point(-stairs, approach), point(-stairs, crossing), point(-Deck, crossing, RailAboveGround),
@@ -202,6 +210,7 @@ void PlantGrounds(const Lot& lot, const Livery& livery) {
         lot.At(18 + 2 * sway, z).Plant(livery.tree, 0.85f - 0.15f * sway);
         lot.At(11, z + 6).Plant(TreeKind::Bush, 0.9f);
     }
+    lot.Paint({-22, -100}, {-9, 100}, Soil::Flowers);
     lot.Paint({9, -15}, {23, 100}, Soil::Flowers);
 }
 

@@ -8,7 +8,7 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr Color BarnRed = Color::Hex(0xa8402f), Sawdust = Color::Hex(0xe3c07a);
+constexpr Color Sawdust = Color::Hex(0xe3c07a);
 
 /// Open all round, so that the great blade shows.
 void DrawSawShed(LowPolyMesh& m) {
@@ -21,8 +21,8 @@ void DrawSawShed(LowPolyMesh& m) {
         }
         m.Box({0, Size.y, z}, {Size.x, 0.4f, 0.4f}, Hue::Bark);
     }
-    Block(m, {Size.x / 2, 0, 0}, {0.2f, Size.y, Size.z}, BarnRed);
-    GableRoof(m, {0, Size.y, 0}, {Size.x, 4, Size.z}, BarnRed, Hue::Green, 1.2f);
+    Block(m, {Size.x / 2, 0, 0}, {0.2f, Size.y, Size.z}, Hue::BarnRed);
+    GableRoof(m, {0, Size.y, 0}, {Size.x, 4, Size.z}, Hue::BarnRed, Hue::Green, 1.2f);
     Block(m, {-3, 0, 0}, {2.6f, 1.5f, Size.z + 14}, Hue::Iron);
     m.Cylinder({-3, 2.3f, 3}, {-3, 2.3f, 15}, 0.8f, Hue::Bark);
     Disc(m, {-3, 2.3f, 2.97f}, 0.8f, Axis::Back, Hue::Sawn, 8);
@@ -85,14 +85,14 @@ void BuildSawmill(const Lot& lot, const Site& site) {
     shed.At(-3, 0, 90).Raised(2).Turning(Scenery::Bake("Saw blade", DrawSawBlade), 1.3f);
     shed.Raised(0.4f).LightPool(11);
     lot.At(66, -6).Building(Hall{.size = {20, 9, 44},
-                                 .wall = BarnRed,
+                                 .wall = Hue::BarnRed,
                                  .roof = Hue::Green,
                                  .rise = 6,
                                  .floors = 2,
                                  .windows = {.size = {2, 1.6f}, .pitch = 4.6f},
                                  .door = {3.6f, 4}});
     PutSmokestack(lot.At(70, 24), 28, false);
-    lot.Structure(Conveyor({60, 3, -28}, {46, 13, -62}, BarnRed));
+    lot.Structure(Conveyor({60, 3, -28}, {46, 13, -62}, Hue::BarnRed));
     lot.At(45, -64).Structure(SawdustHeap(13));
     for (const float z : {62.f, -92.f}) lot.At(36, z, z > 0 ? -140 : -40).Structure(DrawLogCrane);
 

@@ -4,6 +4,7 @@
 #include "content/map/Hall.h"
 #include "content/map/Shapes.h"
 #include "content/map/sites/Yard.h"
+#include "engine/base/Random.h"
 #include "game/stations/StockPiles.h"
 
 namespace Railway::Content {
@@ -26,21 +27,33 @@ void PutFences(const Lot& lot, Color color) {
     }
 }
 
+/// Bare earth and weeds, so that no yard is one flat colour.
+void WearGround(const Lot& lot) {
+    constexpr std::array Soils{Soil::Earth, Soil::Verge, Soil::DryGrass};
+    RandomGenerator random(RoundToInt(std::abs(lot.Frame().position.x)));
+    for (int patch = 0; patch < 36; ++patch) {
+        const Vec3 spot{random.Range(YardFrom + 20, YardTo), random.Range(0.f, 180.f), random.Range(-YardEnd, YardEnd)};
+        const Vec2 half{random.Range(2.5f, 5.f), random.Range(4.f, 11.f)};
+        lot.At(spot.x, spot.z, spot.y).Paint(-half, half, random.Pick(Soils));
+    }
+}
+
 }  // namespace
 
 void LayOutWorks(const Lot& lot, const Site& site, Soil soil, Color color) {
     const float half = ServiceRoadWidth / 2, end = site.Layout().grounds.Max().y;
     lot.Paint({YardFrom, -YardEnd}, {YardTo, YardEnd}, soil);
+    WearGround(lot);
     lot.Surface([=](LowPolyMesh& m) {
         Patch(m, {ServiceRoad, 0.06f, 0}, {2 * half, 2 * end}, Hue::Asphalt);
         for (float z = -96; z <= 96; z += 8)
-            Patch(m, {YardFrom + 8, 0.06f, z}, {16, 8}, Hue::Concrete.Shaded(Repeat(z, 16) < 4 ? 0.92f : 0.86f));
+            Patch(m, {YardFrom + 8, 0.06f, z}, {16, 8}, Hue::Concrete.Shaded(Repeat(z, 16) < 4 ? 1.03f : 0.97f));
         Patch(m, {YardFrom + 0.6f, 0.08f, 0}, {0.35f, 200}, Hue::Yellow);
     });
     PutFences(lot, color);
     for (const float z : {-100.f, 100.f}) PutFloodlight(lot.At(YardFrom + 3, z));
     for (const float z : {-35.f, 35.f}) PutFloodlight(lot.At(YardFrom + 17, z));
-    for (const float z : {-114.f, 114.f}) PutNamePost(lot.At(YardFrom + 6, z, -20 * Sign(z)), site.id, 9, 5);
+    for (const float z : {-114.f, 114.f}) PutNamePost(lot.At(YardFrom + 4, z, -20 * Sign(z)), site.id, 6.5f, 6.5f);
 
     lot.At(34, -136).Building(Hall{.size = {9, 6.4f, 18},
                                    .wall = Hue::White,

@@ -1,0 +1,89 @@
+#include "MapGame.h"
+#include "engine/physics/Physics.h"
+#include "game/photo/PhotoTarget.h"
+#include "game/stations/PlatformCrowd.h"
+#include "game/stations/StationFootpath.h"
+#include "game/stations/StationSign.h"
+#include "game/stations/StockPiles.h"
+#include "game/track/CargoStation.h"
+#include "game/track/LevelCrossing.h"
+#include "game/track/TrackSegment.h"
+
+#include <gmock/gmock.h>
+
+namespace Railway::Content {
+namespace {
+
+using namespace Game;
+
+template <class T> bool SiteHas(const std::string& id) {
+    return std::ranges::any_of(Scene::FindAll<T>(), [&](const T* component) { return component->factoryId == id; });
+}
+
+void ExpectEverySiteFitted(const GameCatalog& catalog) {
+    for (const auto& site : catalog.factories) {
+        EXPECT_TRUE(SiteHas<StationSign>(site->id)) << site->id;
+        EXPECT_EQ(SiteHas<PlatformCrowd>(site->id), site->kind == FactoryKind::Station) << site->id;
+        EXPECT_EQ(SiteHas<StockPiles>(site->id), site->kind != FactoryKind::Station) << site->id;
+    }
+}
+
+void ExpectAPlatformAtEveryDoor() {
+    for (const Ref<CargoStation>& zone : CargoStation::All()) {
+        if (!SiteHas<PlatformCrowd>(zone->factoryId)) continue;
+        const Vec3 rail = zone->segment->GetPosition(zone->distance);
+        const Vec3 right = Normalized(Cross(Axis::Up, zone->segment->GetPosition(zone->distance + 1) - rail));
+        const Vec3 outward = right * static_cast<float>(PlatformCrowd::SideOf(rail, right));
+        const auto floor = Physics::Raycast({rail + outward * 1.9f + Axis::Up * 2.f, Axis::Down}, 3);
+        ASSERT_TRUE(floor) << zone->factoryId;
+        EXPECT_NEAR(floor->point.y - rail.y, 1.2f, 0.02f) << zone->factoryId;
+    }
+}
+
+/// A crowd that finds no route of its own sends its people straight across the rails.
+void ExpectSafeWaysToTheStreet() {
+    const Country& country = Country::Shipped();
+    for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+        const auto path = StationFootpath::Build(*crowd);
+        ASSERT_TRUE(path) << crowd->factoryId;
+        for (int i = 0; i + 1 < std::ssize(path->points); ++i) {
+            if (path->gate && i >= path->gateStart && i < path->gateEnd) continue;
+            for (Vec3 at = path->points[i]; at != path->points[i + 1]; at = MoveTowards(at, path->points[i + 1], 1)) {
+                const Nearby track = country.NearestTrack(OnMap(at));
+                ASSERT_TRUE(track.distance > 3 || at.y > track.point.y + 8) << crowd->factoryId << ", point " << i;
+            }
+        }
+    }
+}
+
+/// From some place above the line, the line of sight must get as near to the target as a photo task demands.
+bool CanBePhotographed(const PhotoTarget& target) {
+    constexpr float CameraHeight = 25;
+    const Vec3 center = target.Owner().Position();
+    return std::ranges::any_of(Country::Shipped().railway.segments, [&](const RailLayout::Segment& segment) {
+        const Vec3 eye = segment.curve.GetPosition(0) + Axis::Up * CameraHeight;
+        const float distance = Distance(eye, center);
+        return distance > target.radius && distance < target.radius + target.maxDistance &&
+               !Physics::Raycast({eye, center - eye}, distance - 0.8f * target.radius);
+    });
+}
+
+void ExpectNineLandmarksInSight() {
+    std::set<std::string> seen;
+    for (const PhotoTarget* target : PhotoTarget::All())
+        if (CanBePhotographed(*target)) seen.insert(target->id);
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("water_tower", "tv_tower", "river_bridge", "tunnel", "overpass",
+                                                    "quarry", "church", "wind_turbines", "loco_monument"));
+}
+
+TEST(Sites, GiveTheGameWhatItLooksFor) {
+    TestGame game(OnTheMap());
+    game.Run(0.1f);
+    ExpectEverySiteFitted(*game->Catalog());
+    ExpectAPlatformAtEveryDoor();
+    ExpectSafeWaysToTheStreet();
+    ExpectNineLandmarksInSight();
+}
+
+}  // namespace
+}  // namespace Railway::Content
