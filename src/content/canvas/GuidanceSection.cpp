@@ -8,7 +8,7 @@ using namespace Game;
 using namespace Style;
 
 constexpr float StatusPanelRoom = 404;  ///< at the left of the screen
-constexpr float SwitchCardRoom = 760;   ///< at its right, with the corner map
+constexpr float SwitchCardRoom = 770;   ///< at its right, with the corner map
 constexpr float MenuWidth = 1060;
 constexpr float SkipWidth = 168;
 

@@ -7,7 +7,7 @@ namespace Railway::Game {
 
 /// Makes a small text readable with nothing behind it but the landscape, be that wheat, snow or sky.
 inline UiText& OverScene(UiText& text) {
-    text.SetBold().SetOutline(1.5f, {0.04f, 0.07f, 0.13f, 0.55f});
+    text.SetBold().SetOutline(1.5f, {0.04f, 0.07f, 0.13f, 0.75f});
     return text;
 }
 

@@ -31,8 +31,6 @@ public:
     void AddNeighbour(const Object* object);
     /// Every frame, also while the panel is hidden.
     void Update(const Situation& now) const;
-    /// How far down from the top of the screen the panel reaches, with a gap; 0 while it is hidden.
-    float RoomTaken() const;
 
 private:
     struct Neighbour {
@@ -41,6 +39,8 @@ private:
     };
 
     void FitPanelHeight(const Situation& now) const;
+    /// How far down from the top of the screen the panel reaches, with a gap; 0 while it is hidden.
+    float RoomTaken() const;
     void MakeRoom(const Neighbour& neighbour) const;
 
     const GuidanceView& view;

@@ -232,6 +232,7 @@ void GuidancePanel::UpdateHelpButton(bool visible) {
         helpButton = Ui::Button(line, "MissionHelp", At::Point({1, 0.5f}, Vec2(0.5f), {31, 0}, {46, 46}),
                                 {.color = HelpGold, .radius = BoxStyle::Round});
         helpButton->Clicked.Add(this, &GuidancePanel::ShowMissionPanel);
+        Ui::Box(helpButton, "Reach", At::Fill(-9), {.color = Color::Clear});
         Ui::Label(helpButton, "Q", At::Fill(), "?", {.size = 32, .color = HelpInk, .bold = true})
             .SetFont(line->GetFont());
     }

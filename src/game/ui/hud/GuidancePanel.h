@@ -38,9 +38,6 @@ public:
     /// Every frame once the game is ready.
     void UpdateTutorial();
 
-    /// For whoever places something at the top of the screen by code: how far down the panel reaches.
-    float RoomTaken() const { return layout ? layout->RoomTaken() : 0; }
-
     void HideMissionPanel();
     void ShowMissionPanel();
 

@@ -1,5 +1,4 @@
 #include "game/ui/screens/DepotScreen.h"
-#include "game/ui/hud/GuidancePanel.h"
 
 #include "game/core/GameCatalog.h"
 #include "game/core/GameClock.h"
@@ -252,7 +251,7 @@ void DepotScreen::LayoutService() {
     const bool repair = IsShown(view.repairButton);
     const int rows = std::max<int>(repair + IsShown(view.repairAdButton), serviceDiesel && IsShown(view.refuelButton));
     const UiButton* claim = ui.Top().view.missionClaimButton;
-    const float top = std::max(claim && claim->Owner().IsActive() ? 160.f : 96.f, ui.Guidance().RoomTaken());
+    const float top = claim && claim->Owner().IsActive() ? 160 : 96;
     const float width = (serviceDiesel ? SecondColumn : Pad) + Column + Pad;
 
     view.servicePanel->Place(At::Top({0, -top}, {width, static_cast<float>(rows) * RowPitch + BarHeight + 2 * Pad}));

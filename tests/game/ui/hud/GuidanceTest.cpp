@@ -128,6 +128,21 @@ TEST_F(Guidance, InstructionsNameTheNextTapFromWhereThePlayerIs) {
     EXPECT_EQ(Advice(OnbKind::ExchangeSell, depot), Loc::T("onbnow.ex_sell"));
 }
 
+TEST_F(Guidance, EveryMissionFitsTheNarrowestPanelOpenAndFolded) {
+    for (const OnbStep& step : OnbStep::Chain()) {
+        StartMission(step.kind);
+        Screen::SetSize(1024, 768);
+        for (const char* language : {"en", "ru"}) {
+            Loc::SetLanguage(language);
+            for (const float seconds : {1.f, 7.f}) {
+                cab->game.Run(seconds, 0.25f);
+                EXPECT_TRUE(View().tutorialPanel->IsActive()) << step.key;
+                for (const auto& fault : CanvasQuery::Faults()) ADD_FAILURE() << step.key << ": " << fault.Describe();
+            }
+        }
+    }
+}
+
 TEST(MissionNumbers, AreWholeFromAHundredOn) {
     for (const auto& [value, text] : {std::pair{99.96, "100"}, {100.7, "100"}, {3, "3"}, {2.5, "2.5"}})
         EXPECT_EQ(MissionTexts::Num(value), text);
