@@ -19,6 +19,8 @@ inline constexpr Color Bark = Color::Hex(0x75502f), Timber = Color::Hex(0xa9743f
 inline constexpr Color BarnRed = Color::Hex(0xb0432f);
 inline constexpr Color Straw = Color::Hex(0xe0bd55), Leaf = Color::Hex(0x4c9440), Water = Color::Hex(0x58b4dc);
 
+/// How much a wall glows when lamps shine on it.
+inline constexpr float Floodlit = 0.14f;
 inline constexpr Color Glass = Color::Hex(0x4a7096), LitGlass = Glowing(Glass, 0.85f);
 inline constexpr Color Lamplight = Glowing(Color::Hex(0xfff3cf));
 

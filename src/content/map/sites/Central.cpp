@@ -9,9 +9,8 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr float Floodlit = 0.14f;  ///< of a lit window
 constexpr Color Terracotta = Color::Hex(0xc48b6c);
-constexpr Color Wall = Glowing(Color::Hex(0xf0c987), Floodlit), Verdigris = Color::Hex(0x4fa08e),
+constexpr Color Wall = Glowing(Color::Hex(0xf0c987), Hue::Floodlit), Verdigris = Color::Hex(0x4fa08e),
                 Ironwork = Color::Hex(0x27695f);
 
 /// Whatever is tall keeps 70 m from the middle of the platforms, round which the graphics screen flies its camera.
@@ -38,7 +37,7 @@ void DrawCanopyBay(LowPolyMesh& m) {
                 {side * Reach, Y - 0.05f, Half},
                 {side * 0.9f, Y + 0.6f, Half},
                 {side * 0.9f, Y + 0.6f, -Half}},
-               {-side, -0.3f, 0}, Glowing(Hue::White, Floodlit));
+               {-side, -0.3f, 0}, Glowing(Hue::White, Hue::Floodlit));
         m.Box({side * Reach, Y - 0.08f, 0}, {0.08f, 0.42f, CanopyBay}, Hue::White);
     }
     for (const float z : {-Half + 0.1f, Half - 0.1f})
@@ -137,6 +136,9 @@ void DrawBookingHall(LowPolyMesh& m) {
     for (const float y : {6.6f, HallSize.y - 0.6f})
         m.Box({0, y, 0}, {HallSize.z + 0.6f, 0.6f, HallSize.x + 0.6f}, Hue::White);
     VaultRoof(m, {0, HallSize.y, 0}, {HallSize.z - 5, 6.5f, HallSize.x + 0.8f}, Wall, Verdigris);
+    for (const float side : {-1.f, 1.f})
+        for (const float z : {-5.1f, -1.7f, 1.7f, 5.1f})
+            WindowStyle{.size = {1.7f, 3.4f}, .arched = true}.Draw(m, {side * half, 12, z}, {side, 0, 0});
     for (const float turn : {0.f, 180.f}) {
         const Posed facade(m, Around(turn, -front), turn);
         Block(m, {}, {15, HallSize.y, 1}, Hue::White);
@@ -157,7 +159,8 @@ void DrawBookingHall(LowPolyMesh& m) {
             for (const float y : {6.6f, 14.4f, 17.5f}) m.Box({x, y, 1.8f}, {5.6f, 0.62f, 5.6f}, Hue::White);
             Lathe(m, {x, 17.8f, 1.8f}, {{2.5f, 0}, {2.3f, 1.3f}, {1.4f, 2.6f}, {0.25f, 3.3f}, {0, 5.5f}}, Verdigris, 8);
             for (const float y : {3.4f, 10.4f})
-                WindowStyle{.size = {1.6f, 3.4f}, .arched = true}.Draw(m, {x, y, -0.7f}, Axis::Back);
+                for (const Vec3 out : {Axis::Back, Axis::Right * Sign(x)})
+                    WindowStyle{.size = {1.6f, 3.4f}, .arched = true}.Draw(m, Vec3(x, y, 1.8f) + out * 2.5f, out);
         }
     }
 }
@@ -255,7 +258,8 @@ void LaySquare(const Lot& lot) {
     lot.At(Middle - 22, 0, 90).Detail(Kiosk(Hue::Orange));
     for (float z = From; z < To; z += 58)
         lot.At(SquareFrom, z).Detail([](LowPolyMesh& m) { Railing(m, {}, {0, 0, 58}, Ironwork, 1.5f); });
-    for (float z = -150; z <= 150; z += 15) lot.At(-24 - 2 * std::sin(z), z).Plant(TreeKind::Poplar);
+    for (float z = -150; z <= 150; z += 15)
+        lot.At(-24 - 2 * std::sin(z), z).Plant(std::abs(z) > 80 ? TreeKind::Poplar : TreeKind::Apple);
 
     const auto point = [&](float x, float z) { return lot.Point({x, WalkingHeight, z}); };
     AddStreet(lot.Map(), {point(PavementX, From + 2), point(PavementX, To - 2)});

@@ -68,7 +68,7 @@ void DrawOnionDome(LowPolyMesh& m, Vec3 base, float radius, Color color) {
 void DrawChurch(LowPolyMesh& m) {
     constexpr Color Roof = Color::Hex(0x3f9478), Azure = Color::Hex(0x3f7fd0);
     Hall hall{.size = {13, 12, 13},
-              .wall = Glowing(Hue::White, 0.14f),
+              .wall = Glowing(Hue::White, Hue::Floodlit),
               .roof = Roof,
               .shape = Hall::Roof::Hip,
               .rise = 3.4f,

@@ -61,7 +61,7 @@ Recipe Column(float radius, float height, Color color) {
                {radius * 0.75f, height * 0.66f},
                {radius * 0.75f, height},
                {0, height + radius * 0.6f}},
-              color);
+              Glowing(color, Hue::Floodlit));
         for (float y = height - 2; y > 6; y -= 8) {
             m.Cylinder({0, y, 0}, {0, y + 0.5f, 0}, radius + 1, Hue::Yellow);
             m.Box(Around(250 + y * 3, radius + 0.8f, y + 1.2f), Vec3(0.55f), Hue::Lamplight);
@@ -100,15 +100,16 @@ Recipe PipeRack(float length) {
 
 /// A walkway with filling arms that reach toward -x.
 void DrawFillingRack(LowPolyMesh& m) {
-    constexpr float Half = 45, Deck = 4.6f;
+    constexpr float Half = 45, Deck = 6.4f;  // high enough for a driver to see the yard under it
     m.Box({0, Deck, 0}, {1.6f, 0.25f, 2 * Half}, Hue::Steel);
     Railing(m, {0.75f, Deck, -Half}, {0.75f, Deck, Half}, Hue::Yellow, 1.1f, 3.75f);
-    m.Cylinder({0, Deck - 0.7f, -Half}, {0, Deck - 0.7f, Half}, 0.35f, Hue::Red, 6);
+    m.Cylinder({0, Deck - 0.35f, -Half}, {0, Deck - 0.35f, Half}, 0.22f, Hue::Red, 6);
     for (float z = -Half; z <= Half; z += 15) {
         Block(m, {0, 0, z}, {0.4f, Deck, 0.4f}, Hue::Steel);
-        Pipe(m, {{-0.5f, Deck, z}, {-0.5f, 7.4f, z}, {-2.6f, 8.2f, z}, {-2.6f, 6.8f, z}}, 0.16f, Hue::Red);
+        Pipe(m, {{-0.5f, Deck, z}, {-0.5f, 8.2f, z}, {-3.4f, 8.8f, z}, {-3.4f, 6.4f, z}}, 0.16f, Hue::Red);
+        m.Box({-0.6f, Deck - 0.25f, z}, {0.5f, 0.25f, 0.9f}, Hue::Lamplight);
     }
-    Stairs(m, {0, 0, Half + 7}, {0, Deck, Half}, 1.3f, Hue::Steel, Hue::Yellow);
+    Stairs(m, {0, 0, Half + 9}, {0, Deck, Half}, 1.3f, Hue::Steel, Hue::Yellow);
 }
 
 void PutFlare(const Lot& lot, float height) {

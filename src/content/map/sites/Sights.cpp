@@ -94,6 +94,9 @@ void PutRuin(const Lot& lot) {
             Block(m, {}, {1.5f, 1.3f, 0.7f}, Rubble);
             ArchedPane(m, {0, -4.5f - Repeat(heading / 36, 2) * 3, -0.35f}, {0.6f, 1.7f}, Axis::Forward, Hue::Black);
         }
+        for (const float y : {3.f, 8.5f}) m.Cylinder({0, y, 0}, {0, y + 0.5f, 0}, 4.25f, Rubble.Shaded(0.8f), 10);
+        for (const float heading : {18.f, 162.f, 270.f})
+            ArchedPane(m, Around(heading, 4.05f, 6), {1.1f, 2.6f}, Around(heading, 1), Hue::Black);
         for (float z = 4; z < 14; z += 2)
             Block(m, {0, -3, z}, {1.6f, 12 - z * 0.55f + std::sin(z), 2}, Rubble.Shaded(0.93f));
         Heap(m, {-2.5f, -0.3f, 11}, {2.6f, 1.5f, 3}, Rubble);

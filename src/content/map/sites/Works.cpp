@@ -53,6 +53,7 @@ void LayOutWorks(const Lot& lot, const Site& site, Soil soil, Color color) {
     PutFences(lot, color);
     for (const float z : {-100.f, 100.f}) PutFloodlight(lot.At(YardFrom + 3, z));
     for (const float z : {-35.f, 35.f}) PutFloodlight(lot.At(YardFrom + 17, z));
+    for (float z = -78; z <= 78; z += 26) lot.At(StockX, z).Raised(0.1f).LightPool(17);
     for (const float z : {-114.f, 114.f}) PutNamePost(lot.At(YardFrom + 4, z, -20 * Sign(z)), site.id, 6.5f, 6.5f);
 
     lot.At(34, -136).Building(Hall{.size = {9, 6.4f, 18},
