@@ -35,8 +35,8 @@ void BuildStationWindow(UiParent parent, RailwayUI& ui) {
     constexpr float HalfWidth = 530, AboveControls = 250, BelowTopBar = TopBarHeight + 14;
     MenuWindowsView& view = ui.Windows().view;
 
-    view.stationCollapsed = Button(parent, "StationCollapsed", At::Bottom({0, AboveControls}, {520, TouchSize}),
-                                   {.size = 26, .icon = Sprite::Icon("factory_stop")});
+    view.stationCollapsed =
+        Button(parent, "StationCollapsed", At::Bottom({0, AboveControls}, {520, TouchSize}), {.size = 26});
     view.stationCollapsedText = Widgets::LabelOf(view.stationCollapsed);
     view.stationCollapsed->Owner().SetActive(false);
 

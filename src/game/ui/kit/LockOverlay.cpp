@@ -57,10 +57,14 @@ UiImage& LockOverlay::Build(UiRect& target) {
     const float size = PadlockSize(target);
     UiImage& veil = Ui::Box(target, OverlayName, At::Fill(), {.color = VeilColor, .hitTarget = false});
     Ui::Element(veil).SetIgnored();
-    Ui::Picture(veil, "Lock", At::Center({0, 0.22f * size}, Vec2(size)), LockSprite());
+    // The mark lies over the button's icon, above a tile's caption or beside a row's, which stays readable.
+    const Vec2 markSize(1.8f * size, 1.55f * size);
+    const bool wide = target.Width() > 2 * target.Height();
+    UiRect& mark = Ui::Node(veil, "Mark", wide ? At::Left({10, 0}, markSize) : At::Top({0, -6}, markSize));
+    Ui::Picture(mark, "Lock", At::Top({}, Vec2(size)), LockSprite());
     const TextStyle style{
-        .size = RoundToInt(Clamp(0.42f * size, 16, 26)), .color = LevelColor, .bold = true, .wrap = false};
-    Ui::Label(veil, "Level", At::BottomBand(std::max(0.55f * size, 22.f), {0, 4}), "", style)
+        .size = RoundToInt(Clamp(0.44f * size, 19, 26)), .color = LevelColor, .bold = true, .wrap = false};
+    Ui::Label(mark, "Level", At::BottomBand(std::max(0.55f * size, 22.f)), "", style)
         .SetFont(UiKit::DefaultFont())
         .SetShadow({1.5f, -1.5f}, {0, 0, 0, 0.8f});
     return veil;

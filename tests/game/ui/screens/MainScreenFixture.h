@@ -15,7 +15,16 @@
 
 namespace Railway::Game {
 
-/// The real canvas and catalog over a depot on one straight track, with no lesson running.
+/// The real canvas over a depot on one straight track.
+inline RailwayUI& BuildMainScreen() {
+    TrackLayout track;
+    TrackNode* deadEnd = track.Straight(1000).StartNode();
+    Object::Create("Depot").Add<TrainSpawner>().depotDeadEnds = {deadEnd};
+    Content::BuildPlayer();
+    return Content::BuildMainCanvas();
+}
+
+/// That, with the real catalog and no lesson running.
 class MainScreen : public testing::Test {
 protected:
     using Stage = RailwayUI::Screen;
@@ -50,11 +59,7 @@ protected:
 
 private:
     void Build() {
-        TrackLayout track;
-        TrackNode* deadEnd = track.Straight(1000).StartNode();
-        Object::Create("Depot").Add<TrainSpawner>().depotDeadEnds = {deadEnd};
-        Content::BuildPlayer();
-        RailwayUI& ui = Content::BuildMainCanvas();
+        RailwayUI& ui = BuildMainScreen();
         if (editCanvas) editCanvas(ui);
     }
 };

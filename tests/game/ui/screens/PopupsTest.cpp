@@ -64,6 +64,7 @@ TEST_F(MainScreen, OfflineIncomeIsShownOnlyAfterALongEnoughAbsence) {
         EXPECT_EQ(Screens().Offline().IsShown(), shown);
         EXPECT_EQ(game->offlinePending, shown);
     }
+    EXPECT_TRUE(CanvasQuery::Faults().empty());
     const std::int64_t coins = game->Wallet().Coins();
     Press(Screens().Offline().view.offlineTake);
     EXPECT_FALSE(game->offlinePending || Screens().Offline().IsShown());
