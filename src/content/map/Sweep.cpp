@@ -13,12 +13,6 @@ void Sweep(LowPolyMesh& mesh, std::span<const Place> path, const std::vector<Rib
     }
 }
 
-void Beam(LowPolyMesh& mesh, Vec3 from, Vec3 to, float thickness, Color color) {
-    const Vec3 run = to - from;
-    const Vec3 up = LengthSquared(Flat(run)) > TinyLength ? Axis::Up : Axis::Forward;
-    mesh.Box((from + to) / 2.f, {thickness, thickness, Length(run)}, color, LookRotation(run, up));
-}
-
 Bounds SweptBounds(std::span<const Place> path, float halfWidth, float below, float above) {
     Bounds bounds;
     for (const Place& place : path)

@@ -17,9 +17,6 @@ struct Rib {
 /// clockwise as seen along the path.
 void Sweep(LowPolyMesh& mesh, std::span<const Place> path, const std::vector<Rib>& section);
 
-/// A beam of square section between two points.
-void Beam(LowPolyMesh& mesh, Vec3 from, Vec3 to, float thickness, Color color);
-
 /// Holds a section that reaches so far to each side of the path, below it and above it.
 Bounds SweptBounds(std::span<const Place> path, float halfWidth, float below, float above);
 

@@ -1,4 +1,5 @@
 #include "content/map/Masonry.h"
+#include "content/map/Shapes.h"
 #include "content/map/land/Land.h"
 
 namespace Railway::Content {
@@ -73,7 +74,7 @@ void DrawOverpass(LowPolyMesh& mesh, const Road& road, Road::Bridge bridge) {
            {-edge, -1.1f}});
     for (const float x : {-edge + 0.1f, edge - 0.1f}) {
         for (const float y : {0.8f, 1.35f})
-            Beam(mesh, path.front().At(x, y, 0), path.back().At(x, y, 0), 0.1f, Marking);
+            Beam(mesh, path.front().At(x, y, 0), path.back().At(x, y, 0), Vec2(0.1f), Marking);
         for (const Place& post : path)
             mesh.Cylinder(post.At(x, 0.25f, 0), post.At(x, 1.35f, 0), 0.06f, Marking, 4, false);
     }
@@ -85,7 +86,7 @@ void DrawOverpass(LowPolyMesh& mesh, const Road& road, Road::Bridge bridge) {
                           false);
             const Vec3 top = pier.At(side * edge, 7, 0), lamp = pier.At(side * (edge - 1.8f), 7.2f, 0);
             mesh.Cylinder(pier.At(side * edge, 0, 0), top, 0.09f, Concrete, 5, false);
-            Beam(mesh, top, lamp, 0.1f, Concrete);
+            Beam(mesh, top, lamp, Vec2(0.1f), Concrete);
             mesh.Box(lamp, {0.8f, 0.2f, 0.4f}, Glowing(Color::Hex(0xFFF3D0)), pier.Rotation());
         }
     }

@@ -1,4 +1,5 @@
 #include "content/map/Masonry.h"
+#include "content/map/Shapes.h"
 #include "content/map/railway/Railway.h"
 
 namespace Railway::Content {
@@ -27,15 +28,15 @@ void DrawBowstring(LowPolyMesh& mesh, const std::vector<Place>& path) {
     for (size_t i = 0; i + 1 < path.size(); ++i) {
         for (const float x : {-BowOffset, BowOffset}) {
             const Vec3 overlap = Normalized(bow(i + 1, x) - bow(i, x)) * 0.08f;
-            Beam(mesh, bow(i, x) - overlap, bow(i + 1, x) + overlap, 1.1f, Paint);
-            Beam(mesh, path[i].At(x, -1.2f, 0), path[i + 1].At(x, -1.2f, 0), 1.3f, DarkPaint);
+            Beam(mesh, bow(i, x) - overlap, bow(i + 1, x) + overlap, Vec2(1.1f), Paint);
+            Beam(mesh, path[i].At(x, -1.2f, 0), path[i + 1].At(x, -1.2f, 0), Vec2(1.3f), DarkPaint);
             mesh.Blob(Lerp(bow(i, x), bow(i + 1, x), 0.5f) + Axis::Up * 0.8f, Vec3(0.28f), Glowing(Hanger));
             if (i > 0) mesh.Cylinder(path[i].At(x, -DeckTop, 0), bow(i, x), 0.11f, Hanger, 4, false);
         }
         if (rise(i) < Headroom) continue;
-        Beam(mesh, bow(i, -BowOffset), bow(i, BowOffset), 0.5f, Paint);
+        Beam(mesh, bow(i, -BowOffset), bow(i, BowOffset), Vec2(0.5f), Paint);
         if (rise(i + 1) < Headroom) continue;
-        for (const float x : {-BowOffset, BowOffset}) Beam(mesh, bow(i, x), bow(i + 1, -x), 0.24f, DarkPaint);
+        for (const float x : {-BowOffset, BowOffset}) Beam(mesh, bow(i, x), bow(i + 1, -x), Vec2(0.24f), DarkPaint);
     }
     for (const Place& end : {path.front(), path.back()}) {
         Masonry::Pier(mesh, end, BowOffset + 0.8f, 4.4f, 0.7f);

@@ -1,3 +1,4 @@
+#include "content/map/Shapes.h"
 #include "content/map/Sweep.h"
 #include "content/map/railway/Railway.h"
 #include "engine/render/Material.h"
@@ -51,7 +52,7 @@ void DrawDrive(LowPolyMesh& mesh) {
 /// Reaches out along +z.
 void DrawFloodlight(LowPolyMesh& mesh) {
     mesh.Taper({0, -1, 0}, {0, 6.4f, 0}, 0.12f, 0.07f, Grey, 5, false);
-    Beam(mesh, {0, 6.3f, 0}, {0, 6.7f, 2}, 0.09f, Grey);
+    Beam(mesh, {0, 6.3f, 0}, {0, 6.7f, 2}, Vec2(0.09f), Grey);
     mesh.Box({0, 6.62f, 2.3f}, {0.4f, 0.18f, 0.8f}, Glowing(White));
 }
 

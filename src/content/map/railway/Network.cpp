@@ -1,3 +1,4 @@
+#include "content/map/Shapes.h"
 #include "content/map/Sweep.h"
 #include "content/map/railway/Railway.h"
 #include "game/track/CargoStation.h"
@@ -91,7 +92,7 @@ void DrawBufferStop(LowPolyMesh& mesh) {
     mesh.Box({0, 0.3f, -1}, {3.4f, 0.6f, 2.6f}, Color::Hex(0xA9A69D));
     for (const float x : {-0.85f, 0.85f}) {
         mesh.Box({x, BeamHeight / 2, -0.3f}, {0.18f, BeamHeight, 0.18f}, BufferSteel);
-        Beam(mesh, {x, BeamHeight - 0.1f, -0.35f}, {x, 0.5f, -2}, 0.16f, BufferSteel);
+        Beam(mesh, {x, BeamHeight - 0.1f, -0.35f}, {x, 0.5f, -2}, Vec2(0.16f), BufferSteel);
         mesh.Cylinder({x, BeamHeight, -0.1f}, {x, BeamHeight, 0.2f}, 0.2f, BufferSteel);
     }
     for (int stripe = -2; stripe <= 2; ++stripe)

@@ -29,7 +29,7 @@ constexpr std::array Liveries{
     Livery{"stop_hill", Hue::Brick, Hue::Slate, Hue::Iron, Hue::White, TreeKind::Maple},
 };
 
-constexpr float HouseX = 15.5f, HouseZ = -44;  ///< ahead of a train that stands facing the foot crossing
+constexpr float HouseX = 15.5f, HouseZ = -62;  ///< ahead of a train that stands facing the foot crossing
 constexpr float TerraceLength = 34;
 constexpr float FootwayX = 27.5f, FootwayWidth = 3;
 constexpr float StairsOffset = 0.9f, StairsRun = 3.3f;  ///< metres; where the crowd expects the stairs
@@ -149,19 +149,20 @@ void Furnish(const Platform& platform, const Site& site, const Livery& livery) {
     }
     for (const float z : {-94.f, -72.f, -48.f, -24.f, 0.f, 24.f, 48.f, 72.f, 94.f})
         if (!byTheHouse(z)) platform.Light({back * 1.6f, z}, livery.ironwork);
-    for (const float z : {-82.f, -66.f, -18.f, 12.f, 60.f, 78.f}) {
+    for (const float z : {-84.f, -66.f, -18.f, 12.f, 60.f, 78.f}) {
+        if (byTheHouse(z)) continue;
         platform.Occupy({back * 1.5f, z}, {0.7f, 2}, toTrack).Detail(Bench);
         platform.Occupy({back * 1.6f, z + 1.6f}, {0.5f, 0.5f}).Detail(LitterBin);
         platform.Occupy({back * 1.45f, z - 2.8f}, {0.8f, 2.4f}, 90).Detail(FlowerBed(2.4f, livery.bloom));
     }
     for (const float z : {-72.f, -24.f, 0.f, 48.f})
         if (!byTheHouse(z + 12)) platform.top.At(back * 1.6f, z).Raised(4.3f).Detail(Bunting(24));
-    for (const float z : {-77.f, 6.f})
+    for (const float z : {-90.f, 6.f})
         platform.Occupy({back * 1.7f, z}, {0.4f, 2.6f}, toTrack).Detail(NoticeBoard(livery.ironwork));
     platform.Occupy({back * 1.2f, villageSide ? -30 : -46}, {1, 2}, 8).Detail(LuggageCart);
-    // Turned toward the trains that call at this platform, so that it reads from the cab.
-    for (const float z : villageSide ? std::vector{-88.f, 54.f} : std::vector{-56.f, 86.f})
-        PutNamePost(platform.top.At(back * 0.9f, z, 55), site.id, 3.4f, 2.9f);
+    // At a slant, to be read from a cab; the one by the house faces a train that waits at the other platform.
+    for (const float z : villageSide ? std::vector{-38.f, 54.f} : std::vector{-56.f, 86.f})
+        PutNamePost(platform.top.At(back * 0.7f, z, z < 0 && villageSide ? -45 : 45), site.id, 3.4f, 2.9f);
 }
 
 /// How far from the line the village's road runs.
@@ -206,12 +207,12 @@ void PlantGrounds(const Lot& lot, const Livery& livery) {
         const float sway = std::sin(z);
         lot.At(-15 - 2 * sway, z + 3 * sway).Plant(livery.tree, 0.9f + 0.15f * sway);
         lot.At(-10.5f, z + 8).Plant(TreeKind::Bush, 0.9f);
-        if (std::abs(z - HouseZ) < 26) continue;
+        if (z < 0) continue;  // the view of the house stays open
         lot.At(18 + 2 * sway, z).Plant(livery.tree, 0.85f - 0.15f * sway);
         lot.At(11, z + 6).Plant(TreeKind::Bush, 0.9f);
     }
     lot.Paint({-22, -100}, {-9, 100}, Soil::Flowers);
-    lot.Paint({9, -15}, {23, 100}, Soil::Flowers);
+    lot.Paint({9, HouseZ + TerraceLength / 2}, {23, 100}, Soil::Flowers);
 }
 
 }  // namespace
