@@ -25,6 +25,10 @@ public:
     }
     static bool LowRamDevice() { return false; }
     static bool Minimal() { return false; }
+    /// 0 low, 1 medium, 2 high.
+    static int Quality() { return 2; }
+    static bool Ultra() { return false; }
+    static void SetWeatherFog(float) {}
 };
 
 }  // namespace Railway::Game

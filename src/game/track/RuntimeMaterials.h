@@ -20,6 +20,8 @@ public:
     static const std::shared_ptr<Material>& LitBase();
     /// Blends by alpha and shows both sides, which suits lines, markers and glows.
     static const std::shared_ptr<Material>& UnlitBase();
+    /// A white disc that fades to nothing at its edge, for smoke, dust and sparks. Shared like the bases.
+    static const std::shared_ptr<Material>& SoftParticles();
 
     /// A fresh material on every call.
     static std::shared_ptr<Material> Lit(Color color, std::string name = {});

@@ -1,13 +1,16 @@
 #pragma once
-// PROVISIONAL
 
-#include "engine/base/Random.h"
 #include "game/stations/PlatformCrowd.h"
 #include "game/stations/Street.h"
+#include "game/traffic/Pedestrian.h"
+#include "game/traffic/Polyline.h"
+
+#include <array>
 
 namespace Railway::Game {
 
-/// Pedestrians on the streets of the towns. Station passengers come from these streets and return to them.
+/// Pedestrians on the streets near the camera, who stroll to a street's end and back. Station passengers come from
+/// these streets and return to them.
 class CityWalkers final : public Component {
 public:
     using Street = Game::Street;
@@ -16,49 +19,43 @@ public:
         float distance = Infinity;  ///< stays infinite when there is none
     };
 
-    std::vector<Vec3> points;  ///< of all streets, one after another
-    std::vector<int> starts;   ///< the index of each street's first point
+    std::vector<Vec3> points;                               ///< of all streets, one after another
+    std::vector<int> starts;                                ///< the index of each street's first point
+    std::array<int, 3> count{10, 18, 28};                   ///< people, by graphics quality
+    float density = 3;                                      ///< multiplies `count`
+    std::array<float, 4> timeFactor{1.1f, 1, 0.8f, 0.22f};  ///< multiplies it too, by the time of day
+    float radius = 220;                                     ///< metres from the camera within which they appear
 
     /// A `side` of +1 or -1 counts only what lies at least a metre to that side of the platform.
-    NearStreet NearestStreet(Vec3 from, const Object& platform, int side) const {
-        NearStreet nearest;
-        for (int path = 0; path < std::ssize(starts); ++path) {
-            for (int segment = starts[path]; segment < LastPoint(path); ++segment) {
-                const Vec3 start = points[segment], span = points[segment + 1] - start;
-                if (LengthSquared(span) < 0.001f) continue;
-                const Vec3 point = start + span * Clamp01(Dot(from - start, span) / LengthSquared(span));
-                const float distance = Distance(from, point);
-                if (distance >= nearest.distance) continue;
-                if (side == 0 || platform.InverseTransformPoint(point).x * side >= 1)
-                    nearest = {{path, segment, point}, distance};
-            }
-        }
-        return nearest;
-    }
-
+    NearStreet NearestStreet(Vec3 from, const Object& platform, int side) const;
     /// Continues a way that ends on the street for a random stretch along it.
-    void ExtendAlongStreet(const Street& street, std::vector<Vec3>& way) const {
-        const int first = starts[street.path], last = LastPoint(street.path);
-        int step = Random::Chance(0.5f) ? -1 : 1;
-        int target = street.segment + (step > 0);
-        if ((target == first || target == last) && Distance(points[target], street.point) < 8) {
-            step = -step;
-            target += step;
-        }
-        for (float left = Random::Range(12.f, 42.f); left > 0 && target >= first && target <= last; target += step) {
-            const Vec3 from = way.back();
-            way.push_back(MoveTowards(from, points[target], left));
-            left -= Distance(from, points[target]);
-        }
-    }
-
+    void ExtendAlongStreet(const Street& street, std::vector<Vec3>& way) const;
     /// Takes over a passenger who has reached the street.
-    void JoinStreet(const Street&, const PlatformCrowd::Person& person) { person.t->Destroy(); }
+    void JoinStreet(const Street& street, const PlatformCrowd::Person& person);
 
 private:
-    int LastPoint(int path) const {
-        return (path + 1 < std::ssize(starts) ? starts[path + 1] : static_cast<int>(points.size())) - 1;
-    }
+    struct Walker {
+        Pedestrian figure;
+        int path = 0;
+        float along = 0;  ///< metres from the street's first point
+        float dir = 1;
+        bool passenger = false;
+        float timeOutsideStation = 0;  ///< seconds
+    };
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    int LastPoint(int path) const;
+    void Rescan(Vec3 camera);
+    int Wanted(Vec3 camera) const;
+    bool Activate(int path, Vec3 camera);
+    void Step(Walker& walker, float dt) const;
+    void DismissIfUnseen(Walker& walker, const Object& eye) const;
+
+    std::vector<Polyline> streets;
+    std::vector<Walker> pool;
+    float scan = 0;  ///< real seconds to the next count
 };
 
 }  // namespace Railway::Game

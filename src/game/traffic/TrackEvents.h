@@ -6,6 +6,9 @@
 namespace Railway::Game {
 
 /// Puts random obstacles on the line.
-class TrackEvents final : public Component {};
+class TrackEvents final : public Component {
+public:
+    static Object* CurrentRoot() { return nullptr; }
+};
 
 }  // namespace Railway::Game

@@ -1,8 +1,6 @@
 #include "game/trains/CrashFx.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Texture.h"
 #include "game/track/RuntimeMaterials.h"
 
 namespace Railway {
@@ -11,31 +9,6 @@ namespace {
 
 constexpr float Lifetime = 14;                               ///< seconds
 constexpr float LightestScale = 0.6f, HeaviestScale = 1.2f;  ///< on sizes, speeds and counts
-constexpr int SpriteSize = 64;                               ///< pixels
-
-std::shared_ptr<Material> softMaterial;
-
-const StartupHook resetHook(StartupHook::Reset, [] { softMaterial.reset(); });
-
-/// A white disc that fades from its centre to nothing at its edge.
-std::shared_ptr<Texture> DrawSoftSprite() {
-    Image image(SpriteSize, SpriteSize);
-    for (int y = 0; y < SpriteSize; ++y) {
-        for (int x = 0; x < SpriteSize; ++x) {
-            const Vec2 offset = (Vec2(x, y) + 0.5f) * (2.f / SpriteSize) - 1.f;
-            image.At(x, y) = {255, 255, 255, TruncateToInt<std::uint8_t>(Square(Clamp01(1 - Length(offset))) * 255)};
-        }
-    }
-    return Texture::Create("CrashSoft", image);
-}
-
-const std::shared_ptr<Material>& SoftMaterial() {
-    if (!softMaterial) {
-        softMaterial = RuntimeMaterials::Tint(RuntimeMaterials::UnlitBase()->Copy("CrashFx"), Color::White);
-        softMaterial->texture = DrawSoftSprite();
-    }
-    return softMaterial;
-}
 
 ParticleSettings Sparks(float scale) {
     constexpr Color Hot{1, 0.9f, 0.5f}, Cold{1, 0.3f, 0.05f};
@@ -98,7 +71,8 @@ void PlayOnce(Object& parent, std::string name, ParticleSettings settings) {
     settings.looping = false;
     settings.worldSpace = true;
     settings.realTime = true;
-    auto& system = parent.AddChild(std::move(name)).Add<ParticleSystem>(std::move(settings), SoftMaterial());
+    auto& system =
+        parent.AddChild(std::move(name)).Add<ParticleSystem>(std::move(settings), RuntimeMaterials::SoftParticles());
     system.shadows = ShadowCasting::Off;
     system.receiveShadows = false;
     system.Play();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/world/FarmMachines.h"
+
+#include <memory>
+
+namespace Engine {
+class Material;
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Railway::Game {
+
+/// Keeps a few combines and tractors at work, by day, on the fields nearest the camera. Each sweeps its field lane by
+/// lane, with a half loop at either end.
+class FieldMachines final : public Component {
+public:
+    enum class Kind { Ploughland, Wheat, Meadow };
+
+    struct Field {
+        Rect area;  ///< on the map: its y is the world's z. At least 30 m each way
+        Kind kind = Kind::Ploughland;
+    };
+
+    std::vector<Field> fields;
+    std::array<int, 3> count{2, 3, 5};       ///< machines at once, by graphics quality
+    float radius = 900;                      ///< metres from the camera within which a field gets one
+    std::shared_ptr<Material> dustMaterial;  ///< `RuntimeMaterials::SoftParticles` suits; none raises no dust
+
+private:
+    static constexpr int Free = -1;
+
+    struct Machine {
+        FarmMachines::Rig rig;
+        Ref<ParticleSystem> dust;
+        int field = Free;
+        bool alongX = true;  ///< the runs go along x and the lanes are spread along z, or the other way round
+        float x = 0;         ///< on the axis of the runs
+        float lane = 0;      ///< on the other axis
+        float laneStep = 0;  ///< metres to the next lane, signed
+        float dir = 1;       ///< along the run
+        float speed = 0;     ///< m/s
+        bool turning = false;
+        float turn = 0;  ///< 0..1 of the half loop
+
+        /// From (along the run, across it) to the map, and back.
+        Vec2 Oriented(Vec2 v) const { return alongX ? v : Vec2(v.y, v.x); }
+    };
+
+    void OnUpdate() override;
+
+    void Assign(Vec3 camera);
+    std::vector<int> IdleFieldsNear(Vec3 camera) const;
+    Machine& GetMachine(bool combine);
+    void Place(Machine& machine, int field) const;
+    /// The field without its margins, in the machine's own axes.
+    Rect WorkedArea(const Machine& machine) const;
+    void Run(Machine& machine, float dt) const;
+    static void Turn(Machine& machine, float dt);
+    /// Both are in the machine's own axes.
+    static void SetPose(Machine& machine, Vec2 place, Vec2 heading);
+
+    std::vector<Machine> machines;
+    float scan = 0;  ///< real seconds to the next assignment
+};
+
+}  // namespace Railway::Game
