@@ -10,6 +10,7 @@
 #include "game/core/GameData.h"
 #include "game/core/RailwayGame.h"
 #include "game/core/UpdateNotes.h"
+#include "game/graphics/GraphicsAssets.h"
 #include "game/stations/CargoManager.h"
 #include "game/trains/Autopilot.h"
 #include "game/trains/KeyboardTrainInput.h"
@@ -60,6 +61,7 @@ void BuildStationService() {
 }
 
 void BuildScene() {
+    GraphicsAssets::Register();
     RegisterSounds();
     RegisterVehicleModels();
     BuildGameRoot();

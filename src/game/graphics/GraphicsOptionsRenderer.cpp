@@ -1,0 +1,152 @@
+#include "game/graphics/GraphicsOptions.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/PostVolume.h"
+#include "engine/render/Quality.h"
+#include "engine/system/Device.h"
+#include "engine/system/Screen.h"
+#include "game/core/RailwayGame.h"
+#include "game/core/SettingsState.h"
+#include "game/graphics/GraphicsAssets.h"
+
+namespace Railway::Game {
+namespace {
+
+constexpr const char* CopySuffix = " (runtime)";
+
+constexpr float LowestScale = 0.5f, MinimalScale = 0.7f;
+constexpr float ShortSidePixels[] = {720, 900, 1080};  ///< that the world is drawn at, by `Quality`
+constexpr int MostSamples = 8;
+
+// Metres
+constexpr float DefaultShadowDistance = 60, MobileShadowDistance = 80;
+constexpr float DesktopShadowDistance[] = {100, 100, 150};  ///< by `Quality`
+constexpr float NearestClip = 0.25f;
+
+constexpr int LowRamShadowResolution = 1024;
+constexpr int MobileLights = 4, DesktopLights = 8;
+constexpr float VolumePriority = 10;
+constexpr float BloomClamp = 3;
+
+/// Multisampling is the dearest thing that either can be asked for, so they get FXAA in its place.
+bool AvoidsMsaa() {
+    return Device::IsMobile() || GraphicsOptions::SoftwareRenderer();
+}
+
+void TuneShadows(PipelineSettings& pipeline) {
+    const bool mobile = Device::IsMobile();
+    const int quality = GraphicsOptions::Quality();
+    const float authored = pipeline.shadowDistance > 1 ? pipeline.shadowDistance : DefaultShadowDistance;
+    const float limit = mobile ? MobileShadowDistance : DesktopShadowDistance[quality];
+    pipeline.shadowDistance = GraphicsOptions::ShadowsOn() ? std::min(authored, limit) : 0;
+    pipeline.shadowCascades =
+        !mobile && quality == GraphicsOptions::HighValue ? Clamp(pipeline.shadowCascades, 1, 2) : 1;
+    if (GraphicsOptions::LowRamDevice())
+        pipeline.shadowResolution = std::min(pipeline.shadowResolution, LowRamShadowResolution);
+}
+
+std::shared_ptr<PostProfile> RuntimePostFx(const PostProfile& source) {
+    const auto copy = std::make_shared<PostProfile>(source);
+    copy->name += CopySuffix;
+    if (copy->bloom) copy->bloom->clamp = BloomClamp;
+    return copy;
+}
+
+}  // namespace
+
+float GraphicsOptions::RenderScaleNow() {
+    return Engine::Quality::Pipeline.renderScale;
+}
+
+int GraphicsOptions::MsaaNow() {
+    return Engine::Quality::Pipeline.msaa;
+}
+
+bool GraphicsOptions::HdrNow() {
+    return Engine::Quality::Pipeline.hdr;
+}
+
+void GraphicsOptions::SetAutoScale(float factor) {
+    factor = Clamp(factor, LowestAutoScale, 1);
+    if (Approximately(factor, autoScale)) return;
+    autoScale = factor;
+    if (Instance) Instance->ApplyRenderScale();
+}
+
+void GraphicsOptions::ApplyQuality() {
+    const auto authored = GraphicsAssets::Pipeline(Quality());
+    const PipelineSettings source = authored ? *authored : PipelineSettings();
+    Engine::Quality::Pipeline = EffectivePipeline(source);
+    pipelineScale = source.renderScale;
+    ApplyRenderScale();
+
+    Engine::Quality::TextureMipLimit = TextureLevel();
+    Engine::Quality::AnisotropicFiltering = Quality() > LowValue && !SoftwareRenderer();
+    Engine::Quality::Shadows = ShadowsOn();
+
+    Screen::TargetFrameRate = FpsLimit() > 0 ? FpsLimit() : UncappedFrameRate();
+    Screen::VSync = FpsLimit() == 0 && !Device::IsMobile();
+}
+
+int GraphicsOptions::UncappedFrameRate() {
+    constexpr int FastestPhoneScreen = 120;
+    return Device::IsMobile() ? FastestPhoneScreen : -1;
+}
+
+PipelineSettings GraphicsOptions::EffectivePipeline(PipelineSettings pipeline) {
+    const SettingsState& s = Settings();
+    pipeline.name += CopySuffix;
+    if (Minimal() || AvoidsMsaa()) pipeline.msaa = 1;
+    if (s.gfxMsaa > 0) pipeline.msaa = std::min(s.gfxMsaa, MostSamples);
+    pipeline.hdr = s.gfxHdr >= 0 ? s.gfxHdr == 1 : pipeline.hdr && !Minimal();
+    pipeline.maxLights = std::min(pipeline.maxLights, Device::IsMobile() ? MobileLights : DesktopLights);
+    TuneShadows(pipeline);
+    return pipeline;
+}
+
+float GraphicsOptions::BaseScale(float authored) {
+    if (Settings().gfxScale > 0) return Clamp(Settings().gfxScale, LowestScale, 1);
+    const float scale = Minimal() ? MinimalScale : authored;
+    const float target = ShortSidePixels[Quality()];
+    const float shortSide = std::min(Screen::Size().x, Screen::Size().y);
+    return shortSide > target ? std::min(scale, std::max(LowestScale, target / shortSide)) : scale;
+}
+
+void GraphicsOptions::ApplyRenderScale() const {
+    if (!pipelineScale) return;
+    const float base = BaseScale(*pipelineScale);
+    Engine::Quality::Pipeline.renderScale = std::max(std::min(base, LowestScale), autoScale * base);
+}
+
+void GraphicsOptions::OnUpdate() {
+    if (std::exchange(screenSize, Screen::Size()) != Screen::Size()) ApplyRenderScale();
+}
+
+void GraphicsOptions::ApplyPostFx() {
+    if (PostProcessing() && !volume) {
+        if (const auto profile = GraphicsAssets::PostFx()) {
+            volume = &Owner().AddChild("PostFX Volume").Add<PostVolume>();
+            volume->priority = VolumePriority;
+            volume->profile = RuntimePostFx(*profile);
+        }
+    }
+    if (volume) volume->SetEnabled(PostProcessing());
+    fxaa = AvoidsMsaa() && Settings().gfxMsaa <= 0 && Quality() >= (Device::IsMobile() ? HighValue : MediumValue);
+    ApplyCameras();
+}
+
+void GraphicsOptions::ApplyCameras() {
+    for (Camera* camera : Camera::All()) Fit(*camera);
+}
+
+// Shadows are switched for all cameras at once: a camera copied from one that had its own switch off would never get
+// them back.
+void GraphicsOptions::Fit(Camera& camera) const {
+    if (!RailwayGame::IsReady() || camera.target || camera.orthographic) return;
+    camera.farClip = DrawDistance();
+    camera.nearClip = std::max(camera.nearClip, NearestClip);
+    camera.postProcessing = PostProcessing() || PhotoCamera == &camera;
+    camera.antialiasing = camera.postProcessing && fxaa ? Antialiasing::Fxaa : Antialiasing::None;
+}
+
+}  // namespace Railway::Game
