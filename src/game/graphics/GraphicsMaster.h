@@ -8,6 +8,7 @@ namespace Railway::Game {
 /// The graphics settings screen.
 class GraphicsMaster {
 public:
+    static void Open(bool /*firstRun*/) {}
     static bool IsOpen() { return false; }
 };
 

@@ -9,6 +9,7 @@ namespace Railway::Game {
 class PhotoTasksWindow {
 public:
     static bool IsOpen() { return false; }
+    static void Open() {}
     static void Close() {}
 };
 

@@ -16,6 +16,8 @@ class AiTraffic final : public Component {
 public:
     static inline Ref<AiTraffic> Instance;
 
+    int DesiredCount() const { return 0; }
+    static void SetCount(int) {}
     AiTrain* FindByConsist(const TrainConsist*) const { return nullptr; }
     void Respawn(AiTrain*) {}
 };
