@@ -21,6 +21,7 @@ namespace {
 
 TEST(VehiclePrefabs, ReleasesUnusedModelsOnRequestButNotTooOften) {
     TestGame game;
+    game.Run(4, 0.5f);  // past the clean-up that follows every load
     Resources::Register<Prefab>("Coach", [] { return std::make_shared<Prefab>("Coach"); });
     std::weak_ptr<Prefab> model = VehiclePrefabs::Load("Coach");
     VehiclePrefabs::Tick();
