@@ -65,6 +65,7 @@ private:
         std::vector<Link> start, end;
     };
 
+    static std::span<const Link> At(const Grid& grid, std::pair<int, int> key);
     void LocateCrossings(int path);
     void Join(float joinRadius);
     std::vector<Link> Near(const Grid& points, int path, Vec3 end, float joinRadius) const;

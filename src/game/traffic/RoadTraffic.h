@@ -57,6 +57,8 @@ public:
     float crossingStop = 11;                 ///< metres from the track axis to a waiting vehicle's nose, at least
     float joinRadius = 7;                    ///< metres within which a road's end meets another road
 
+    /// Morning and evening, when there are more vehicles and they go slower.
+    static bool Rush();
     int TargetCars() const;
     /// Metres from the camera within which vehicles appear, and beyond which they go.
     float SpawnR() const;
@@ -71,6 +73,7 @@ private:
     void OnUpdate() override;
 
     // The population
+    void DropLeftBehind(Vec3 camera);
     void TrySpawn(Vec3 camera, Vec3 view);
     bool Crowded(Vec3 point) const;
     void Launch(Car& car, RoadNetwork::Link place);
@@ -80,6 +83,11 @@ private:
 
     // Driving
     void Drive(Car& car, float dt) const;
+    float RoadLeft(const Car& car) const;
+    /// Metres from the track axis to the stop line.
+    float StopDistance(const LevelCrossing& crossing) const;
+    /// Between the stop lines of a closed crossing.
+    bool IsBarred(RoadNetwork::Link place) const;
     /// The m/s that each of the things ahead allows.
     float AllowedSpeed(const Car& car) const;
     float FollowingSpeed(const Car& car) const;

@@ -17,6 +17,7 @@ struct Orbit {
     /// Starts anywhere on it, either way round.
     static Orbit Begin(Vec3 center, float radius, float angularSpeed);
 
+    void Advance() { angle = Repeat(angle + speed * Time::Delta(), Tau); }
     Vec3 Outward() const { return {std::cos(angle), 0, std::sin(angle)}; }
     Quat Heading() const { return LookRotation(Cross(Outward(), Axis::Up) * Sign(speed)); }
 };

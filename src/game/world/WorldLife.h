@@ -17,7 +17,7 @@ namespace Railway::Game {
 class WorldLife final : public Component {
 public:
     std::vector<Vec3> chimneys;               ///< their tops
-    std::shared_ptr<Material> smokeMaterial;  ///< `RuntimeMaterials::SoftParticles` suits; none is a plain grey
+    std::shared_ptr<Material> smokeMaterial;  ///< none is `RuntimeMaterials::SoftParticles`
     std::vector<Vec4> ponds;                  ///< x, water level, z, radius
     std::vector<Vec3> fields;                 ///< their middles, on the ground
     std::array<int, 3> smokeCount{4, 7, 10};  ///< chimneys that smoke at once, by graphics quality; at most 10
