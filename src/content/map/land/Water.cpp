@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TerrainData.h"
+#include "game/world/WaterFlow.h"
 
 namespace Railway::Content {
 
@@ -13,6 +14,7 @@ constexpr int PatchCells = 64;      ///< of the height grid, along a patch's sid
 constexpr float OpenWater = 2.6f;   ///< metres of depth at which the bed no longer shows
 constexpr float RippleRepeat = 10;  ///< metres
 constexpr float WidestRiver = 60;   ///< metres from the middle to the bank
+constexpr Vec2 Current{0.06f, 0};   ///< repeats of the ripples a second; the river runs west
 
 struct Patch {
     MeshData mesh;
@@ -63,9 +65,12 @@ void BuildWater(MapBuild& map) {
     const auto material = Material::Create(Shader::Water, "Water");
     for (Patch& patch : patches) {
         if (patch.mesh.positions.empty()) continue;
-        Object& object = parent.AddChild(patch.flowing > patch.still ? "River" : "Still water");
-        object.Add<MeshRenderer>(Mesh::Create("Water", std::move(patch.mesh), MeshAccess::DrawOnly), material).shadows =
-            ShadowCasting::Off;
+        const bool river = patch.flowing > patch.still;
+        auto& water =
+            parent.AddChild(river ? "River" : "Still water")
+                .Add<MeshRenderer>(Mesh::Create("Water", std::move(patch.mesh), MeshAccess::DrawOnly), material);
+        water.shadows = ShadowCasting::Off;
+        if (river) parent.GetOrAdd<Game::WaterFlow>().Add(water, Current);
     }
 }
 
