@@ -113,6 +113,10 @@ bool ShowsText(std::string_view piece) {
     return std::ranges::any_of(Texts(), [&](const VisibleText& shown) { return Utf8::Contains(shown.text, piece); });
 }
 
+std::optional<Vec2> FindTap(const Component& control) {
+    return PointOn(control.Owner());
+}
+
 std::optional<Vec2> FindTapByText(std::string_view text) {
     std::vector<VisibleText> labels = Texts();
     std::erase_if(labels, [&](const VisibleText& label) { return !Utf8::Contains(label.text, text); });

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Component;
 class UiText;
 
 /// Reads the screen as a player does, for tests and the play-test driver. Nothing here needs a graphics context.
@@ -27,6 +28,8 @@ std::vector<VisibleText> Texts();
 /// Whether any of them contains `piece`.
 bool ShowsText(std::string_view piece);
 
+/// Where to tap the control, unless it is hidden or covered.
+std::optional<Vec2> FindTap(const Component& control);
 /// Where to tap the topmost control that is labelled `text` and not covered. A label that is the whole text wins over
 /// one that only contains it.
 std::optional<Vec2> FindTapByText(std::string_view text);

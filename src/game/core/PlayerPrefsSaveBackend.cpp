@@ -84,7 +84,11 @@ BackgroundWriter writer;
 void PlayerPrefsSaveBackend::Load(OnText onLoaded) {
     constexpr std::string_view Warning = "[Railway] Чтение файла сохранения: ";
     std::string text = ReadSave(FileName, Warning);
-    if (!LooksComplete(text)) text = ReadSave(SpareFileName, Warning);
+    if (!LooksComplete(text)) {
+        // The next write replaces it, and with no spare it is all that is left of the player's game.
+        if (!text.empty()) Backup(text);
+        text = ReadSave(SpareFileName, Warning);
+    }
     if (!LooksComplete(text)) text = Preferences::GetString(LegacySaveKey);
     onLoaded(text);
 }
