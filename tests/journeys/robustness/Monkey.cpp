@@ -29,7 +29,7 @@ std::string SaveIn(const TemporaryFolder& folder) {
 
 bool IsPlayable() {
     using enum RailwayUI::Screen;
-    const RailwayUI::Screen screen = RailwayUI::Instance->Current();
+    const RailwayUI::Screen screen = RailwayUI::Instance ? RailwayUI::Instance->Current() : Loading;
     return RailwayGame::IsReady() && !GamePause::IsPaused() && Time::Scale > 0 && screen != Loading &&
            screen != Transition;
 }
