@@ -17,6 +17,7 @@
 #include "game/trains/TrainCameraController.h"
 #include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainInteraction.h"
+#include "game/ui/hud/MiniMap.h"
 #include "game/ui/hud/TrainHud.h"
 #include "game/ui/screens/station/StationPanel.h"
 
@@ -36,6 +37,12 @@ void BuildGameRoot() {
     // Read now, so that a malformed file stops the start and not a screen much later.
     Resources::Register<UpdateNotes>(UpdateNotes::ResourceName,
                                      [notes = GameData::LoadUpdateNotes()] { return notes; });
+}
+
+void BuildMiniMap() {
+    MapSettings& settings = Object::Create("Mini map").Add<MiniMap>().settings;
+    settings.waterColor = Color::Hex(0x4A9BD4);
+    settings.fullIconSize = 64;
 }
 
 }  // namespace
@@ -68,6 +75,7 @@ void BuildScene() {
     BuildMap(Country::Shipped());
     BuildPlayer();
     BuildStationService();
+    BuildMiniMap();
     BuildMainCanvas();
 }
 

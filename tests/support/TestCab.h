@@ -10,6 +10,7 @@
 #include "game/trains/KeyboardTrainInput.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/ui/hud/CleanView.h"
+#include "game/ui/hud/MiniMap.h"
 #include "game/ui/hud/TrainHud.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "support/TestDepot.h"
@@ -33,7 +34,8 @@ public:
                     [&](GameState& state) {
                         state.tutorial = {Tutorial::ScenarioVersion, 0, true, true};
                         state.train.deployed = false;  // the lesson had sent it out
-                        state.hintsSeen = {"drive", "passengers", "station", "pause_menu", "tasks", "base"};
+                        state.hintsSeen = {"drive",   "wear", "speeding", "signal", "signal_red",
+                                           "turnout", "back", "tasks",    "base"};
                         if (editSave) editSave(state);
                     }}) {
         InputFeed::Reset();
@@ -96,6 +98,7 @@ private:
         Object& player = Scene::Find<TrainInteraction>()->Owner();
         player.Add<KeyboardTrainInput>();
         player.Add<TrainHud>();
+        Object::Create("Mini map").Add<MiniMap>();
         root.Owner().Add<CleanView>();
         root.Owner().Add<Tutorial>();
         ui = Content::BuildMainCanvas();

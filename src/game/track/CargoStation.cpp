@@ -75,6 +75,16 @@ const std::vector<Ref<CargoStation>>& CargoStation::All() {
     return all;
 }
 
+CargoStation* CargoStation::Nearest(std::string_view factoryId, Vec3 point, bool (*accepts)(const CargoStation&)) {
+    CargoStation* nearest = nullptr;
+    for (const Ref<CargoStation>& zone : All()) {
+        if (!zone || zone->factoryId != factoryId || (accepts && !accepts(*zone))) continue;
+        if (!nearest || LengthSquared(zone->Center() - point) < LengthSquared(nearest->Center() - point))
+            nearest = zone;
+    }
+    return nearest;
+}
+
 std::shared_ptr<const FactoryDefinition> CargoStation::Definition() const {
     const GameCatalog* catalog = RailwayGame::Instance ? RailwayGame::Instance->Catalog() : nullptr;
     return catalog ? catalog->Factory(factoryId) : nullptr;

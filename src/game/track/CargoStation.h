@@ -37,6 +37,9 @@ public:
 
     /// The enabled zones, in the order they were enabled.
     static const std::vector<Ref<CargoStation>>& All();
+    /// Of a site's zones that pass the filter, the one whose centre is nearest; the first among equals.
+    static CargoStation* Nearest(std::string_view factoryId, Vec3 point,
+                                 bool (*accepts)(const CargoStation&) = nullptr);
 
     /// `Extractor` when the catalog does not know the site.
     Game::FactoryKind Kind() const;

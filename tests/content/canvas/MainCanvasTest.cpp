@@ -8,6 +8,9 @@
 #include "game/core/Wallet.h"
 #include "game/economy/GarageService.h"
 #include "game/localisation/Loc.h"
+#include "game/localisation/LocDefaults.h"
+#include "game/ui/hud/GameHints.h"
+#include "game/ui/hud/hints/HintWindow.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
@@ -85,7 +88,8 @@ protected:
         play.Wait(0.4);
         for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
             ADD_FAILURE() << name << ": " << fault.Describe();
-        for (const std::string& text : play.Texts()) EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.")) << text;
+        for (const std::string& text : play.Texts())
+            EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.") || text.starts_with("hint.")) << text;
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
             play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), name));
     }
@@ -188,6 +192,33 @@ TEST_P(Tour, FindsNoFault) {
     OpenWindows();
     ComposeTrain();
     ShowRarePopups();
+}
+
+TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
+    play.Until([] { return RailwayUI::IsDrivingScreen(); }, 20);
+    play.Wait(2);
+    Tap("MiniMap/Open");
+    Inspect("map");
+    for (const auto& site : TheGame().Catalog()->factories) {
+        Tap("Paper/Markers/" + site->id);
+        Inspect("map_target");
+    }
+    Tap("FullMap/Close");
+
+    for (const auto& [key, text] : LocDefaults::Table()) {
+        constexpr std::string_view TitlePrefix = "hint.name.";
+        if (!std::string_view(key).starts_with(TitlePrefix)) continue;
+        const std::string page(std::string_view(key).substr(TitlePrefix.size()));
+        GameHints::ShowAgain(page);
+        Inspect("hint_" + page);
+        auto& scroll = *Scene::Find<HintWindow>()->Owner().GetInChildren<UiScrollView>();
+        if (scroll.scrollbar->IsRunning()) {
+            scroll.SetVerticalPosition(0);
+            Inspect("hint_" + page + "_end");
+        }
+        Tap("Guide/OK");
+    }
+    EXPECT_EQ(TheGame().State().hintsSeen.size(), 25u) << "at a stop, the station's page is the passengers'";
 }
 
 constexpr auto Phone = App::DeviceKind::Phone;

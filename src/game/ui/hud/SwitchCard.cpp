@@ -16,7 +16,6 @@ using namespace HudText;
 constexpr Color Amber{1, 0.84f, 0.34f, 1};
 constexpr Color WarningColor{1, 0.46f, 0.4f, 1};
 constexpr Color HintColor{0.8f, 0.85f, 0.94f, 1};
-constexpr float ApproachMeters = 200;
 
 constexpr Insets TextInsets{114, 10, 14, 9};  ///< the pictogram has the left
 constexpr int SmallestText = 14;

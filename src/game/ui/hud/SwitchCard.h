@@ -18,6 +18,7 @@ class SwitchCard {
 public:
     static constexpr Color WrongSwitchColor{1, 0.25f, 0.2f, 1};
     static constexpr Color SwitchNear{1, 0.57f, 0.17f, 1};
+    static constexpr float ApproachMeters = 200;
     static constexpr float SwitchNearMeters = 100;
 
     /// Any of these may be missing. `widget` has an image, and hangs in a parent that covers the screen.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/ui/hud/map/MapSheet.h"
+
+#include <functional>
+
+namespace Railway::Game {
+
+/// The whole world over the screen, with a legend and every site named. A tap on a site makes it the target; a second
+/// one sends the autopilot there, or clears the target when there is no autopilot.
+class FullMap {
+public:
+    /// It starts closed.
+    FullMap(UiParent parent, const MapPicture& shown, const MapSettings& settings);
+    FullMap(const FullMap&) = delete;
+
+    bool IsOpen() const { return root && root->Owner().IsActiveSelf(); }
+    void SetOpen(bool open);
+    void SetSites(const std::vector<MapSite>& sites);
+    /// Puts the general hint back, in the present language.
+    void Relabel();
+    /// While it is open.
+    void Update(const MapPlayer& player);
+
+private:
+    struct Marker {
+        MapSite site;
+        Ref<UiRect> icon;
+        Ref<UiText> label;
+    };
+
+    Marker AddMarker(const MapSite& site);
+    void UpdateLabels(Vec3 playerPosition);
+    void ArrangeLabels();
+    /// What a label should not hide, from the lower left of the map: the track and the legend.
+    std::vector<Rect> Obstacles() const;
+    void OnStationClicked(const std::string& factoryId);
+    void StartAutopilot(const std::string& factoryId);
+
+    const MapPicture& picture;
+    float iconSize;
+    Ref<UiRect> root, paper;
+    MapSheet sheet;
+    Ref<UiRect> labels, legend;
+    Ref<UiText> hint;
+    std::vector<Marker> markers;
+    float labelTimer = 0;  ///< real seconds until the labels are written again
+};
+
+}  // namespace Railway::Game

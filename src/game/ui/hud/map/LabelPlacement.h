@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <span>
+#include <vector>
+
+namespace Railway::Game {
+
+struct LabelRequest {
+    Vec2 center;  ///< of the icon that it names
+    Vec2 size;
+};
+
+/// Finds each label a box beside its icon, clear of the other icons and labels and of the obstacles where that can be
+/// done, and otherwise covering as little of them as it can. The most crowded icons choose first.
+std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSize,
+                              std::span<const Rect> obstacles = {});
+
+}  // namespace Railway::Game
