@@ -1,9 +1,9 @@
 #include "game/traffic/RouteWalkers.h"
 
+#include "engine/base/WeightedPick.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/GamePause.h"
 #include "game/track/LevelCrossing.h"
-#include "game/traffic/WeightedPick.h"
 #include "game/world/ByQuality.h"
 #include "game/world/TimeOfDay.h"
 

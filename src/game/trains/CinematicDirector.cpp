@@ -1,6 +1,7 @@
 #include "game/trains/CinematicDirector.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/WeightedPick.h"
 #include "engine/render/Camera.h"
 #include "game/trains/CameraProbes.h"
 #include "game/trains/FilmedTrain.h"
@@ -64,18 +65,9 @@ template <class Entry> const Entry& EntryFor(std::span<const Entry> table, Shot 
     return *std::ranges::find(table, shot, &Entry::shot);
 }
 
-template <class Entry> Shot DrawWeighted(std::span<const Entry> table) {
-    float total = 0;
-    for (const Entry& entry : table) total += entry.weight;
-    float left = Random::Value() * total;
-    for (const Entry& entry : table)
-        if ((left -= entry.weight) <= 0) return entry.shot;
-    return table.back().shot;
-}
-
 template <class Entry> Shot DrawAnyBut(std::span<const Entry> table, Shot avoided) {
     for (int draw = 0; draw < MostDraws; ++draw)
-        if (const Shot shot = DrawWeighted(table); shot != avoided) return shot;
+        if (const Shot shot = WeightedPick(table, &Entry::weight).shot; shot != avoided) return shot;
     return table.front().shot;
 }
 
