@@ -59,7 +59,8 @@ Country::Country(MapPlan mapPlan)
     : plan(std::move(mapPlan)), extent(ExtentOf(plan)), railway(plan), heights(extent, HeightSpacing),
       trackIndex(extent, Reach), roadIndex(extent, Reach), waterIndex(extent, Relief::ValleyWidth) {
     for (const TownPlan& town : plan.towns) {
-        const Vec2 low(TownSetback, -town.length / 2), high(TownSetback + town.depth, town.length / 2);
+        const Vec2 low(town.farSide > 0 ? -town.farSide : TownSetback, -town.length / 2);
+        const Vec2 high(TownSetback + town.depth, town.length / 2);
         towns.push_back({town.id, town.kind, town.site, Area::Between(SiteNamed(town.site).frame, low, high)});
     }
     IndexTracks();

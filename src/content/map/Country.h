@@ -13,7 +13,7 @@ struct Town {
     std::string id;
     TownKind kind;
     std::string site;
-    /// Level with its station and facing as the station's frame does, so its -x edge lies along the line.
+    /// Level with its station and facing as the station's frame does.
     Area area;
 };
 

@@ -31,6 +31,8 @@ public:
     void Detail(const Recipe& recipe) const { Add(WorldCategory::BuildingDetail, recipe); }
     /// Lies flat on the terrain.
     void Surface(const Recipe& recipe) const { Add(WorldCategory::Ground, recipe); }
+    /// Panes that lie on a building's walls. They are seen and shine from afar, but are not drawn again for shadows.
+    void Glazing(const Recipe& recipe) const { Surface(recipe); }
 
     /// Rectangles are given by their lowest and highest (x, z). Paving of a higher layer covers that of a lower one.
     void Pave(Vec2 low, Vec2 high, Color color, int layer = 0) const;

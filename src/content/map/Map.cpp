@@ -4,6 +4,7 @@
 #include "content/map/land/Land.h"
 #include "content/map/railway/Railway.h"
 #include "content/map/sites/Sites.h"
+#include "content/map/towns/Towns.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -34,9 +35,11 @@ Object& BuildMap(const Country& country) {
     BuildLevelCrossings(map);
     BuildRoads(map);
     BuildSites(map);
+    BuildTowns(map);
 
     // These fill whatever ground the others have left.
     BuildWayside(map);
+    BuildWorldLife(map);
     BuildWater(map);
     BuildTerrain(map);
     map.scenery.Finish();

@@ -70,7 +70,8 @@ struct TownPlan {
     std::string site;
     float depth = 200;   ///< metres away from the line
     float length = 400;  ///< metres along it
-    JSON_FIELDS(id, kind, site, depth, length);
+    float farSide = 0;   ///< metres by which it spreads across the line
+    JSON_FIELDS(id, kind, site, depth, length, farSide);
 };
 
 struct LandmarkPlan {

@@ -14,6 +14,7 @@ constexpr float JoinDistance = 30;  ///< metres within which an end snaps to an 
 constexpr float SteepestGrade = 0.055f;
 constexpr int LandSmoothings = 120, FinalSmoothings = 8;
 constexpr float CrossingFlat = 16;      ///< metres each way from a line's centre at the height of the rails
+constexpr float CrossingRamp = 28;      ///< metres from the rails in which a town's road climbs to them
 constexpr float RailAboveRoad = 0.03f;  ///< metres
 constexpr float JunctionFlat = 14;      ///< metres
 constexpr float OverpassHeight = 8.6f, OverpassHalfSpan = 30;  ///< metres
@@ -72,7 +73,10 @@ private:
     }
 
     void PinToSettlements() {
-        for (size_t i = 0; i < road.points.size(); ++i) pinned[i] = country.IsBuiltUp(OnMap(road.points[i]));
+        for (size_t i = 0; i < road.points.size(); ++i) {
+            const Vec2 point = OnMap(road.points[i]);
+            pinned[i] = country.IsBuiltUp(point) && country.NearestTrack(point).distance > CrossingRamp;
+        }
     }
 
     void PinToEarlierRoads() {

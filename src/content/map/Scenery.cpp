@@ -84,9 +84,8 @@ void Scenery::Add(const BatchKey& key, const Bounds& bounds, Model model) {
 }
 
 void Scenery::Finish() {
-    const auto paving = material->Copy("Paving"), night = material->Copy("Scenery at night");
+    const auto paving = material->Copy("Paving");
     paving->depthOffset = 1;
-    night->emission = WindowLight;
     const auto pool = Material::Unlit(PoolLight, "Light pool");
     pool->additive = true;
     pool->depthOffset = 3;
@@ -94,7 +93,11 @@ void Scenery::Finish() {
     auto& streaming = root.Add<CellStreaming>();
     auto& registry = root.Add<WorldRegistry>();
     auto& lights = root.Add<NightLights>();
-    lights.swaps.push_back({material, night});
+    for (const auto& day : {material, paving}) {
+        const auto night = day->Copy(day->name + " at night");
+        night->emission = WindowLight;
+        lights.swaps.push_back({day, night});
+    }
 
     for (auto& [place, batches] : cells) {
         const std::string name = fmt::format("{}_{}_{}", place.near ? "near" : "far", place.x, place.z);

@@ -6,6 +6,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/system/Files.h"
 #include "engine/system/Window.h"
+#include "game/graphics/GraphicsAssets.h"
+#include "game/graphics/GraphicsOptions.h"
 #include "game/world/TimeOfDay.h"
 #include "game/world/TreeInstancer.h"
 
@@ -48,6 +50,8 @@ std::optional<Shot> ParseShot(const std::string& text) {
 ///
 ///     MAP_SHOTS='bridge 2480 12 -60 2375 10 -50; dusk @stop_lake 30 9 -90 0 3 0 2' MAP_SHOTS_DIR=shots
 ///     test_content_map
+///
+/// MAP_SHOTS_PRESET chooses the graphics preset, from 0 (minimal) to 3 (high, the default).
 TEST(MapPictures, AreTakenOnRequest) {
     const char* shots = std::getenv("MAP_SHOTS");
     if (!shots) GTEST_SKIP() << "MAP_SHOTS names no spots";
@@ -58,13 +62,16 @@ TEST(MapPictures, AreTakenOnRequest) {
     const Graphics graphics;
     Resources::WaitWhenPolled = true;
     TestGame game(OnTheMap([](Object& root) {
+        GraphicsAssets::Register();
         root.Add<TimeOfDay>();
+        root.Add<GraphicsOptions>();
         Object& camera = Object::Create("Camera");
         camera.tag = Camera::MainTag;
         camera.Add<Camera>();
     }));
     game->State().profile.level = 2;  // the first level knows only daylight
-    Quality::Pipeline = {.msaa = 4, .shadowDistance = 160, .shadowCascades = 2};
+    const char* preset = std::getenv("MAP_SHOTS_PRESET");
+    GraphicsOptions::ApplyPreset(preset ? std::stoi(preset) : GraphicsOptions::MaxUiLevel);
 
     std::istringstream list(shots);
     for (std::string text; std::getline(list, text, ';');) {

@@ -83,6 +83,8 @@ TEST(Survey, LevelsTownsAndSites) {
         for (float x = -0.5f; x <= 0.5f; x += 0.05f) {
             for (float z = -0.5f; z <= 0.5f; z += 0.05f) {
                 const Vec3 point = area.center.At(x * area.size.x, 0, z * area.size.y);
+                if (Land().NearestRoad(OnMap(point)).distance < 8 && Land().NearestTrack(OnMap(point)).distance < 30)
+                    continue;  // a road climbs to its level crossing
                 ASSERT_NEAR(Land().GroundAt(OnMap(point)), point.y, 0.3f) << id << " " << Where(point);
             }
         }
