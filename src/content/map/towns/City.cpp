@@ -14,12 +14,11 @@ constexpr float Main = StreetGrid::MainHalfWidth, Side = 4;
 
 /// A row for each strip between two avenues, from the station outward; z grows to the right. Old town, merchants'
 /// houses, business, flats, towers of flats, park, theatre.
-constexpr std::array<std::string_view, 6> Districts{"OMOOMO",  //
+constexpr std::array<std::string_view, 5> Districts{"OOOOMO",  //
                                                     "FPOTOF",  //
                                                     "HBBBOH",  //
                                                     "FOBPBF",  //
-                                                    "FHFFHF",  //
-                                                    "FFHFFF"};
+                                                    "FHFFHF"};
 
 Parcel CarPark(RandomGenerator& random) {
     constexpr Vec2 Size(18, 7);
@@ -36,7 +35,7 @@ void FurnishCourtyard(Settlement& city, Rect block) {
     city.lot.Paint(block.Min(), block.Max(), Soil::Lawn);
     city.Develop(block.Center(), 90, {{13, 10}, [](const Lot& lot) { lot.Detail(Playground); }});
     for (const float z : {-19.f, 19.f}) city.Develop(block.Center() + Vec2(0, z), 90, CarPark(city.random));
-    city.PlantFreeLand(block, 16, {TreeKind::Birch, TreeKind::Oak, TreeKind::Poplar, TreeKind::Maple});
+    city.PlantFreeLand(block, 21, {TreeKind::Birch, TreeKind::Oak, TreeKind::Poplar, TreeKind::Maple});
 }
 
 /// The theatre looks over a paved square to the boulevard that leads from the station.
@@ -81,7 +80,12 @@ void BuildBlock(Settlement& city, Rect block, char district) {
 /// What a driver sees: house fronts on one side of the throats, and warehouses before flats on the other.
 void LineTheRailway(Settlement& city) {
     constexpr float NearRow = 27, FarRow = -66;
+    constexpr float StationEnd = 166;
     const float low = city.extent.y, high = city.extent.Max().y;
+    for (const float side : {-1.f, 1.f}) {
+        LayLane(city, {NearRow - 5, side * StationEnd}, {NearRow - 5, side * (high - 10)});
+        PlantBorder(city, {NearRow - 10, side * StationEnd}, {NearRow - 10, side * (high - 10)});
+    }
     city.LineUp({NearRow, low}, {NearRow, high}, [](RandomGenerator& random, float room) {
         Parcel parcel = Tenement(random, room);
         parcel.gap = random.Chance(0.35f) ? 14 : 0;
@@ -96,7 +100,7 @@ void LineTheRailway(Settlement& city) {
 
 void BuildCity(Settlement& city) {
     const StreetGrid grid{
-        .avenues = {{92, Main}, {156, Side}, {255, Side}, {350, Main}, {445, Side}, {535, Side}, {625, Side}},
+        .avenues = {{92, Main}, {156, Side}, {255, Side}, {350, Main}, {445, Side}, {535, Side}},
         .streets = {{-350, Side}, {-250, Main}, {-125, Side}, {0, Main}, {125, Side}, {250, Main}, {350, Side}},
         .pavement = 5,
         .highway = 3,
@@ -114,7 +118,7 @@ void BuildCity(Settlement& city) {
     city.LineUp({outline.x, outline.Max().y}, outline.Min(), Tenement);
     LineTheRailway(city);
     grid.Encircle(city, Homestead);
-    city.PlantFreeLand(city.extent, 19, {TreeKind::Birch, TreeKind::Oak, TreeKind::Poplar, TreeKind::Bush});
+    city.PlantFreeLand(city.extent, 24, {TreeKind::Birch, TreeKind::Oak, TreeKind::Poplar, TreeKind::Bush});
 }
 
 }  // namespace Railway::Content

@@ -39,10 +39,9 @@ struct Flats {
     void DrawTrim(LowPolyMesh& m) const {
         Block(m, {}, AtHeight(windows.plan + 0.2f, 0.8f), Hue::Stone);
         for (const Windows::Opening& window : windows.Openings()) {
-            if (!HasBalcony(window)) {
-                Pane(m, window.At(0, 0, BarRelief), {0.12f, windows.size.y}, window.normal, Hue::White);
-            } else if (window.floor > 0) {
-                m.Box(window.At(0, -1, 0.55f), {3.2f, 1, 1.1f}, Lerp(stripe, Hue::White, 0.35f));
+            if (!HasBalcony(window)) continue;
+            if (window.floor > 0) {
+                DrawBalcony(m, window, 3.2f, Lerp(stripe, Hue::White, 0.35f));
             } else if (window.normal.z > 0) {
                 DrawDoorway(m, window.At(0, 0.1f - window.center.y, 0), window.normal, Hue::Iron);
                 m.Box(window.At(0, 1.1f, 0.9f), {3.2f, 0.2f, 1.8f}, Hue::Concrete);
@@ -126,7 +125,7 @@ Parcel TowerOfFlats(RandomGenerator& random, float) {
 }
 
 Parcel OfficeTower(RandomGenerator& random, float) {
-    constexpr std::array Frames{Hue::White, Hue::Silver, Hue::Navy, Hue::Cream};
+    constexpr std::array Frames{Hue::White, Hue::Silver, Hue::White, Hue::Cream};
     Office office{.plan = {random.Range(23.f, 32.f), random.Range(21.f, 26.f)},
                   .tiers = {random.Range(5, 15), random.Range(2, 7)},
                   .glass = random.Pick(Tints),

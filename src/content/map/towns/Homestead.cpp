@@ -27,7 +27,7 @@ struct Cottage {
     Color wall, roof, accent;
     bool hipped, boarded;
 
-    Vec3 ChimneyTop() const { return {-1, windows.Height() + rise + 0.7f, -0.8f}; }
+    Vec3 ChimneyTop() const { return {-0.7f, windows.Height() + rise + 1.3f, -1.1f}; }
     Vec3 Porch() const { return {(windows.plan.x + PorchWidth) / 2, 0, -windows.plan.y / 2 + PorchLength / 2}; }
 
     void DrawOutline(LowPolyMesh& m) const {
@@ -36,7 +36,7 @@ struct Cottage {
         Block(m, Axis::Down, AtHeight(plan, eaves.y + 1), wall);
         if (hipped) {
             m.Box(eaves, AtHeight(plan + 1.2f, 0.16f), Hue::White);
-            Frustum(m, eaves + Axis::Up * 0.08f, plan + 1.3f, {0, plan.y - plan.x + 1.5f}, rise, roof);
+            Frustum(m, eaves + Axis::Up * 0.08f, plan + 1.3f, {0, std::max(plan.y - plan.x, 0.f) + 2.5f}, rise, roof);
         } else {
             GableRoof(m, eaves, AtHeight(plan, rise), boarded ? Lerp(wall, Hue::White, 0.45f) : wall, roof);
         }
@@ -106,7 +106,7 @@ void DrawFence(LowPolyMesh& m, Vec2 size, float gate, Color color) {
         m.Taper({x, 0, half.y}, {x, 1.5f, half.y}, 0.16f, 0.1f, color, 4, false);
     const std::array<Vec3, 4> corners{
         {{-half.x, 0, half.y}, {-half.x, 0, -half.y}, {half.x, 0, -half.y}, {half.x, 0, half.y}}};
-    for (size_t i = 0; i + 1 < corners.size(); ++i) Railing(m, corners[i], corners[i + 1], Hue::Timber, 1, 6);
+    for (size_t i = 0; i + 1 < corners.size(); ++i) Railing(m, corners[i], corners[i + 1], Hue::Timber, 1, 8);
 }
 
 void PlantBackGarden(const Lot& plot, Vec2 size, RandomGenerator& random) {
@@ -150,11 +150,13 @@ void PutHomestead(const Lot& plot, Vec2 size, RandomGenerator random) {
 
 }  // namespace
 
-Parcel Homestead(RandomGenerator& random, float) {
-    const Vec2 size(random.Range(21.f, 26.f), PlotDepth);
+Parcel Homestead(RandomGenerator& random, float room) {
+    constexpr float Narrowest = 20.5f, Widest = 29, Gap = 1.5f;  // metres
+    const float plots = std::floor((room + Gap) / (Narrowest + 1.5f + Gap));
+    const float share = (room + Gap) / std::max(plots, 1.f) - Gap;
+    const Vec2 size(Clamp(share + (plots > 1 ? random.Range(-1.5f, 1.5f) : 0), Narrowest, Widest), PlotDepth);
     const RandomGenerator own(random.NextBits());
-    return {size, [=](const Lot& plot) { PutHomestead(plot, size, own); },
-            random.Chance(0.2f) ? random.Range(8.f, 18.f) : 1.5f};
+    return {size, [=](const Lot& plot) { PutHomestead(plot, size, own); }, Gap};
 }
 
 }  // namespace Railway::Content

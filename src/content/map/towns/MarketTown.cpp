@@ -10,7 +10,8 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr float SquareHalfWidth = 24;  ///< metres to each side of the station's footway
+constexpr float SquareHalfWidth = 24;            ///< metres to each side of the station's footway
+constexpr float BorderX = 17, BorderFrom = 120;  ///< along the line, beyond the platforms
 
 /// The footway from the station runs up its middle, to the town hall across the high street.
 void LayMarketSquare(Settlement& town, Rect block) {
@@ -59,6 +60,8 @@ void BuildMarketTown(Settlement& town) {
     }
     town.Take(grid.Outline());
     grid.Encircle(town, Homestead);
+    for (const float side : {-1.f, 1.f})
+        PlantBorder(town, {BorderX, side * BorderFrom}, {BorderX, side * (town.extent.Max().y - 10)});
     SettleFarSide(town, Homestead);
     town.PlantFreeLand(town.extent, 20, {TreeKind::Birch, TreeKind::Oak, TreeKind::Pine, TreeKind::Bush});
 }

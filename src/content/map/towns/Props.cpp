@@ -116,7 +116,7 @@ void PutLampPole(const Lot& lot) {
     lot.Detail([](LowPolyMesh& m) {
         m.Taper(Axis::Down, {0, 6.6f, 0}, 0.16f, 0.11f, Hue::Bark, 4, false);
         Rod(m, {0, 5.3f, 0}, {0, 5.9f, 1.3f}, 0.08f, Hue::Iron);
-        m.Taper({0, 5.75f, 1.3f}, {0, 6.05f, 1.3f}, 0.4f, 0, Hue::Green, 5, false);
+        m.Taper({0, 5.75f, 1.3f}, {0, 6.05f, 1.3f}, 0.4f, 0, Hue::Green, 5);
         m.Blob({0, 5.68f, 1.3f}, Vec3(0.24f), Hue::Lamplight);
     });
     lot.At(0, 1.3f).Raised(0.1f).LightPool(8);

@@ -17,11 +17,6 @@ Rect LandOf(const Place& frame, const Area& area) {
     return Rect::Between(center - area.size / 2.f, center + area.size / 2.f);
 }
 
-bool Overlap(Rect a, Rect b) {
-    const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
-    return shared.x > Touching && shared.y > Touching;
-}
-
 }  // namespace
 
 Settlement::Settlement(MapBuild& map, const Town& town, const std::string& group)
@@ -34,7 +29,7 @@ Settlement::Settlement(MapBuild& map, const Town& town, const std::string& group
 
 bool Settlement::IsFree(Rect land) const {
     if (!extent.Contains(land.Min()) || !extent.Contains(land.Max()) ||
-        std::ranges::any_of(taken, [&](Rect other) { return Overlap(land, other); }))
+        std::ranges::any_of(taken, [&](Rect other) { return Inset(land, Touching).Overlaps(other); }))
         return false;
     const Country& country = lot.Map().country;
     const Vec2i steps = glm::ceil(land.Size() / ProbeSpacing);

@@ -44,7 +44,7 @@ void DrawRoadway(LowPolyMesh& m, Line line, float length) {
 }
 
 void Furnish(const Stretch& stretch, float pavement, RandomGenerator& random) {
-    constexpr float LampPitch = 27, TreePitch = 13.5f, AvenueTree = 0.55f;
+    constexpr float LampPitch = 27, TreePitch = 18, AvenueTree = 0.5f;
     const bool main = stretch.line.IsMain(), roomy = pavement > 3;
     const float kerb = stretch.line.halfWidth, run = stretch.length - 2 * pavement;
     const TreeKind tree = stretch.axis == 0 ? TreeKind::Oak : TreeKind::Maple;
@@ -66,7 +66,7 @@ void Furnish(const Stretch& stretch, float pavement, RandomGenerator& random) {
         }
         if (!roomy) continue;
         for (const float z : Spread(run, main ? TreePitch : 2 * TreePitch))
-            spot(1.2f, z - 1).Plant(main ? tree : TreeKind::Birch, AvenueTree + random.Range(0.f, 0.12f));
+            spot(1.5f, z).Plant(main ? tree : TreeKind::Birch, AvenueTree + random.Range(0.f, 0.12f));
     }
 }
 
@@ -144,6 +144,8 @@ void StreetGrid::Lay(Settlement& town) const {
             lot.At(avenue.at, street.at).Surface([=](LowPolyMesh& m) {
                 Patch(m, Axis::Up * RoadwayHeight, junction, Hue::Asphalt);
             });
+            if (avenue.IsMain() || street.IsMain())
+                lot.At(avenue.at, street.at).Raised(PavementHeight).LightPool(2 * MainHalfWidth);
             const bool lastAvenue = a + 1 == avenues.size(), lastStreet = s + 1 == streets.size();
             if (!lastStreet) lay(StretchOf(lot, 0, avenue, street, streets[s + 1]), a != highway || highwayEnd > 0);
             if (!lastAvenue) lay(StretchOf(lot, 1, street, avenue, avenues[a + 1]), true);

@@ -6,9 +6,9 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr std::array Plasters{
-    Color::Hex(0xf3d27a), Color::Hex(0xeea77c), Color::Hex(0xe58f86), Color::Hex(0x9ccbb0), Color::Hex(0x92bfe0),
-    Color::Hex(0xf4e8cf), Color::Hex(0xc4694a), Color::Hex(0xe3b04f), Color::Hex(0xc9b3d8), Hue::Cream};
+constexpr std::array Plasters{Color::Hex(0xffdc78), Color::Hex(0xffb27e), Color::Hex(0xfb9c8e), Color::Hex(0xb0e2b8),
+                              Color::Hex(0xa4d4f4), Color::Hex(0xfff3da), Color::Hex(0xdc7450), Color::Hex(0xf7bf4e),
+                              Color::Hex(0xf4c4cc), Color::Hex(0xffe9b4)};
 constexpr std::array Roofs{Hue::Tile, Hue::Tile, Color::Hex(0xa8452f), Hue::Slate, Color::Hex(0x4b917f)};
 constexpr std::array Awnings{Hue::Red, Hue::Green, Hue::Blue, Hue::Orange, Hue::Teal};
 
@@ -74,9 +74,9 @@ struct Townhouse {
             Pane(m, center + Axis::Forward * GlassRelief, {0.9f, 1.1f}, Axis::Forward, Hue::LitGlass);
         };
         if (ShowsGable()) return light({0, eaves + Rise() * 0.36f, front + 0.02f});
-        for (const float x : Spread(windows.plan.x - 2, 4.2f)) {
+        for (const float x : Spread(windows.plan.x - 2, windows.pitch * 1.8f)) {
             const Posed dormer(m, {x, eaves + 0.4f, front - 0.6f});
-            Prism(m, {{-0.8f, 0}, {0.8f, 0}, {0.8f, 1.7f}, {-0.8f, 1.7f}}, -2.6f, 0.3f, wall);
+            Block(m, {0, 0, -1.15f}, {1.6f, 1.7f, 2.9f}, wall);
             Prism(m, {{-1.05f, 1.7f}, {1.05f, 1.7f}, {0, 2.4f}}, -3.6f, 0.5f, roof);
             light({0, 0.9f, 0.3f});
         }
@@ -85,9 +85,9 @@ struct Townhouse {
     void DrawShopfront(LowPolyMesh& m) const {
         const float front = windows.plan.y / 2, width = windows.plan.x - 1.2f;
         Pane(m, {0, 1.6f, front + FrameRelief}, {windows.plan.x - 0.6f, 3.2f}, Axis::Forward, accent.Shaded(0.7f));
-        for (const float x : Spread(width, 2.2f))
+        for (const float x : Spread(width, windows.pitch))
             Pane(m, {x, 1.6f, front + BarRelief}, {0.14f, 1.8f}, Axis::Forward, Hue::White);
-        const std::vector<float> stripes = Spread(width, 0.9f);
+        const std::vector<float> stripes = Spread(width, windows.pitch * 0.4f);
         const float half = width / static_cast<float>(stripes.size()) / 2;
         bool white = true;
         for (const float x : stripes) {
@@ -107,13 +107,13 @@ struct Townhouse {
         Block(m, Axis::Up * (windows.storey + 0.1f), {plan.x + 0.1f, 0.2f, plan.y + 0.3f}, Hue::White);
         m.Box(Axis::Up * (windows.Height() - 0.16f), {plan.x + 0.1f, 0.3f, plan.y + 0.6f}, Hue::White);
         for (const Windows::Opening& window : windows.Openings()) {
-            if (window.normal.x != 0) {
+            if (window.normal.z <= 0) {
                 Pane(m, window.At(0, 0, FrameRelief), windows.size + 0.36f, window.normal, Hue::White);
                 continue;
             }
             windows.DrawFrame(m, window, Hue::White);
-            if (balconies && window.normal.z > 0 && window.floor > 1 && window.bay % 3 == 1)
-                m.Box(window.At(0, -0.85f, 0.45f), {2.2f, 0.9f, 0.9f}, Lerp(wall, Hue::White, 0.6f));
+            if (balconies && window.floor > 1 && window.bay % 3 == 1)
+                DrawBalcony(m, window, 2.3f, Lerp(wall, Hue::White, 0.6f));
         }
         DrawAttic(m);
         if (shop) DrawShopfront(m);
@@ -122,7 +122,7 @@ struct Townhouse {
 };
 
 struct Proportions {
-    float narrowest, widest, depth;  ///< metres
+    float narrowest, widest, depth, pitch;  ///< metres
     int fewestFloors, mostFloors;
     std::vector<Townhouse::Roof> roofs;
 };
@@ -136,8 +136,8 @@ Parcel RowHouse(RandomGenerator& random, float room, const Proportions& kind) {
                                       .floors = random.Range(kind.fewestFloors, kind.mostFloors + 1),
                                       .storey = random.Range(3.2f, 3.5f),
                                       .size = {1.25f, 1.75f},
-                                      .pitch = kind.depth * 0.25f,
-                                      .sidePitch = 5.5f,
+                                      .pitch = kind.pitch,
+                                      .sidePitch = 2 * kind.pitch,
                                       .firstFrontFloor = shop ? 1 : 0,
                                       .seed = random.Range(0, 1 << 20)},
                           .shape = random.Pick(kind.roofs),
@@ -158,12 +158,13 @@ Parcel RowHouse(RandomGenerator& random, float room, const Proportions& kind) {
 
 Parcel MerchantHouse(RandomGenerator& random, float room) {
     using enum Townhouse::Roof;
-    return RowHouse(random, room, {8.5f, 13, 11, 2, 4, {Gabled, Gabled, Stepped, Stepped, Eaves, Eaves, Mansard}});
+    return RowHouse(random, room,
+                    {8.5f, 13, 11, 2.7f, 2, 4, {Gabled, Gabled, Stepped, Stepped, Eaves, Eaves, Mansard}});
 }
 
 Parcel Tenement(RandomGenerator& random, float room) {
     using enum Townhouse::Roof;
-    return RowHouse(random, room, {17, 29, 14, 3, 6, {Eaves, Eaves, Eaves, Mansard, Mansard, Mansard, Turret}});
+    return RowHouse(random, room, {18, 30, 14, 3.8f, 3, 5, {Eaves, Eaves, Eaves, Mansard, Mansard, Mansard, Turret}});
 }
 
 }  // namespace Railway::Content

@@ -15,6 +15,8 @@ void BuildVillage(Settlement& village);
 void LayOutPark(Settlement& town, Rect land);
 /// A gravel lane along x or z, with lamps and people.
 void LayLane(Settlement& town, Vec2 from, Vec2 to);
+/// Flowers, bushes and trees, low enough for the house fronts to be seen over them from a train.
+void PlantBorder(Settlement& town, Vec2 from, Vec2 to);
 /// A row of parcels on a lane of their own, facing the station from across the line.
 void SettleFarSide(Settlement& town, const Developer& developer);
 

@@ -51,10 +51,10 @@ void PutTrafficLights(const Lot& lot, const StreetGrid& grid) {
         for (const Place& post : posts) lot.Placed(post).Structure(DrawSignalPost);
         float height = TopLamp;
         for (const Color color : Lights) {
-            // All the lamps that change together are one mesh.
+            // All the lamps that change together are one mesh. Glowing keeps their vertices opaque.
             const auto mesh = Scenery::Bake("TrafficLamps", [&](LowPolyMesh& m) {
                 for (const Place& post : posts)
-                    Disc(m, post.At(0, height, -0.24f), 0.23f, -post.Forward(), Color::White, 6);
+                    Disc(m, post.At(0, height, -0.24f), 0.23f, -post.Forward(), Glowing(Color::White), 6);
             });
             lights.onMaterials[list] = Material::Unlit(color, "Traffic lamp");
             auto& lamps = object.AddChild("Lamps").Add<MeshRenderer>(mesh, lights.onMaterials[list]);

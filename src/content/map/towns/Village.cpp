@@ -13,6 +13,7 @@ constexpr float LaneHalfWidth = 2.4f, Verge = 2.2f, Frontage = LaneHalfWidth + V
 constexpr float LaneHeight = 0.08f, PolePitch = 42;                                    ///< metres
 /// In the station's frame. The country road is the main street; the lane leaves it, passes the station and returns.
 constexpr float RoadX = 120, RoadFrontage = 9, StationLaneX = 34, LaneFrom = -104, LaneTo = 132, FarLaneX = -28;
+constexpr float Footway = 3;  ///< metres to each side of the way from the station to the road
 
 void LayStationLane(Settlement& village) {
     const std::array<Vec2, 4> corners{
@@ -52,6 +53,21 @@ void LayLane(Settlement& town, Vec2 from, Vec2 to) {
     AddStreet(along.Map(), {along.Point({edge, LaneHeight, -length / 2}), along.Point({edge, LaneHeight, length / 2})});
 }
 
+void PlantBorder(Settlement& town, Vec2 from, Vec2 to) {
+    constexpr float Pitch = 7;  // metres
+    constexpr std::array Row{TreeKind::Bush, TreeKind::Apple, TreeKind::Bush, TreeKind::Maple};
+    const Vec2 middle = (from + to) / 2.f;
+    const Lot border = town.lot.At(middle.x, middle.y, Yaw(AtHeight(to - from, 0)));
+    const float length = Distance(from, to);
+    border.Paint({-3, -length / 2}, {3, length / 2}, Soil::Flowers);
+    size_t turn = 0;
+    for (const float z : Spread(length, Pitch)) {
+        const Lot spot = border.At(0, z);
+        if (spot.Map().country.IsClear(OnMap(spot.Frame().position), 4))
+            spot.Plant(Row[turn++ % Row.size()], town.random.Range(0.5f, 0.7f));
+    }
+}
+
 void SettleFarSide(Settlement& town, const Developer& developer) {
     if (town.extent.x > FarLaneX) return;
     const float end = town.extent.Max().y - 45;
@@ -62,13 +78,19 @@ void SettleFarSide(Settlement& town, const Developer& developer) {
 void BuildVillage(Settlement& village) {
     constexpr std::array ShopColors{Hue::Green, Hue::Blue, Hue::Red, Hue::Teal};
     const float low = village.extent.y, high = village.extent.Max().y;
-    village.Take(Rect::Between({0, -3}, {RoadX, 3}));  // the station's footway
+    village.Take(Rect::Between({0, -Footway}, {RoadX, Footway}));
     LayStationLane(village);
     FurnishMainStreet(village);
     village.Develop({RoadX - RoadFrontage - 8, 16}, 90, VillageShop(village.random.Pick(ShopColors)));
 
-    village.LineUp({StationLaneX + Frontage, low}, {StationLaneX + Frontage, high}, Homestead);
-    village.LineUp({RoadX - RoadFrontage, high - 20}, {RoadX - RoadFrontage, low + 20}, Homestead);
+    const std::array<Vec2, 4> runs{{{low, LaneFrom - Frontage},
+                                    {LaneFrom + Frontage, -Footway},
+                                    {Footway, LaneTo - Frontage},
+                                    {LaneTo + Frontage, high - 1}}};
+    for (const Vec2 run : runs) {
+        village.LineUp({StationLaneX + Frontage, run.x}, {StationLaneX + Frontage, run.y}, Homestead);
+        village.LineUp({RoadX - RoadFrontage, run.y}, {RoadX - RoadFrontage, run.x}, Homestead);
+    }
     village.LineUp({RoadX + RoadFrontage, low + 30}, {RoadX + RoadFrontage, high - 30}, Homestead);
     SettleFarSide(village, Homestead);
     village.PlantFreeLand(village.extent, 19,

@@ -35,6 +35,17 @@ void Windows::DrawFrame(LowPolyMesh& m, const Opening& window, Color color) cons
     Pane(m, window.At(0, 0, BarRelief), {0.1f, size.y}, window.normal, color);
 }
 
+void DrawBalcony(LowPolyMesh& m, const Windows::Opening& window, float width, Color color) {
+    constexpr float Reach = 1, Middle = -0.95f, Height = 1;  // metres
+    const Vec3 right = Cross(Axis::Up, window.normal);
+    Pane(m, window.At(0, Middle, Reach), {width, Height}, window.normal, color);
+    for (const float side : {-1.f, 1.f})
+        Pane(m, window.At(side * width / 2, Middle, Reach / 2), {Reach, Height}, right * side, color);
+    m.Face({window.At(-width / 2, Middle + Height / 2, 0), window.At(width / 2, Middle + Height / 2, 0),
+            window.At(width / 2, Middle + Height / 2, Reach), window.At(-width / 2, Middle + Height / 2, Reach)},
+           Axis::Up, color.Shaded(0.7f));
+}
+
 void DrawDoorway(LowPolyMesh& m, Vec3 sill, Vec3 normal, Color color) {
     const Windows::Opening door{sill, normal};
     Pane(m, door.At(0, 1.15f, BarRelief + 0.03f), {1.5f, 2.4f}, normal, Hue::White);

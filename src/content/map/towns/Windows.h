@@ -37,6 +37,8 @@ struct Windows {
     void DrawFrame(LowPolyMesh& m, const Opening& window, Color color) const;
 };
 
+/// Hangs under a window.
+void DrawBalcony(LowPolyMesh& m, const Windows::Opening& window, float width, Color color);
 /// A door with its frame and a lamp over it. `sill` lies on the wall.
 void DrawDoorway(LowPolyMesh& m, Vec3 sill, Vec3 normal, Color color);
 
