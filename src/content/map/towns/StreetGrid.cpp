@@ -45,6 +45,7 @@ void DrawRoadway(LowPolyMesh& m, Line line, float length) {
 
 void Furnish(const Stretch& stretch, float pavement, RandomGenerator& random) {
     constexpr float LampPitch = 27, TreePitch = 18, AvenueTree = 0.5f;
+    constexpr float SightLine = 10;  // metres without trees before a junction, so that its lights can be seen
     const bool main = stretch.line.IsMain(), roomy = pavement > 3;
     const float kerb = stretch.line.halfWidth, run = stretch.length - 2 * pavement;
     const TreeKind tree = stretch.axis == 0 ? TreeKind::Oak : TreeKind::Maple;
@@ -65,7 +66,7 @@ void Furnish(const Stretch& stretch, float pavement, RandomGenerator& random) {
             if (main && random.Chance(0.3f)) spot(1, z + 6).At(0, 0, 180).Detail(Bench);
         }
         if (!roomy) continue;
-        for (const float z : Spread(run, main ? TreePitch : 2 * TreePitch))
+        for (const float z : Spread(run - 2 * SightLine, main ? TreePitch : 2 * TreePitch))
             spot(1.5f, z).Plant(main ? tree : TreeKind::Birch, AvenueTree + random.Range(0.f, 0.12f));
     }
 }
