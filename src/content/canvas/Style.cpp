@@ -14,7 +14,7 @@ constexpr float FooterHeight = 60;
 constexpr float TabWidth = 340;
 constexpr float HelpRoom = 76;
 
-/// Fades whatever is on a button's face while it cannot be pressed.
+/// Fades whatever is on a button's face while that is dimmed because it cannot be pressed.
 class FadeWhenDisabled final : public Component {
 public:
     static constexpr bool Cloneable = true;
@@ -22,7 +22,10 @@ public:
     FadeWhenDisabled(UiButton& of, UiGraphic& face) : button(of), content(face) {}
 
 private:
-    void OnLateUpdate() override { content->SetTint(Color::White.WithAlpha(button->IsInteractable() ? 1 : 0.6f)); }
+    void OnLateUpdate() override {
+        const bool lit = button->IsInteractable() || button->colors.disabled == button->colors.normal;
+        content->SetTint(Color::White.WithAlpha(lit ? 1 : 0.6f));
+    }
 
     Ref<UiButton> button;
     Ref<UiGraphic> content;

@@ -20,9 +20,10 @@ UiRect& AddHeader(UiParent parent) {
     return row;
 }
 
-/// A hidden icon, and a label that takes all the room that the rest of the row leaves.
+/// A hidden plate, a hidden icon, and a label that takes all the room that the rest of the row leaves.
 UiRect& AddTextRow(UiParent parent, std::string name, Insets padding) {
     auto& row = Ui::Row(parent, std::move(name), {}, {.spacing = Gap, .padding = padding, .align = Anchor::MiddleLeft});
+    Ui::Element(Ui::Box(row, "Plate", At::Fill(), Card)).SetIgnored().Owner().SetActive(false);
     UiImage& icon = Ui::Picture(row, "Icon", {}, nullptr);
     Ui::Element(icon).FixSize(Vec2(RowIconSize));
     icon.Owner().SetActive(false);
@@ -35,9 +36,7 @@ UiRect& AddActionRow(UiParent parent) {
     constexpr float Padding = 9;
     UiRect& row = AddTextRow(parent, "Action", {16, Padding, 10, Padding});
     Ui::Element(row).FixHeight(TouchSize + 2 * Padding);
-    UiImage& plate = Ui::Box(row, "Plate", At::Fill(), Card);
-    Ui::Element(plate).SetIgnored();
-    plate.Owner().SetAsFirstSibling();
+    row.Owner().Find("Plate")->SetActive(true);
     Ui::Element(Button(row, "Button", {}, {.size = 25})).FixSize({280, TouchSize});
     return row;
 }

@@ -1,11 +1,41 @@
 #include "content/canvas/CanvasSections.h"
 #include "game/ui/kit/Widgets.h"
+#include "game/ui/screens/DailyRewardCard.h"
 #include "game/ui/screens/MenuWindows.h"
+#include "game/ui/windows/WindowBodies.h"
 
 namespace Railway::Content {
 
 using namespace Game;
 using namespace Style;
+
+namespace {
+
+void AddDailyStrip(UiWindow& shop, DailyStripView& view) {
+    constexpr int Days = 7;
+    constexpr Vec2 DaySize{200, 300};
+    shop.extra = Ui::Node(shop.content, "DailyStrip");
+    Ui::Element(shop.extra).FixHeight(DaySize.y + TouchSize + 2 * Gap);
+    for (int day = 0; day < Days; ++day) {
+        const Placement at = At::Top({static_cast<float>(day - Days / 2) * (DaySize.x + 16), -Gap}, DaySize);
+        view.dailyCards.emplace_back(BuildDailyCard(shop.extra, "Day" + std::to_string(day + 1), at));
+    }
+    view.dailyClaimText = Ui::Label(shop.extra, "Hint", At::BottomBand(TouchSize), "", Body(26));
+    view.dailyClaimButton =
+        Button(shop.extra, "Claim", At::BottomRight({}, {280, TouchSize}), {Green, "ui.daily.claim"});
+}
+
+/// The window has only two lines to say, so it is small and has a picture.
+void AddTrophy(UiWindow& leaderboard) {
+    leaderboard.Owner().Find("Window")->Get<UiRect>()->Place(At::Center({}, {940, 600}));
+    leaderboard.extra = Ui::Node(leaderboard.content, "Extra");
+    Ui::Element(leaderboard.extra).FixHeight(260);
+    UiRect& place = Ui::Node(leaderboard.extra, "PlaceLeaderboardHere");
+    Ui::Picture(place, "Glow", At::Center({}, {260, 260}), Sprite::Glow(), Gold.WithAlpha(0.45f));
+    Icon(place, "Trophy", At::Center({}, {180, 180}), "menu_leaderboard");
+}
+
+}  // namespace
 
 void BuildMenuWindows(UiParent parent, RailwayUI& ui) {
     MenuWindows& windows = ui.Windows();
@@ -23,8 +53,21 @@ void BuildMenuWindows(UiParent parent, RailwayUI& ui) {
     view.leaderboardWindow = Window(parent, "LeaderboardWindow", {"ui.page.leaderboard", "menu_leaderboard"});
     view.wagonPicker = Window(parent, "WagonPicker", {"ui.page.wagons", "wagon"});
 
-    // Five, three and two of them fill a row.
-    windows.shopCardSize = {292, 330};
+    AddDailyStrip(*view.shopWindow, ui.Bodies().daily.view);
+    FurnishSeasonPass(*view.passWindow, ui.Bodies().pass.view);
+    AddTrophy(*view.leaderboardWindow);
+
+    ui.Bodies().social.telegramSprite = Sprite::Icon("menu_messenger");
+    ui.Bodies().social.vkSprite = Sprite::Icon("menu_community");
+    ui.Bodies().promo.promoSprite = Sprite::Icon("menu_contest");
+    windows.buttonColor = Blue;
+    windows.quietColor = Slate;
+    windows.adColor = Violet;
+    view.factoriesWindow->tabColor = Raised;
+
+    // One, four, five, three and two of them fill a row.
+    windows.bannerCardSize = {1520, 116};
+    windows.shopCardSize = {368, 300};
     windows.pickerCardSize = {292, 350};
     windows.staffCardSize = {496, 400};
     windows.researchCardSize = {752, 290};

@@ -13,6 +13,8 @@ public:
 
     /// False, with nothing opened, for an empty address and for anything but http and https.
     static bool Open(const std::string& url);
+    /// Percent-encodes a text, so that it can be the value of a query.
+    static std::string Escape(std::string_view text);
 };
 
 }  // namespace Engine

@@ -33,13 +33,14 @@ struct GameSettings {
     std::vector<std::string> timeUrls{"https://www.google.com", "https://www.cloudflare.com", "https://ya.ru"};
 
     std::map<std::string, std::string> links;  ///< addresses of community and legal pages; an empty one opens nothing
+    std::string contestContact;  ///< the organiser's account in the messenger, as the contest window names it
 
     std::string leaderboardId;                          ///< the games service's, for total XP
     std::map<std::string, std::string> achievementIds;  ///< the games service's, by the game's own key
     AdUnits adUnits;
 
-    JSON_FIELDS(saveSigningKey, rejectBadSaves, analyticsApiKey, timeUrls, links, leaderboardId, achievementIds,
-                adUnits);
+    JSON_FIELDS(saveSigningKey, rejectBadSaves, analyticsApiKey, timeUrls, links, contestContact, leaderboardId,
+                achievementIds, adUnits);
 
     /// Throws FileError.
     static GameSettings Load();

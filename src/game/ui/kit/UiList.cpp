@@ -171,6 +171,8 @@ void UiList::Icon(const SpritePtr& sprite) {
         if (!row.icon) row.MakeIcon();
     }
     row.icon->SetSprite(sprite).Owner().SetActive(sprite != nullptr);
+    // A line with an icon is an item like its neighbours that have a button, not a remark between them.
+    if (Object* plate = row.buttons.empty() ? row.go->Find("Plate") : nullptr) plate->SetActive(sprite != nullptr);
 
     if (row.go->Get<HorizontalLayout>() || row.go != row.label->Owner().Parent()) return;
     const UiRect& icon = row.icon->Frame();

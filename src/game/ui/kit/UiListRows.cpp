@@ -10,7 +10,7 @@ constexpr float NarrowestMeasuredLabel = 60;  ///< a narrower label has not been
 constexpr float TextMargin = 10;
 constexpr float SliderWidth = 420;
 constexpr float SliderLabelMinWidth = 160;
-constexpr float SliderValueWidth = 80;
+constexpr float SliderValueWidth = 120;
 
 /// The child "Label"; else the first text that is not part of a button; else the first text.
 UiText* FindLabel(const Object& row) {
@@ -115,9 +115,11 @@ UiText& UiList::MakeSliderText(Object& row, std::string name, Anchor align) cons
 }
 
 void UiList::BuildSliderRow(const RowPtr& row, const std::string& storedKey, float height) {
-    const LinearSettings line{.spacing = 16, .padding = {12, 0}, .align = Anchor::MiddleLeft, .expandHeight = true};
+    const LinearSettings line{.spacing = 16, .padding = {16, 0}, .align = Anchor::MiddleLeft, .expandHeight = true};
     row->go = Ui::Row(content, storedKey, {}, line).Owner();
     row->layout = Ui::Element(row->go).FixHeight(height);
+    if (const Object* plate = UseTemplates() ? templates->action->Owner().Find("Plate") : nullptr)
+        plate->Clone(row->go);
     row->label = MakeSliderText(*row->go, "Label", Anchor::MiddleLeft);
     Ui::Element(row->label).SetWidth({.min = SliderLabelMinWidth, .flexible = 1});
     row->slider = MakeSlider(*row->go);

@@ -158,6 +158,7 @@ void MenuWindows::EmitBody(UiWindow& window) {
 
 Vec2 MenuWindows::CardSize(std::string_view grid) const {
     if (grid == "research") return researchCardSize;
+    if (grid == "packs") return bannerCardSize;
     if (grid == "staff") return staffCardSize;
     return openWindow && openWindow == view.wagonPicker ? pickerCardSize : shopCardSize;
 }
@@ -170,6 +171,7 @@ UiRect* MenuWindows::CardOrRow(std::string_view grid, std::string_view key, cons
         return nullptr;
     }
     if (cardsStretch && (grid == "research" || grid == "staff")) CardLayouts::BigCard(*card, grid == "research");
+    if (cardsStretch && grid == "packs") CardLayouts::Banner(*card);
     card->Set(item.photo, item.sprite, item.title, item.info, item.main.label, item.main.enabled, item.main.action,
               item.second.label, item.second.enabled, item.second.action, item.ribbon);
     return card->button ? &card->button->Frame() : card->Owner().Get<UiRect>();

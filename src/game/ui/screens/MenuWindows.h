@@ -48,9 +48,14 @@ public:
 
     MenuWindowsView view;
     Vec2 shopCardSize{220, 280};
+    Vec2 bannerCardSize{700, 150};  ///< of the shop's free offer
     Vec2 pickerCardSize{250, 320};
     Vec2 researchCardSize{700, 290};
     Vec2 staffCardSize{460, 400};
+    // For the buttons of rows
+    Color buttonColor{0.18f, 0.42f, 0.70f, 1};
+    Color quietColor{0.18f, 0.22f, 0.30f, 1};  ///< an option that is not chosen, or an action of little weight
+    Color adColor{0.2f, 0.55f, 0.3f, 1};
 
     Ref<UiWindow> promoWindow;  ///< a copy of the settings window, made on waking
     std::string shopSource;     ///< what analytics hears about the next opening of the shop; empty for its button

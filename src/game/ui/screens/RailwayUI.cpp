@@ -253,7 +253,6 @@ void RailwayUI::RefreshAll() {
 }
 
 void RailwayUI::OnLateUpdate() {
-    Bodies().UpdateShopFocus();
     const bool showcase = screen == Screen::Depot || screen == Screen::Consist;
     DepotHangar::SetVisible(!showcase);
     const UiDragArea* area = Depot().view.dragArea;
