@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasSystem.h"
+#include "game/traffic/RouteGuide.h"
 #include "game/trains/RailVehicle.h"
 #include "game/trains/TrainConsist.h"
 #include "game/ui/hud/DrivingHud.h"
@@ -12,13 +13,17 @@
 namespace Railway::Game {
 namespace {
 
-/// What the driving screen adds to a frame: the HUD, the guidance panel, their layout, and the triangles of every
-/// canvas. The train runs up to a limit and a switch meanwhile, with its speed and throttle changing all the time.
+/// What the driving screen adds to a frame: the HUD, the guidance panel, the map, their layout, and the triangles of
+/// every canvas. The train runs up to a limit and a switch meanwhile, with its speed and throttle changing all the
+/// time.
 void DrivingScreen(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     TestCab cab(300);
-    // The controller is stood down, so that the two parts run once a frame and inside the measurement.
+    // The controller and the map are stood down, so that they run once a frame and inside the measurement.
     cab.ui->SetEnabled(false);
+    Component& map = *MiniMap::Instance;
+    map.SetEnabled(false);
+    RouteGuide::Select("forest");
     cab.ui->Hub()->SetTouchLever(3);
     TestCab::Loco().Vehicle()->Consist()->SetHeldAfterRestore(false);
 
@@ -28,6 +33,7 @@ void DrivingScreen(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         cab.ui->Guidance().UpdateTutorial();
         cab.ui->Hud().UpdateDriveHud();
+        map.OnUpdate();
         Canvas::LayOutAll();
         drawCalls = std::max(drawCalls, CanvasSystem::Get().Compose().batches.size());
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());

@@ -9,6 +9,9 @@
 #include "game/economy/GarageService.h"
 #include "game/localisation/Loc.h"
 #include "game/localisation/LocDefaults.h"
+#include "game/stations/CargoManager.h"
+#include "game/track/CargoStation.h"
+#include "game/traffic/RouteGuide.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/hints/HintWindow.h"
 #include "game/ui/screens/DailyRewardWindow.h"
@@ -163,6 +166,16 @@ protected:
         }
     }
 
+    void ReadHelpPage(const std::string& name) {
+        Inspect("hint_" + name);
+        auto& scroll = *Scene::Find<HintWindow>()->Owner().GetInChildren<UiScrollView>();
+        if (scroll.scrollbar->IsRunning()) {
+            scroll.SetVerticalPosition(0);
+            Inspect("hint_" + name + "_end");
+        }
+        Tap("Guide/OK");
+    }
+
     void ShowRarePopups() {
         Screens().UpdateNews().ShowUpdate(UpdateNotes::Load());
         Inspect("update");
@@ -201,8 +214,9 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
     Inspect("map");
     for (const auto& site : TheGame().Catalog()->factories) {
         Tap("Paper/Markers/" + site->id);
-        Inspect("map_target");
+        EXPECT_EQ(RouteGuide::TargetId(), site->id);
     }
+    Inspect("map_target");
     Tap("FullMap/Close");
 
     for (const auto& [key, text] : LocDefaults::Table()) {
@@ -210,15 +224,17 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
         if (!std::string_view(key).starts_with(TitlePrefix)) continue;
         const std::string page(std::string_view(key).substr(TitlePrefix.size()));
         GameHints::ShowAgain(page);
-        Inspect("hint_" + page);
-        auto& scroll = *Scene::Find<HintWindow>()->Owner().GetInChildren<UiScrollView>();
-        if (scroll.scrollbar->IsRunning()) {
-            scroll.SetVerticalPosition(0);
-            Inspect("hint_" + page + "_end");
-        }
-        Tap("Guide/OK");
+        ReadHelpPage(page);
     }
-    EXPECT_EQ(TheGame().State().hintsSeen.size(), 25u) << "at a stop, the station's page is the passengers'";
+    // The train stands at a stop, which for a moment passes for each kind of industry.
+    CargoStation& zone = *CargoManager::Instance->CurrentStation();
+    for (const char* industry : {"forest", "refinery"}) {
+        const std::string stop = std::exchange(zone.factoryId, industry);
+        GameHints::ShowAgain("station");
+        zone.factoryId = stop;
+        ReadHelpPage(industry);
+    }
+    EXPECT_EQ(TheGame().State().hintsSeen.size(), 26u);
 }
 
 constexpr auto Phone = App::DeviceKind::Phone;

@@ -120,6 +120,8 @@ TEST_F(Hints, SpeedWearAndSpeedingEachBringTheirPage) {
     Tap("Guide/OK");
     Roll(FromKmh(130));
     EXPECT_EQ(GameHints::Showing(), "speeding");
+    cab->Run(0.5f);
+    EXPECT_TRUE(Scene::FindObject("SpeedLimit")) << "the page speaks of the sign";
 }
 
 TEST_F(Hints, SignalPagesNeedASignalAndTheColoursComeBeforeTheRed) {

@@ -63,7 +63,7 @@ TEST_F(Map, OpensFromTheCornerAndATapSetsAndClearsTheTarget) {
     EXPECT_FALSE(Reachable("MiniMap/Open"));
 
     Tap("Paper/Markers/forest");
-    cab->Run(1.3f);
+    cab->Run(0.3f);
     EXPECT_EQ(RouteGuide::TargetId(), "forest");
     EXPECT_TRUE(ShowsText("Tap again to clear") && ShowsText("► "));
     Tap("Paper/Markers/forest");

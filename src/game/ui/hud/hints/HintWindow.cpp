@@ -50,9 +50,9 @@ void HintWindow::BuildFrame(const std::function<void()>& onClose) {
     UiText& okLabel = OverlayLook::TextButton(panel, "OK", okPlace, OkColor, 30, onClose);
     okLabel.Owner().Add<LocalizedText>("hint.ok");
 
-    scroll = UiKit::ScrollArea(panel, {20, 98}, {-32, -92});
+    scroll = UiKit::ScrollArea(panel, {22, 98}, {-22, -92});
     scroll->content->Owner().Get<VerticalLayout>()->Edit().spacing = 10;
-    Ui::Scrollbar(panel, "Scroll track", At::RightBand(10, {0, 100, 14, 96}), *scroll, HandleColor);
+    Ui::Scrollbar(panel, "Scroll track", At::RightBand(10, {0, 100, 9, 96}), *scroll, HandleColor);
 }
 
 void HintWindow::Show(std::string page, int sortingOrder) {

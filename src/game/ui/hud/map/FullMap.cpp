@@ -168,7 +168,8 @@ void FullMap::Update(const MapPlayer& player) {
     for (const Marker& marker : markers) marker.icon->SetScale(std::sqrt(MapSheet::Pulse(marker.site.factoryId)));
 
     labelTimer -= Time::RealDelta();
-    if (labelTimer > 0) return;
+    if (labelTimer > 0 && labelledTarget == RouteGuide::TargetId()) return;
+    labelledTarget = RouteGuide::TargetId();
     labelTimer = LabelInterval;
     UpdateLabels(player.position);
 }

@@ -44,7 +44,8 @@ private:
     Ref<UiRect> labels, legend;
     Ref<UiText> hint;
     std::vector<Marker> markers;
-    float labelTimer = 0;  ///< real seconds until the labels are written again
+    std::string labelledTarget;  ///< the site that the labels show as the target
+    float labelTimer = 0;        ///< real seconds until the labels are written again
 };
 
 }  // namespace Railway::Game
