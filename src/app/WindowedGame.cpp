@@ -29,10 +29,8 @@ Surroundings RealSurroundings(const LaunchOptions& options, const Window& window
 }
 
 float FrameCap() {
-    const float display = Screen::RefreshRate() * (Screen::VSync ? VSyncHeadroom : 1);
-    if (Screen::TargetFrameRate <= 0) return display;
-    const auto target = static_cast<float>(Screen::TargetFrameRate);
-    return Screen::VSync && target >= Screen::RefreshRate() ? display : target;
+    const float target = Screen::TargetFrameRate > 0 ? static_cast<float>(Screen::TargetFrameRate) : Infinity;
+    return Screen::VSync && target >= Screen::RefreshRate() ? Screen::RefreshRate() * VSyncHeadroom : target;
 }
 
 void ShowFrame(Application& application, Window& window, float realSeconds) {

@@ -17,9 +17,9 @@ std::string Clipboard::Text() {
     return text;
 }
 
-void Clipboard::SetText(const std::string& text) {
+bool Clipboard::SetText(const std::string& text) {
     privateText = text;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+    return !SDL_WasInit(SDL_INIT_VIDEO) || SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 }  // namespace Engine

@@ -8,7 +8,8 @@ namespace Engine {
 class Clipboard {
 public:
     static std::string Text();
-    static void SetText(const std::string& text);
+    /// Whether the clipboard took it.
+    static bool SetText(const std::string& text);
 };
 
 }  // namespace Engine

@@ -1,0 +1,214 @@
+#include "game/graphics/WorldDiagnostics.h"
+
+#include "engine/base/Format.h"
+#include "engine/render/Terrain.h"
+#include "engine/system/Clipboard.h"
+#include "engine/system/Files.h"
+#include "engine/system/Input.h"
+#include "engine/system/Paths.h"
+#include "game/core/Analytics.h"
+#include "game/core/RailwayGame.h"
+#include "game/graphics/GraphicsMaster.h"
+#include "game/graphics/GraphicsOptions.h"
+#include "game/graphics/diagnostics/Benchmark.h"
+#include "game/graphics/diagnostics/DiagnosticsPanel.h"
+#include "game/graphics/diagnostics/DiagnosticsTexts.h"
+#include "game/graphics/diagnostics/MemoryReport.h"
+#include "game/graphics/diagnostics/ObjectGroups.h"
+#include "game/photo/PhotoMode.h"
+#include "game/trains/TrainSpawner.h"
+#include "game/ui/screens/RailwayUI.h"
+#include "game/world/TreeInstancer.h"
+
+namespace Railway::Game {
+namespace {
+
+const StartupHook bootHook(StartupHook::AfterLoad, &WorldDiagnostics::Boot);
+
+constexpr int HoldFingers = 3;
+// Seconds
+constexpr float RefreshEvery = 0.5f, RecountEvery = 2, RecentFrames = 2;
+
+std::string Good(std::string_view text) {
+    return Format("<color=#6be36b>{0}</color>", text);
+}
+
+std::string Notice(std::string_view text) {
+    return Format("<color=#ffd75e>{0}</color>", text);
+}
+
+std::string Bad(std::string_view text) {
+    return Format("<color=#ff9a8a>{0}</color>", text);
+}
+
+/// "`subject` скопирован… и записан… в …", as far as that is true. `ending` agrees the verbs with the subject.
+std::string Delivered(std::string_view subject, std::string_view ending, bool copied, const std::string& path) {
+    const std::string clipboard = Format("скопирован{0} в буфер обмена", ending);
+    const std::string file = Format("записан{0} в {1}", ending, path);
+    if (!copied && path.empty()) return Bad(Format("{0} только в журнале.", subject));
+    return Good(Format("{0} {1}.", subject, !copied ? file : path.empty() ? clipboard : clipboard + " и " + file));
+}
+
+bool IdleInDepot() {
+    const RailwayUI* ui = RailwayUI::Instance;
+    const bool deployed = TrainSpawner::Instance && TrainSpawner::Instance->IsDeployed();
+    return RailwayGame::IsReady() && ui && ui->Current() == RailwayUI::Screen::Depot && !deployed &&
+           !GraphicsMaster::IsOpen() && !PhotoMode::Active();
+}
+
+}  // namespace
+
+WorldDiagnostics::WorldDiagnostics() = default;
+WorldDiagnostics::~WorldDiagnostics() = default;
+
+void WorldDiagnostics::Boot() {
+    if (!instance) instance = &Object::Create("World diagnostics").Add<WorldDiagnostics>();
+}
+
+void WorldDiagnostics::Toggle() {
+    Boot();
+    if (!Benchmarking()) instance->SetOpen(!Shown());
+}
+
+void WorldDiagnostics::OnUpdate() {
+    if (FingersHeld() || Input::Pressed(Key::F3)) Toggle();
+    if (bench && Input::Pressed(Key::Escape)) AbortBench();
+    if (!Shown()) return;
+
+    const float dt = Time::RealDelta();
+    if (FrameSamples::Counts(dt)) {
+        frameTimes.Add(dt);
+        frameTimes.KeepLast(RecentFrames);
+        timings.AddThisFrame();
+    }
+    if (bench) bench->Advance(dt);
+    if (bench && bench->IsFinished()) FinishBench();
+    if ((refresh -= dt) > 0) return;
+    refresh = RefreshEvery;
+    ShowStats();
+}
+
+void WorldDiagnostics::OnLateUpdate() {
+    if (bench || !groups || (groupsTimer -= Time::RealDelta()) > 0) return;
+    groupsTimer = RecountEvery;
+    groups->Count();
+}
+
+void WorldDiagnostics::OnDestroy() {
+    bench.reset();
+}
+
+/// True once for each hold.
+bool WorldDiagnostics::FingersHeld() {
+    const float before = hold;
+    hold = Input::PressedTouchCount() >= HoldFingers ? hold + Time::RealDelta() : 0;
+    return before < HoldSeconds && hold >= HoldSeconds;
+}
+
+void WorldDiagnostics::SetOpen(bool open) {
+    if (!panel) BuildUi();
+    panel->Owner().SetActive(open);
+    groups = open ? std::make_unique<ObjectGroups>() : nullptr;
+    refresh = groupsTimer = 0;
+    frameTimes.Clear();
+}
+
+void WorldDiagnostics::BuildUi() {
+    constexpr Color Plain{1, 1, 1, 0.15f};
+    using enum DiagnosticsPanel::Row;
+    panel = &DiagnosticsPanel::Build(Owner());
+    panel->AddButton(Idle, "Тест ~3 мин", {0.2f, 0.55f, 0.95f}, [this] { StartBench(1); });
+    panel->AddButton(Idle, "Тест ~9 мин", {0.2f, 0.45f, 0.8f}, [this] { StartBench(3); });
+    panel->AddButton(Idle, "Копировать", Plain, [this] { CopyReport(); });
+    panel->AddButton(Idle, "Деревья вкл/выкл", Plain, [this] { ToggleTrees(); });
+    panel->AddButton(Idle, "Пачки деревьев", Plain, [this] { ToggleInstancer(); });
+    panel->AddButton(Idle, "Закрыть", Plain, [this] { SetOpen(false); });
+    panel->AddButton(Idle2, "Память подробно", {0.55f, 0.35f, 0.85f}, [this] {
+        if (!memJob.IsRunning()) memJob = StartRoutine(ReportMemory());
+    });
+    panel->AddButton(Bench, "Стоп", {0.8f, 0.3f, 0.25f}, [this] { AbortBench(); });
+}
+
+void WorldDiagnostics::ShowStats() {
+    if (bench) return panel->SetBody(bench->Progress());
+    if (!groups) return;
+    const std::string stats = DiagnosticsTexts::Stats(frameTimes, std::exchange(timings, {})) + groups->Text();
+    panel->SetBody(message.empty() ? stats : stats + "\n" + message);
+}
+
+void WorldDiagnostics::Say(std::string text) {
+    message = std::move(text);
+    ShowStats();
+}
+
+void WorldDiagnostics::ToggleTrees() {
+    // Not by the terrains' own switch, which is also off while trees are instanced and there is no grass.
+    const bool hide = TreeInstancer::Hidden = !TreeInstancer::Hidden;
+    for (Terrain* terrain : Terrain::Active()) terrain->drawTreesAndFoliage = !hide;
+    Say(hide ? Notice("Деревья и трава рельефа скрыты (только для замера; вернуть — кнопкой ещё раз).")
+             : Good("Деревья и трава рельефа — показаны."));
+}
+
+void WorldDiagnostics::ToggleInstancer() {
+    TreeInstancer::SetOff(!TreeInstancer::Off());
+    Say(TreeInstancer::Off() ? Notice("Деревья рисует Terrain (как раньше).")
+                             : Good("Деревья — пачками (TreeInstancer)."));
+}
+
+void WorldDiagnostics::CopyReport() {
+    const bool copied = Clipboard::SetText(lastReport.empty() ? panel->PlainBody() : lastReport);
+    Say(copied ? Good("Скопировано в буфер обмена.") : Bad("Не удалось скопировать в буфер обмена."));
+}
+
+Routine WorldDiagnostics::ReportMemory() {
+    Say("<color=#9fd3ff>Собираю память…</color>");
+    co_await NextFrame();
+    const MemoryReport report = MemoryReport::OfLoadedAssets();
+    const Delivery sent = Publish(report.Text(), "mem.txt");
+    Say(Delivered("Память: отчёт", "", sent.copied, sent.path) + "\n" + report.Summary());
+}
+
+WorldDiagnostics::Delivery WorldDiagnostics::Publish(std::string report, std::string_view fileName) {
+    lastReport = std::move(report);
+    Log::Info("[Railway] " + lastReport);
+    Delivery delivery{Clipboard::SetText(lastReport), Paths::User(fileName)};
+    try {
+        Files::Append(delivery.path, lastReport + "\n\n");
+    } catch (const FileError&) {
+        delivery.path.clear();
+    }
+    return delivery;
+}
+
+void WorldDiagnostics::StartBench(int loops) {
+    if (bench) return;
+    if (!IdleInDepot()) return Say(Notice("Тест запускается только из меню депо (поезд не на линии)."));
+    std::vector<BenchmarkSpot> spots = BenchmarkRoute::FindSpots();
+    if (spots.empty()) return Say(Bad("Не найдено ни одной точки маршрута."));
+
+    bench = std::make_unique<Benchmark>(*this, std::move(spots), loops);
+    panel->SetBenchUi(true);
+    Say("");
+}
+
+void WorldDiagnostics::FinishBench() {
+    const BenchmarkResults results = bench->Results();
+    const Delivery sent = Publish(results.Report(), "bench.txt");
+    results.SendAnalytics();
+    StopBench();
+    Say(Delivered("Тест завершён — таблица", "а", sent.copied, sent.path) + "\n" + results.Short());
+}
+
+void WorldDiagnostics::AbortBench() {
+    StopBench();
+    Analytics::Event("bench", {{"action", "abort"}});
+    Say(Notice("Тест прерван."));
+}
+
+void WorldDiagnostics::StopBench() {
+    bench.reset();
+    GraphicsOptions::Reapply();
+    panel->SetBenchUi(false);
+}
+
+}  // namespace Railway::Game

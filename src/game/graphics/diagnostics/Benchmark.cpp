@@ -1,0 +1,87 @@
+#include "game/graphics/diagnostics/Benchmark.h"
+
+#include "engine/base/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/system/Screen.h"
+#include "game/core/ActiveCamera.h"
+#include "game/core/Analytics.h"
+#include "game/graphics/GraphicsOptions.h"
+#include "game/graphics/MemoryGuard.h"
+#include "game/graphics/diagnostics/DiagnosticsTexts.h"
+
+namespace Railway::Game {
+namespace {
+
+constexpr float DepthAboveSource = 30;
+constexpr int FramesBetweenChores = 30;  ///< for what is too slow to do in every measured frame
+
+}  // namespace
+
+Benchmark::Benchmark(const Component& owner, std::vector<BenchmarkSpot> route, int loops)
+    : spots(std::move(route)),
+      savedTargetFps(std::exchange(Screen::TargetFrameRate, GraphicsOptions::UncappedFrameRate())),
+      savedVSync(std::exchange(Screen::VSync, false)),
+      takeover(owner, "Benchmark camera", ActiveCamera::Current(), DepthAboveSource) {
+    results.loops = loops;
+    takeover.CameraObject().tag = Camera::MainTag;
+    takeover.CameraObject().SetPose(Spot().pos, Spot().Look(0));
+    takeover.HideCanvases();
+    GraphicsOptions::SetAutoScale(1);
+    Analytics::Event("bench", {{"action", "start"}, {"loops", loops}, {"preset", GraphicsOptions::UiLevel()}});
+}
+
+Benchmark::~Benchmark() {
+    Screen::TargetFrameRate = savedTargetFps;
+    Screen::VSync = savedVSync;
+}
+
+void Benchmark::Advance(float dt) {
+    results.seconds += dt;
+    if (visit.settled < SettleSeconds)
+        visit.settled += dt;
+    else if (FrameSamples::Counts(dt))
+        Measure(dt);
+    if (Turned() >= 1) FinishVisit();
+
+    takeover.CameraObject().SetPose(Spot().pos, Spot().Look(Turned()));
+    if (Time::Frame() % FramesBetweenChores == 0) takeover.HideCanvases();
+}
+
+void Benchmark::Measure(float dt) {
+    visit.frames.Add(dt);
+    visit.timings.AddThisFrame();
+    if (visit.memPeak == 0 || Time::Frame() % FramesBetweenChores == 0)
+        visit.memPeak = std::max(visit.memPeak, MemoryGuard::UsedMb());
+    const std::optional<RenderStats> stats = Graphics::Stats();
+    if (!stats) return;
+    visit.batches += stats->batches;
+    visit.setpass += stats->stateChanges;
+    visit.tris += stats->triangles;
+    visit.shadows += stats->shadowCasters;
+    ++visit.counted;
+}
+
+void Benchmark::FinishVisit() {
+    const auto mean = [this](std::int64_t sum) { return visit.counted > 0 ? sum / visit.counted : -1; };
+    results.rows.push_back({.id = Spot().id,
+                            .name = Spot().name,
+                            .loop = Loop(),
+                            .fps = visit.frames.AverageFps(),
+                            .low1 = visit.frames.LowFps(DiagnosticsTexts::WorstShare),
+                            .timings = visit.timings,
+                            .batches = mean(visit.batches),
+                            .setpass = mean(visit.setpass),
+                            .tris = mean(visit.tris),
+                            .shadows = mean(visit.shadows),
+                            .memPeak = visit.memPeak});
+    visit = Visit();
+}
+
+std::string Benchmark::Progress() const {
+    return Format("<b>Тест производительности</b> — {0}точка {1}/{2}: {3} {4}\nEsc / «Стоп» — прервать",
+                  results.loops > 1 ? Format("круг {0}/{1}, ", Loop(), results.loops) : "", Done() + 1, Total(),
+                  Spot().name, Turned() > 0 ? Format("{0}%", RoundToInt(Turned() * 100)) : "(подгрузка)");
+}
+
+}  // namespace Railway::Game

@@ -1,0 +1,97 @@
+#include "game/graphics/diagnostics/DiagnosticsTexts.h"
+
+#include "engine/base/Format.h"
+#include "engine/render/Graphics.h"
+#include "engine/system/Device.h"
+#include "engine/system/Screen.h"
+#include "game/graphics/FrameSamples.h"
+#include "game/graphics/GraphicsOptions.h"
+#include "game/graphics/MemoryGuard.h"
+#include "game/world/TreeInstancer.h"
+#include "game/world/WorldVisibility.h"
+
+namespace Railway::Game::DiagnosticsTexts {
+namespace {
+
+constexpr const char* Missing = "—";
+constexpr const char* PresetNames[] = {"Минимальная", "Низкая", "Средняя", "Высокая"};
+
+const char* YesNo(bool value) {
+    return value ? "да" : "нет";
+}
+
+std::string FpsLine(const FrameSamples& frames) {
+    const float fps = frames.AverageFps();
+    return Format("<b><color={0}>{1:0} FPS</color></b>  1% худших: {2:0}  кадр {3:0.0} мс\n", FpsColor(fps), fps,
+                  frames.LowFps(WorstShare), fps > 0 ? 1000 / fps : 0);
+}
+
+std::string TimingLine(const TimingAverage& timings) {
+    if (timings.IsEmpty()) return "CPU/GPU: нет данных (Frame Timing Stats выключен или не поддерживается)\n";
+    const std::string_view bound = timings.Bound();
+    const std::string_view side = bound == "gpu" ? "видеочип" : bound == "cpu" ? "процессор" : bound;
+    return Format("CPU {0:0.0} мс (рендер {1:0.0})  GPU {2} мс  упор: <b>{3}</b>\n", timings.Main(), timings.Render(),
+                  GpuMs(timings), side);
+}
+
+std::string CounterLine() {
+    const RenderStats stats = Graphics::Stats().value_or(RenderStats{-1, -1, -1, -1, -1});
+    return Format("Batches {0}  SetPass {1}  Draw {2}  Треуг. {3}  Тени {4}\n", Num(stats.batches),
+                  Num(stats.stateChanges), Num(stats.drawCalls), Num(stats.triangles), Num(stats.shadowCasters));
+}
+
+std::string MemoryLine() {
+    const int process = MemoryGuard::Breakdown().process;
+    return Format("Память {0} МБ{1}{2}\n", MemoryGuard::UsedMb(),
+                  process > 0 ? Format(" (система {0} МБ)", process) : "",
+                  MemoryGuard::Pressure() ? " <color=#ff9a8a>нехватка</color>" : "");
+}
+
+std::string TreeLine() {
+    if (TreeInstancer::Off()) return "Деревья: рисует Terrain (пачки выключены)\n";
+    if (!TreeInstancer::Active()) return "Деревья: рисует Terrain (пачки недоступны)\n";
+    return Format("Деревья пачками: {0} деревьев за {1} вызовов, дальность {2:0} м\n", TreeInstancer::DrawnTrees(),
+                  TreeInstancer::DrawCalls(), GraphicsOptions::TreeDistance());
+}
+
+std::string VisibilityLines() {
+    if (WorldVisibility::Count() == 0) return "";
+    return Format("Видимость: спрятано {0} из {1} (из реестра {2}, без тени {3})\n  {4}\n", WorldVisibility::Hidden(),
+                  WorldVisibility::Count(), WorldVisibility::Registered(), WorldVisibility::ShadowsOff(),
+                  WorldVisibility::Summary());
+}
+
+}  // namespace
+
+std::string Num(std::int64_t count) {
+    if (count < 0) return Missing;
+    return count < 100'000 ? std::to_string(count) : std::to_string(count / 1000) + "k";
+}
+
+std::string GpuMs(const TimingAverage& timings) {
+    return timings.Gpu() > 0 ? FormatNumber(timings.Gpu(), "0.0") : Missing;
+}
+
+std::string SettingsLine() {
+    using Options = GraphicsOptions;
+    return Format("{0}{1}, дальность {2:0} м, ", PresetNames[Options::UiLevel()], Options::HasCustom() ? " (свои)" : "",
+                  Options::DrawDistance()) +
+           Format("масштаб {0:0.00} (авто {1:0.00}), MSAA {2}, ", Options::RenderScaleNow(), Options::AutoScale(),
+                  Options::MsaaNow()) +
+           Format("тени {0}, пост {1}, ", YesNo(Options::ShadowsOn()), YesNo(Options::PostProcessing())) +
+           Format("трава {0}, текстуры 1/{1}, лимит {2}", YesNo(Options::GrassOn()), 1 << Options::TextureLevel(),
+                  Options::FpsLimit());
+}
+
+std::string DeviceLine() {
+    const DeviceFacts& device = Device::Facts;
+    return Format("{0} | {1} | {2} | ", device.model, device.gpuName, device.graphicsApi) +
+           Format("RAM {0} МБ | {1}×{2}", device.ramMb, Screen::Width(), Screen::Height());
+}
+
+std::string Stats(const FrameSamples& frames, const TimingAverage& timings) {
+    return FpsLine(frames) + TimingLine(timings) + CounterLine() + MemoryLine() + SettingsLine() + "\n" + DeviceLine() +
+           "\n" + TreeLine() + VisibilityLines();
+}
+
+}  // namespace Railway::Game::DiagnosticsTexts

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Railway::Game {
+
+/// What the loaded assets take, as plain text: by kind, by family of meshes, the heaviest, and the duplicates.
+class MemoryReport {
+public:
+    enum class Kind { Texture, Mesh, Sound, Material, Terrain };
+
+    struct Row {
+        Kind kind;
+        std::string name;
+        std::string info;
+        std::int64_t bytes = 0;
+        int vertices = 0;
+        bool readable = false;  ///< a copy stays in main memory
+    };
+
+    explicit MemoryReport(std::vector<Row> assets);
+    static MemoryReport OfLoadedAssets();
+
+    std::string Text() const;
+    /// The totals by kind, on one line.
+    std::string Summary() const;
+
+private:
+    std::string Counters() const;
+    std::string ByKind() const;
+    std::string MeshGroups() const;
+    std::string Heaviest() const;
+    std::string Copies() const;
+
+    std::vector<Row> rows;  ///< heaviest first
+};
+
+}  // namespace Railway::Game
