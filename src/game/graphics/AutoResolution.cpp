@@ -56,6 +56,7 @@ void AutoResolution::Boot() {
 
 void AutoResolution::OnWake() {
     RailwayGame::Ready.Add(this, [] { MigrateTier(); });
+    if (RailwayGame::IsReady()) MigrateTier();
 }
 
 bool AutoResolution::Allowed() const {

@@ -151,6 +151,7 @@ void CrashWatch::AfterScene() {
     auto& watch = Object::Create("Crash watch").Add<CrashWatch>();
     RailwayGame::Ready.Add(&watch, &CrashWatch::OnReady);
     if (launch->previous) ReportFailedLaunch(*launch->previous);
+    if (RailwayGame::IsReady()) watch.OnReady();
 }
 
 void CrashWatch::OnUpdate() {

@@ -81,7 +81,7 @@ void GraphicsOptions::ApplyQuality() {
     ApplyRenderScale();
 
     Engine::Quality::TextureMipLimit = TextureLevel();
-    Engine::Quality::AnisotropicFiltering = Quality() > LowValue && !SoftwareRenderer();
+    Engine::Quality::AnisotropicFiltering = Quality() > LowValue;
     Engine::Quality::Shadows = ShadowsOn();
 
     Screen::TargetFrameRate = FpsLimit() > 0 ? FpsLimit() : UncappedFrameRate();

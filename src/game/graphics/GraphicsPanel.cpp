@@ -75,12 +75,13 @@ void AddDistance(SettingRows& rows) {
 
 void AddPicture(SettingRows& rows) {
     const auto percent = [] { return Options::RenderScaleNow() * 100; };
-    rows.AddSlider("Scale",
-                   {.label = [=] { return Valued(Loc::T("gm.scale"), Format("{0}%", RoundToInt(percent()))); },
-                    .min = 50,
-                    .max = [] { return 100.f; },
-                    .get = percent,
-                    .set = [](float value) { Override(&SettingsState::gfxScale, Round(value / ScaleStep) * ScaleStep / 100); }});
+    rows.AddSlider(
+        "Scale",
+        {.label = [=] { return Valued(Loc::T("gm.scale"), Format("{0}%", RoundToInt(percent()))); },
+         .min = 50,
+         .max = [] { return 100.f; },
+         .get = percent,
+         .set = [](float value) { Override(&SettingsState::gfxScale, Round(value / ScaleStep) * ScaleStep / 100); }});
     rows.AddChoice("Textures", {Loc::T("gm.textures"),
                                 {Loc::T("gm.tex_full"), Loc::T("gm.tex_half"), Loc::T("gm.tex_quarter")},
                                 Options::TextureLevel,
@@ -145,8 +146,7 @@ GraphicsPanel& GraphicsPanel::Build(Object& parent, std::function<void()> done) 
 void GraphicsPanel::BuildSettings(std::function<void()> done) {
     UiImage& panel =
         Ui::Box(*this, "Panel", At::LeftBand(PanelWidth), {.color = Backdrop.WithAlpha(0.9f), .shadow = {16}});
-    UiRect& titleBar = Ui::Node(panel, "Title bar", At::TopBand(66, {Margin, 20}));
-    UiText& title = Ui::Label(titleBar, "Title", At::Fill(), Loc::T("gm.title"),
+    UiText& title = Ui::Label(panel, "Title", At::TopBand(66, {Margin, 20}), Loc::T("gm.title"),
                               {.size = 44, .align = Anchor::MiddleLeft, .bold = true, .shadow = true});
     GameHints::AddHelp(title, nullptr, "graphics");
     Ui::Label(panel, "Subtitle", At::TopBand(64, {Margin, 90}), Loc::T("gm.subtitle"),

@@ -42,6 +42,7 @@ MemoryGuard::Figures MemoryGuard::Breakdown() {
 
 void MemoryGuard::OnWake() {
     RailwayGame::Ready.Add(this, [this] { StartRoutine(CleanupAfterLoad()); });
+    if (RailwayGame::IsReady()) StartRoutine(CleanupAfterLoad());
 }
 
 void MemoryGuard::OnUpdate() {

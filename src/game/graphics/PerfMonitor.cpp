@@ -28,7 +28,7 @@ namespace {
 const StartupHook bootHook(StartupHook::AfterLoad, &PerfMonitor::Boot);
 
 constexpr double LowShare = 0.95;
-constexpr const char* PresetNames[] = {"minimal", "low", "medium", "high"};  ///< by `UiLevel`
+constexpr const char* PresetNames[] = {"minimal", "low", "medium", "high"};   ///< by `UiLevel`
 constexpr const char* TierNames[] = {"weak", "medium", "strong", "minimal"};  ///< by stored quality
 constexpr std::pair<float, const char*> Buckets[] = {{20, "<20"}, {30, "20-29"}, {45, "30-44"}, {58, "45-57"}};
 

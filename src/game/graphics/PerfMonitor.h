@@ -3,7 +3,6 @@
 #include "game/Prelude.h"
 #include "game/graphics/FrameSamples.h"
 
-
 namespace Railway::Game {
 
 /// Measures the frame rate while the player drives, reports it, and offers lighter settings to a slow device.

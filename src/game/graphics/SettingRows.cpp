@@ -45,8 +45,8 @@ void SettingRows::AddChoice(std::string name, const Choice& choice) {
 
     const int count = static_cast<int>(choice.options.size());
     for (int i = 0; i < count; ++i) {
-        const Placement at = At::Corners({1.f * i / count, 0}, {(i + 1.f) / count, 0}, {Inset, Inset},
-                                         {-Inset, Inset + OptionHeight});
+        const Placement at =
+            At::Corners({1.f * i / count, 0}, {(i + 1.f) / count, 0}, {Inset, Inset}, {-Inset, Inset + OptionHeight});
         UiButton& button = Ui::Button(row, std::to_string(i), at, OptionLook, choice.options[i],
                                       {.size = 24, .bold = true, .minSize = 16});
         button.Clicked.Add(this, [this, i, pick = choice.pick] {
@@ -69,8 +69,6 @@ void SettingRows::AddSlider(std::string name, const Slider& setting) {
     });
     refreshers.push_back([&label, &slider, setting] {
         label.SetText(setting.label());
-        // From the bottom of the range, so that a new maximum cannot move the value and pass for the player's doing.
-        slider.SetValueSilently(setting.min);
         slider.SetRange(setting.min, std::max(setting.max(), setting.min + 1));
         slider.SetValueSilently(setting.get());
     });

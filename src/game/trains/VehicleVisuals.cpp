@@ -1,6 +1,8 @@
 #include "game/trains/VehicleVisuals.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/track/RuntimeMaterials.h"
@@ -52,6 +54,13 @@ Object& VehicleVisuals::BuildFallback(std::string name, bool isLoco, RailCarType
     else
         model.Add<RailCar>().SetCarType(carType);
     return model;
+}
+
+void VehicleVisuals::StripToVisuals(const Object& model, bool keepLights) {
+    for (Component* part : model.GetAllInChildren<Component>(Include::Inactive))
+        if (!ComponentAs<Renderer>(*part) && !ComponentAs<LodGroup>(*part) &&
+            !(keepLights && ComponentAs<Light>(*part)))
+            part->DestroyNow();
 }
 
 RailCarType VehicleVisuals::CarTypeFor(Game::CargoClass cargoClass) {

@@ -13,6 +13,9 @@ public:
     /// The object is inactive, for the caller to set up and activate. A locomotive ignores `carType`.
     static Object& BuildFallback(std::string name, bool isLoco, RailCarType carType, Color color);
 
+    /// Leaves of an inactive copy of any model only what is seen, so that it neither drives, collides nor sounds.
+    static void StripToVisuals(const Object& model, bool keepLights = false);
+
     /// The kind of wagon that carries such goods.
     static RailCarType CarTypeFor(Game::CargoClass cargoClass);
     /// Metres; of a box wagon's body.

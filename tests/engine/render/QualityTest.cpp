@@ -42,7 +42,6 @@ TEST_F(QualitySwitches, EachChangesThePictureAndGoesBack) {
         {"shadow resolution", [] { Quality::Pipeline.shadowResolution = 512; }},
         {"soft shadows", [] { Quality::Pipeline.softShadows = false; }},
         {"mip limit", [] { Quality::TextureMipLimit = 2; }},
-        {"anisotropy", [] { Quality::AnisotropicFiltering = true; }},
         {"camera shadows", [&] { camera.renderShadows = false; }},
         {"fxaa", [&] { camera.antialiasing = Antialiasing::Fxaa; }},
         {"bloom", [&] { profile->bloom = {.threshold = 0.8f}; }},

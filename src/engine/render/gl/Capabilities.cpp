@@ -25,7 +25,8 @@ Capabilities Capabilities::Query() {
     Capabilities found;
     found.software = std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     found.floatTargets = HasExtension("GL_EXT_color_buffer_float") || HasExtension("GL_EXT_color_buffer_half_float");
-    if (HasExtension("GL_EXT_texture_filter_anisotropic"))
+    // In software it has no bound on its cost: a lake seen edge-on takes minutes to draw.
+    if (!found.software && HasExtension("GL_EXT_texture_filter_anisotropic"))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &found.maxAnisotropy);
     glGetIntegerv(GL_MAX_SAMPLES, &found.maxSamples);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &found.maxTextureSize);

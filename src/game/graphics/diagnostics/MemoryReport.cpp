@@ -6,6 +6,7 @@
 #include "engine/sound/AudioClip.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Device.h"
+#include "game/Prelude.h"
 #include "game/graphics/MemoryGuard.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
 
@@ -74,6 +75,7 @@ Total TotalOf(const std::vector<Row>& rows, Kind kind) {
 
 std::string MeshGroup(const std::string& name) {
     if (name.starts_with("Track_")) return "Track_ (рельсы, строятся в игре)";
+    if (name.starts_with("Merged_")) return "Merged_ (склейка «3. Склеить»)";
     const size_t end = name.find_first_of("_ 0123456789(");
     return end == 0 ? name : name.substr(0, end);
 }
@@ -141,8 +143,9 @@ std::string MemoryReport::Counters() const {
                                                     {"Texture Memory", Mb(textures.bytes)},
                                                     {"Mesh Memory", Mb(meshes.bytes)},
                                                     {"Material Memory", Mb(TotalOf(rows, Kind::Material).bytes)}};
-    std::string text = Format("Движок: занято {0} МБ, зарезервировано {1} МБ, графический драйвер {2} МБ\nСчётчики:",
-                              memory.allocated, memory.reserved, memory.graphics);
+    std::string text =
+        Format("Движок: занято {0} МБ, зарезервировано {1} МБ, графический драйвер {2} МБ\nСчётчики:", memory.allocated,
+               memory.reserved, memory.graphics);
     for (const auto& [name, megabytes] : sizes) text += Format(" {0} {1:0} МБ;", name, megabytes);
     return text + Format(" Texture Count {0}; Mesh Count {1}; Object Count {2};\n", textures.count, meshes.count,
                          Scene::ObjectCount());

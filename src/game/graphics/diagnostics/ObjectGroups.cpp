@@ -14,7 +14,8 @@ constexpr size_t LabelDepth = 3, GroupsShown = 8;
 
 std::string LabelOf(const Object& object) {
     std::vector<std::string> names;
-    for (const Object* above = object.Parent(); above; above = above->Parent()) names.insert(names.begin(), above->name);
+    for (const Object* above = object.Parent(); above; above = above->Parent())
+        names.insert(names.begin(), above->name);
     if (names.size() > LabelDepth) names.resize(LabelDepth);
     return names.empty() ? object.name : Utf8::Join(names, "/");
 }

@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/LodGroup.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
@@ -21,13 +20,6 @@ constexpr Color BoxWagon{0.3f, 0.4f, 0.35f, 1};
 constexpr Vec3 FallbackView{1, 0.4f, -1.5f};
 constexpr int WorkSamples = 4;
 constexpr float SphereAngle = 28;  ///< degrees that the sphere round the model spans, which sets the distance
-
-/// Leaves only what is seen, so that the copy neither drives, collides nor sounds.
-void Strip(const Object& model) {
-    for (Component* component : model.GetAllInChildren<Component>(Include::Inactive))
-        if (!ComponentAs<Renderer>(*component) && !ComponentAs<LodGroup>(*component) && !ComponentAs<Light>(*component))
-            component->DestroyNow();
-}
 
 Bounds BoundsOf(const Object& model) {
     Bounds bounds;
@@ -140,7 +132,7 @@ Object& ModelPreview::BuildModel(const Sitting& sitting) const {
     Object& model = prefab ? prefab->InstantiateInactive()
                            : VehicleVisuals::BuildFallback("Preview", sitting.loco, sitting.type,
                                                            sitting.loco ? BoxLocomotive : BoxWagon);
-    Strip(model);
+    VehicleVisuals::StripToVisuals(model, true);
     model.SetParent(&Owner(), Keep::LocalPose);
     model.SetLocalPose(Vec3(0), Quat());
     model.SetActive(true);

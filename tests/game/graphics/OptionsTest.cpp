@@ -1,0 +1,155 @@
+#include "GraphicsGame.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Quality.h"
+#include "engine/system/Screen.h"
+
+#include <gtest/gtest.h>
+
+namespace Railway::Game {
+namespace {
+
+using Options = GraphicsOptions;
+constexpr int Least = Options::MinimalValue, Low = Options::LowValue, Medium = Options::MediumValue,
+              High = Options::HighValue;
+
+DeviceFacts Phone(std::string gpu, int ramMb = 8192, int processors = 8) {
+    return {.gpuName = std::move(gpu), .mobile = true, .ramMb = ramMb, .processorCount = processors};
+}
+
+TEST(DeviceTier, ByGpuName) {
+    const std::pair<const char*, int> cases[] = {{"Adreno (TM) 506", Least},
+                                                 {"Adreno (TM) 610", Least},
+                                                 {"Adreno (TM) 611", Low},
+                                                 {"Adreno 650", Medium},
+                                                 {"Adreno 750", High},
+                                                 {"Adreno 810", Medium},
+                                                 {"Adreno 830", High},
+                                                 {"Mali-G57 MC2", Low},
+                                                 {"Mali-G68", Medium},
+                                                 {"Mali-G710", Medium},
+                                                 {"Mali-G715", High},
+                                                 {"Mali-G52", Least},
+                                                 {"Mali-T830", Least},
+                                                 {"Mali-G", -1},
+                                                 {"PowerVR GE8320", Least},
+                                                 {"PowerVR DXT-48", Medium},
+                                                 {"Xclipse 540", Medium},
+                                                 {"Xclipse 920", High},
+                                                 {"Immortalis-G720", High},
+                                                 {"Maleoon 910", Medium},
+                                                 {"", -1}};
+    for (const auto& [gpu, tier] : cases) EXPECT_EQ(Options::GpuTier(gpu), tier) << gpu;
+}
+
+TEST(DeviceTier, ByTheWholeDevice) {
+    const std::pair<DeviceFacts, int> cases[] = {{{}, High},
+                                                 {{.graphicsApi = "OpenGLES2"}, Least},
+                                                 {{.gpuName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, Low},
+                                                 {{.gpuName = "llvmpipe", .processorCount = 2}, Least},
+                                                 {{.gpuName = "Adreno 830", .mobile = true, .pointerSize = 4}, Least},
+                                                 {Phone("Adreno 830"), High},
+                                                 {Phone("Adreno 830", 0), High},
+                                                 {Phone("Adreno 830", 2999), Least},
+                                                 {Phone("Adreno 830", 3000), Low},
+                                                 {Phone("Adreno 830", 8192, 4), Low},
+                                                 {Phone("New"), Medium},
+                                                 {Phone("New", 6144), Low}};
+    for (const auto& [facts, tier] : cases) {
+        const OnDevice device(facts);
+        EXPECT_EQ(Options::DetectTier(), tier) << facts.gpuName << ' ' << facts.ramMb << ' ' << facts.processorCount;
+    }
+}
+
+TEST(DeviceTier, ANewGameKeepsItsTierOnTheSecondLaunch) {
+    const OnDevice device(Phone("Adreno 650"));
+    TestGame game(WithGraphics());
+    game.Restart();
+    EXPECT_EQ(Options::UiLevel(), 2);
+    EXPECT_FALSE(Options::HasCustom());
+}
+
+TEST(DeviceTier, AnOldSaveIsLoweredUnlessThePlayerHasTunedIt) {
+    const OnDevice device(Phone("Mali-G57"));
+    for (const bool tuned : {false, true}) {
+        TestGameOptions options = WithGraphics();
+        options.save = [tuned](GameState& state) {
+            state.settings.graphicsQuality = High;
+            state.settings.tierVersion = 0;
+            state.settings.gfxGrass = tuned ? 1 : -1;
+        };
+        const TestGame game(options);
+        EXPECT_EQ(Options::UiLevel(), tuned ? 3 : 1);
+        EXPECT_EQ(game->State().settings.tierVersion, Options::TierVersion);
+    }
+}
+
+TEST(GraphicsOptions, PresetsReachTheRendererAndEveryCamera) {
+    TestGame game(WithGraphics([] { Environment::Fog.enabled = true; }));
+    Camera& camera = Object::Create("Cab").Add<Camera>();
+    const struct {
+        float distance, scale, lodBias;
+        int fps;
+        bool shadowsAndPost;
+    } presets[] = {{300, 0.7f, 0.5f, 30, false},
+                   {500, 1, 1.155f, 30, false},
+                   {750, 1, 1.415f, 60, true},
+                   {1000, 1, 1.675f, 60, true}};
+    Screen::SetSize(1280, 720);
+    for (int level = 0; const auto& preset : presets) {
+        Options::SetCustom([](SettingsState& s) { s.gfxScale = 0.55f; });
+        Options::ApplyPreset(level);
+        EXPECT_EQ(Options::UiLevel(), level++);
+        EXPECT_FALSE(Options::HasCustom());
+        EXPECT_EQ(camera.farClip, preset.distance);
+        EXPECT_FLOAT_EQ(Environment::Fog.end, 0.97f * preset.distance);
+        EXPECT_EQ(Quality::Pipeline.renderScale, preset.scale);
+        EXPECT_FLOAT_EQ(Quality::LodBias, preset.lodBias);
+        EXPECT_EQ(Screen::TargetFrameRate, preset.fps);
+        EXPECT_EQ(Quality::Pipeline.shadowDistance > 0, preset.shadowsAndPost);
+        EXPECT_EQ(camera.postProcessing, preset.shadowsAndPost);
+    }
+
+    Screen::SetSize(3200, 1440);
+    game.Run(0.1f);
+    EXPECT_EQ(Options::RenderScaleNow(), 0.75f);
+    Options::SetAutoScale(0);
+    EXPECT_EQ(Options::RenderScaleNow(), 0.5f);
+    Screen::Reset();
+
+    Options::SetWeatherFog(1);
+    EXPECT_NEAR(Environment::Fog.end, 213.4f, 0.01f);
+    EXPECT_NEAR(Environment::Fog.start, 4.27f, 0.01f);
+}
+
+TEST(GraphicsOptions, DistancesGoInStepsAndPhotoModeOverridesThem) {
+    const TestGame game(WithGraphics());
+    for (const auto& [asked, stored] : {std::pair{775, 800}, {825, 800}, {2000, 1000}, {100, 300}}) {
+        Options::SetDistance(asked);
+        EXPECT_EQ(Options::DrawDistance(), stored);
+    }
+    for (const auto& [asked, used] : {std::pair{1234, 1250}, {5000, 3000}, {-1, 300}}) {
+        Options::SetPhotoDistance(asked);
+        EXPECT_EQ(Options::DrawDistance(), used);
+    }
+}
+
+TEST(GraphicsOptions, NonsenseInASaveIsClamped) {
+    TestGameOptions options = WithGraphics();
+    options.save = [](GameState& state) {
+        SettingsState& s = state.settings;
+        s.graphicsQuality = s.gfxMsaa = s.gfxTextures = 9999;
+        s.gfxScale = s.drawDistanceM = s.detailLevel = s.gfxTreeDist = 1e30f;
+        s.gfxFps = 1;
+    };
+    const TestGame game(options);
+    EXPECT_EQ(Options::UiLevel(), 2);
+    EXPECT_LE(Options::MsaaNow(), 8);
+    EXPECT_EQ(Quality::TextureMipLimit, 2);
+    EXPECT_EQ(Options::RenderScaleNow(), 1);
+    EXPECT_EQ(Options::TreeDistance(), 1000);
+    EXPECT_GE(Screen::TargetFrameRate, 10);
+}
+
+}  // namespace
+}  // namespace Railway::Game

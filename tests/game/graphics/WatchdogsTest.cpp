@@ -1,0 +1,137 @@
+#include "GraphicsGame.h"
+#include "engine/render/Quality.h"
+#include "engine/system/Files.h"
+#include "game/core/GamePause.h"
+#include "game/graphics/CrashWatch.h"
+#include "game/graphics/diagnostics/MemoryReport.h"
+
+#include <gtest/gtest.h>
+
+namespace Railway::Game {
+namespace {
+
+using Options = GraphicsOptions;
+
+bool Has(const std::string& text, std::string_view piece) {
+    return text.find(piece) != text.npos;
+}
+
+/// Plays on a machine whose frame rate depends on the automatic factor.
+void Play(float seconds, const std::function<float(float)>& fpsAt) {
+    while (seconds > 0) {
+        const float frame = 1 / fpsAt(Options::AutoScale());
+        Scene::Current().RunFrame(frame);
+        seconds -= frame;
+    }
+}
+
+TEST(AutoResolution, StepsDownWhileItHelpsAndCreepsBackUp) {
+    TestGame game(WithGraphics());
+    Play(60, [](float scale) { return 20 / scale; });
+    EXPECT_NEAR(Options::AutoScale(), 0.6f, 0.001f);
+    ASSERT_EQ(game.Sent("auto_res").size(), 1u);
+    EXPECT_TRUE(Has(game.Sent("auto_res")[0], "floor"));
+
+    GamePause::Set(&game, true);
+    Play(30, [](float) { return 60; });
+    GamePause::Set(&game, false);
+    Play(14, [](float) { return 60; });
+    EXPECT_NEAR(Options::AutoScale(), 0.6f, 0.001f);
+    Play(2, [](float) { return 60; });
+    EXPECT_NEAR(Options::AutoScale(), 0.65f, 0.001f);
+
+    Options::SetCustom([](SettingsState& s) { s.gfxScale = 0.85f; });
+    game.Run(0.1f);
+    EXPECT_EQ(Options::RenderScaleNow(), 0.85f);
+}
+
+TEST(AutoResolution, GivesUpWhenPixelsAreNotTheCost) {
+    TestGame game(WithGraphics());
+    const auto slow = [](float) { return 45; };
+    Play(4, slow);
+    EXPECT_NEAR(Options::AutoScale(), 0.9f, 0.001f);
+    Play(3, slow);
+    EXPECT_NEAR(Options::AutoScale(), 1, 0.001f);
+    Play(120, slow);
+    EXPECT_EQ(Options::AutoScale(), 1);
+    ASSERT_EQ(game.Sent("auto_res").size(), 1u);
+    EXPECT_TRUE(Has(game.Sent("auto_res")[0], "cpu_bound"));
+}
+
+TEST(MemoryGuard, TheFirstNoticeLowersTheSettingsAndHastyOnesAreDropped) {
+    TestGame game(WithGraphics());
+    Scene::Current().NotifyLowMemory();
+    EXPECT_EQ(Options::DrawDistance(), 500);
+    EXPECT_EQ(Quality::TextureMipLimit, 1);
+
+    Options::SetDistance(750);
+    for (const float seconds : {10, 15}) {
+        game.Run(seconds, 0.5f);
+        Scene::Current().NotifyLowMemory();
+    }
+    EXPECT_EQ(game.Sent("low_memory").size(), 2u);
+    game.Restart();
+    EXPECT_EQ(Options::DrawDistance(), 750);
+    EXPECT_EQ(Options::TextureLevel(), 1);
+}
+
+TEST(LongFrameMonitor, ReportsTenButNotAReturnFromTheBackground) {
+    TestGame game;
+    Scene::Current().NotifyPause(false);
+    Scene::Current().RunFrame(30);
+    game.Run(0.1f);
+    EXPECT_TRUE(game.Sent("long_frame").empty());
+    for (int i = 0; i < 11; ++i) Scene::Current().RunFrame(1.2f);
+    ASSERT_EQ(game.Sent("long_frame").size(), 10u);
+    EXPECT_TRUE(Has(game.Sent("long_frame")[0], "\"ms\":1200"));
+}
+
+TEST(CrashWatch, TwoKilledLaunchesLeadToSafeModeAndAGoodOneEndsIt) {
+    TestGame game(WithGraphics());
+    const std::string marker = Paths::User("launch.txt");
+    game.Restart();  // Quitting early is no failure.
+    EXPECT_EQ(Files::Read(marker), "world|0|0");
+    for (const bool safe : {false, true}) {
+        game.Kill();
+        game.Start();
+        EXPECT_EQ(CrashWatch::SafeMode(), safe);
+        EXPECT_EQ(Options::Minimal(), safe);
+    }
+    EXPECT_EQ(game.Sent("safe_mode").size(), 1u);
+
+    game.Run(16, 0.5f);
+    EXPECT_FALSE(Files::Exists(marker));
+    game.Kill();
+    game.Start();
+    EXPECT_FALSE(CrashWatch::SafeMode());
+}
+
+TEST(CrashWatch, ReportsEachExceptionOnceAndTenAtMost) {
+    TestGame game;
+    for (int i = 0; i < 12; ++i) {
+        Log::Exception(std::runtime_error(std::to_string(i)));
+        Log::Exception(std::runtime_error(std::to_string(i)));
+        game.Run(0.04f);
+        EXPECT_EQ(game.Sent("exception").size(), std::min(i + 1, 10));
+    }
+}
+
+TEST(MemoryReport, AddsUpByKindFamilyAndCopy) {
+    using enum MemoryReport::Kind;
+    constexpr int Mb = 1 << 20;
+    const Scene scene;
+    const MemoryReport report({{Mesh, "Rock_A", "", 3 * Mb, 1500, true},
+                               {Mesh, "Rock 2", "", 1 * Mb, 600},
+                               {Texture, "Bark", "", 4 * Mb},
+                               {Texture, "Bark", "", 4 * Mb},
+                               {Material, "", "", 60'000},
+                               {Material, "", "", 60'000}});
+    EXPECT_EQ(report.Summary(), "Текстура 8 МБ · Меш 4 МБ · Материал 0 МБ");
+    const std::string text = report.Text();
+    EXPECT_TRUE(Has(text, "Всего ресурсов: 12 МБ")) << text;
+    EXPECT_TRUE(Has(text, "4.0 МБ     2 шт.       2 тыс.верш.  R/W 1 (3.0 МБ)  Rock\n")) << text;
+    EXPECT_TRUE(text.ends_with("МБ):\n  Текстура|Bark|4194304 — 2 шт., 8.0 МБ\n")) << text;
+}
+
+}  // namespace
+}  // namespace Railway::Game

@@ -1,0 +1,208 @@
+#include "engine/canvas/CanvasQuery.h"
+#include "engine/canvas/Ui.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Terrain.h"
+#include "engine/system/Clipboard.h"
+#include "engine/system/Files.h"
+#include "engine/system/Screen.h"
+#include "game/core/GamePause.h"
+#include "game/core/GameState.h"
+#include "game/core/RailwayGame.h"
+#include "game/graphics/GraphicsMaster.h"
+#include "game/graphics/GraphicsOptions.h"
+#include "game/graphics/PerfMonitor.h"
+#include "game/graphics/ScreenTakeover.h"
+#include "game/graphics/WorldDiagnostics.h"
+#include "game/graphics/diagnostics/BenchmarkRoute.h"
+#include "game/localisation/Loc.h"
+#include "game/ui/screens/RailwayUI.h"
+#include "playtest/Playtest.h"
+
+#include <gtest/gtest.h>
+
+namespace Railway::Game {
+namespace {
+
+/// A player who is past the lesson, standing in the depot with nothing on top of it.
+class GraphicsJourney : public testing::Test {
+protected:
+    GraphicsJourney() { ClearTheDepot(); }
+
+    static void BuildScene() {
+        RailwayGame::Ready.Add([] {
+            RailwayGame::Instance->State().tutorial.done = true;
+            RailwayGame::Instance->State().settings.showHints = false;
+        });
+        Content::BuildScene();
+    }
+
+    void ClearTheDepot() {
+        game.Wait(4);
+        for (int i = 0; i < 5 && RailwayUI::AnyPopupOpen(); ++i) {
+            game.Press(Key::Escape);
+            game.Wait(1);
+        }
+    }
+
+    /// Scrolls a control of the graphics screen into view.
+    static const UiRect& Reveal(const std::string& control) {
+        Object& viewport = *Scene::FindObject("Graphics master UI")->Find("SafeArea/Panel/Viewport");
+        const UiRect& rect = *viewport.Find("Content/" + control)->Get<UiRect>();
+        viewport.Get<UiScrollView>()->Reveal(rect);
+        return rect;
+    }
+
+    /// At a share of its width.
+    void Tap(const std::string& control, float along = 0.5f) {
+        const Rect box = Reveal(control).ScreenRect();
+        game.TapAt({box.x + box.width * along, Screen::Height() - box.Center().y});
+    }
+
+    static void ExpectTidyTexts() {
+        for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults()) ADD_FAILURE() << fault.Describe();
+    }
+
+    /// Saves the screen when $DOVRANA_PICTURES names a folder.
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("DOVRANA_PICTURES")) game.Shot(Paths::Join(folder, name + ".png"));
+    }
+
+    Playtest game{{.launch = {.width = 1280, .height = 720}, .buildScene = BuildScene}};
+};
+
+TEST_F(GraphicsJourney, EveryRowOfTheScreenChangesTheFrame) {
+    const Camera* depotCamera = Camera::OnScreen();
+    GraphicsMaster::Open(false);
+    EXPECT_TRUE(GamePause::IsPaused());
+    std::int64_t triangles = 0;
+    for (const char* preset : {"Minimum", "Low", "Medium", "High"}) {
+        game.Tap(preset);
+        game.Wait(1);
+        const std::int64_t before = std::exchange(triangles, game.Stats().triangles);
+        EXPECT_GT(triangles, before) << preset;
+        Picture(preset);
+    }
+
+    Tap("Scale/Slider", 0.02f);
+    EXPECT_EQ(Quality::Pipeline.renderScale, 0.5f);
+    EXPECT_TRUE(game.Shows("Custom settings"));
+    Tap("Textures/2");
+    EXPECT_EQ(Quality::TextureMipLimit, 2);
+    Tap("Msaa/0");
+    EXPECT_EQ(Quality::Pipeline.msaa, 1);
+    Tap("Hdr/0");
+    EXPECT_FALSE(Quality::Pipeline.hdr);
+    Tap("Post/0");
+    EXPECT_FALSE(Camera::OnScreen()->postProcessing);
+    Tap("Grass/0");
+    EXPECT_EQ(Terrain::Active().front()->grassDistance, 0);
+    Tap("FrameRate/0");
+    EXPECT_EQ(Screen::TargetFrameRate, 30);
+
+    // The camera is held still, so that only the setting can account for a cheaper frame.
+    Scene::Find<GraphicsMaster>()->SetEnabled(false);
+    for (const char* control : {"Shadows/0", "Trees/Slider", "Detail/Slider", "Distance/Slider"}) {
+        const std::int64_t before = game.Stats().triangles;
+        Tap(control, 0.03f);
+        EXPECT_LT(game.Stats().triangles, before) << control;
+    }
+    ExpectTidyTexts();
+
+    game.Tap("Done");
+    EXPECT_FALSE(GamePause::IsPaused());
+    EXPECT_EQ(Camera::OnScreen(), depotCamera);
+    EXPECT_FALSE(game.Texts().empty());
+    EXPECT_TRUE(RailwayGame::Instance->State().settings.graphicsMasterSeen);
+}
+
+TEST_F(GraphicsJourney, TheScreenFollowsTheLanguageAndEscapeClosesItsHelpFirst) {
+    GraphicsMaster::Open(false);
+    game.Tap("?");
+    game.Wait(0.6);
+    Picture("help");
+    game.Press(Key::Escape);
+    EXPECT_TRUE(GraphicsMaster::IsOpen());
+    ExpectTidyTexts();
+    game.Press(Key::Escape);
+    EXPECT_FALSE(GraphicsMaster::IsOpen());
+
+    Loc::SetLanguage("ru");
+    GraphicsMaster::Open(false);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows(Loc::T("gm.presets")));
+    EXPECT_FALSE(game.Shows("Presets"));
+    ExpectTidyTexts();
+    Picture("russian");
+    Tap("FrameRate/0");
+    ExpectTidyTexts();
+    Picture("russian-end");
+}
+
+TEST_F(GraphicsJourney, ASlowDriveLeadsToTheOfferInTheDepot) {
+    RailwayUI::Instance->OnDepart();
+    game.Until([] { return RailwayUI::IsDrivingScreen(); }, 20);
+    constexpr int Fps = 8;
+    for (int frame = 0; frame < 135 * Fps; ++frame) Scene::Current().RunFrame(1.f / Fps, Graphics::SkipFrame);
+    EXPECT_FALSE(PerfMonitor::OfferOpen());
+
+    RailwayUI::Instance->OnToDepot();
+    ClearTheDepot();
+    game.Until("about 8 frames per second", 10);
+    Picture("offer");
+    game.Tap("Open the settings master");
+    EXPECT_EQ(GraphicsOptions::UiLevel(), 2);
+    EXPECT_TRUE(GraphicsMaster::IsOpen());
+    EXPECT_TRUE(RailwayGame::Instance->State().settings.lowFpsOfferDone);
+}
+
+TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
+    game.Stats();
+    game.Press(Key::F3);
+    game.Tap("Память подробно");
+    game.Until("Память: отчёт скопирован", 2);
+    EXPECT_EQ(Files::Read(Paths::User("mem.txt")), Clipboard::Text() + "\n\n");
+    Picture("overlay");
+
+    game.Tap("Тест ~9 мин");
+    game.Until("круг 1/3, точка 1/24", 1);
+    game.Press(Key::Escape);
+    EXPECT_TRUE(game.Shows("Тест прерван."));
+    EXPECT_FALSE(Files::Exists(Paths::User("bench.txt")));
+
+    game.Tap("Тест ~3 мин");
+    EXPECT_EQ(Screen::TargetFrameRate, -1);
+    for (int frame = 0; frame < 2000 && WorldDiagnostics::Benchmarking(); ++frame)
+        Scene::Current().RunFrame(0.125f, Graphics::SkipFrame);
+    EXPECT_TRUE(
+        game.Shows("Город 8 · Вокзал 8 · Горловина 8 · Озёрное 8 · Деревня 8 · Предприятие 8 · Лес 8 · Перегон 8"));
+    EXPECT_TRUE(Files::Read(Paths::User("bench.txt")).find("Круг 1: средний FPS 8,") != std::string::npos);
+    EXPECT_EQ(Screen::TargetFrameRate, 60);
+}
+
+TEST_F(GraphicsJourney, EveryBenchmarkSpotKeepsToItsBudget) {
+    const struct { int preset, drawCalls, triangles; } budgets[] = {{3, 400, 400'000}, {0, 200, 120'000}};
+    const int headings = Playtest::LongRuns() ? 8 : 2;
+    const ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
+    for (const auto& budget : budgets) {
+        GraphicsOptions::ApplyPreset(budget.preset);
+        GraphicsOptions::SetCustom([](SettingsState& s) { s.gfxMsaa = 1; });  // It costs only time.
+        for (const BenchmarkSpot& spot : BenchmarkRoute::FindSpots()) {
+            PlaytestStats worst;
+            for (int i = 0; i < headings; ++i) {
+                view.CameraObject().SetPose(spot.pos, spot.Look(1.f * i / headings));
+                game.Wait(i == 0 ? 2 : 0.2);
+                const PlaytestStats frame = game.Stats();
+                worst.drawCalls = std::max(worst.drawCalls, frame.drawCalls);
+                worst.triangles = std::max(worst.triangles, frame.triangles);
+            }
+            const std::string where = spot.id + " on preset " + std::to_string(budget.preset);
+            std::cout << where << ": " << worst.drawCalls << " calls, " << worst.triangles << " triangles\n";
+            EXPECT_LE(worst.drawCalls, budget.drawCalls) << where;
+            EXPECT_LE(worst.triangles, budget.triangles) << where;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Railway::Game
