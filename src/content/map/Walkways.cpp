@@ -16,6 +16,7 @@ Object& Pedestrians(MapBuild& map) {
 
 void AddStreet(MapBuild& map, const std::vector<Vec3>& points) {
     auto& walkers = Pedestrians(map).GetOrAdd<Game::CityWalkers>();
+    walkers.radius = 150;  // metres; from further off a figure is a speck
     walkers.starts.push_back(static_cast<int>(walkers.points.size()));
     walkers.points.insert(walkers.points.end(), points.begin(), points.end());
 }

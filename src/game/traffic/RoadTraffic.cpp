@@ -134,6 +134,7 @@ bool RoadTraffic::Crowded(Vec3 point) const {
 void RoadTraffic::Launch(Car& car, RoadNetwork::Link place) {
     Enter(car, {place, Random::Chance(0.5f) ? 1 : -1});
     Place(car, Infinity);
+    car.speed = 0;  // as one who can stop for whatever is ahead
     car.speed = AllowedSpeed(car);
     car.active = true;
 

@@ -34,12 +34,17 @@ std::optional<float> Lead(const RoadTraffic::Car& car, const RoadTraffic::Car& o
     const Vec3 offset = other.pos - car.pos;
     const float ahead = Dot(offset, car.fwd);
     if (ahead <= 0 || ahead > FollowingSight || Dot(other.fwd, car.fwd) < SameWay) return std::nullopt;
-    return std::abs(Cross(car.fwd, offset).y) <= LaneWidth ? std::optional(ahead) : std::nullopt;
+
+    // Where a road widens its lane moves over, and only the axis under the two shows that they share it.
+    const auto inLane = [&](Vec3 apart) { return std::abs(Cross(car.fwd, apart).y) <= LaneWidth; };
+    return inLane(offset) || inLane(offset - other.offset + car.offset) ? std::optional(ahead) : std::nullopt;
 }
 
-/// `toLine` is from the vehicle's nose.
-float StopLineSpeed(float toLine, float overrun) {
-    return toLine > -overrun && toLine < StopLineSight ? std::max(0.f, StopLineGain * toLine) : Infinity;
+/// `toLine` is from the vehicle's nose. One that could not stop within the overrun does not brake at all: it would
+/// only come through later, and slower.
+float StopLineSpeed(float speed, float toLine, float overrun) {
+    const bool canStop = Square(speed) / (2 * Braking) < toLine + overrun;
+    return canStop && toLine < StopLineSight ? std::max(0.f, StopLineGain * toLine) : Infinity;
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ float RoadTraffic::CrossingSpeed(const Car& car) const {
     for (const auto& [crossing, at] : network->Path(car.path).crossings) {
         if (!crossing || !crossing->IsClosed()) continue;
         const float toLine = (at - car.s) * car.dir - StopDistance(*crossing) - car.half;
-        allowed = std::min(allowed, StopLineSpeed(toLine, CrossingOverrun));
+        allowed = std::min(allowed, StopLineSpeed(car.speed, toLine, CrossingOverrun));
     }
     return allowed;
 }
@@ -106,7 +111,7 @@ float RoadTraffic::LightSpeed(const Car& car) const {
     const float toLine = RoadLeft(car) - (car.dir > 0 ? path.lightStopEnd : path.lightStopStart) - car.half;
     const auto aspect = CityTrafficLights::State(path.lightAxis);
     const bool stops = aspect == Red || (aspect == Yellow && toLine > YellowCommitted);
-    return stops ? StopLineSpeed(toLine, LightOverrun) : Infinity;
+    return stops ? StopLineSpeed(car.speed, toLine, LightOverrun) : Infinity;
 }
 
 bool RoadTraffic::Continue(Car& car) const {

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/core/GroundHeight.h"
 #include "game/stations/PeopleKit.h"
 #include "game/track/LowPolyPalette.h"
 #include "game/track/RuntimeMaterials.h"
@@ -60,7 +61,8 @@ SpotterGroup::SpotterGroup(Object& parent, Vec3 position, Vec3 facing, int count
     count = Clamp(count, 1, LargestGroup);
     for (int i = 0; i < count; ++i) {
         const int variant = Random::Range(0, PeopleKit::Variants);
-        const Vec3 place{(i - (count - 1) / 2.f) * Spacing, 0, Random::Range(0.f, Stagger)};
+        Vec3 place{(i - (count - 1) / 2.f) * Spacing, 0, Random::Range(0.f, Stagger)};
+        place.y = GroundHeight::At(root->TransformPoint(place), 0) - GroundHeight::At(position, 0);
         Object& figure = root->AddChild("Spotter", place, Euler(0, Random::Range(-Askew, Askew), 0));
         LowPolyPalette::Spawn(figure, "Body", PeopleKit::Body(variant));
         const Person person{.figure = figure,

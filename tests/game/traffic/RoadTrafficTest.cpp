@@ -122,6 +122,21 @@ TEST_F(RoadTrafficTest, VehiclesQueueAtAClosedCrossingAndArePooledWhenLeftBehind
     EXPECT_EQ(traffic.Cars().size(), 11u);
 }
 
+TEST_F(RoadTrafficTest, AQueueKeepsItsGapsWhereTheRoadWidens) {
+    LevelCrossing& crossing = AddCrossing({0, 0, 422});
+    SetClosed(crossing, true);
+    traffic.paths = {Road({0, 0}, {0, 400}), Road({0, 400}, {0, 450})};
+    traffic.paths[1].lane = 5;
+    traffic.paths[1].weight = 0;
+    traffic.paths[1].crossings = {{crossing}};
+    traffic.maxCars = {4, 4, 4};
+    game.Run(120, 0.05f);
+
+    const std::vector<float> queue = Noses(1);
+    ASSERT_EQ(queue.size(), 7u);
+    for (size_t i = 1; i < queue.size(); ++i) EXPECT_GT(queue[i - 1] - queue[i], 2 * Half + 2);
+}
+
 TEST_F(RoadTrafficTest, RedHoldsTheFirstAtTheLineAndGreenLetsItGo) {
     Object::Create("Lights").Add<CityTrafficLights>();
     traffic.paths = {Road({0, 100}, {0, 200})};

@@ -1,4 +1,5 @@
 #include "content/map/towns/Towns.h"
+#include "engine/render/Material.h"
 #include "game/audio/AmbientSounds.h"
 #include "game/track/RuntimeMaterials.h"
 #include "game/track/TrackSegment.h"
@@ -12,6 +13,7 @@ using namespace Game;
 
 namespace {
 
+constexpr float PuffOpacity = 2.2f;  ///< the soft disc is too faint by itself to be seen from a train
 constexpr float SoundSpacing = 75, WaterSoundSpacing = 50;  ///< metres
 constexpr float SpotEvery = 600, SpotSearchStep = 30;       ///< metres of track
 constexpr float SpotOffset = 11, SpotRadius = 3;            ///< metres
@@ -78,7 +80,8 @@ void BuildWorldLife(MapBuild& map) {
     const Country& country = map.country;
     auto& life = map.root.AddChild("World life").Add<WorldLife>();
     auto& machines = map.root.AddChild("Field machines").Add<FieldMachines>();
-    life.smokeMaterial = machines.dustMaterial = RuntimeMaterials::SoftParticles();
+    life.smokeMaterial = machines.dustMaterial =
+        RuntimeMaterials::Tint(RuntimeMaterials::SoftParticles()->Copy("Puffs"), Color::White.WithAlpha(PuffOpacity));
     life.chimneys = map.chimneys;
     for (const Pond& pond : country.ponds) life.ponds.emplace_back(pond.center, pond.radius);
     PlaceFieldWork(country, machines, life);

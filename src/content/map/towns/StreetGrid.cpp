@@ -78,7 +78,7 @@ void SendTraffic(const Stretch& stretch) {
             {.points = EvenPoints({point(-half - stretch.before.halfWidth), point(half + stretch.after.halfWidth)}),
              .speed = TownSpeed,
              .lane = std::max(1.7f, stretch.line.halfWidth - LaneFromKerb),
-             .weight = stretch.line.IsMain() ? 1 : 0.5f,
+             .weight = stretch.line.IsMain() ? 1 : 0.25f,
              .busShare = stretch.line.IsMain() ? BusShare : BusShare / 3,
              .lightAxis = stretch.axis,
              .lightAtStart = stretch.before.halfWidth > 0 && stretch.HasLights(stretch.before),

@@ -78,6 +78,9 @@ void FinishTraffic(MapBuild& map) {
         for (auto first = cuts.begin(), last = std::next(first); last != cuts.end(); first = last++)
             traffic.paths.push_back(PieceOf(map, index, *first, *last));
     }
+    // Houses and woods hide what is further off, so the same vehicles make busier streets when they keep closer.
+    traffic.spawnRadius = 400;
+    traffic.despawnRadius = 480;
     traffic.builtinCars = RoadVehicles::Cars();
     traffic.builtinTrucks = RoadVehicles::Trucks();
     traffic.builtinBuses = RoadVehicles::Buses();
