@@ -18,6 +18,7 @@
 #include "game/ui/kit/GameIcons.h"
 #include "game/ui/screens/MenuTiles.h"
 #include "game/ui/screens/RailwayUI.h"
+#include "game/ui/windows/WindowBodies.h"
 
 #include <algorithm>
 
@@ -57,11 +58,10 @@ constexpr std::pair<std::string_view, Ref<MenuButton> MenuTilesView::*> TileIcon
 };
 
 constexpr std::pair<std::string_view, std::string_view> NamedIcons[] = {
-    {"drive", "research_speed"},     {"speeding", "research_speed"},
-    {"back", "research_brakes"},     {"wear", "base_repair_shop"},
-    {"currency", "ach_money"},       {"warehouse", "base_warehouse"},
-    {"wagons", "base_wagon_slots"},  {"passengers", "factory_central_station"},
-    {"video_promo", "menu_contest"},
+    {"drive", "research_speed"},    {"speeding", "research_speed"},
+    {"back", "research_brakes"},    {"wear", "base_repair_shop"},
+    {"currency", "ach_money"},      {"warehouse", "base_warehouse"},
+    {"wagons", "base_wagon_slots"}, {"passengers", "factory_central_station"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> CurrencyTexts[] = {
@@ -207,6 +207,7 @@ Traits TraitsOf(std::string_view key) {
 SpritePtr SectionIcon(std::string_view key) {
     if (!RailwayUI::Instance) return nullptr;
     if (key == "station") return GameIcons::Factory(CurrentSite().get());
+    if (key == "video_promo") return RailwayUI::Instance->Bodies().promo.PromoHintIcon();
     if (const auto* name = Find(NamedIcons, key)) return GameIcons::Get(*name);
     const auto* member = Find(TileIcons, key);
     const MenuButton* tile = member ? (RailwayUI::Instance->Tiles().view.**member).Get() : nullptr;
