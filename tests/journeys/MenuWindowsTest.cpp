@@ -2,13 +2,12 @@
 #include "engine/system/Clipboard.h"
 #include "engine/system/Links.h"
 #include "engine/system/Screen.h"
+#include "game/core/GameBalance.h"
 #include "game/core/GameSettings.h"
-#include "game/core/Progression.h"
 #include "game/economy/BaseService.h"
 #include "game/economy/FactoryService.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/economy/OrdersService.h"
-#include "game/ui/hud/GameHints.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
@@ -71,6 +70,124 @@ protected:
         throw PlaytestError("there is no row " + row);
     }
 };
+
+TEST_F(MenuJourney, ClaimsTradesAndPins) {
+    Tap("Tasks");
+    Press("b:task1:1");
+    EXPECT_TRUE(State().daily.tasks[1]->claimed && play.Shows("Received:"));
+    Press(Format("b:run{0}:1", State().schedule.front()->id));
+    ASSERT_TRUE(TheGame().Orders().ActiveRun());
+    Press(Format("b:run{0}:1", TheGame().Orders().ActiveRun()->id));
+    EXPECT_FALSE(TheGame().Orders().ActiveRun());
+
+    const auto order = State().orders.front();
+    const std::string orderRow = Format("b:order{0}:1", order->id);
+    order->items = {{"wood", 30}};
+    Press(orderRow);
+    EXPECT_TRUE(play.Shows("Special order: Wood 23/30"));
+    TheGame().Factories().WarehousePut("wood", 10);
+    play.Wait(0.3);
+    Press(orderRow);
+    EXPECT_EQ(std::ranges::count(State().orders, order), 0);
+    EXPECT_EQ(State().trackedGoal, "") << "the pin goes with its order";
+    Close();
+
+    Tap("Exchange");
+    Press("b:ex_wood:1");
+    EXPECT_NEAR(TheGame().Factories().WarehouseAmount("wood"), 0.7f, 0.01f);
+    Close();
+    Tap("Achievements");
+    Press("b:ach_pax_1000:1");
+    Press("b:ach_cargo_500:1");
+    EXPECT_EQ(State().achievementsClaimed.back(), "pax_1000");
+    EXPECT_EQ(State().trackedGoal, "ach:cargo_500");
+    Close();
+    Tap("Pass");
+    Press("Level3");
+    EXPECT_EQ(State().battlePass.claimedPremium, (std::vector{0, 2}));
+    EXPECT_EQ(State().battlePass.claimedFree, (std::vector{0, 1}));
+    Close();
+
+    const std::int64_t coins = State().wallet.coins;
+    Tap("Daily");
+    Tap("DailyWindow/Panel/Double");
+    play.Until([] { return State().dailyReward.streak == 1; }, 30);
+    EXPECT_EQ(State().wallet.coins, coins + 2 * TheGame().Balance()->dailyRewards[0].coins);
+    play.Until([] { return !Screens().Windows().DailyWindowOpen(); }, 10);
+}
+
+TEST_F(MenuJourney, EveryPurchaseNeedsItsMoneyAndOtherwiseLeadsToTheShop) {
+    struct Purchase {
+        const char *tile, *tab, *row;
+        std::function<bool()> done;
+    };
+    const BaseService& base = TheGame().Base();
+    const FactoryService& factories = TheGame().Factories();
+    const auto order = State().orders.front();
+    const Purchase purchases[] = {
+        {"Base", "Tab0", "b:bu_repair_shop:1", [&] { return base.UpgradeJobFor("repair_shop") != nullptr; }},
+        {"Base", "Tab0", "b:bu_repair_shop:2", [&] { return base.Level("repair_shop") == 1; }},
+        {"Base", "Tab1", "staff_Drivers", [&] { return base.StaffCount(StaffKind::Drivers) == 1; }},
+        {"Base", "Tab2", "rs_brakes", [&] { return base.ResearchJobFor("brakes_1") != nullptr; }},
+        {"Base", "Tab2", "rs_brakes", [&] { return base.IsResearched("brakes_1"); }},
+        {"Factories", "", "c:stock_mineen", [&] { return factories.IsOwned("mine"); }},
+        {"Factories", "", "b:fu_mine_speed:1", [&] { return factories.UpgradeJobFor("mine", "speed") != nullptr; }},
+        {"Tasks", "", "b:orders_refresh:1", [&] { return State().orders.front() != order; }},
+        {"Shop", "", "coins_50", [] { return State().wallet.coins >= 505'750; }},
+        {"Shop", "", "sci_20", [] { return State().wallet.science >= 946; }},
+    };
+    for (const Purchase& purchase : purchases) {
+        for (const bool rich : {false, true}) {
+            SCOPED_TRACE(Format("{0}, rich: {1}", purchase.row, rich));
+            State().wallet = rich ? WalletState{500'000, 300, 900} : WalletState{};
+            Tap(purchase.tile);
+            if (*purchase.tab) Tap(purchase.tab);
+            Press(purchase.row);
+            EXPECT_EQ(purchase.done(), rich);
+            EXPECT_TRUE(rich || (OpenWindow().Owner().name == "ShopWindow" && play.Shows("Not enough")));
+            Close();
+        }
+    }
+}
+
+TEST_F(MenuJourney, LinksLanguageAndReset) {
+    std::vector<std::string> opened;
+    Links::Opener = [&](const std::string& url) { return opened.push_back(url), true; };
+    GameSettings::Current.links = {{"tg", "https://example.org/news"}, {"contest", "https://example.org/jury"}};
+    const std::int64_t gems = State().wallet.gems;
+    Tap("Telegram");
+    Tap("Telegram");
+    EXPECT_EQ(State().wallet.gems, gems + 20);
+    Tap("PromoVideo");
+    Press("b:promo_id:1");
+    Press("b:promo_send:1");
+    Links::Opener = nullptr;
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened.back(), "https://example.org/jury?text=Dovrana%20video%20contest%0AMy%20ID%3A%20" +
+                                 Clipboard::Text() + "%0AVideo%20link%3A%20");
+    Close();
+
+    Tap("TopBar/Settings");
+    Press("b:penalty_row:2", 1);
+    Press("b:lang_row:2");
+    EXPECT_TRUE(!State().settings.speedPenalties && State().settings.language == "ru" && play.Shows("Настройки"));
+    Press("b:reset:1");
+    EXPECT_EQ(State().profile.level, 9);
+    Press("b:reset:1");
+    play.Until([] { return RailwayGame::IsReady(); }, 20);
+    play.Wait(1);
+    EXPECT_EQ(State().profile.level, 1);
+    EXPECT_TRUE(State().socialRewards.empty());
+    EXPECT_EQ(Screens().Current(), RailwayUI::Screen::Driving);
+}
+
+TEST_F(MenuJourney, DropsAPinThatNamesNothing) {
+    for (const char* pin : {"task:2", "task:-1:0", "task:2:x", "order:x", "ach:pax_1000", "mission", "other"}) {
+        State().trackedGoal = pin;
+        EXPECT_FALSE(GoalTracker::TrackedText()) << pin;
+        EXPECT_EQ(State().trackedGoal, "");
+    }
+}
 
 /// Finds no fault with any text of any window. Set DOVRANA_PICTURES to a folder to look at them.
 class WindowTour : public MenuJourney, public testing::WithParamInterface<Display> {

@@ -86,7 +86,7 @@ PassRewardCard& AddRewardCard(UiParent column, const Track& track) {
 PassColumn& AddColumnTemplate(UiParent page) {
     auto& column = Ui::Make<PassColumn>(page, "ColumnTemplate");
     column.Owner().SetActive(false);
-    Ui::Element(column).FixWidth(ColumnWidth);
+    Ui::Element(column).FixWidth(ColumnWidth).FlexHeight();
     Ui::Box(column, "Rail", At::Fractions({0, 0.5f}, {1, 0.5f}, {0, -5}), {.color = Slate});
     column.levelBackground = Ui::Box(column, "Level", At::Center({}, Vec2(LevelSize)),
                                      {.radius = BoxStyle::Round, .shade = 0.7f, .border = {4, Navy}});

@@ -28,7 +28,7 @@ UiRect& AddTextRow(UiParent parent, std::string name, Insets padding) {
     Ui::Element(icon).FixSize(Vec2(RowIconSize));
     icon.Owner().SetActive(false);
     UiText& label = Ui::Label(row, "Label", {}, "", {.size = RowTextSize, .align = Anchor::MiddleLeft});
-    Ui::Element(label.SetTruncate(false)).SetWidth({.min = 0, .preferred = 0, .flexible = 1});
+    Ui::Element(label.SetTruncate(false).SetLineSpacing(1.06f)).SetWidth({.min = 0, .preferred = 0, .flexible = 1});
     return row.Frame();
 }
 

@@ -69,7 +69,7 @@ void BuildMenuWindows(UiParent parent, RailwayUI& ui) {
     windows.bannerCardSize = {1520, 116};
     windows.shopCardSize = {368, 300};
     windows.pickerCardSize = {292, 350};
-    windows.staffCardSize = {496, 400};
+    windows.staffCardSize = {496, 480};
     windows.researchCardSize = {752, 290};
 }
 

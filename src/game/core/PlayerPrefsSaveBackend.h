@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/ISaveBackend.h"
+#include "game/localisation/Loc.h"
 
 #include <string_view>
 
@@ -17,7 +18,7 @@ public:
     static constexpr const char* SpareFileName = "railway_save.json.tmp";
     static constexpr const char* CorruptBackupKey = "railway_save_corrupt_backup";
 
-    std::string Name() const override { return "Файл (фоновая запись)"; }
+    std::string Name() const override { return Loc::Pick("Файл (фоновая запись)", "File (written in the background)"); }
     std::string Status() const override { return "локальное хранилище"; }
 
     /// Answers before it returns.

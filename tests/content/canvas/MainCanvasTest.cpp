@@ -43,6 +43,8 @@ TEST(MainCanvas, BindsEveryReference) {
     EXPECT_ALL_BOUND(ui.Levels().view, popup, number, unlocks, row, ok);
     EXPECT_ALL_BOUND(ui.UpdateNews().view, popup, title, version, heading, text, page, okText, photo, frame, area, ok,
                      back);
+    EXPECT_ALL_BOUND(ui.Bodies().pass.view, level, progress, time, scroll, columns, columnTemplate);
+    EXPECT_ALL_BOUND(ui.Bodies().daily.view, cards, hint, claim);
 
     for (const UiWindow* w : Scene::FindAll<UiWindow>(Include::Inactive))
         EXPECT_TRUE(w->title && w->closeButton && w->scroll && w->content && w->footer) << w->Owner().name;

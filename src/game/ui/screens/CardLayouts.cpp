@@ -43,6 +43,12 @@ void Banner(ProductCard& card) {
     SpanButtons(card, {0.765f, 0.18f}, {0.99f, 0.82f});
 }
 
+void FitRibbon(ProductCard& card) {
+    constexpr float Shortest = 76, Longest = 170, Ends = 28;
+    if (card.ribbon && card.ribbonText)
+        card.ribbon->Get<UiRect>()->SetWidth(Clamp(card.ribbonText->PreferredWidth() + Ends, Shortest, Longest));
+}
+
 void Announcement(ProductCard& card, bool hasButton) {
     const float picture = hasButton ? 0.73f : 0.45f;
     const float title = hasButton ? 0.58f : 0.23f;

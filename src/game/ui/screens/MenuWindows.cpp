@@ -174,6 +174,8 @@ UiRect* MenuWindows::CardOrRow(std::string_view grid, std::string_view key, cons
     if (cardsStretch && grid == "packs") CardLayouts::Banner(*card);
     card->Set(item.photo, item.sprite, item.title, item.info, item.main.label, item.main.enabled, item.main.action,
               item.second.label, item.second.enabled, item.second.action, item.ribbon);
+    CardLayouts::FitRibbon(*card);
+    if (grid == "research" && card->button2) card->button2->targetGraphic->SetColor(adColor);
     return card->button ? &card->button->Frame() : card->Owner().Get<UiRect>();
 }
 

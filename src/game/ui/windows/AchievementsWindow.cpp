@@ -19,7 +19,7 @@ using namespace RowText;
 
 constexpr float RowHeight = 104;
 constexpr int BarCells = 16;
-constexpr int ConditionSize = 21;
+constexpr int ConditionSize = 21, BarSize = 14;
 
 std::string Blocks(int count) {
     return Utf8::Encode(std::u32string(count, U'█'));
@@ -75,7 +75,7 @@ void AchievementsWindow::AchievementRow(const std::shared_ptr<AchievementDef>& a
     const std::string text =
         Bold(achievement->LocalizedName()) + "\n" +
         Sized(ConditionSize, GoalTracker::AchievementCondition(*achievement)) +
-        Below(Bar(progress / std::max(1e-9, target)) + "  " + OutOf(progress, target) + "   " + reward);
+        Below(Sized(BarSize, Bar(progress / std::max(1e-9, target))) + "  " + OutOf(progress, target) + "   " + reward);
     if (claimed) return List().Line(key, text + DoneMark(), RowHeight);
     if (progress < target)
         return ui.Bodies().goals.TrackRow(key, text, GoalTracker::AchievementKey(*achievement), RowHeight);

@@ -4,8 +4,6 @@
 
 namespace Railway::Game {
 
-struct UpgradeTrack;
-
 /// The base warehouse, the production chains and every business on the map, to be bought and upgraded from here.
 class FactoriesWindow final : public WindowBody {
 public:
