@@ -181,6 +181,21 @@ TEST_F(MenuJourney, LinksLanguageAndReset) {
     EXPECT_EQ(Screens().Current(), RailwayUI::Screen::Driving);
 }
 
+TEST_F(MenuJourney, TheDailyRewardOpensByItselfOnceAndNotOverAWindow) {
+    Tap("Exchange");
+    Screens().Windows().view.dailyWindow->showOnStart = true;
+    play.Wait(1);
+    EXPECT_FALSE(Screens().Windows().DailyWindowOpen());
+    Close();
+    Tap("DailyWindow/Panel/TitleBar/Close");
+    play.Wait(1);
+    EXPECT_FALSE(Screens().Windows().DailyWindowOpen());
+
+    Tap("Daily");
+    Tap("DailyWindow/Panel/Day1");
+    EXPECT_EQ(State().dailyReward.streak, 1);
+}
+
 TEST_F(MenuJourney, DropsAPinThatNamesNothing) {
     for (const char* pin : {"task:2", "task:-1:0", "task:2:x", "order:x", "ach:pax_1000", "mission", "other"}) {
         State().trackedGoal = pin;

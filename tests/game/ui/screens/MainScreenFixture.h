@@ -7,6 +7,7 @@
 #include "game/core/Progression.h"
 #include "game/core/Wallet.h"
 #include "game/trains/TrainSpawner.h"
+#include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/RailwayUIParts.h"
 #include "support/TestGame.h"
 #include "support/TrackLayout.h"
@@ -60,6 +61,7 @@ protected:
 private:
     void Build() {
         RailwayUI& ui = BuildMainScreen();
+        ui.Windows().view.dailyWindow->showOnStart = false;
         if (editCanvas) editCanvas(ui);
     }
 };
