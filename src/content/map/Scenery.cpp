@@ -18,7 +18,7 @@ using namespace Game;
 namespace {
 
 /// Metres. Small things are culled by the distance to their cell, so theirs are smaller.
-constexpr float FarCellSize = 256, NearCellSize = 128;
+constexpr float FarCellSize = 160, NearCellSize = 100;
 constexpr float Foundation = 3;  ///< metres by which a model may reach below its place
 constexpr float TreeMargin = 2;  ///< metres
 constexpr Color WindowLight{1, 0.8f, 0.42f};

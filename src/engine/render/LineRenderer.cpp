@@ -43,6 +43,10 @@ Bounds LineRenderer::ComputeBounds() const {
 }
 
 void LineRenderer::Submit(DrawList& list, const Bounds& bounds) const {
+    // Every line is a draw call, and this far off it would be thinner than a pixel.
+    constexpr float VisibleWidths = 1000;
+    if (bounds.DistanceSquared(list.GetView().eye) > Square(width * VisibleWidths)) return;
+
     DrawList::Stream& stream = list.stream;
     const std::size_t firstIndex = stream.indices.size();
     const auto firstVertex = static_cast<std::uint32_t>(stream.vertices.size());

@@ -48,8 +48,6 @@ public:
 
     static int Quality();
     static bool Minimal();
-    /// No ultra preset is offered yet.
-    static bool Ultra() { return false; }
     static int UiLevel();
     /// Orders stored values from the cheapest up, and back.
     static int Rank(int stored);

@@ -16,6 +16,7 @@
 #include "game/graphics/WorldDiagnostics.h"
 #include "game/graphics/diagnostics/BenchmarkRoute.h"
 #include "game/localisation/Loc.h"
+#include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "playtest/Playtest.h"
 
@@ -39,10 +40,8 @@ protected:
 
     void ClearTheDepot() {
         game.Wait(4);
-        for (int i = 0; i < 5 && RailwayUI::AnyPopupOpen(); ++i) {
-            game.Press(Key::Escape);
-            game.Wait(1);
-        }
+        if (RailwayUI::Instance->Windows().DailyWindowOpen()) game.TapObject("Close");
+        game.Wait(1);
     }
 
     /// Scrolls a control of the graphics screen into view.
