@@ -21,6 +21,7 @@ Application::Application(const Surroundings& surroundings, const std::function<v
         Random::Seed(surroundings.seed);
         Device::Facts = surroundings.device;
         Paths::SetUserFolder(surroundings.dataFolder);
+        Paths::SetPicturesFolder(surroundings.picturesFolder);
         Preferences::Reset();
         InputFeed::Reset();
         Game::GameSettings::Current = Game::GameSettings::Load();
@@ -42,6 +43,7 @@ void Application::End() {
     Workers::WaitUntilIdle();
     InputFeed::Reset();
     Paths::SetUserFolder("");
+    Paths::SetPicturesFolder("");
     Device::Facts = {};
     Clock::SetSource({});
     Calendar::SetZone("");

@@ -12,6 +12,7 @@ namespace Railway::App {
 /// Everything from outside that could make one run differ from another, input aside.
 struct Surroundings {
     std::string dataFolder;
+    std::string picturesFolder{};  ///< empty for one inside the data folder
     Engine::DeviceFacts device;
     std::uint64_t seed = 0;               ///< of the shared random source
     std::string zone;                     ///< empty for the machine's

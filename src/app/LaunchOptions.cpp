@@ -19,10 +19,11 @@ bool ReadSide(std::string_view text, int& side) {
 }  // namespace
 
 void LaunchOptions::AddTo(CommandLine& commandLine) {
-    commandLine.Option("--data-dir", "DIR", "keep the saved game in this folder", [this](const std::string& value) {
-        dataFolder = value;
-        return !value.empty();
-    });
+    commandLine.Option("--data-dir", "DIR", "keep the saved game and photos in this folder",
+                       [this](const std::string& value) {
+                           dataFolder = value;
+                           return !value.empty();
+                       });
     commandLine.Option("--size", "WxH", "the screen in pixels (1280x720)", [this](const std::string& value) {
         const std::size_t cross = value.find('x');
         return cross != value.npos && ReadSide(value.substr(0, cross), width) &&

@@ -24,6 +24,7 @@ Surroundings RealSurroundings(const LaunchOptions& options, const Window& window
     DeviceFacts machine = Device::Detect();
     machine.gpuName = window.GpuName();
     return {.dataFolder = options.dataFolder.empty() ? Paths::StandardUserFolder("dovrana") : options.dataFolder,
+            .picturesFolder = options.dataFolder.empty() ? Paths::StandardPicturesFolder() : "",
             .device = options.Describe(machine),
             .seed = std::random_device()()};
 }

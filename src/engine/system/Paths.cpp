@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <mutex>
+#include <sstream>
 
 #include "engine/system/Files.h"
 
@@ -13,6 +16,7 @@ namespace fs = std::filesystem;
 
 std::mutex userFolderLock;
 std::string userFolder;
+std::string picturesFolder;
 
 const std::string& ExecutableFolder() {
     static const std::string folder = fs::read_symlink("/proc/self/exe").parent_path();
@@ -23,6 +27,17 @@ const std::string& ExecutableFolder() {
 std::string FolderVariable(const char* name) {
     const char* value = std::getenv(name);
     return value && value[0] == '/' ? value : "";
+}
+
+/// The file has lines such as `XDG_MUSIC_DIR="$HOME/Music"`, each with an absolute path or one below the home folder.
+std::string ListedFolder(const std::string& file, const std::string& name, const std::string& home) {
+    constexpr std::string_view Home = "$HOME";
+    std::string folder;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(name + '=')) std::istringstream(line.substr(name.size() + 1)) >> std::quoted(folder);
+    if (folder.starts_with(Home)) return home + folder.substr(Home.size());
+    return folder.starts_with('/') ? folder : "";
 }
 
 }  // namespace
@@ -45,6 +60,23 @@ std::string Paths::StandardUserFolder(std::string_view application) {
     const std::string home = FolderVariable("HOME");
     if (home.empty()) throw FileError("no folder for the saved game: neither XDG_DATA_HOME nor HOME is set");
     return Join(Join(home, ".local/share"), application);
+}
+
+void Paths::SetPicturesFolder(const std::string& folder) {
+    picturesFolder = folder;
+}
+
+std::string Paths::PicturesFolder() {
+    return picturesFolder.empty() ? User("Pictures") : picturesFolder;
+}
+
+std::string Paths::StandardPicturesFolder() {
+    const std::string home = FolderVariable("HOME");
+    if (home.empty()) return "";
+    std::string config = FolderVariable("XDG_CONFIG_HOME");
+    if (config.empty()) config = Join(home, ".config");
+    const std::string listed = ListedFolder(Join(config, "user-dirs.dirs"), "XDG_PICTURES_DIR", home);
+    return listed.empty() ? Join(home, "Pictures") : listed;
 }
 
 std::string Paths::Data(std::string_view name) {

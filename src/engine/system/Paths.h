@@ -16,6 +16,12 @@ public:
     /// The usual place for an application's files: under $XDG_DATA_HOME, or else ~/.local/share.
     static std::string StandardUserFolder(std::string_view application);
 
+    /// Until one is set this is "Pictures" in the user folder, so no test can touch a real gallery.
+    static void SetPicturesFolder(const std::string& folder);
+    static std::string PicturesFolder();
+    /// The user's own: XDG_PICTURES_DIR of `user-dirs.dirs`, or else ~/Pictures. Empty when there is no home.
+    static std::string StandardPicturesFolder();
+
     static std::string Data(std::string_view name);  ///< `Data("shaders/lit.glsl")`
     static std::string Font(std::string_view name);
 

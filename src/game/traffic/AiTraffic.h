@@ -18,6 +18,7 @@ public:
 
     int DesiredCount() const { return 0; }
     static void SetCount(int) {}
+    std::vector<Ref<AiTrain>> Trains() const { return {}; }
     AiTrain* FindByConsist(const TrainConsist*) const { return nullptr; }
     void Respawn(AiTrain*) {}
 };

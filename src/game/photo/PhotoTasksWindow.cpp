@@ -1,0 +1,186 @@
+#include "game/photo/PhotoTasksWindow.h"
+
+#include "engine/base/Format.h"
+#include "game/core/RailwayGame.h"
+#include "game/economy/FactoryService.h"
+#include "game/localisation/Loc.h"
+#include "game/photo/PhotoButton.h"
+#include "game/photo/PhotoTasks.h"
+#include "game/track/CargoStation.h"
+#include "game/traffic/RouteGuide.h"
+#include "game/ui/hud/GameHints.h"
+#include "game/ui/kit/SafeAreaFitter.h"
+#include "game/ui/kit/Theme.h"
+#include "game/ui/kit/Widgets.h"
+#include "game/ui/screens/RailwayUI.h"
+
+#include <algorithm>
+
+namespace Railway::Game {
+namespace {
+
+using namespace Theme;
+using Widgets::Sized;
+using Widgets::Tinted;
+using Group = PhotoTasks::Group;
+
+constexpr float RouteSeconds = 5;
+constexpr Vec2 RouteSize{170, TouchSize};
+constexpr Color Band = Color::Hex(0x2C4574);
+constexpr std::string_view DoneTint = "7fd17f", RewardTint = "ffd75e", HintTint = "aab6c4";
+
+struct Section {
+    Group group;
+    const char* titleKey;
+    bool hintPerRow;  ///< otherwise its tasks share one hint, which ends the section
+    Reward PhotoTasks::*album = nullptr;
+};
+constexpr Section Sections[] = {
+    {Group::Landmarks, "photo.group.landmarks", true},
+    {Group::Stations, "photo.group.stations", false, &PhotoTasks::stationAlbumReward},
+    {Group::Factories, "photo.group.factories", false, &PhotoTasks::factoryAlbumReward},
+    {Group::Locomotives, "photo.group.locos", false},
+    {Group::TimeOfDay, "photo.group.time", true},
+    {Group::Meetings, "photo.group.meetings", true},
+    {Group::Events, "photo.group.events", false},
+};
+
+Ref<Object> root;
+Ref<UiRect> content;
+Ref<UiText> header;
+
+const StartupHook resetHook(StartupHook::Reset, PhotoTasksWindow::ResetStatics);
+
+void BuildTitleBar(UiParent panel) {
+    constexpr float Inset = 6;
+    UiImage& band = Ui::Box(panel, "TitleBar", At::TopBand(84, Inset),
+                            {.color = Band, .radius = Solid.radius - Inset, .shade = 0.78f});
+    Ui::Picture(band, "Emblem", At::Left({18, 0}, Vec2(60)), Sprite::Icon("menu_photo"));
+    header = Ui::Label(band, "Title", At::Fill({92, 4, 280, 4}), "", Heading(38, Anchor::MiddleLeft));
+    UiButton& close = PhotoButton(band, "Close", At::TopRight({-9, -9}, {170, 66}), {Red, "photo.close", 28},
+                                  PhotoTasksWindow::Close);
+    GameHints::AddHelp(header, close, "photo_tasks");
+}
+
+void Build() {
+    Canvas& canvas =
+        Canvas::Create("Photo tasks window", PhotoTasksWindow::SortingOrder, {.mode = CanvasScaling::Expand});
+    root = canvas.Owner();
+    UiImage& panel = Ui::Box(canvas, "Panel", At::Center({}, {1300, 940}), Solid);
+    BuildTitleBar(panel);
+    UiScrollView& view = Ui::ScrollColumn(panel, "Viewport", At::Fill({Margin, 20, Margin + 6, 100}),
+                                          {.spacing = 6, .padding = {0, 4}, .expandWidth = true});
+    view.wheelSensitivity = 40;
+    content = view.content;
+    Ui::Scrollbar(panel, "Scrollbar", At::RightBand(8, {0, 24, 11, 104}), view);
+    SafeAreaFitter::Attach(canvas.Frame());
+
+    UiButton& dim = Ui::Button(canvas, "Dim", At::Fill(), {.color = Deep.WithAlpha(0.7f)});
+    dim.colors = StateColors::None();
+    dim.Owner().SetAsFirstSibling();
+    Widgets::On(dim, PhotoTasksWindow::Close);
+}
+
+/// Returns the row's label.
+UiText& AddRow(const std::string& text, int size, float height, Color background) {
+    UiImage& row = Ui::Box(content, "Row", {}, {.color = background, .radius = 14, .shade = 0.86f, .hitTarget = false});
+    Ui::Element(row).FixHeight(height);
+    return Ui::Label(row, "Text", At::Fill({20, 2}), text, Body(size, Anchor::MiddleLeft, Color::White));
+}
+
+void GuideTo(const std::string& site) {
+    RouteGuide::Select(site);
+    const std::string name = RailwayGame::IsReady() ? RailwayGame::Instance->Factories().SiteName(site) : site;
+    const std::string message = Loc::T("photo.route_set", name);
+    if (PhotoMode::Active())
+        PhotoMode::Instance->Toast(message, RouteSeconds);
+    else if (RailwayUI::Instance)
+        RailwayUI::Instance->Toast(message);
+    PhotoTasksWindow::Close();
+}
+
+bool IsOnTheMap(const std::string& site) {
+    return !site.empty() &&
+           std::ranges::any_of(CargoStation::All(), [&](const auto& zone) { return zone && zone->factoryId == site; });
+}
+
+void AddRouteButton(UiText& label, const std::string& site) {
+    PhotoButton(label.Owner().Parent(), "Route", At::Right({-Gap, 0}, RouteSize), {Blue, "photo.route", 24},
+                [site] { GuideTo(site); });
+    label.Frame().SetOffsetMax({-RouteSize.x - 2 * Gap, label.Frame().OffsetMax().y});
+}
+
+std::string HintOf(const PhotoTasks::Task& task) {
+    return Sized(20, Tinted(HintTint, Loc::T(task.hintKey)));
+}
+
+void AddTask(const PhotoTasks::Task& task, bool hintPerRow) {
+    const bool done = PhotoTasks::IsDone(task.key);
+    const bool hinted = hintPerRow && !done;
+    std::string text = done ? Tinted(DoneTint, "●") + "  " + Tinted("b8f0b8", task.name())
+                            : Tinted("7a8696", "○") + "  " + task.name();
+    text += "   " + Sized(21, Tinted(RewardTint, task.reward.Describe()));
+    if (hinted) text += "\n" + HintOf(task);
+    UiText& label = AddRow(text, 26, hinted ? 84 : 50, Raised.WithAlpha(done ? 0.45f : 1));
+    if (!done && IsOnTheMap(task.site)) AddRouteButton(label, task.site);
+}
+
+std::string AlbumNote(Group group, const Reward& reward) {
+    if (PhotoTasks::AlbumClaimed(group)) return Tinted(DoneTint, Loc::T("photo.album_got"));
+    return Sized(22, Tinted(RewardTint, Loc::T("photo.album_reward", reward.Describe())));
+}
+
+void AddSection(PhotoTasks& tasks, const Section& section) {
+    const auto [done, total] = tasks.CountDone(section.group);
+    if (total == 0) return;
+    std::string title =
+        Format("<b>{0}</b>  {1}", Loc::T(section.titleKey), Tinted("9fb3c8", Format("{0}/{1}", done, total)));
+    if (section.album) title += "   " + AlbumNote(section.group, tasks.*section.album);
+    AddRow(title, 30, 64, Band);
+
+    for (const PhotoTasks::Task& task : tasks.Tasks())
+        if (task.group == section.group) AddTask(task, section.hintPerRow);
+    if (!section.hintPerRow)
+        AddRow(HintOf(*std::ranges::find(tasks.Tasks(), section.group, &PhotoTasks::Task::group)), 20, 40,
+               Color::Clear);
+}
+
+void Fill() {
+    for (Object* row : std::vector(content->Owner().Children())) row->DestroyNow();
+    if (!PhotoTasks::Instance) return;
+    const auto [done, total] = PhotoTasks::Instance->CountDone();
+    header->SetText(Loc::T("photo.tasks_title", done, total));
+    for (const Section& section : Sections) AddSection(*PhotoTasks::Instance, section);
+}
+
+}  // namespace
+
+void PhotoTasksWindow::Open() {
+    if (!RailwayGame::IsReady() || !PhotoTasks::Instance) return;
+    if (!root) Build();
+    root->SetActive(true);
+    Fill();
+    PhotoTasks::Changed.Remove(&Refresh);
+    PhotoTasks::Changed.Add(&Refresh);
+}
+
+void PhotoTasksWindow::Close() {
+    Widgets::SetActive(root, false);
+    PhotoTasks::Changed.Remove(&Refresh);
+}
+
+bool PhotoTasksWindow::IsOpen() {
+    return Widgets::IsShown(root);
+}
+
+void PhotoTasksWindow::Refresh() {
+    if (IsOpen()) Fill();
+}
+
+void PhotoTasksWindow::ResetStatics() {
+    root = nullptr;
+    content = nullptr;
+    header = nullptr;
+}
+
+}  // namespace Railway::Game

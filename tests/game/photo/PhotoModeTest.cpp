@@ -1,0 +1,226 @@
+#include "game/photo/PhotoMode.h"
+
+#include "engine/canvas/CanvasQuery.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/system/Files.h"
+#include "game/core/GameBalance.h"
+#include "game/core/GamePause.h"
+#include "game/core/Stats.h"
+#include "game/core/Wallet.h"
+#include "game/photo/FreeCamera.h"
+#include "game/photo/PhotoChecks.h"
+#include "game/photo/PhotoFrame.h"
+#include "game/photo/PhotoGrading.h"
+#include "game/photo/PhotoSaver.h"
+#include "game/photo/PhotoTasks.h"
+#include "game/photo/PhotoTasksWindow.h"
+#include "game/world/TimeOfDay.h"
+#include "support/TestCab.h"
+
+#include <gmock/gmock.h>
+
+namespace Railway::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// The train stands at East, and photo mode is unlocked.
+class Photo : public testing::Test {
+protected:
+    TestCab cab{100, [](GameState& state) { state.profile.level = 5; }};
+
+    Photo() {
+        cab.game->Owner().Add<PhotoMode>();
+        cab.game->Owner().Add<PhotoTasks>();
+        Object::Create("Driving camera").Add<Camera>().Owner().SetPosition(Loco() + Vec3(10, 3, 0));
+    }
+
+    static Camera& Lens() { return *Camera::OnScreen(); }
+    static Vec3 Eye() { return Lens().Owner().Position(); }
+    static Vec3 Loco() { return TestCab::Loco().Owner().Position(); }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const CanvasQuery::VisibleText& shown : CanvasQuery::Texts()) texts.push_back(shown.text);
+        return texts;
+    }
+
+    void Tap(std::string_view object) { cab.Tap(CanvasQuery::FindTapByName(object).value()); }
+    void Hold(Key key, float seconds) {
+        InputFeed::SetKey(key, true);
+        cab.Run(seconds);
+        InputFeed::SetKey(key, false);
+        cab.Step();
+    }
+    static void Shoot(Vec3 from, Vec3 at, int time = TimeOfDay::Day) {
+        Lens().Owner().SetPose(from, LookRotation(at - from));
+        PhotoMode::PhotoTaken.Raise({.timeOfDay = time, .camera = Lens()});
+    }
+};
+
+TEST_F(Photo, LeavingPutsBackAllThatEnteringChanged) {
+    const Camera* driving = Camera::OnScreen();
+    const std::vector<std::string> texts = Texts();
+    cab.Press(Key::O);
+    ASSERT_TRUE(PhotoMode::Active());
+    EXPECT_TRUE(GamePause::IsPaused());
+    EXPECT_NE(Camera::OnScreen(), driving);
+    EXPECT_FALSE(CanvasQuery::FindTapByName("ThrottleLever"));
+
+    Tap("Time");
+    EXPECT_EQ(TimeOfDay::Current(), TimeOfDay::Evening);
+    Tap("Tasks");
+    cab.Press(Key::Escape);
+    EXPECT_FALSE(PhotoTasksWindow::IsOpen());
+    EXPECT_TRUE(PhotoMode::Active());
+
+    cab.Press(Key::Escape);
+    EXPECT_FALSE(PhotoMode::Active());
+    EXPECT_FALSE(GamePause::IsPaused()) << "the same Escape must not open the pause menu";
+    EXPECT_EQ(Camera::OnScreen(), driving);
+    EXPECT_EQ(TimeOfDay::Current(), TimeOfDay::Day);
+    cab.Run(1);
+    EXPECT_THAT(Texts(), testing::ContainerEq(texts));
+
+    cab.Press(Key::Escape);
+    EXPECT_FALSE(PhotoMode::CanEnter());
+}
+
+TEST_F(Photo, AnInterruptedOrFailedCaptureLeavesTheOverlayAndCountsNothing) {
+    cab.Press(Key::O);
+    PhotoMode::Instance->Capture();
+    PhotoMode::Toggle();
+    cab.Press(Key::O);
+    EXPECT_TRUE(CanvasQuery::FindTapByName("Shot"));
+
+    cab.Press(Key::Space);  // there is no screen to capture here
+    EXPECT_TRUE(CanvasQuery::ShowsText("Could not save the photo"));
+    EXPECT_EQ(cab.game->Stats().Get(PhotoTasks::PhotosStat), 0);
+
+    TrainSpawner::Instance->Despawn();
+    cab.Step(2);
+    EXPECT_FALSE(PhotoMode::Active());
+}
+
+TEST_F(Photo, TheCameraFliesOnItsLeash) {
+    cab.Press(Key::O);
+    InputFeed::SetKey(Key::LeftShift, true);
+    Hold(Key::E, 8);
+    EXPECT_NEAR(Eye().y, Loco().y + 150, 0.01f);
+    Hold(Key::W, 12);
+    EXPECT_NEAR(Distance(Eye(), Loco()), 300, 0.01f);
+}
+
+TEST_F(Photo, FingersSteerLookAndPinchUnlessTheyLandOnAButton) {
+    cab.Press(Key::O);
+    Hold(Key::E, 2);
+    const Vec3 start = Eye();
+    const Vec2 button = CanvasQuery::FindTapByName("Frame").value();
+    cab.Finger(button, true);
+    cab.Finger(button + Vec2(0, -300), true);
+    cab.Finger(button + Vec2(0, -300), false);
+    EXPECT_EQ(Eye(), start);
+
+    const Vec2 left = Screen::Size() * Vec2(0.3f, 0.4f), right = Screen::Size() * Vec2(0.6f, 0.4f);
+    cab.Finger(left, true);
+    cab.Finger(left + Vec2(0, 200), true);
+    cab.Step(59);
+    cab.Finger(left, false);
+    EXPECT_NEAR(Dot(Eye() - start, Normalized(Flat(Lens().Owner().Forward()))), 12, 0.05f);
+
+    const float yaw = Yaw(Lens().Owner().Forward()), fov = Lens().fieldOfView;
+    cab.Finger(right, true);
+    cab.Finger(right + Vec2(Screen::Size().x / 16, 0), true);
+    EXPECT_NEAR(DeltaAngle(yaw, Yaw(Lens().Owner().Forward())), 18, 0.01f);
+    const Vec2 second = right + Vec2(Screen::Size().x / 16, 50);
+    cab.Finger(second, true, 1);
+    cab.Finger(second + Vec2(0, 100), true, 1);
+    EXPECT_NEAR(Lens().fieldOfView, fov - 8, 0.01f);
+}
+
+TEST_F(Photo, TasksAndAlbumsPayOnce) {
+    std::vector<std::string>& done = cab.game->State().photoTasksDone;
+    done = {"st_stop_lake"};
+    cab.Press(Key::O);
+    Shoot(Loco() + Vec3(15, 3, 0), Loco() + Vec3(30, 3, 0));
+    EXPECT_THAT(done, ElementsAre("st_stop_lake"));
+
+    Shoot(Loco() + Vec3(15, 3, 0), Loco(), TimeOfDay::Evening);
+    EXPECT_THAT(done, ElementsAre("st_stop_lake", "st_stop_east", "lo_diesel", "album_stations"));
+    cab.Step();
+    EXPECT_TRUE(CanvasQuery::ShowsText("Album “Every station” complete!"));
+    const auto coins = cab.game->Wallet().Coins();
+    Shoot(Loco() + Vec3(15, 3, 0), Loco());
+    EXPECT_EQ(cab.game->Wallet().Coins(), coins);
+    EXPECT_EQ(cab.game.Sent("photo_album").size(), 1u);
+    EXPECT_EQ(cab.game->Stats().Get(PhotoTasks::PhotosStat), 3);
+
+    const std::size_t achievements = cab.game->Balance()->achievements.size();
+    PhotoTasks::EnsureAchievements(*cab.game->Balance());
+    EXPECT_EQ(cab.game->Balance()->achievements.size(), achievements);
+}
+
+TEST(FreeCamera, SlidesAlongWallsButGetsOutOfWhatItStartsIn) {
+    Scene scene;
+    Object::Create("Wall").Add<BoxCollider>(Vec3(0, 0, 10), Vec3(400, 40, 2));
+    for (const Vec3 step : {Vec3(0.2f, 0, 0.2f), Vec3(0.2f, 0, 0.002f)}) {
+        Vec3 at(-100, 0, 8.5f);
+        for (int frame = 0; frame < 1000; ++frame) at = FreeCamera::Sweep(at, at + step);
+        EXPECT_GT(at.x, 99);
+        EXPECT_NEAR(at.z, 9 - FreeCamera::CamRadius - 0.05f, 0.02f);
+    }
+    EXPECT_EQ(FreeCamera::Sweep({0, 0, 10}, {0, 0, 13}), Vec3(0, 0, 13));
+}
+
+TEST(PhotoChecks, ASubjectMustBeNearLargeCentralAndUnobstructed) {
+    Scene scene;
+    const Camera& camera = Object::Create("Camera").Add<Camera>();
+    const auto shows = [&](Vec3 center, float radius) {
+        return PhotoChecks::Visible(camera, center, radius, 300, 0.08f);
+    };
+    const auto across = [&](float x) { return camera.ViewportToRay({x, 0.5f}).At(100); };
+    EXPECT_TRUE(shows(across(0.04f), 10));
+    EXPECT_FALSE(shows(across(0.02f), 10));
+    EXPECT_FALSE(shows({0, 0, -100}, 10));
+    EXPECT_FALSE(shows({0, 0, 100}, 4));
+    EXPECT_FALSE(shows({0, 0, 400}, 60));
+
+    auto& obstacle = Object::Create("Obstacle").Add<BoxCollider>(Vec3(0, 0, 5), Vec3(3, 3, 1));
+    EXPECT_TRUE(shows({0, 0, 100}, 10));
+    obstacle.SetSize({7, 3, 1});
+    EXPECT_FALSE(shows({0, 0, 100}, 10));
+}
+
+TEST(PhotoGrading, AddsToTheGamesLookWithinTheScale) {
+    const Grade grade{.brightness = 0.5f, .contrast = 50, .saturation = -20, .exposure = 1};
+    EXPECT_EQ(grade.Over({0.25f, 80, 10, {1, 0.5f, 1, 1}}),
+              (ColorAdjustments{1.25f, 100, -10, {1.5f, 0.75f, 1.5f, 1}}));
+}
+
+TEST(PhotoFrame, CutsTheMiddleOfWideScreensOnly) {
+    Scene scene;
+    PhotoFrame::Vertical = true;
+    Image wide(2400, 1080);
+    wide.At(896, 0) = Color::White;
+    const Image cut = PhotoFrame::Cut(wide);
+    EXPECT_EQ(cut.width, 608);
+    EXPECT_EQ(cut.At(0, 0), Color32(Color::White));
+    EXPECT_EQ(PhotoFrame::Cut(Image(108, 240)).width, 108);
+}
+
+TEST(PhotoSaver, NeverOverwritesAndReportsFailure) {
+    TestGame game;
+    Files::Write(Paths::User("Pictures"), "a file in the gallery's place");
+    EXPECT_FALSE(PhotoSaver::Save("lost", "shot"));
+    Files::Remove(Paths::User("Pictures"));
+
+    for (const char* bytes : {"first", "second", "third"}) EXPECT_TRUE(PhotoSaver::Save(bytes, "shot"));
+    EXPECT_THAT(Files::List(Paths::User("Pictures/Dovrana")),
+                UnorderedElementsAre("shot.jpg", "shot_2.jpg", "shot_3.jpg"));
+    EXPECT_EQ(Files::Read(Paths::User("Pictures/Dovrana/shot.jpg")), "first");
+}
+
+}  // namespace
+}  // namespace Railway::Game
