@@ -13,6 +13,7 @@
 #include "game/photo/PhotoTasks.h"
 #include "game/photo/PhotoTasksWindow.h"
 #include "game/track/TrackSegment.h"
+#include "game/traffic/RouteGuide.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/MenuWindows.h"
@@ -175,8 +176,14 @@ void Tour(const PlaytestOptions& options) {
     play.Wait(0.1);
     play.TapObject("Row/Route");
     EXPECT_FALSE(PhotoTasksWindow::IsOpen());
+    EXPECT_NE(RouteGuide::Selected(), "");
     EXPECT_TRUE(PhotoMode::Active());
     Inspect(play, display + "route");
+
+    play.TapObject("SafeArea/Tasks");
+    play.TapObject("Panel/TitleBar/SectionHelp");
+    Inspect(play, display + "help");
+    EXPECT_FALSE(CanvasQuery::FindTapByName("Row/Route")) << "the help page lies over the window";
 }
 
 TEST(PhotoJourney, TheOverlayAndTheTasksReadWellInBothLanguages) {

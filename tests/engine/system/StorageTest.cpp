@@ -90,5 +90,20 @@ TEST(Hmac, MatchesThePublishedVector) {
     EXPECT_EQ(ToHex(digest), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
+TEST_F(Storage, PicturesStayInTheUserFolderUnlessTheDesktopsIsAskedFor) {
+    EXPECT_EQ(Paths::PicturesFolder(), Paths::User("Pictures"));
+
+    const auto standard = [] {
+        setenv("HOME", Paths::UserFolder().c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        std::fputs(Paths::StandardPicturesFolder().c_str(), stderr);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(standard(), testing::ExitedWithCode(0), testing::Eq(Paths::User("Pictures")));
+    Files::CreateFolder(Paths::User(".config"));
+    Files::Write(Paths::User(".config/user-dirs.dirs"), "# folders\nXDG_PICTURES_DIR=\"$HOME/My pictures\"\n");
+    EXPECT_EXIT(standard(), testing::ExitedWithCode(0), testing::Eq(Paths::User("My pictures")));
+}
+
 }  // namespace
 }  // namespace Engine
