@@ -75,7 +75,9 @@ void TrackStreaming::OnDisable() {
 }
 
 void TrackStreaming::OnUpdate() {
-    if ((timer -= Time::RealDelta()) <= 0) {
+    const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
+    const bool cut = havePosition && camera && Distance(*camera, position) > JumpDistance;
+    if ((timer -= Time::RealDelta()) <= 0 || cut) {
         timer = TickEvery;
         Tick();
     }

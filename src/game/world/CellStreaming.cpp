@@ -39,7 +39,7 @@ void CellStreaming::OnWake() {
 void CellStreaming::OnUpdate() {
     LandFinishedLoads();
     timer -= Time::RealDelta();
-    if (timer > 0) return;
+    if (timer > 0 && !CameraJumped()) return;
     timer = TickEvery;
     Tick(false);
 }
@@ -54,10 +54,15 @@ void CellStreaming::LandFinishedLoads() {
     });
 }
 
+bool CellStreaming::CameraJumped() const {
+    const auto camera = ActiveCamera::TryGetPosition();
+    return camera && lastPos && LengthSquared(*camera - *lastPos) > Square(JumpDistance);
+}
+
 void CellStreaming::Tick(bool sync) {
     const auto camera = ActiveCamera::TryGetPosition();
     if (units.empty() || !camera) return;
-    const bool jumped = lastPos && LengthSquared(*camera - *lastPos) > Square(JumpDistance);
+    const bool jumped = CameraJumped();
     const Vec3 velocity = lastPos && !jumped ? (*camera - *lastPos) / TickEvery : Vec3();
     lastPos = camera;
     Review(*camera, *camera + ClampLength(velocity * LookAhead, MaxLookAhead), sync || jumped);

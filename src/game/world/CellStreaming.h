@@ -73,6 +73,7 @@ private:
     void OnUpdate() override;
 
     void LandFinishedLoads();
+    bool CameraJumped() const;
     void Tick(bool sync);
     void Review(Vec3 camera, Vec3 ahead, bool sync);
     void StartLoads();

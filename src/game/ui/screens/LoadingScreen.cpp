@@ -18,7 +18,8 @@ constexpr int TipCount = 5;
 constexpr float BarWidth = 620;
 constexpr float BandHeight = 420;
 constexpr float FadePerSecond = 3;
-constexpr float SpawnerPatience = 2;  ///< seconds to wait for a scene to produce its depot
+constexpr float LongestFadeStep = 0.1f;  ///< seconds; the first frames of a game are long ones
+constexpr float SpawnerPatience = 2;     ///< seconds to wait for a scene to produce its depot
 
 constexpr float OrbitRadius = 140;  ///< metres
 constexpr float OrbitHeight = 55;
@@ -134,8 +135,17 @@ void LoadingScreen::UpdateProgress(bool done, float dt) {
     stage->SetText(error.empty() ? Loc::T(now.key) : Widgets::Tinted("ff7070", error));
 }
 
+/// The game's interface is up from the moment that it is ready, and belongs over the game's own view. So the view of
+/// the depot ends in that very frame, and the backdrop hides the change.
+void LoadingScreen::OnLateUpdate() {
+    if (!shotCam || !RailwayGame::IsReady()) return;
+    shotCam->Owner().DestroyNow();
+    backdrop->SetEnabled(true);
+    place->SetText("");
+}
+
 void LoadingScreen::FadeOut(float dt) {
-    fade = MoveTowards(fade, 0, FadePerSecond * dt);
+    fade = MoveTowards(fade, 0, FadePerSecond * std::min(dt, LongestFadeStep));
     group->SetAlpha(fade).SetBlocksPointer(fade > 0.5f);
     if (fade > 0) return;
     if (shotCam) shotCam->Owner().Destroy();

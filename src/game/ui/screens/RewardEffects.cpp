@@ -4,7 +4,10 @@
 #include "game/core/GameEvents.h"
 #include "game/core/Saturating.h"
 #include "game/core/Wallet.h"
+#include "game/stations/CargoManager.h"
 #include "game/ui/kit/UiKit.h"
+#include "game/ui/kit/Widgets.h"
+#include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/ui/screens/TopBar.h"
 #include "game/ui/screens/UiSounds.h"
@@ -40,11 +43,17 @@ void RewardEffects::DropPendingCoins() {
 void RewardEffects::UpdateFx(float dt) {
     if (Object* layer = fxLayer ? &fxLayer->Owner() : nullptr; layer && layer->Parent()->Children().back() != layer)
         layer->SetAsLastSibling();
-    if (pendingFxAt && Time::RealNow() >= *pendingFxAt) ShowPending();
+    if (pendingFxAt && Time::RealNow() >= *pendingFxAt && !KeepsGathering()) ShowPending();
 
     for (Flyer& flyer : flyers) Advance(flyer, dt);
     std::erase_if(flyers, [](const Flyer& flyer) { return !flyer.graphic; });
     UpdatePunches(dt);
+}
+
+/// A transfer pays at every step. Its amounts must neither land on each other nor hide the window that reports it.
+bool RewardEffects::KeepsGathering() const {
+    if (!CargoManager::Instance || !CargoManager::Instance->IsBusy()) return false;
+    return !flyers.empty() || Widgets::IsShown(ui.Windows().view.stationWindow);
 }
 
 void RewardEffects::ShowPending() {

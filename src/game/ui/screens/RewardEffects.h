@@ -42,6 +42,7 @@ private:
         float t = 0;
     };
 
+    bool KeepsGathering() const;
     void ShowPending();
     /// Destroys its object when it lands.
     void Advance(Flyer& flyer, float dt);
