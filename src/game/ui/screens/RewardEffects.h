@@ -57,6 +57,7 @@ private:
     std::vector<Flyer> flyers;
     std::array<std::int64_t, 3> pendingFx{};  ///< by currency
     std::optional<float> pendingFxAt;         ///< real time
+    float bannerFreeAt = 0;                   ///< real time
     std::map<Ref<UiRect>, float> punches;     ///< what is left of each, from 1 to 0
 };
 

@@ -15,6 +15,7 @@
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/OfflinePopup.h"
 #include "game/ui/screens/RailwayUI.h"
+#include "game/ui/screens/TripResult.h"
 #include "game/ui/screens/UpdatePopup.h"
 #include "game/ui/windows/RewardLooks.h"
 #include "game/ui/windows/RowText.h"
@@ -85,7 +86,7 @@ void DailyRewards::WireWindow(DailyRewardWindow& window) {
 bool DailyRewards::MayOpenByItself(const DailyRewardWindow& window) const {
     if (!window.showOnStart || ui.Current() != RailwayUI::Screen::Depot || Tutorial::Active()) return false;
     return !Root().offlinePending && !ui.Offline().IsShown() && !ui.Windows().Open() && !ui.Levels().IsShown() &&
-           !ui.UpdateNews().UpdatePending();
+           !ui.Trip().IsShown() && !ui.UpdateNews().UpdatePending();
 }
 
 void DailyRewards::OpenDaily() {
