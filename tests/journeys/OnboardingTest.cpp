@@ -171,9 +171,11 @@ private:
         InWindow("Exchange", [&] { player.TapRow("ex_wood"); });
     }
 
-    /// Of those that one wagon load of each good settles.
+    /// One that asks for a single good, of which the warehouse can hold enough.
     std::shared_ptr<OrderState> EasyOrder() const {
-        const auto isEasy = [](const StockEntry& item) { return SupplyOf(item.good) && item.amount <= 40; };
+        const auto isEasy = [&](const StockEntry& item) {
+            return SupplyOf(item.good) && item.amount <= game.Factories().WarehouseCapacity();
+        };
         for (const auto& order : game.Orders().Orders())
             if (order->items.size() == 1 && isEasy(order->items.front())) return order;
         return nullptr;
@@ -187,7 +189,7 @@ private:
         });
         const auto order = EasyOrder();
         if (!order) player.GiveUp("the gems ran out before an easy order came");
-        FetchToTheWarehouse(*SupplyOf(order->items.front().good));
+        while (!game.Orders().CanComplete(order)) FetchToTheWarehouse(*SupplyOf(order->items.front().good));
         InWindow("Tasks", [&] { player.TapRow(Format("order{0}", order->id)); });
     }
 

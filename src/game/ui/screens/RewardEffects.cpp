@@ -22,8 +22,8 @@ constexpr std::int64_t SmallAmount = 10;  ///< less than this gets two icons at 
 constexpr float FreeRise = 220;           ///< units that something with no target rises
 constexpr float ArcHeight = 120;
 constexpr float PunchesPerSecond = 4;
-constexpr float BannerHeight = 120, BannerBelowPopup = -440;  ///< units above the middle of the screen
-constexpr float BannerStay = 1.6f, BannerRise = 0.6f;         ///< seconds
+constexpr float BannerHeight = 120, BannerBelowPopup = -410;  ///< units above the middle of the screen
+constexpr float BannerPitch = 76;
 constexpr Color BannerGold{1, 0.84f, 0.37f, 1};
 
 bool IsQuiet(const std::string& reason) {
@@ -139,18 +139,13 @@ void RewardEffects::SpawnBanner(std::string_view text) {
     if (!fxLayer) return;
     UiText& banner = MakeFloatingText(text);
     banner.SetFontSize(RoundToInt(1.3 * banner.FontSize())).SetColor(BannerGold);
-    const Vec2 from = fxLayer->ToScreen({0, ui.Levels().IsShown() ? BannerBelowPopup : BannerHeight});
-    // One reward often brings two banners. The second waits until the first has moved off.
-    const float wait = std::max(0.f, bannerFreeAt - Time::RealNow());
-    bannerFreeAt = Time::RealNow() + wait + BannerStay + BannerRise;
-    flyers.push_back({.graphic = banner,
-                      .from = from,
-                      .burst = from + Up(20),
-                      .delay = wait,
-                      .popTime = BannerStay,
-                      .flyTime = BannerRise});
+    // One reward often brings two banners, so each takes the line under those that are still up.
+    const auto earlier = std::ranges::count(flyers, true, &Flyer::banner);
+    const float top = ui.Levels().IsShown() ? BannerBelowPopup : BannerHeight;
+    const Vec2 from = fxLayer->ToScreen({0, top - BannerPitch * static_cast<float>(earlier)});
+    flyers.push_back(
+        {.graphic = banner, .from = from, .burst = from + Up(20), .popTime = 1.6f, .flyTime = 0.6f, .banner = true});
     Pop(flyers.back(), 0);
-    banner.Owner().SetActive(wait == 0);
 }
 
 UiText& RewardEffects::MakeFloatingText(std::string_view text) const {

@@ -38,7 +38,7 @@ private:
         Vec2 from{0}, burst{0};
         Ref<UiRect> target{};                       ///< with none it rises
         float delay = 0, popTime = 0, flyTime = 0;  ///< seconds
-        bool icon = false;
+        bool icon = false, banner = false;
         float t = 0;
     };
 
@@ -57,7 +57,6 @@ private:
     std::vector<Flyer> flyers;
     std::array<std::int64_t, 3> pendingFx{};  ///< by currency
     std::optional<float> pendingFxAt;         ///< real time
-    float bannerFreeAt = 0;                   ///< real time
     std::map<Ref<UiRect>, float> punches;     ///< what is left of each, from 1 to 0
 };
 
