@@ -11,7 +11,7 @@
 #include "journeys/Driver.h"
 #include "journeys/Ledger.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Railway::Game {
 namespace {
@@ -75,6 +75,8 @@ TEST_F(WorkingDay, WoodIsBoughtHauledAndSold) {
     driver.DriveTo("wood_plant");
     player.Unload();
     const std::int64_t revenue = ledger.Coins("sell_wood");
+    EXPECT_THAT(play.Texts(), testing::Contains(testing::AllOf(testing::HasSubstr(Wallet::Format(revenue)),
+                                                               testing::HasSubstr("Wood"))));
     EXPECT_TRUE(Wagon(CargoClass::Timber).IsEmpty());
     EXPECT_NEAR(sites.Stock("wood_plant", "wood") + 1.5f * sites.Stock("wood_plant", "boards"), Tonnes, 0.01);
     EXPECT_NEAR(revenue, TradeValue(16 * 1.5 * 1.75, Tonnes, 0.55), Rounding);

@@ -217,7 +217,10 @@ void CargoManager::FinishOperation(const Ending& ending) {
         Report(done, StationId());
     }
     if (!throughDoors) {
+        // The line holds one message, and the reason alone would wipe out the report before it was ever drawn.
+        const std::string report = moved && interaction ? interaction->LastMessage() : "";
         Notify(ending.reason);
+        if (!report.empty() && !ending.reason.empty()) interaction->Show(report + "\n" + ending.reason);
         if (moved && ending.allowAd && station && IsStanding()) AdsManager::TryInterstitial(true);
     }
 

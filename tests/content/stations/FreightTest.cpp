@@ -19,7 +19,7 @@ TEST_F(Freight, WoodIsBoughtHauledAndSold) {
     game.Run(2.05f);
     EXPECT_EQ(Service().Current().totalUnits, 15) << "2.5 a second for each of three wagons";
     RunUntil([] { return !Service().IsBusy(); });
-    EXPECT_EQ(LastMessage(), Loc::T("cargo.source_empty"));
+    EXPECT_THAT(LastMessage(), testing::EndsWith(Loc::T("cargo.source_empty")));
     EXPECT_EQ(Wagon(0).Amount(), 60);
     EXPECT_EQ(Wagon(2).Amount(), 40);
     EXPECT_EQ(Wagon(2).Car().CargoMass(), 40 * game->Catalog()->Good("wood")->unitMass);
@@ -44,16 +44,16 @@ TEST_F(Freight, EachLimitEndsTheTransferWithItsReason) {
     game->Wallet().SetStart(CeilToInt(game->Factories().PriceToPlayer("forest", "wood") * 3.5f), 0);
     Transfer(Load, "wood");
     EXPECT_EQ(Wagon().Amount(), 3);
-    EXPECT_EQ(LastMessage(), Loc::T("common.not_enough_money"));
+    EXPECT_THAT(LastMessage(), testing::EndsWith(Loc::T("common.not_enough_money")));
 
     game->Wallet().SetStart(100'000, 0);
     Transfer(Load, "wood");
-    EXPECT_EQ(LastMessage(), Loc::T("cargo.wagons_full"));
+    EXPECT_THAT(LastMessage(), testing::EndsWith(Loc::T("cargo.wagons_full")));
 
     MoveTo("player_base");
     payments.clear();
     Transfer(Unload, "wood");
-    EXPECT_EQ(LastMessage(), Loc::T("cargo.storage_full"));
+    EXPECT_THAT(LastMessage(), testing::EndsWith(Loc::T("cargo.storage_full")));
     EXPECT_EQ(game->Factories().WarehouseAmount("wood"), 25);
     Transfer(Load, "wood");
     EXPECT_EQ(Wagon().Amount(), 60);
