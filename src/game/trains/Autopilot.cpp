@@ -258,7 +258,7 @@ void Autopilot::Drive(const TrainConsist& consist, float progress) {
     wanted.ObeyLimits();
     wanted.StopFor(BlockedSwitch, blockedAt - progress);
     ObeySignal(consist, topSpeed, wanted);
-    wanted.StopFor(OtherTrain, GapAhead(consist, progress));
+    wanted.StopFor(OtherTrain, TrackRoute::GapAhead(spans, consist, progress));
 
     const float speed = std::abs(consist.Speed());
     const bool accelerate = remainingMeters > ArrivalRadius && speed < wanted.Speed() - AccelerateBelow;
@@ -301,18 +301,6 @@ void Autopilot::ObeySignal(const TrainConsist& consist, float topSpeed, SpeedTar
 }
 
 /// Metres along the route to the nearest other consist; infinite when there is none.
-float Autopilot::GapAhead(const TrainConsist& consist, float progress) const {
-    float nearest = Infinity;
-    if (!TrainManager::Instance) return nearest;
-    for (const auto& other : TrainManager::Instance->Consists()) {
-        if (other.get() == &consist) continue;
-        for (const bool endA : {true, false})
-            if (const auto at = TrackRoute::Locate(spans, other->EndCouplerCursor(endA), progress - JustPassed))
-                nearest = std::min(nearest, *at - progress);
-    }
-    return nearest;
-}
-
 void Autopilot::Arrive() {
     if (target && Game::RouteGuide::Selected() == target->factoryId) Game::RouteGuide::Select({});
     Stop(Loc::T("autopilot.arrived", target ? target->DisplayName() : std::string()));

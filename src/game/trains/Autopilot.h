@@ -49,7 +49,6 @@ private:
     void Drive(const TrainConsist& consist, float progress);
     float SetSwitchesAhead(float progress);
     void ObeySignal(const TrainConsist& consist, float topSpeed, SpeedTarget& speed) const;
-    float GapAhead(const TrainConsist& consist, float progress) const;
     void Arrive();
 
     bool active = false;

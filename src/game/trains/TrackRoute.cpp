@@ -1,6 +1,7 @@
 #include "game/trains/TrackRoute.h"
 
 #include "game/track/RailSwitch.h"
+#include "game/trains/TrainManager.h"
 
 #include <algorithm>
 
@@ -36,6 +37,19 @@ std::optional<float> TrackRoute::Locate(const std::vector<TrackSpan>& spans, con
         if (const auto distance = span.Contains(place.segment, place.distance); distance && *distance > after)
             return distance;
     return {};
+}
+
+float TrackRoute::GapAhead(const std::vector<TrackSpan>& spans, const TrainConsist& own, float progress) {
+    constexpr float TouchTolerance = 1;  // metres
+    float nearest = Infinity;
+    if (!TrainManager::Instance) return nearest;
+    for (const auto& other : TrainManager::Instance->Consists()) {
+        if (other.get() == &own) continue;
+        for (const bool endA : {true, false})
+            if (const auto at = Locate(spans, other->EndCouplerCursor(endA), progress - TouchTolerance))
+                nearest = std::min(nearest, *at - progress);
+    }
+    return nearest;
 }
 
 Ref<RailSwitch> TrackRoute::FacingSwitchAfter(const std::vector<TrackSpan>& spans, std::size_t index) {

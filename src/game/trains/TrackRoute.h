@@ -8,6 +8,8 @@
 
 namespace Railway {
 
+class TrainConsist;
+
 /// One segment of a route and the way it is run: a state of a search over the track.
 struct RouteStep {
     Ref<TrackSegment> segment;
@@ -44,6 +46,9 @@ public:
     /// The path distance at which the route first passes the place, leaving out what is not beyond `after`.
     static std::optional<float> Locate(const std::vector<TrackSpan>& spans, const TrackCursor& place,
                                        float after = -Infinity);
+
+    /// Metres from `progress` to the nearest end of any other consist on the route; infinite when there is none.
+    static float GapAhead(const std::vector<TrackSpan>& spans, const TrainConsist& own, float progress);
 
     /// The switch at the end of that span, if the route goes on over one of its branches.
     static Ref<RailSwitch> FacingSwitchAfter(const std::vector<TrackSpan>& spans, std::size_t index);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/track/SpeedLimits.h"
+#include "game/traffic/events/Obstacle.h"
+
+namespace Railway::Game {
+
+/// A gang at work on the track, under a speed limit that lasts as long as this does. They step aside for any train;
+/// the only fine is the usual one for speeding.
+class RepairWorks final : public Obstacle {
+public:
+    RepairWorks(Object& root, const TrackEventSettings& settings, const TrackCursor& start);
+    ~RepairWorks() override;
+
+    void Meet(const Approach& train) override;
+
+private:
+    /// Stands the thing at (right of the track, above the rails, along the track), following the curve.
+    void PlaceAlong(Object& thing, Vec3 place) const;
+    Vec3 PathRight(float along) const;
+
+    TrackPathWalker track;
+    std::vector<SpeedLimits::Zone> zones;
+};
+
+}  // namespace Railway::Game
