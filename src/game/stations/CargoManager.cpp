@@ -12,6 +12,7 @@
 #include "game/stations/BoardingCamera.h"
 #include "game/stations/WagonCargo.h"
 #include "game/track/CargoStation.h"
+#include "game/traffic/AiTraffic.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/RailVehicle.h"
 #include "game/trains/TrainConsist.h"
@@ -110,7 +111,7 @@ void CargoManager::AttachCargoComponents() {
     std::erase_if(known, [](const Ref<RailVehicle>& vehicle) { return !vehicle; });
     for (const auto& train : TrainManager::Instance->Consists()) {
         for (const Ref<RailVehicle>& vehicle : train->Vehicles()) {
-            if (vehicle && known.insert(vehicle).second && vehicle->Car())
+            if (vehicle && known.insert(vehicle).second && vehicle->Car() && !AiTraffic::Owns(vehicle->Owner()))
                 vehicle->Owner().GetOrAdd<WagonCargo>().Bind(RailwayGame::Instance->State());
         }
     }

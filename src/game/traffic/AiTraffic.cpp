@@ -61,6 +61,13 @@ AiTrain* AiTraffic::FindByConsist(const TrainConsist* consist) const {
     return nullptr;
 }
 
+bool AiTraffic::Owns(const Object& vehicle) {
+    const auto isIt = [&](const Ref<Object>& any) { return any.Get() == &vehicle; };
+    return Instance && std::ranges::any_of(Instance->trains, [&](const Ref<AiTrain>& train) {
+               return train && std::ranges::any_of(train->vehicles, isIt);
+           });
+}
+
 std::vector<Ref<TrackSegment>> AiTraffic::MainLineSegments(float longerThan) {
     std::vector<Ref<TrackSegment>> found;
     if (RailNetwork::Active().empty()) return found;

@@ -34,6 +34,9 @@ public:
     const std::vector<Ref<AiTrain>>& Trains() const { return trains; }
     AiTrain* FindByConsist(const TrainConsist* consist) const;
 
+    /// Whether the vehicle was built for an AI train, coupled yet or not.
+    static bool Owns(const Object& vehicle);
+
     /// Puts a train with its head at the cursor, facing as it does. None when the track behind is too short.
     AiTrain* Spawn(AiTrain::Kind kind, const TrackCursor& head);
     /// Replaces the train by one of its kind somewhere else.

@@ -208,8 +208,9 @@ Object& EventModels::Cone(Object& parent) {
 
 Object& EventModels::SpeedSign(Object& parent, const std::string& text) {
     Object& sign = Show(parent, "Sign", DrawSpeedSign);
-    sign.AddChild("Text", SignFace).Add<TextMesh>(text, TextMeshFormat{.font = {}, .characterSize = 0.07f, .bold = true}).color =
-        Color::Black;
+    sign.AddChild("Text", SignFace)
+        .Add<TextMesh>(text, TextMeshFormat{.font = {}, .characterSize = 0.07f, .bold = true})
+        .color = Color::Black;
     return sign;
 }
 

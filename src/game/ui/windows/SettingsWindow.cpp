@@ -37,7 +37,7 @@ constexpr const char* HelpKeys[] = {"controls", "limits",   "reverse",  "signals
 
 constexpr float RowHeight = 64, TwoLineHeight = 72;
 constexpr float MinDistance = 300, DistanceStep = 50;  // metres
-constexpr float MaxAiTrains = 10;
+constexpr float MaxAiTrains = AiTraffic::MaxTrains;
 constexpr float NoBadWeather = 0.005f;
 constexpr int CustomPreset = -1, MinimalPreset = 0;
 constexpr std::string_view NoteTint = "9fd3ff";

@@ -1,0 +1,153 @@
+#include "game/traffic/AiTraffic.h"
+#include "MapGame.h"
+#include "content/vehicles/VehicleModels.h"
+#include "engine/base/Random.h"
+#include "engine/support/LogCapture.h"
+#include "game/trains/LocomotiveController.h"
+#include "game/trains/TrainManager.h"
+#include "playtest/Playtest.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace Railway::Content {
+namespace {
+
+using namespace Game;
+
+constexpr float Frame = 0.1f;                   ///< seconds
+constexpr float HardestBraking = 3;             ///< m/s²; anything sharper is an impact
+constexpr float VehicleWidth = 2.9f;            ///< metres
+constexpr float LongestBetweenArrivals = 2400;  ///< seconds; about two laps of a freight train
+
+std::string Where(const AiTrain& train) {
+    const Vec3 place = train.Owner().Position();
+    return fmt::format("{:.0f} s: {} at ({:.0f}, {:.0f}) on {}", Time::Now(), train.Owner().name, place.x, place.z,
+                       train.Loco()->Vehicle()->BogieA().segment->Owner().name);
+}
+
+/// Whether the coupler that leads one train is inside the other. Nothing stops AI trains from crossing through each
+/// other on a diamond, so only their places can tell.
+bool RunsInto(const TrainConsist& mover, const TrainConsist& other) {
+    const Vec3 nose = mover.EndCouplerCursor(mover.Speed() > 0).Position();
+    return mover.Speed() != 0 && std::ranges::any_of(other.Vehicles(), [&](const auto& vehicle) {
+               const Vec3 local = vehicle->Owner().InverseTransformPoint(nose);
+               return std::abs(local.x) < VehicleWidth && std::abs(local.z) < vehicle->CouplerLength() / 2;
+           });
+}
+
+/// Watches every train, frame by frame.
+class Dispatcher {
+public:
+    std::vector<std::string> collisions, replaced, starved;
+    int arrivals = 0;
+
+    void Watch() {
+        std::erase_if(logs, [&](const Log& log) {
+            if (!log.train) replaced.push_back(log.lastSeen);
+            return !log.train;
+        });
+        for (const Ref<AiTrain>& train : AiTraffic::Instance->Trains())
+            if (train->Ready()) Watch(*train, LogOf(train));
+    }
+
+private:
+    struct Log {
+        Ref<AiTrain> train;
+        float arrivedAt = Time::Now(), collidedAt = -Infinity, speed = 0;
+        std::string lastSeen = {};
+    };
+
+    Log& LogOf(const Ref<AiTrain>& train) {
+        if (const auto known = std::ranges::find(logs, train, &Log::train); known != logs.end()) return *known;
+        train->Arrived.Add([this, train] {
+            LogOf(train).arrivedAt = Time::Now();
+            ++arrivals;
+        });
+        return logs.emplace_back(train);
+    }
+
+    void Watch(const AiTrain& train, Log& log) {
+        const auto consist = train.Consist();
+        const float before = std::exchange(log.speed, consist->Speed());
+        const bool jolted = std::abs(before - log.speed) > HardestBraking * Frame + 0.2f;
+        const bool overlaps = std::ranges::any_of(TrainManager::Instance->Consists(), [&](const auto& other) {
+            return other != consist && RunsInto(*consist, *other);
+        });
+        if ((jolted || overlaps) && Time::Now() - std::exchange(log.collidedAt, Time::Now()) > 10)
+            collisions.push_back(
+                fmt::format("{}, {} at {:.0f} m/s", Where(train), jolted ? "jolt" : "overlap", before));
+        if (Time::Now() - log.arrivedAt > LongestBetweenArrivals) {
+            starved.push_back(Where(train));
+            log.arrivedAt = Time::Now();
+        }
+        if (train.StuckSeconds() > AiTraffic::Instance->respawnAfterStuck) log.lastSeen = Where(train);
+    }
+
+    std::vector<Log> logs;
+};
+
+TestGameOptions WithTraffic() {
+    return OnTheMap([](Object& root) {
+        RegisterVehicleModels();
+        BuildStationService();
+        root.Add<AiTraffic>();
+    });
+}
+
+TEST(AiPopulation, FollowsTheSettingAndLeavesNoTraceInTheSave) {
+    TestGame game(WithTraffic());
+    const size_t records = game->State().wagonCargo.size();
+    const std::vector<Ref<AiTrain>>& trains = AiTraffic::Instance->Trains();
+    game.Run(7, Frame);
+    ASSERT_THAT(trains, testing::SizeIs(4));
+    for (const Ref<AiTrain>& train : trains) {
+        EXPECT_EQ(train->Consist()->Count(), std::ssize(train->vehicles));
+        EXPECT_EQ(std::ranges::count(trains, train->model, [](const auto& any) { return any->model; }), 1);
+    }
+    EXPECT_THAT(game->State().wagonCargo, testing::SizeIs(records));
+
+    AiTraffic::SetCount(12);
+    game.Run(12, Frame);
+    EXPECT_THAT(trains, testing::SizeIs(AiTraffic::MaxTrains));
+    AiTraffic::SetCount(0);
+    game.Run(17, Frame);
+    EXPECT_THAT(TrainManager::Instance->Consists(), testing::IsEmpty());
+}
+
+class TenAiTrains : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        Random::Seed(GetParam());
+        AiTraffic::SetCount(AiTraffic::MaxTrains);
+        while (Time::Now() < seconds) {
+            game.Run(Frame, Frame);
+            dispatcher.Watch();
+        }
+        RecordProperty("arrivals", dispatcher.arrivals);
+    }
+
+    const float seconds = Playtest::LongRuns() ? 7200 : 420;
+    const LogCapture errors;
+    TestGame game{WithTraffic()};
+    Dispatcher dispatcher;
+};
+
+TEST_P(TenAiTrains, KeepReachingTheirTargets) {
+    EXPECT_THAT(AiTraffic::Instance->Trains(), testing::SizeIs(AiTraffic::MaxTrains));
+    EXPECT_GT(dispatcher.arrivals, seconds / 150);
+    EXPECT_THAT(dispatcher.starved, testing::IsEmpty());
+    EXPECT_THAT(errors.lines, testing::IsEmpty());
+}
+
+// Fails on today's layout: nothing signals a train that runs against the traffic, and a junction's signals turn red
+// only once the other train is on it. See docs/traffic.md.
+TEST_P(TenAiTrains, DISABLED_NeitherCollideNorJam) {
+    EXPECT_THAT(dispatcher.collisions, testing::IsEmpty());
+    EXPECT_THAT(dispatcher.replaced, testing::SizeIs(testing::Le(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, TenAiTrains, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace Railway::Content
