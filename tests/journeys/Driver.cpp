@@ -1,6 +1,5 @@
 #include "journeys/Driver.h"
 
-#include "game/localisation/Loc.h"
 #include "game/stations/CargoManager.h"
 #include "game/track/CargoStation.h"
 #include "game/track/RailSignals.h"
@@ -17,22 +16,24 @@
 namespace Railway::Game {
 namespace {
 
-constexpr double Glance = 0.2;         ///< seconds between two decisions
-constexpr double LongestDrive = 2400;  ///< seconds; more than twice round the ring
-constexpr float Sight = 1200;          ///< metres
-constexpr float Clearance = 25;        ///< metres kept from whatever the train waits for
-constexpr float TrackWidth = 4;        ///< metres
-constexpr float CloseEnough = 6;       ///< metres from the stopping point
-constexpr float BrakingShare = 0.55f;  ///< of the full brake, planned with
-constexpr float Standing = 0.05f;      ///< m/s
-constexpr float UnderLimit = 0.6f;     ///< m/s
+constexpr double Glance = 0.2;            ///< seconds between two decisions
+constexpr double LongestDrive = 2400;     ///< seconds; more than twice round the ring
+constexpr double LongestClearing = 28;    ///< seconds for a tractor to come and load a tree
+constexpr float Sight = 1200;             ///< metres
+constexpr float Clearance = 25;           ///< metres kept from whatever the train waits for
+constexpr float TrackWidth = 4;           ///< metres
+constexpr float CloseEnough = 6;          ///< metres from the stopping point
+constexpr float BrakingShare = 0.55f;     ///< of the full brake, planned with
+constexpr float Standing = 0.05f;         ///< m/s
+constexpr float UnderLimit = 0.6f;        ///< m/s
+constexpr float PastWorks = FromKmh(24);  ///< their limit may hide behind a nearer one
 constexpr int FullPower = TrainInputHub::LeverNotches, FullBrake = -TrainInputHub::LeverNotches;
-constexpr const char* AllClear[] = {"event.cows_gone", "event.car_gone", "event.tree_clear"};
 
 LocomotiveController& Locomotive() {
     LocomotiveController* locomotive = TrainSpawner::DeployedLocomotive();
     if (!locomotive) throw PlaytestError("the train is not on the line");
-    if (TrainSpawner::DeployedConsist()->Derailed()) throw PlaytestError("the train has derailed");
+    const Vec3 at = locomotive->Owner().Position();
+    if (TrainSpawner::DeployedConsist()->Derailed()) throw PlaytestError(Format("derailed at {0:0} {1:0}", at.x, at.z));
     return *locomotive;
 }
 
@@ -69,8 +70,10 @@ void Driver::DriveTo(const std::string& site) {
         if (toStop < CloseEnough) break;
         const float free = std::min(DistanceToRedSignal(), DistanceToOtherTrain()) - Clearance;
         const float toObstacle = DistanceToObstacle() - Clearance;
-        WorkLever(std::min(AllowedSpeed(), SpeedToSlow(0, std::min({toStop, free, toObstacle}))));
-        if (toObstacle < CloseEnough) WaitForTheLineToClear();
+        const bool onlyWorks = TrackEvents::CurrentType() == TrackEvents::Type::Repair;
+        WorkLever(std::min({AllowedSpeed(), SpeedToSlow(0, std::min(toStop, free)),
+                            SpeedToSlow(onlyWorks ? PastWorks : 0, toObstacle)}));
+        if (toObstacle < CloseEnough && !onlyWorks) WaitForTheLineToClear();
         player.Wait(Glance);
     }
     player.SetLever(FullBrake);
@@ -90,15 +93,9 @@ void Driver::FollowTheRoute() {
 }
 
 void Driver::WaitForTheLineToClear() {
-    const Ref<Object> obstacle = TrackEvents::CurrentRoot();
-    const auto isClear = [&] {
-        const std::string& message = RailwayUI::Instance->Interaction()->LastMessage();
-        return !obstacle || std::ranges::any_of(AllClear, [&](const char* key) { return message == Loc::T(key); });
-    };
+    cleared = TrackEvents::CurrentRoot();
     player.SetLever(FullBrake);
-    player.Until(isClear, 60, "the line to clear");
-    player.Look("cleared");
-    cleared = obstacle;
+    player.Wait(LongestClearing);
 }
 
 void Driver::WorkLever(float wantedSpeed) {
@@ -131,8 +128,7 @@ float Driver::DistanceToRedSignal() const {
 
 float Driver::DistanceToObstacle() const {
     const Object* obstacle = TrackEvents::CurrentRoot();
-    // Repair works only lower the limit.
-    if (!obstacle || obstacle == cleared.Get() || obstacle->name.ends_with("Repair")) return Infinity;
+    if (!obstacle || obstacle == cleared.Get()) return Infinity;
     for (float metres = 0; metres < ahead.Length(); metres += TrackWidth)
         if (Distance(ahead.PointAt(metres), obstacle->Position()) < TrackWidth) return metres;
     return Infinity;

@@ -8,6 +8,9 @@
 #include "game/economy/ObjectivesService.h"
 #include "game/stations/CargoManager.h"
 #include "game/stations/WagonCargo.h"
+#include "game/track/CargoStation.h"
+#include "game/traffic/RightOfWay.h"
+#include "game/traffic/RoutePlanner.h"
 #include "journeys/Driver.h"
 #include "journeys/Ledger.h"
 
@@ -125,6 +128,29 @@ TEST_F(WorkingDay, PassengersAreCarriedOverThreeStops) {
     EXPECT_EQ(game.Stats().Get(Stats::PassengersKey), carried);
     EXPECT_EQ(game.Stats().Get(Stats::MoneyEarned), ledger.Coins("fare"));
     EXPECT_EQ(task->progress, carried);
+}
+
+TEST_F(WorkingDay, ATrainFromTheBranchLineLetsThePlayerThroughTheJunctionFirst) {
+    const auto zoneOf = [](std::string_view site) {
+        return *std::ranges::find_if(CargoStation::All(), [&](const auto& zone) { return zone->factoryId == site; });
+    };
+    const Ref<CargoStation> from = zoneOf("oil_field"), to = zoneOf("central_station");
+    std::vector<TrackSpan> route, otherWay;
+    const PlannedRoute one = RoutePlanner::Plan(from->Cursor(), to->segment, to->distance, 0, route);
+    if (RoutePlanner::Plan(from->Cursor().Reversed(), to->segment, to->distance, 0, otherWay).cost < one.cost)
+        route = otherWay;
+    RightOfWay rightOfWay;
+    const auto mustWait = [&](float stoppingDistance) {
+        return rightOfWay.DistanceToWait(route, 0, stoppingDistance) < Infinity;
+    };
+
+    player.Depart();
+    EXPECT_FALSE(mustWait(0)) << "for a player who stands in the depot";
+    player.SetLever(3);
+    player.Until([&] { return mustWait(0); }, 60, "the junction to be claimed");
+    EXPECT_FALSE(mustWait(route.back().EndOffset())) << "when it is too late to stop";
+    driver.DriveTo("central_station");
+    EXPECT_FALSE(mustWait(0)) << "once the player is through";
 }
 
 }  // namespace

@@ -231,7 +231,9 @@ float AiTrain::ClearWayAhead(const TrainConsist& consist, const TrackCursor& fro
     if (aspect != SignalAspect::Green) lookAhead = std::max(lookAhead, next.distance + SwitchesBeyond);
     RoutePlanner::SetSwitchesAhead(route, progress, lookAhead, this);
 
-    const float wanted = std::min({cruise, toStopWithin(routeLength - progress - RouteMargin),
+    const float leastStop = Square(consist.Speed()) / (2 * std::max(LeastBraking, loco->AvailableBrakeDeceleration()));
+    const float wanted = std::min({cruise, toStopWithin(rightOfWay.DistanceToWait(route, progress, leastStop)),
+                                   toStopWithin(routeLength - progress - RouteMargin),
                                    toStopWithin(TrackRoute::GapAhead(route, consist, progress) - TrainMargin)});
     if (next && next.signal->IsRedFor(consist)) return std::min(wanted, toStopWithin(next.distance - SignalMargin));
     if (aspect == SignalAspect::Yellow) return std::min(wanted, std::max(LeastYellowSpeed, YellowShare * cruise));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/track/TrackPathWalker.h"
+#include "game/traffic/RightOfWay.h"
 
 #include <memory>
 #include <vector>
@@ -18,8 +19,8 @@ struct LocomotiveDefinition;
 /// The driver of one of the other trains on the network, on its locomotive's object.
 ///
 /// A passenger train goes from station to station, a freight train from one far place to the next. The driver plans
-/// only while standing, sets the switches on the way, and minds signals and other trains but nothing else. A jam is
-/// not reasoned about: after a minute's wait the driver tries for somewhere else.
+/// only while standing, sets the switches on the way, and minds signals, trains ahead and the player at junctions. A
+/// jam is not reasoned about: after a minute's wait the driver tries for somewhere else.
 class AiTrain final : public Component {
 public:
     enum class Kind { Passenger, Freight };
@@ -91,6 +92,7 @@ private:
     float routeLength = 0;
     bool hasRoute = false;
     int moveSign = 1;
+    RightOfWay rightOfWay;
     Ref<CargoStation> lastStation, targetStation;
 
     float dwell = 0;           ///< seconds left to stand
