@@ -69,6 +69,14 @@ Samples DoorsClosing() {
     return FadedOut(std::move(sound));
 }
 
+Samples StationChime() {
+    constexpr double NotesHz[] = {784, 659.3, 523.3}, Beat = 0.42;
+    Samples sound = Buffer(2.8f);
+    for (int i = 0; i < std::ssize(NotesHz); ++i)
+        AddKnock(sound, i * Beat, {{1, 2.2, 1}, {2, 4, 0.22f}, {4, 9, 0.08f}}, NotesHz[i]);
+    return FadedOut(std::move(sound));
+}
+
 Samples Whistle() {
     constexpr double Hz = 740;
     const Samples flutter = Wobble(7.5, 0.05, 0);

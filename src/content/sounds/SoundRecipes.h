@@ -9,6 +9,8 @@ namespace Railway::Content::SoundRecipes {
 Game::Samples DoorsOpening();
 /// Air again, and the leaves roll together, thud and latch.
 Game::Samples DoorsClosing();
+/// Three falling bell notes over the platform's loudspeakers.
+Game::Samples StationChime();
 /// The small air whistle: one high, breathy note. A loop.
 Game::Samples Whistle();
 

@@ -22,6 +22,7 @@ const std::map<std::string, LazyClip> sounds = [] {
     };
     add("RailwaySounds/door_open", 0.6f, SoundRecipes::DoorsOpening);
     add("RailwaySounds/door_close", 0.7f, SoundRecipes::DoorsClosing);
+    add("RailwaySounds/station_chime", 0.5f, SoundRecipes::StationChime);
     add(std::string(TrainSounds::WhistleResource), 0.7f, SoundRecipes::Whistle);
     for (int i = 0; i < HitVariants; ++i) {
         const std::string number = std::to_string(i);

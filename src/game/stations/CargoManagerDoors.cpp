@@ -105,7 +105,8 @@ void CargoManager::PlayOn(Ref<AudioSource>& source, const std::shared_ptr<AudioC
     }
     source->volume = volume * (RailwayGame::IsReady() ? RailwayGame::Instance->State().settings.sfxVolume : 1);
     source->Stop();
-    source->PlayOneShot(clip);
+    source->SetClip(clip);
+    source->Play();
 }
 
 }  // namespace Railway::Game

@@ -1,4 +1,6 @@
 #include "StationFixture.h"
+#include "content/sounds/Sounds.h"
+#include "engine/sound/AudioSource.h"
 #include "game/stations/BoardingCamera.h"
 #include "game/trains/TrainCameraController.h"
 
@@ -136,6 +138,18 @@ TEST_F(Passengers, DoorsOpenOnlyTowardThePlatformAndShutWhenTheTrainMoves) {
     game.Run(3);
     EXPECT_FALSE(Service().DoorsOpen());
     EXPECT_EQ(near.LocalPosition(), nearShut);
+}
+
+TEST_F(Passengers, TheAnnouncementAndTheDoorsSoundAtThePlayersVolume) {
+    Content::RegisterSounds();
+    game->State().settings.sfxVolume = 0.5f;
+    DepartFrom("stop_east", {"coach"});
+    Service().OpenDoors();
+
+    std::vector<float> heard;
+    for (const AudioSource* source : Service().Owner().GetAllInChildren<AudioSource>())
+        if (source->IsPlaying() && source->Clip()) heard.push_back(source->volume);
+    EXPECT_THAT(heard, ElementsAre(FloatEq(0.5f), FloatEq(0.4f)));
 }
 
 TEST_F(Passengers, TheMirrorShowsThePlatformSideOnceAtEachStop) {

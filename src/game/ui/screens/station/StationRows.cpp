@@ -76,7 +76,8 @@ void AddActions(const StationVisit& visit) {
         visit.list.ActionRow(Format("a_{0}_{1}", wording.rowName, action.goodId), wording.text,
                              Loc::T(wording.buttonKey), action.enabled && !visit.service.IsBusy(),
                              [service = Ref(visit.service), action] { service->Begin(action.type, action.goodId); });
-        visit.list.Icon(GameIcons::Good(action.goodId));
+        visit.list.Icon(
+            GameIcons::Good(visit.catalog.Good(action.goodId) ? action.goodId : visit.catalog.passengersGoodId));
     }
 }
 
