@@ -1,12 +1,15 @@
 #include "engine/support/LogCapture.h"
 #include "engine/system/Files.h"
+#include "engine/system/Http.h"
 #include "game/core/AntiCheat.h"
+#include "game/core/GameBalance.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GamePause.h"
 #include "game/core/Progression.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/Stats.h"
+#include "game/core/TimeSync.h"
 #include "game/core/Wallet.h"
 #include "support/TestGame.h"
 
@@ -117,6 +120,26 @@ TEST(RailwayGame, GoingToTheBackgroundWritesOnlyWhatIsWorthIt) {
     EXPECT_TRUE(writes());
     game->State().train.deployed = true;
     EXPECT_TRUE(writes());
+}
+
+TEST(RailwayGame, TrustedTimeThatComesLatePaysForTheClosedTimeOnce) {
+    TestGame game;
+    game.options.catalog->balance->staff.push_back(std::make_shared<StaffDef>());
+    game->State().staff.push_back({"Drivers", 1});
+    game.options.online = false;
+    game.Restart(2 * 3600);
+    EXPECT_FALSE(game->offlinePending);
+
+    Http::AnswerWith([&](HttpMethod, const std::string&) {
+        return HttpResponse{.status = 200, .headers = {{"date", Http::DateText(game.Now())}}};
+    });
+    for (const bool first : {true, false}) {
+        TimeSync::Instance->Request();
+        game.Run(1);
+        EXPECT_EQ(std::exchange(game->offlinePending, false), first);
+        EXPECT_EQ(game->OfflineEarned().coins, 2 * 60);
+        EXPECT_EQ(game->Wallet().Coins(), 10'000 + 2 * 60);
+    }
 }
 
 TEST(RailwayGame, ATripThatCannotBeRestoredEndsInTheDepot) {

@@ -1,5 +1,6 @@
 #include "game/platform/Phone.h"
 
+#include "engine/system/Files.h"
 #include "game/core/GameBalance.h"
 #include "game/core/GameEvents.h"
 #include "game/core/Progression.h"
@@ -83,6 +84,20 @@ TEST_F(Cloud, AfterATimeOutTheLocalGameRunsButNeverReplacesABetterCopy) {
     phone.cloud->latency = 0;
     phone.game.Restart();
     EXPECT_EQ(phone->Progression().TotalXp(), 700);
+}
+
+TEST_F(Cloud, AnOlderCopyDoesNotWinBecauseTheLocalFileIsDamaged) {
+    PlayElsewhere(folder.Path(), 300);
+    Phone phone(folder.Path());
+    phone.game.Run(5, 0.25f);
+    Earn(phone, 50);
+    phone.game.Kill();
+    ASSERT_EQ(InCloud(phone), Totals{300});
+
+    const std::string text = phone.game.SavedText();
+    Files::Write(phone.game.SavePath(), text.substr(0, text.find('}') + 1));
+    phone.game.Start();
+    EXPECT_EQ(phone->Progression().TotalXp(), 350);
 }
 
 TEST_F(Cloud, AFailedUploadIsTriedAgain) {
