@@ -300,7 +300,6 @@ void Autopilot::ObeySignal(const TrainConsist& consist, float topSpeed, SpeedTar
         speed.Cap(std::max(LeastYellowSpeed, YellowShare * topSpeed));
 }
 
-/// Metres along the route to the nearest other consist; infinite when there is none.
 void Autopilot::Arrive() {
     if (target && Game::RouteGuide::Selected() == target->factoryId) Game::RouteGuide::Select({});
     Stop(Loc::T("autopilot.arrived", target ? target->DisplayName() : std::string()));
