@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 constexpr int Width = 640, Height = 360;
 /// For each step. Nothing is timed: a machine that draws one frame a second gets there too.
 constexpr auto Patience = 10min;
+constexpr double SecondsBetweenTries = 10;  ///< of play; longer than from one save to the next
 
 /// The built game in a window of its own. All that it tells the test is what it writes into its save.
 class RunningGame {
@@ -46,10 +47,16 @@ public:
         return Json::Read<GameState>(Files::ReadIfExists(folder.Path() + "/railway_save.json").value_or("{}"));
     }
 
-    /// False when the game has ended or the patience has.
-    bool Saves(const std::function<bool(const GameState&)>& condition) const {
+    /// False when the game has ended or the patience has. While it waits, `tryAgain` is shown the save now and then.
+    bool Saves(const std::function<bool(const GameState&)>& condition,
+               const std::function<void(const GameState&)>& tryAgain = {}) const {
+        double triedAt = Saved().playSeconds;
         for (const auto end = std::chrono::steady_clock::now() + Patience; !condition(Saved());) {
             if (HasEnded() || std::chrono::steady_clock::now() > end) return false;
+            if (const GameState saved = Saved(); tryAgain && saved.playSeconds > triedAt + SecondsBetweenTries) {
+                triedAt = saved.playSeconds;
+                tryAgain(saved);
+            }
             std::this_thread::sleep_for(100ms);
         }
         return true;
@@ -87,8 +94,13 @@ TEST(RealWindow, ANewGameIsStartedWithTheMouseAndTheKeyboard) {
         return saved.train.trip && saved.train.trip->serviceComplete;
     })) << "the click did not board the passengers";
 
+    // The test cannot see the screen, and the doors may refuse to close at the moment that it happens to choose.
+    const auto closeTheDoors = [&](const GameState& saved) {
+        if (saved.train.trip && saved.train.trip->doorsOpen) display.Act("key q");
+    };
     display.Act("key q keydown w");
-    ASSERT_TRUE(game.Saves([](const GameState& saved) { return saved.tutorial.step == DriveToLakeStep; }))
+    ASSERT_TRUE(
+        game.Saves([](const GameState& saved) { return saved.tutorial.step == DriveToLakeStep; }, closeTheDoors))
         << "the keys did not close the doors and start the train";
     display.Act("keyup w");
 
