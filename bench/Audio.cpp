@@ -1,3 +1,4 @@
+#include "budget/Budgets.h"
 #include "engine/base/Workers.h"
 #include "support/SoundStage.h"
 
@@ -37,7 +38,9 @@ void FirstDeparture(benchmark::State& state) {
     }
     state.counters["worstFrameMs"] = worst;
     state.counters["clipsMadeOnTheWay"] = static_cast<double>(AudioClip::Loaded().size() - clips);
-    state.SetLabel(std::string(ToString(model)) + ", budget 4 ms");
+    const std::string name(ToString(model));
+    state.SetLabel(name);
+    Bench::Report("Worst frame of the first departure, " + name, worst, 4, "ms");
 }
 BENCHMARK(FirstDeparture)
     ->DenseRange(static_cast<int>(LocoSoundModel::Generic), static_cast<int>(LocoSoundModel::EP20))

@@ -1,3 +1,4 @@
+#include "budget/Budgets.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "game/traffic/RouteGuide.h"
 #include "game/trains/RailVehicle.h"
@@ -28,6 +29,7 @@ void DrivingScreen(benchmark::State& state) {
     TestCab::Loco().Vehicle()->Consist()->SetHeldAfterRestore(false);
 
     std::size_t drawCalls = 0;
+    double totalMs = 0;
     for (auto _ : state) {
         cab.Step();
         const Clock::time_point start = Clock::now();
@@ -36,10 +38,15 @@ void DrivingScreen(benchmark::State& state) {
         map.OnUpdate();
         Canvas::LayOutAll();
         drawCalls = std::max(drawCalls, CanvasSystem::Get().Compose().batches.size());
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        totalMs += seconds * 1000;
     }
     state.counters["drawCalls"] = static_cast<double>(drawCalls);
     state.counters["finalKmh"] = TestCab::Loco().CabSpeed() * 3.6;
+    Bench::Report("Driving HUD with the corner map, update", totalMs / static_cast<double>(state.iterations()), 0.3,
+                  "ms");
+    Bench::Report("Driving HUD with the corner map, draw calls", static_cast<double>(drawCalls), 25, "");
 }
 
 BENCHMARK(DrivingScreen)->UseManualTime()->Iterations(2400)->Unit(benchmark::kMillisecond);

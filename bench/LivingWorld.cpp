@@ -1,3 +1,4 @@
+#include "budget/Budgets.h"
 #include "content/map/Country.h"
 #include "content/map/Map.h"
 #include "engine/render/Camera.h"
@@ -73,7 +74,7 @@ void RushHourInRain(benchmark::State& state, const char* town) {
         state.counters["p99_frame_ms"] = alive[alive.size() * 99 / 100];
     }
     state.counters["vehicles"] = std::ranges::count_if(Scene::Find<RoadTraffic>()->Cars(), &RoadTraffic::Car::active);
-    state.SetLabel("budget 1 ms, with the other trains and the events on the line");
+    Bench::Report(std::string("What the living world adds to a frame, ") + town, state.counters["added_ms"], 1, "ms");
 }
 BENCHMARK_CAPTURE(RushHourInRain, City, "city")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(RushHourInRain, Village, "meadow")->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,4 +1,5 @@
 #include "content/map/Map.h"
+#include "budget/Budgets.h"
 
 #include "content/map/Country.h"
 #include "engine/render/Camera.h"
@@ -15,13 +16,16 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 void SurveyAndBuild(benchmark::State& state) {
+    double slowestMs = 0;
     for (auto _ : state) {
+        const auto start = Stopwatch::now();
         const Country country(MapPlan::Load());
         Scene scene;
         scene.Load([&] { BuildMap(country); });
         scene.RunFrame(1.f / 60);
+        slowestMs = std::max(slowestMs, std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
     }
-    state.SetLabel("budget 1500 ms");
+    Bench::Report("The scene built", slowestMs, 1500, "ms");
 }
 BENCHMARK(SurveyAndBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -54,7 +58,8 @@ void LapOfTheRing(benchmark::State& state) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99.9_ms"] = frames[frames.size() * 999 / 1000];
     state.counters["worst_ms"] = frames.back();
-    state.SetLabel("budget 4 ms over the median");
+    Bench::Report("What streaming adds to a frame in a lap of the ring, worst over the median",
+                  frames.back() - frames[frames.size() / 2], 4, "ms");
 }
 BENCHMARK(LapOfTheRing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

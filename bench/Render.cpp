@@ -1,3 +1,4 @@
+#include "budget/Budgets.h"
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,8 @@ namespace {
 
 using Testing::Offscreen;
 
+constexpr int WideSquare = 6500;  ///< metres: most renderers are out of sight
+
 /// 20,000 renderers of 50 meshes and 20 materials over a square of so many metres, seen from its middle to 1 km.
 /// The target is 1 ms.
 void CullAndSort(benchmark::State& state) {
@@ -34,15 +37,18 @@ void CullAndSort(benchmark::State& state) {
     const View view(Offscreen::AddCamera({0, 10, 0}, {0, 0, 100}));
 
     DrawList list;
+    const Stopwatch stopwatch;
     for (auto _ : state) {
         list.Begin(view);
         RenderScene::Get().Submit(list);
         list.Finish();
     }
+    if (state.range(0) == WideSquare)
+        Bench::Report("Culling and sorting 20,000 renderers", stopwatch.Milliseconds() / state.iterations(), 1, "ms");
     state.counters["visible"] = static_cast<double>(list.Instances().size());
     state.counters["batches"] = static_cast<double>(list.Batches().size());
 }
-BENCHMARK(CullAndSort)->Arg(6500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CullAndSort)->Arg(WideSquare)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 /// The least that draws sunlit triangles: one program, and a draw call for each mesh.
 class BareLoop {
@@ -144,6 +150,7 @@ void SceneAgainstBareLoop(benchmark::State& state) {
     state.counters["engineMs"] = engineMs;
     state.counters["bareMs"] = bareMs;
     state.counters["ratio"] = engineMs / bareMs;
+    Bench::Report("300,000 triangles against a bare loop that draws them, ratio", engineMs / bareMs, 1.2, "");
 }
 BENCHMARK(SceneAgainstBareLoop)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,5 +1,7 @@
-// What a save costs the main thread late in the game. The budget is 2 ms.
+// What a save costs the main thread late in the game.
 
+#include "budget/Budgets.h"
+#include "engine/system/Clock.h"
 #include "game/core/AntiCheat.h"
 #include "game/core/GameState.h"
 
@@ -39,7 +41,9 @@ GameState LateGame() {
 
 void SerialiseAndSign(benchmark::State& run) {
     const GameState state = LateGame();
+    const Stopwatch stopwatch;
     for (auto _ : run) benchmark::DoNotOptimize(AntiCheat::Sign(state.ToJson()));
+    Bench::Report("A save late in the game, on the main thread", stopwatch.Milliseconds() / run.iterations(), 2, "ms");
     run.counters["bytes"] = state.ToJson().size();
 }
 BENCHMARK(SerialiseAndSign)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,6 @@
+#include "budget/Budgets.h"
 #include "engine/physics/Collider.h"
+#include "engine/system/Clock.h"
 #include "support/TestTrain.h"
 
 #include <benchmark/benchmark.h>
@@ -53,12 +55,15 @@ void FixedStepWithElevenTrains(benchmark::State& state) {
     RunFor(400);  // A full lap, so that every buffer has reached its size.
 
     stepAllocations = otherAllocations = 0;
+    const Stopwatch stopwatch;
     for (auto _ : state) scene.RunFrame(Time::FixedStep);
+    const double stepMs = stopwatch.Milliseconds() / static_cast<double>(state.iterations());
 
     state.counters["otherAllocations"] = static_cast<double>(otherAllocations);
     state.counters["stepAllocations"] = static_cast<double>(stepAllocations);
     state.counters["slowestKmh"] = ToKmh(std::ranges::min(trains, {}, &TestTrain::Speed).Speed());
-    state.SetLabel("budget 0.3 ms, no allocation in the step");
+    Bench::Report("A fixed step with 11 trains of 7 vehicles", stepMs, 0.3, "ms");
+    Bench::Report("Allocations in those steps", static_cast<double>(stepAllocations), 0, "");
 }
 BENCHMARK(FixedStepWithElevenTrains)->Unit(benchmark::kMillisecond)->Iterations(10'000);
 
