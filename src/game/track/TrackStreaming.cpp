@@ -74,6 +74,8 @@ void TrackStreaming::OnDisable() {
     TrackSegment::StreamDetail = nullptr;
 }
 
+// A cut to a far place, such as the first view after loading, is judged in the same frame rather than at the next
+// tick, so that the picture after the cut already stands on built track.
 void TrackStreaming::OnUpdate() {
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
     const bool cut = havePosition && camera && Distance(*camera, position) > JumpDistance;
