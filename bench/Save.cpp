@@ -41,7 +41,7 @@ GameState LateGame() {
 
 void SerialiseAndSign(benchmark::State& run) {
     const GameState state = LateGame();
-    const Stopwatch stopwatch;
+    const Engine::Stopwatch stopwatch;
     for (auto _ : run) benchmark::DoNotOptimize(AntiCheat::Sign(state.ToJson()));
     Bench::Report("A save late in the game, on the main thread", stopwatch.Milliseconds() / run.iterations(), 2, "ms");
     run.counters["bytes"] = state.ToJson().size();
