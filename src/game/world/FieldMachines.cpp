@@ -96,7 +96,7 @@ void FieldMachines::Assign(Vec3 camera) {
         if (machine.field == Free) continue;
         if (night || Dist(fields[machine.field], camera) > radius * KeptRange) {
             machine.field = Free;
-            machine.rig.root->SetActive(false);
+            if (machine.rig.root) machine.rig.root->SetActive(false);
         } else {
             --vacancies;
         }
@@ -122,7 +122,7 @@ std::vector<int> FieldMachines::IdleFieldsNear(Vec3 camera) const {
 
 FieldMachines::Machine& FieldMachines::GetMachine(bool combine) {
     for (Machine& machine : machines)
-        if (machine.field == Free && (machine.rig.reel != nullptr) == combine) return machine;
+        if (machine.field == Free && (machine.rig.reel != nullptr) == combine && machine.rig.root) return machine;
 
     Machine& machine = machines.emplace_back(BuildRig(Owner(), combine));
     if (dustMaterial && GraphicsOptions::Quality() > 0) machine.dust = MakeDust(machine.rig, dustMaterial);
@@ -141,6 +141,7 @@ void FieldMachines::Place(Machine& machine, int field) const {
     machine.speed = Random::Range(habits.speed.x, habits.speed.y);
     machine.turning = false;
     machine.rig.root->SetActive(true);
+    machine.prev = AtHeight(machine.Oriented({machine.x, machine.lane}), 0);
     Run(machine, 0);
 }
 
@@ -186,7 +187,7 @@ void FieldMachines::SetPose(Machine& machine, Vec2 place, Vec2 heading) {
     const float rise = GroundHeight::At(point + reach, point.y) - GroundHeight::At(point - reach, point.y);
     const Quat target = LookRotation(reach * 2.f + Axis::Up * rise);
 
-    const float moved = Length(OnMap(point - root.Position()));
+    const float moved = Length(OnMap(point - std::exchange(machine.prev, point)));
     root.SetPose(point, moved <= SmoothedMove ? Slerp(root.Rotation(), target, SmoothingShare) : target);
     machine.rig.Roll(moved < LongestRoll ? moved : 0);
 }

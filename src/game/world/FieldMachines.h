@@ -42,6 +42,7 @@ private:
         float speed = 0;     ///< m/s
         bool turning = false;
         float turn = 0;  ///< 0..1 of the half loop
+        Vec3 prev;       ///< where it was last posed: a new field counts as no move, so it swings round to it
 
         /// From (along the run, across it) to the map, and back.
         Vec2 Oriented(Vec2 v) const { return alongX ? v : Vec2(v.y, v.x); }

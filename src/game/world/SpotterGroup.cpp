@@ -62,6 +62,7 @@ SpotterGroup::SpotterGroup(Object& parent, Vec3 position, Vec3 facing, int count
     for (int i = 0; i < count; ++i) {
         const int variant = Random::Range(0, PeopleKit::Variants);
         Vec3 place{(i - (count - 1) / 2.f) * Spacing, 0, Random::Range(0.f, Stagger)};
+        // Each stands on the ground under their own feet, which on a bank is not the level of the party's middle.
         place.y = GroundHeight::At(root->TransformPoint(place), 0) - GroundHeight::At(position, 0);
         Object& figure = root->AddChild("Spotter", place, Euler(0, Random::Range(-Askew, Askew), 0));
         LowPolyPalette::Spawn(figure, "Body", PeopleKit::Body(variant));

@@ -49,6 +49,16 @@ TEST_F(CountryLife, ACombineSweepsItsWholeFieldSmoothlyAndNeverLeavesIt) {
     }
 }
 
+TEST_F(CountryLife, AMachineSwingsRoundIntoItsFirstRunInsteadOfSnapping) {
+    auto& machines = Object::Create("Machines").Add<FieldMachines>();
+    machines.fields = {{Rect{-500, 10, 1000, 40}, FieldMachines::Kind::Wheat}};
+    game.Run(Time::FixedStep);
+    const Object& combine = *Shown(machines, "Combine").at(0);
+    EXPECT_GT(combine.Forward().z, 0.5f);
+    game.Run(10 * Time::FixedStep);
+    EXPECT_GT(std::abs(combine.Forward().x), 0.9f);
+}
+
 TEST_F(CountryLife, MachinesFollowTheCameraAndRestAtNight) {
     auto& machines = Object::Create("Machines").Add<FieldMachines>();
     for (int i = 0; i < 40; ++i) machines.fields.push_back({{200.f * i, 0, 100, 100}});

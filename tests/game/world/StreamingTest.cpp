@@ -1,3 +1,4 @@
+#include "engine/base/Workers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -73,6 +74,7 @@ TEST_F(CellStreamingTest, KeepsACellThroughTheBandAndThenFreesItsMeshes) {
     TickAt(-250, 2);
     EXPECT_FALSE(mesh.expired());
     TickAt(-270, 2);
+    Workers::WaitUntilIdle();  // the loader's thread lets go of what it made only after handing it over
     EXPECT_TRUE(mesh.expired());
     TickAt(-250, 3);
     EXPECT_EQ(CellStreaming::LoadedUnits(), 0);
