@@ -47,10 +47,11 @@ SwitchAheadInfo SwitchAhead() {
 }
 
 /// Decides whether this save gets the lesson, and starts over one that an older version left unfinished.
-bool Enrol(TutorialState& lesson, const ProfileState& profile) {
+bool Enrol(TutorialState& lesson, const Progression& progression) {
     if (lesson.started && lesson.version >= Tutorial::ScenarioVersion) return false;
     if (lesson.started && !lesson.done) lesson.step = 0;
-    const bool hasPlayed = !lesson.started && (profile.level > 1 || profile.totalXp > 0);
+    // An older save may never have counted its total, which is then worked out from the level and XP.
+    const bool hasPlayed = !lesson.started && (progression.Level() > 1 || progression.TotalXp() > 0);
     lesson.done = lesson.done || hasPlayed || Unlocks::AllOpen();
     lesson.started = true;
     lesson.version = Tutorial::ScenarioVersion;
@@ -175,7 +176,7 @@ void Tutorial::OnReady() {
     TutorialState& lesson = state.tutorial;
     if (std::exchange(initializedTutorial, &lesson) == &lesson) return;
 
-    if (Enrol(lesson, state.profile)) game.RequestSave();
+    if (Enrol(lesson, game.Progression())) game.RequestSave();
     startedAt = Time::RealNow();
     flags.clear();
     lakeStop = {};

@@ -102,10 +102,13 @@ TEST_F(Lesson, GoesBackToTheDepartureWhenItsTripIsGone) {
     game.Restart();
     EXPECT_EQ(Guide().StepKey(), "tut3.depart");
 
-    game->State().tutorial = {};
-    game->State().profile.level = 3;
-    game.Restart();
-    EXPECT_FALSE(Tutorial::Active()) << "somebody who has played needs no lesson";
+    // The second is a save from before the total was counted.
+    for (const ProfileState played : {ProfileState{.level = 3}, ProfileState{.xp = 50}}) {
+        game->State().tutorial = {};
+        game->State().profile = played;
+        game.Restart();
+        EXPECT_FALSE(Tutorial::Active()) << "somebody who has played needs no lesson";
+    }
 }
 
 }  // namespace
