@@ -3,7 +3,7 @@
 namespace Railway {
 namespace {
 
-constexpr Color BoxColor{0.05f, 0.07f, 0.11f, 0.88f};
+constexpr Color BoxColor{0.05f, 0.07f, 0.11f, 0.78f};
 constexpr Color TextColor{1, 0.95f, 0.6f, 1};
 constexpr Vec2 BoxPadding{60, 22};  ///< round the text, both sides together
 constexpr float FadeSeconds = 0.5f;

@@ -103,6 +103,8 @@ void UiList::Buttons(std::string_view key, std::string_view text, const std::vec
 void UiList::StyleButton(const Row& row, size_t index, std::optional<Color> color, float width) const {
     const UiButton& button = *row.buttons[index];
     if (UseTemplates()) {
+        // A button that cannot be pressed takes its colour as well: a row of choices lights the chosen one, which is
+        // the one that is switched off.
         color = color.value_or(row.baseColors[index]);
     } else {
         if (button.IsInteractable())
