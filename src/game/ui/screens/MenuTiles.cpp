@@ -127,8 +127,13 @@ bool MenuTiles::PassClaimable(RailwayGame& game) {
 }
 
 void MenuTiles::ShowCorner(bool driving) {
-    Widgets::SetActive(ui.Top().view.pauseButton, driving);
-    Widgets::SetActive(view.settingsButton, !driving || !SettingsInTopBar());
+    const Ref<UiButton>& pause = ui.Top().view.pauseButton;
+    Widgets::SetActive(pause, driving);
+    // Where the tile stands beside the pause button it has taken the button's place, so the two take turns.
+    const bool besidePause =
+        view.settingsButton && pause && view.settingsButton->Owner().Parent() == pause->Owner().Parent();
+    Widgets::SetActive(view.settingsButton, !driving || !besidePause);
+    if (!driving) PlaceSettingsButton();
 }
 
 bool MenuTiles::SettingsInTopBar() const {

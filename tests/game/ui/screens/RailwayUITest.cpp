@@ -27,6 +27,7 @@ TEST_F(MainScreen, GoesFromTheDepotToTheCabAndBack) {
     Press(ui.Top().view.pauseButton);
     Press(ui.Pause().view.toDepotButton);
     EXPECT_EQ(ui.Current(), Stage::Depot);
+    EXPECT_TRUE(Widgets::IsShown(ui.Tiles().view.settingsButton) && !Widgets::IsShown(ui.Top().view.pauseButton));
     EXPECT_FALSE(GamePause::IsPaused());
     EXPECT_FALSE(ui.Trip().IsShown()) << "a trip that earned nothing has no result";
 }
