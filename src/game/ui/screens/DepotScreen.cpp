@@ -129,11 +129,14 @@ std::shared_ptr<LocomotiveDefinition> DepotScreen::BrowsedDef() const {
     return list.empty() ? nullptr : list[Clamp(browseIndex, 0, static_cast<int>(list.size()) - 1)];
 }
 
-Record DepotScreen::BrowsedRecord() const {
-    const auto definition = BrowsedDef();
+Record DepotScreen::OwnedRecord(const LocomotiveDefinition* definition) {
     for (const Record& record : TheGame().Fleet().Locomotives())
         if (definition && record->defId == definition->id) return record;
     return nullptr;
+}
+
+Record DepotScreen::BrowsedRecord() const {
+    return OwnedRecord(BrowsedDef().get());
 }
 
 const UpgradeTrack* DepotScreen::BrowsedTrack(std::size_t index) const {
@@ -181,7 +184,7 @@ std::string DepotScreen::LocoExtras(const LocomotiveDefinition& definition) {
 void DepotScreen::UpdateDepot() {
     const auto definition = BrowsedDef();
     if (!definition) return;
-    const Record record = BrowsedRecord();
+    const Record record = OwnedRecord(definition.get());
 
     SetText(view.locoName, definition->LocalizedName());
     SetText(view.locoInfo, DescribeLoco(record, *definition));
@@ -189,9 +192,12 @@ void DepotScreen::UpdateDepot() {
     UpdateMainButton(record, *definition);
     SetActive(view.servicePanel, record != nullptr);
     if (record) UpdateService(record, *definition);
+    UpdateUpgradeCards(record, *definition);
+}
 
+void DepotScreen::UpdateUpgradeCards(const Record& record, const LocomotiveDefinition& definition) {
     for (std::size_t i = 0; i < view.upgradeCards.size(); ++i) {
-        const UpgradeTrack* track = BrowsedTrack(i);
+        const UpgradeTrack* track = i < definition.upgrades.size() ? &definition.upgrades[i] : nullptr;
         SetActive(view.upgradeCards[i], track && !track->key.empty());
         if (IsShown(view.upgradeCards[i])) FillUpgradeCard(*view.upgradeCards[i], record, *track);
     }
@@ -241,12 +247,17 @@ void DepotScreen::UpdateRepair(const Record& record) {
     }
 }
 
+void DepotScreen::PlaceTL(const Component* component, float x, float y, float width, float height) {
+    if (UiRect* frame = component ? component->Owner().Get<UiRect>() : nullptr)
+        frame->Place(At::TopLeft({x, -y}, {width, height}));
+}
+
 void DepotScreen::LayoutService() {
     if (!view.servicePanel) return;
     constexpr float Pad = 14, Column = 380, SecondColumn = 414, BarHeight = 34;
     constexpr float FirstRow = 56, RowPitch = 58, ButtonHeight = 50;
-    const auto place = [](const auto& piece, float x, float y, float height) {
-        if (piece) piece->Owner().template Get<UiRect>()->Place(At::TopLeft({x, -y}, {Column, height}));
+    const auto place = [](const Component* piece, float x, float y, float height) {
+        PlaceTL(piece, x, y, Column, height);
     };
     const bool repair = IsShown(view.repairButton);
     const int rows = std::max<int>(repair + IsShown(view.repairAdButton), serviceDiesel && IsShown(view.refuelButton));
@@ -267,7 +278,7 @@ void DepotScreen::OnMainButton() {
     const auto definition = BrowsedDef();
     if (!definition) return;
     GarageService& garage = TheGame().Garage();
-    if (const Record record = BrowsedRecord()) {
+    if (const Record record = OwnedRecord(definition.get())) {
         const Outcome chosen =
             record == garage.SelectedLocomotive() ? Outcome::Done() : garage.TrySelectLocomotive(record->uid);
         return chosen ? ui.EnterConsist() : ui.Say(chosen.message);

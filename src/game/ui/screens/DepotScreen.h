@@ -43,12 +43,15 @@ public:
 
     /// What is special about a locomotive, each feature after a comma.
     static std::string LocoExtras(const LocomotiveDefinition& definition);
+    /// Anchored and pivoted at the top left, `y` downward from the parent's top.
+    static void PlaceTL(const Component* component, float x, float y, float width, float height);
 
 private:
     using Record = std::shared_ptr<OwnedLocomotive>;
 
     std::shared_ptr<LocomotiveDefinition> BrowsedDef() const;
-    /// None for a locomotive that the player does not own.
+    /// The player's first locomotive of that kind; none for one that the player does not own.
+    static Record OwnedRecord(const LocomotiveDefinition* definition);
     Record BrowsedRecord() const;
     const UpgradeTrack* BrowsedTrack(std::size_t index) const;
     void Browse(int delta);
@@ -56,6 +59,7 @@ private:
 
     void UpdateMainButton(const Record& record, const LocomotiveDefinition& definition);
     void UpdateService(const Record& record, const LocomotiveDefinition& definition);
+    void UpdateUpgradeCards(const Record& record, const LocomotiveDefinition& definition);
     void UpdateRepair(const Record& record);
 
     void OnMainButton();

@@ -86,10 +86,22 @@ void MenuWindows::SetupWindow(UiWindow& window) {
     window.Owner().SetActive(false);
 }
 
+const char* MenuWindows::HintFor(const UiWindow& window) const {
+    const WindowTraits& traits = TraitsOf(view, window);
+    return traits.hintOnFirstOpening ? traits.hint : nullptr;
+}
+
+std::optional<Feature> MenuWindows::WindowFeature(const UiWindow* window) const {
+    return window ? TraitsOf(view, *window).gate : std::nullopt;
+}
+
+bool MenuWindows::GateWindow(const UiWindow& window) {
+    const std::optional<Feature> feature = WindowFeature(&window);
+    return !feature || ui.GateFeature(*feature);
+}
+
 void MenuWindows::OpenWindow(const Ref<UiWindow>& window) {
-    if (!window || !RailwayGame::IsReady()) return;
-    const WindowTraits& traits = TraitsOf(view, *window);
-    if (traits.gate && !ui.GateFeature(*traits.gate)) return;
+    if (!window || !RailwayGame::IsReady() || !GateWindow(*window)) return;
 
     const std::string source = std::exchange(shopSource, {});
     if (window == view.shopWindow && window != openWindow)
@@ -100,7 +112,7 @@ void MenuWindows::OpenWindow(const Ref<UiWindow>& window) {
     UiFade::Show(window->Owner());
     window->Owner().SetAsLastSibling();
     ui.Bodies().OnOpened(*window);
-    if (traits.hintOnFirstOpening) GameHints::Show(traits.hint);
+    if (const char* hint = HintFor(*window)) GameHints::Show(hint);
 
     if (!window->tabs.empty()) {
         window->SetTab(window->ActiveTab());

@@ -67,6 +67,12 @@ public:
     UiWindow* Open() const { return openWindow; }
     bool DailyWindowOpen() const;
 
+    /// The hint page that the window's first opening brings up; none for a window that needs no introduction.
+    const char* HintFor(const UiWindow& window) const;
+    /// The feature that has to be open before the window opens; none for a window that is always open.
+    std::optional<Feature> WindowFeature(const UiWindow* window) const;
+    /// Whether the window may open; when not, the player is told from which level it will.
+    bool GateWindow(const UiWindow& window);
     void OpenWindow(const Ref<UiWindow>& window);
     void OpenBaseTab(int tab);
     void CloseWindow(const Ref<UiWindow>& window);

@@ -226,7 +226,7 @@ void RailwayUI::OnUpdate() {
     Guidance().UpdateTutorial();
     GameHints::Tick();
     UpdateInput();
-    if (screen == Screen::Transition && Showcase().AdvanceFlight()) Depart();
+    if (screen == Screen::Transition && Showcase().UpdateTransition()) Depart();
     UpdatePause();
     GamePause::Enforce();
     Hud().UpdateDriveHud();

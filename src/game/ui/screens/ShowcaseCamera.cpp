@@ -139,7 +139,7 @@ bool ShowcaseCamera::BeginFlight() {
     return true;
 }
 
-bool ShowcaseCamera::AdvanceFlight() {
+bool ShowcaseCamera::UpdateTransition() {
     transitionT += Time::RealDelta() / departDuration;
     if (const Camera* camera = Camera::Main()) {
         const float eased = SmoothStep(0, 1, transitionT);

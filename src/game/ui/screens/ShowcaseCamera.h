@@ -23,7 +23,7 @@ public:
     /// False when there is no orbit to start from or no cab to fly to.
     bool BeginFlight();
     /// True once the flight is over.
-    bool AdvanceFlight();
+    bool UpdateTransition();
 
     /// Gives the camera back the pose that it had under its parent.
     void RestoreCamera();
