@@ -46,7 +46,8 @@ void BuildDailyWindow(UiParent parent, RailwayUI& ui) {
     window.title = bar.title;
     window.closeButton = bar.close;
     for (int day = 0; day < Days; ++day) {
-        const Placement at = At::Center({static_cast<float>(day - Days / 2) * DayPitch, 56}, DaySize);
+        const int fromMiddle = day - Days / 2;
+        const Placement at = At::Center({static_cast<float>(fromMiddle) * DayPitch, 56}, DaySize);
         window.cards.emplace_back(BuildDailyCard(panel, "Day" + std::to_string(day + 1), at));
     }
 

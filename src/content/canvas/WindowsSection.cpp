@@ -17,7 +17,8 @@ void AddDailyStrip(UiWindow& shop, DailyStripView& view) {
     shop.extra = Ui::Node(shop.content, "DailyStrip");
     Ui::Element(shop.extra).FixHeight(DaySize.y + TouchSize + 2 * Gap);
     for (int day = 0; day < Days; ++day) {
-        const Placement at = At::Top({static_cast<float>(day - Days / 2) * (DaySize.x + 16), -Gap}, DaySize);
+        const int fromMiddle = day - Days / 2;
+        const Placement at = At::Top({static_cast<float>(fromMiddle) * (DaySize.x + 16), -Gap}, DaySize);
         view.dailyCards.emplace_back(BuildDailyCard(shop.extra, "Day" + std::to_string(day + 1), at));
     }
     view.dailyClaimText = Ui::Label(shop.extra, "Hint", At::BottomBand(TouchSize), "", Body(26));

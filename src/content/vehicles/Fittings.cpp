@@ -108,7 +108,8 @@ void Lettering(Bodywork& work, std::u32string_view text, Vec3 center, float heig
     float x = -advance * static_cast<float>(text.size() - 1) / 2;
     const auto point = [&](char key) {
         const int index = key - '1';
-        return center + frame * Vec3(x + (index % 3 - 1) * height * 0.26f, (index / 3 - 1) * height / 2, -Proud);
+        const int column = index % 3 - 1, row = index / 3 - 1;
+        return center + frame * Vec3(x + column * height * 0.26f, row * height / 2, -Proud);
     };
     for (const char32_t letter : text) {
         const std::string_view keys = Glyphs.at(letter);

@@ -20,7 +20,8 @@ enum class Anchor {
 /// The place as a fraction of the box: (0, 0) is lower left, (1, 1) upper right.
 inline Vec2 AnchorPoint(Anchor anchor) {
     const int index = static_cast<int>(anchor);
-    return {0.5f * static_cast<float>(index % 3), 1 - 0.5f * static_cast<float>(index / 3)};
+    const int column = index % 3, row = index / 3;
+    return {0.5f * static_cast<float>(column), 1 - 0.5f * static_cast<float>(row)};
 }
 
 /// Distances inward from the four edges of a box: `8`, `{16, 8}` (sides, ends) or `{left, bottom, right, top}`.

@@ -92,7 +92,8 @@ SpritePtr Sprite::MakeShape(float side, float border, float cornerRadius, Covera
         Image bitmap(pixels, pixels, ClearWhite);
         for (int y = 0; y < pixels; ++y)
             for (int x = 0; x < pixels; ++x)
-                bitmap.At(x, y).a = static_cast<uint8_t>(255 * coverage(Vec2(x, y) + 0.5f - half, half, scale) + 0.5f);
+                bitmap.At(x, y).a =
+                    static_cast<uint8_t>(std::lround(255 * coverage(Vec2(x, y) + 0.5f - half, half, scale)));
         return bitmap;
     });
     sprite->cornerRadius = cornerRadius;
@@ -231,7 +232,9 @@ Image Sprite::Paint(int longSide) const {
 }
 
 Insets Sprite::BorderAt(int longSide) const {
-    if (isPanel) return static_cast<float>((longSide - PanelMiddle) / 2);
+    // A panel's corners are whole pixels; an odd pixel goes to the middle.
+    const int corner = (longSide - PanelMiddle) / 2;
+    if (isPanel) return static_cast<float>(corner);
     const float scale = static_cast<float>(longSide) / std::max(size.x, size.y);
     return {border.left * scale, border.bottom * scale, border.right * scale, border.top * scale};
 }

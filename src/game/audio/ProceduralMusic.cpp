@@ -16,7 +16,8 @@ constexpr std::array Bars{CMajor, AMinor, FMajor, GMajor, CMajor, EMinor, FMajor
 constexpr std::array Arpeggio{0, 1, 2, 1, 2, 1, 0, 1};  ///< notes of the chord
 
 constexpr int Octave = 12;
-constexpr std::size_t BarLength = 3 * Rate, PadLength = 79'380, BassLength = 29'767, PluckLength = 26'460;  ///< samples
+constexpr std::size_t BarLength = std::size_t{3} * Rate, PadLength = 79'380, BassLength = 29'767,
+                      PluckLength = 26'460;  ///< samples
 
 /// Hz
 double Midi(int note) {

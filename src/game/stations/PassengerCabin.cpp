@@ -122,7 +122,8 @@ void PassengerCabin::ReserveStandingPlace(Rider& rider, float entryZ, const Pass
     // The middle of the aisle fills first, then rows to its right and left in turn.
     float nearest = Infinity;
     for (int row = 0; nearest == Infinity; ++row) {
-        const float x = doors.aisle.x + (row + 1) / 2 * (row % 2 == 1 ? StandingRowGap : -StandingRowGap);
+        const int outward = (row + 1) / 2;  // row 0 in the aisle, then one gap out each side, then two, ...
+        const float x = doors.aisle.x + static_cast<float>(outward) * (row % 2 == 1 ? StandingRowGap : -StandingRowGap);
         for (int spot = 0; spot < perRow; ++spot) {
             const int slot = static_cast<int>(doors.seats.size()) + row * perRow + spot;
             const float z = from + usable * spot / (perRow - 1);

@@ -76,8 +76,9 @@ void PutStock(const Lot& lot, const Site& site, const std::vector<Recipe>& kinds
     auto& stock = row.Add<Game::StockPiles>();
     stock.factoryId = site.id;
     for (int i = 0; i < PileCount; ++i) {
-        const float z = (static_cast<float>(i / 2) + 0.5f) * (i % 2 ? -pitch : pitch);
-        stock.piles.push_back(&lot.Show(row.AddChild("Pile", {0, 0, z}), meshes[(i + i / 2) % meshes.size()]));
+        const int pair = i / 2;  // piles stand in pairs, one each side of the row
+        const float z = (static_cast<float>(pair) + 0.5f) * (i % 2 ? -pitch : pitch);
+        stock.piles.push_back(&lot.Show(row.AddChild("Pile", {0, 0, z}), meshes[(i + pair) % meshes.size()]));
     }
 }
 

@@ -22,7 +22,7 @@ bool CanJoin(const DrawBatch& a, const DrawBatch& b) {
 std::size_t Hash(const DrawBatch& batch) {
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
     const std::uint64_t mixed = bits(batch.shape.mesh) + 31 * bits(batch.shape.material) +
-                                7 * bits(batch.shape.tiling) + 131u * batch.shape.indices.first + batch.features;
+                                7 * bits(batch.shape.tiling) + 131ull * batch.shape.indices.first + batch.features;
     return (mixed * 0x9E3779B97F4A7C15u) >> 40;
 }
 

@@ -21,7 +21,7 @@ float PadlockSize(const UiRect& target) {
 
 /// A gold that lightens upward; the keyhole lets most of the background through.
 Color PadlockPixel(int column, int row) {
-    const float x = static_cast<float>(column) + 0.5f - LockPixels / 2;
+    const float x = static_cast<float>(column) + 0.5f - LockPixels / 2.f;
     const float y = static_cast<float>(row) + 0.5f;
     const float body = 4 - Length(glm::max(Vec2(std::abs(x) - 16, std::abs(y - 21) - 11), Vec2(0)));
     const float shackle = y >= 30 ? 3 - std::abs(Length(Vec2(x, y - 38)) - 13) : -1;
