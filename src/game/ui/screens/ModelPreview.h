@@ -30,10 +30,12 @@ struct WagonDefinition;
 class ModelPreview final : public Component {
 public:
     Vec3 studioPosition{0, -20000, 0};
-    int width = 480;  ///< pixels of every picture
+    /// Pixels of every picture: wide, like the photo slots of the cards, and sharp enough for a wide screen.
+    int width = 480;
     int height = 240;
     Color background = Color::Clear;
-    Vec3 viewDirection{1.4f, 0.45f, 1};  ///< from the model to the camera
+    /// From the model to the camera: a three-quarter view of the front, which faces +z.
+    Vec3 viewDirection{1.4f, 0.45f, 1};
 
     /// Made on first use.
     static ModelPreview& Instance();

@@ -32,6 +32,16 @@ Placement Underside() {
     return At::Fill({0, -8, 0, 8});
 }
 
+/// A glow that keeps its light close to the middle, so that the prize stands out of it.
+SpritePtr Glow() {
+    constexpr int Size = 128;
+    static const SpritePtr glow = Sprite::Generate(Size, Size, [](int x, int y) {
+        const float fromMiddle = Length(Vec2(x, y) + 0.5f - Size / 2.f) / (Size / 2.f);
+        return Color::White.WithAlpha(Square(Clamp01(1 - fromMiddle)));
+    });
+    return glow;
+}
+
 }  // namespace
 
 OfferPanel& OfferPanel::Build() {
@@ -55,7 +65,7 @@ OfferPanel& OfferPanel::Build() {
 void OfferPanel::BuildPrize() {
     hero = Ui::Node(panel, "Hero", At::Center({PrizeX, 10}, {460, 460}));
     rays = Ui::Picture(hero, "Rays", At::Center({}, {520, 520}), MakeSunburst(), {1, 0.85f, 0.45f, 0.28f}).Frame();
-    glow = Ui::Picture(hero, "Glow", At::Center({}, {400, 400}), Sprite::Glow());
+    glow = Ui::Picture(hero, "Glow", At::Center({}, {400, 400}), Glow());
     icon = Ui::Picture(hero, "Icon", At::Center({}, {250, 250}), nullptr);
     UiImage& tag = Rounded(panel, "Once", At::Center({PrizeX, -248}, {330, 54}), {0.55f, 0.25f, 0.85f});
     onceText = Label(tag, At::Fill({12, 0}), {.size = 24, .bold = true, .minSize = 16});
@@ -83,12 +93,13 @@ void OfferPanel::BuildTexts() {
 void OfferPanel::BuildButtons() {
     constexpr Vec2 Size{520, 116};
     buyRect = Ui::Node(panel, "Button", At::Bottom({240, 70}, Size));
-    Rounded(buyRect, "Under", Underside(), Green.Shaded(0.6f));
+    Rounded(buyRect, "Under", Underside(), Green * 0.6f);
     UiButton& buy = Ui::Button(buyRect, "Face", At::Fill(), {.color = Green, .radius = Radius});
     Rounded(buy, "Shine", At::TopBand(0.38f * Size.y, {12, 6}), {1, 1, 1, 0.16f});
     buyText = Label(buy, At::Fill(), {.size = 46, .bold = true}, 0.45f);
     buy.Clicked.Add(this, [this] { Accepted.Raise(); });
 
+    // Solid, since it stands below the panel, over the dimmed menu, whose own lettering would show through.
     UiButton& later = Ui::Button(Owner(), "Later", At::Center({0, -400}, {360, 70}), {.color = Navy, .radius = Radius});
     laterText = Label(later, At::Fill(), {.size = 30, .color = {0.8f, 0.84f, 0.92f, 0.85f}});
     later.Clicked.Add(this, [this] { Declined.Raise(); });
