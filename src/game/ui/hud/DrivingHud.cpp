@@ -21,6 +21,7 @@
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/PauseMenu.h"
 #include "game/ui/screens/RailwayUI.h"
+#include "game/ui/windows/WindowBodies.h"
 
 namespace Railway::Game {
 namespace {
@@ -50,6 +51,8 @@ void EaseRing(UiImage& ring, float share) {
 
 void DrivingHud::WireHud() {
     using enum TrainCommand;
+    // The season pass copies its columns from this one, which is never to be seen itself.
+    if (const Ref<PassColumn>& column = ui.Bodies().pass.view.passColumnTemplate) column->Owner().SetActive(false);
     if (view.driveHud) TrainHud::ExternalHud = true;
 
     const std::pair<Ref<UiButton>, TrainCommand> commands[] = {{view.touchReverse, Reverse},
