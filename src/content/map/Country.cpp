@@ -61,7 +61,8 @@ Country::Country(MapPlan mapPlan)
     for (const TownPlan& town : plan.towns) {
         const Vec2 low(town.farSide > 0 ? -town.farSide : TownSetback, -town.length / 2);
         const Vec2 high(TownSetback + town.depth, town.length / 2);
-        towns.push_back({town.id, town.kind, town.site, Area::Between(SiteNamed(town.site).frame, low, high)});
+        towns.push_back(
+            {town.id, town.kind, town.site, Area::Between(SiteNamed(town.site).frame, low, high), town.layout});
     }
     IndexTracks();
 

@@ -15,6 +15,7 @@ struct Town {
     std::string site;
     /// Level with its station and facing as the station's frame does.
     Area area;
+    VillageLayout layout;
 };
 
 struct Landmark {

@@ -1,6 +1,7 @@
 #include "content/map/Lot.h"
 
 #include "content/map/Shapes.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/world/Rotor.h"
 
@@ -42,6 +43,14 @@ Bounds Lot::Add(WorldCategory category, const Recipe& recipe) const {
 void Lot::Building(const Recipe& recipe) const {
     const Bounds box = Add(WorldCategory::Building, recipe);
     At(box.Center().x, box.Center().z).Raised(box.min.y).Collider(box.Size());
+}
+
+Object& Lot::Apart(std::string name, const Recipe& recipe) const {
+    const Bounds box = Measure(recipe);
+    map->cover.Reserve(Area::Between(frame, OnMap(box.min), OnMap(box.max)).Grown(TreeMargin));
+    Object& object = Show(Spawn(name), Scenery::Bake(name, recipe));
+    object.Add<BoxCollider>(box.Center(), box.Size());
+    return object;
 }
 
 void Lot::Pave(Vec2 low, Vec2 high, Color color, int layer) const {

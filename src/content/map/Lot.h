@@ -25,6 +25,8 @@ public:
 
     /// Seen from afar, casts a shadow, and stops cameras as the box that holds it.
     void Building(const Recipe& recipe) const;
+    /// The same, but an object of its own rather than a part of its cell, so that it can be hidden or moved.
+    Object& Apart(std::string name, const Recipe& recipe) const;
     /// The same, but open: nothing collides with it.
     void Structure(const Recipe& recipe) const { Add(WorldCategory::Building, recipe); }
     /// Seen only from nearby.

@@ -63,15 +63,26 @@ constexpr auto EnumNames(TownKind) {
     return std::array{"City", "Town", "Village"};
 }
 
+/// How a village's lanes run, so that no two villages on the line look alike.
+enum class VillageLayout {
+    Loop,    ///< a lane leaves the country road, passes the station and returns; houses all round
+    Green,   ///< the same, round a village green
+    Street,  ///< houses only along the country road and the way to the station; orchards behind them
+};
+constexpr auto EnumNames(VillageLayout) {
+    return std::array{"Loop", "Green", "Street"};
+}
+
 /// A level rectangle beside a station, on the side of its buildings.
 struct TownPlan {
     std::string id;
     TownKind kind = TownKind::Village;
     std::string site;
-    float depth = 200;   ///< metres away from the line
-    float length = 400;  ///< metres along it
-    float farSide = 0;   ///< metres by which it spreads across the line
-    JSON_FIELDS(id, kind, site, depth, length, farSide);
+    float depth = 200;                           ///< metres away from the line
+    float length = 400;                          ///< metres along it
+    float farSide = 0;                           ///< metres by which it spreads across the line
+    VillageLayout layout = VillageLayout::Loop;  ///< of a village
+    JSON_FIELDS(id, kind, site, depth, length, farSide, layout);
 };
 
 struct LandmarkPlan {

@@ -1,5 +1,8 @@
 #include "MapGame.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/HideOnPlatform.h"
 #include "game/photo/PhotoTarget.h"
 #include "game/stations/PlatformCrowd.h"
 #include "game/stations/StationFootpath.h"
@@ -76,6 +79,15 @@ void ExpectNineLandmarksInSight() {
                                                     "quarry", "church", "wind_turbines", "loco_monument"));
 }
 
+/// A store that forbids the church hides it whole, which it can only do if the church is not merged into its cell.
+void ExpectTheChurchHideable() {
+    const std::vector<HideOnPlatform*> hidden = Scene::FindAll<HideOnPlatform>();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden.front()->Owner().name, "Church");
+    EXPECT_TRUE(hidden.front()->Owner().Get<MeshRenderer>());
+    EXPECT_TRUE(hidden.front()->Owner().Get<BoxCollider>());
+}
+
 TEST(Sites, GiveTheGameWhatItLooksFor) {
     TestGame game(OnTheMap());
     game.Run(0.1f);
@@ -83,6 +95,7 @@ TEST(Sites, GiveTheGameWhatItLooksFor) {
     ExpectAPlatformAtEveryDoor();
     ExpectSafeWaysToTheStreet();
     ExpectNineLandmarksInSight();
+    ExpectTheChurchHideable();
 }
 
 }  // namespace

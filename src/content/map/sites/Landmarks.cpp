@@ -2,6 +2,7 @@
 #include "content/map/Hall.h"
 #include "content/map/Shapes.h"
 #include "content/map/sites/Sites.h"
+#include "game/core/HideOnPlatform.h"
 #include "game/photo/PhotoTarget.h"
 
 #include <algorithm>
@@ -177,7 +178,8 @@ void PutTvTower(const Lot& lot) {
 
 void PutChurch(const Lot& lot) {
     lot.Paint({-20, -20}, {20, 20}, Soil::Lawn);
-    lot.At(0, 0, 90).Building(DrawChurch);
+    // Some stores forbid it, so it stands apart from its cell for those builds to hide.
+    lot.At(0, 0, 90).Apart("Church", DrawChurch).Add<Game::HideOnPlatform>();
     lot.Pave({-20, -9}, {19, 9}, Hue::Flagstone);
     for (const float z : {-11.f, 11.f}) {
         PutLantern(lot.At(-12, z), Hue::Iron);

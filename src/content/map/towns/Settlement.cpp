@@ -20,7 +20,7 @@ Rect LandOf(const Place& frame, const Area& area) {
 }  // namespace
 
 Settlement::Settlement(MapBuild& map, const Town& town, const std::string& group)
-    : lot(map, group, map.country.SiteNamed(town.site).frame), extent(LandOf(lot.Frame(), town.area)),
+    : town(town), lot(map, group, map.country.SiteNamed(town.site).frame), extent(LandOf(lot.Frame(), town.area)),
       random(static_cast<std::uint64_t>(&town - map.country.towns.data()) + 1) {
     Take(map.country.SiteNamed(town.site).Layout().grounds);
     for (const Landmark& landmark : map.country.landmarks)

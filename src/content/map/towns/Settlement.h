@@ -19,6 +19,7 @@ using Developer = std::function<Parcel(RandomGenerator&, float room)>;
 /// lined with buildings blindly: whatever would stand on a road, a landmark or a neighbour is left out.
 class Settlement {
 public:
+    const Town& town;
     const Lot lot;
     const Rect extent;  ///< x, and z as y
     RandomGenerator random;

@@ -13,7 +13,10 @@ constexpr float LaneHalfWidth = 2.4f, Verge = 2.2f, Frontage = LaneHalfWidth + V
 constexpr float LaneHeight = 0.08f, PolePitch = 42;                                    ///< metres
 /// In the station's frame. The country road is the main street; the lane leaves it, passes the station and returns.
 constexpr float RoadX = 120, RoadFrontage = 9, StationLaneX = 34, LaneFrom = -104, LaneTo = 132, FarLaneX = -28;
-constexpr float Footway = 3;  ///< metres to each side of the way from the station to the road
+constexpr float Footway = 3;          ///< metres to each side of the way from the station to the road
+constexpr float OrchardSpacing = 10;  ///< metres between the fruit trees behind a street village's houses
+/// Inside the loop, beside the way from the station, clear of the shop on the corner.
+constexpr Rect GreenLand{StationLaneX + Frontage + 1, Footway + 6, 52, 72};
 
 void LayStationLane(Settlement& village) {
     const std::array<Vec2, 4> corners{
@@ -36,6 +39,24 @@ void FurnishMainStreet(Settlement& village) {
     AddStreet(lot.Map(), {lot.Point({FootpathX, LaneHeight, from}), lot.Point({FootpathX, LaneHeight, to})});
     for (const float z : Spread(to - from, PolePitch)) PutLampPole(lot.At(RoadX + 4.8f, z, -90));
     lot.At(RoadX + 8, 0, -90).Detail(Shelter);
+}
+
+/// Houses face the lane from inside the loop.
+void LineTheLoop(Settlement& village, float low, float high) {
+    const std::array<Vec2, 4> runs{{{low, LaneFrom - Frontage},
+                                    {LaneFrom + Frontage, -Footway},
+                                    {Footway, LaneTo - Frontage},
+                                    {LaneTo + Frontage, high - 1}}};
+    for (const Vec2 run : runs)
+        village.LineUp({StationLaneX + Frontage, run.x}, {StationLaneX + Frontage, run.y}, Homestead);
+}
+
+/// The walk from the station to the country road becomes the village street, lined on both sides.
+void LineTheStationWay(Settlement& village) {
+    const float from = StationLaneX, to = RoadX - 3 - LaneHalfWidth;
+    LayLane(village, {from, 0}, {to, 0});
+    village.LineUp({from, -Frontage}, {RoadX - RoadFrontage, -Frontage}, Homestead);
+    village.LineUp({RoadX - RoadFrontage, Frontage}, {from, Frontage}, Homestead);
 }
 
 }  // namespace
@@ -77,22 +98,26 @@ void SettleFarSide(Settlement& town, const Developer& developer) {
 
 void BuildVillage(Settlement& village) {
     constexpr std::array ShopColors{Hue::Green, Hue::Blue, Hue::Red, Hue::Teal};
-    const float low = village.extent.y, high = village.extent.Max().y;
+    const VillageLayout layout = village.town.layout;
     village.Take(Rect::Between({0, -Footway}, {RoadX, Footway}));
-    LayStationLane(village);
+    if (layout == VillageLayout::Street)
+        LineTheStationWay(village);
+    else
+        LayStationLane(village);
     FurnishMainStreet(village);
     village.Develop({RoadX - RoadFrontage - 8, 16}, 90, VillageShop(village.random.Pick(ShopColors)));
-
-    const std::array<Vec2, 4> runs{{{low, LaneFrom - Frontage},
-                                    {LaneFrom + Frontage, -Footway},
-                                    {Footway, LaneTo - Frontage},
-                                    {LaneTo + Frontage, high - 1}}};
-    for (const Vec2 run : runs) {
-        village.LineUp({StationLaneX + Frontage, run.x}, {StationLaneX + Frontage, run.y}, Homestead);
-        village.LineUp({RoadX - RoadFrontage, run.y}, {RoadX - RoadFrontage, run.x}, Homestead);
+    if (layout == VillageLayout::Green) {
+        LayOutPark(village, GreenLand);
+        village.Take(GreenLand);
     }
+
+    const float low = village.extent.y, high = village.extent.Max().y;
+    if (layout != VillageLayout::Street) LineTheLoop(village, low, high);
+    village.LineUp({RoadX - RoadFrontage, high - 1}, {RoadX - RoadFrontage, low}, Homestead);
     village.LineUp({RoadX + RoadFrontage, low + 30}, {RoadX + RoadFrontage, high - 30}, Homestead);
     SettleFarSide(village, Homestead);
+    if (layout == VillageLayout::Street)
+        village.PlantFreeLand(village.extent, OrchardSpacing, {TreeKind::Apple, TreeKind::Apple, TreeKind::Bush});
     village.PlantFreeLand(village.extent, 19,
                           {TreeKind::Apple, TreeKind::Birch, TreeKind::Birch, TreeKind::Oak, TreeKind::Bush});
 }
