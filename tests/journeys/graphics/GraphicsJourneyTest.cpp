@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Railway::Game {
 namespace {
 
@@ -200,6 +202,26 @@ TEST_F(GraphicsJourney, EveryBenchmarkSpotKeepsToItsBudget) {
             EXPECT_LE(worst.drawCalls, budget.drawCalls) << where;
             EXPECT_LE(worst.triangles, budget.triangles) << where;
         }
+    }
+}
+
+/// The map's pictures of the benchmark's spots: its own view of each on High, without the interface.
+TEST_F(GraphicsJourney, TheBenchmarkSpotsArePhotographedOnRequest) {
+    const char* folder = std::getenv("DOVRANA_PICTURES");
+    if (!folder) GTEST_SKIP() << "DOVRANA_PICTURES names no folder";
+    // The share of its turn at which each spot shows its best side.
+    const std::map<std::string, float> bestSide{{"city", 0.75f},    {"station", 0.125f}, {"throat", 0.25f},
+                                                {"town", 0.625f},   {"village", 0.375f}, {"industry", 0.3125f},
+                                                {"forest", 0.375f}, {"line", 0.625f}};
+    ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
+    GraphicsOptions::ApplyPreset(3);
+    for (const BenchmarkSpot& spot : BenchmarkRoute::FindSpots()) {
+        const auto side = bestSide.find(spot.id);
+        view.CameraObject().SetPose(spot.pos, spot.Look(side == bestSide.end() ? 0 : side->second));
+        view.HideCanvases();
+        game.Wait(2);
+        Picture("spot-" + spot.id);
+        EXPECT_TRUE(Files::Exists(Paths::Join(folder, "spot-" + spot.id + ".png"))) << spot.id;
     }
 }
 
