@@ -15,6 +15,8 @@ constexpr float GroveThreshold = 0.585f;
 constexpr float HighGround = 135;                      ///< metres; woods thicken and turn to conifers from here up
 constexpr float LoneTrees = 0.028f, BankTrees = 0.2f;  ///< the share of places that they take
 constexpr float BankWidth = 22;                        ///< metres
+/// The share of places that bushes take at the edge of a wood and inside it, where the floor would be bare without.
+constexpr float EdgeUndergrowth = 0.35f, DeepUndergrowth = 0.14f;
 constexpr float TrackClearing = 15, RoadClearing = 5, BridgeClearing = 60, TownClearing = 14;  ///< metres
 constexpr float SteepestWood = 0.85f;
 
@@ -87,7 +89,7 @@ std::vector<Tree> Woodland::TreesIn(Rect rect) const {
         if (toWater < BankWidth / 3 || !(inStand || luck < LoneTrees || toWater < BankWidth) || !HasRoom(point))
             continue;
 
-        const bool undergrowth = stand.density < 1 && random.Chance(0.35f);
+        const bool undergrowth = random.Chance(stand.density < 1 ? EdgeUndergrowth : DeepUndergrowth);
         const bool conifer = inStand && random.Chance(stand.conifers);
         const TreeKind kind = undergrowth ? TreeKind::Bush
                               : conifer   ? Conifer(point, random)
