@@ -210,9 +210,9 @@ TEST_F(GraphicsJourney, TheBenchmarkSpotsArePhotographedOnRequest) {
     const char* folder = std::getenv("DOVRANA_PICTURES");
     if (!folder) GTEST_SKIP() << "DOVRANA_PICTURES names no folder";
     // The share of its turn at which each spot shows its best side.
-    const std::map<std::string, float> bestSide{{"city", 0.75f},    {"station", 0.125f}, {"throat", 0.25f},
-                                                {"town", 0.625f},   {"village", 0.375f}, {"industry", 0.3125f},
-                                                {"forest", 0.375f}, {"line", 0.625f}};
+    const std::map<std::string, float> bestSide{{"city", 0.75f},   {"station", 0.125f}, {"throat", 0.25f},
+                                                {"town", 0.625f},  {"village", 0.375f}, {"industry", 0.3125f},
+                                                {"forest", 0.75f}, {"line", 0.625f}};
     ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
     GraphicsOptions::ApplyPreset(3);
     for (const BenchmarkSpot& spot : BenchmarkRoute::FindSpots()) {
