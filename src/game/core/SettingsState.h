@@ -36,21 +36,21 @@ struct SettingsState {
     // Graphics
     int graphicsQuality = -1;  ///< low, medium, high, minimal, ultra
     int graphicsVersion = 0;   ///< see SaveSystem::Migrate
-    float drawDistanceM = 0;
-    int drawDistance = -1;  ///< reserved
+    float drawDistanceM = 0;   ///< metres; below 300 is not yet set, and reads as 1000
+    int drawDistance = -1;     ///< reserved
     bool postProcessing = true;
-    float detailLevel = -1;
+    float detailLevel = -1;  ///< 0..1
     int gfxHdr = -1;
-    int gfxMsaa = -1;
+    int gfxMsaa = -1;    ///< samples a pixel; 0 is automatic too
     float gfxScale = 0;  ///< render scale; 0 = automatic
     int gfxShadows = -1;
-    int gfxTextures = -1;
+    int gfxTextures = -1;  ///< mip levels left out: 0 full, 1 half, 2 quarter resolution
     int gfxGrass = -1;
-    int gfxFps = -1;
-    float gfxTreeDist = -1;
-    int gfxAutoRes = -1;  ///< 0 forbids the automatic render scale
-    int tierVersion = 0;  ///< of the device tier rules last applied
-    bool lowMemoryDevice = false;
+    int gfxFps = -1;               ///< frames a second at most; 0 = no cap
+    float gfxTreeDist = -1;        ///< metres; 0 or less = the draw distance
+    int gfxAutoRes = -1;           ///< 0 forbids the automatic render scale
+    int tierVersion = 0;           ///< of the device tier rules last applied
+    bool lowMemoryDevice = false;  ///< the system has once said that memory runs short
 
     // Prompts that are not to be repeated
     bool graphicsMasterSeen = false;

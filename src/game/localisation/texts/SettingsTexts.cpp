@@ -56,7 +56,7 @@ constexpr Row Rows[] = {
     {"ui.settings.rules", "Правила вождения", "Driving rules"},
     {"ui.settings.penalties", "Штрафы (превышение, столкновения)", "Fines (speeding, collisions)"},
     {"ui.settings.events", "Случайные события в пути", "Random events on the way"},
-    {"ui.settings.detail", "Детализация вблизи", "Nearby detail"},
+    {"ui.settings.detail", "Детализация вблизи (трава, деревья)", "Nearby detail (grass, trees)"},
     {"ui.settings.detail_value", "{0}% · трава {1} м", "{0}% · grass {1} m"},
     {"ui.settings.cutout", "Весь экран (под вырезом камеры)", "Full screen (under the camera cutout)"},
     {"ui.settings.bad_weather", "Непогода (дождь, туман)", "Bad weather (rain, fog)"},
