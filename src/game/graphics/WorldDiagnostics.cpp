@@ -23,31 +23,13 @@
 namespace Railway::Game {
 namespace {
 
+using DiagnosticsTexts::Bad, DiagnosticsTexts::Good, DiagnosticsTexts::Notice;
+
 const StartupHook bootHook(StartupHook::AfterLoad, &WorldDiagnostics::Boot);
 
 constexpr int HoldFingers = 3;
 // Seconds
 constexpr float RefreshEvery = 0.5f, RecountEvery = 2, RecentFrames = 2;
-
-std::string Good(std::string_view text) {
-    return Format("<color=#6be36b>{0}</color>", text);
-}
-
-std::string Notice(std::string_view text) {
-    return Format("<color=#ffd75e>{0}</color>", text);
-}
-
-std::string Bad(std::string_view text) {
-    return Format("<color=#ff9a8a>{0}</color>", text);
-}
-
-/// "`subject` скопирован… и записан… в …", as far as that is true. `ending` agrees the verbs with the subject.
-std::string Delivered(std::string_view subject, std::string_view ending, bool copied, const std::string& path) {
-    const std::string clipboard = Format("скопирован{0} в буфер обмена", ending);
-    const std::string file = Format("записан{0} в {1}", ending, path);
-    if (!copied && path.empty()) return Bad(Format("{0} только в журнале.", subject));
-    return Good(Format("{0} {1}.", subject, !copied ? file : path.empty() ? clipboard : clipboard + " и " + file));
-}
 
 bool IdleInDepot() {
     const RailwayUI* ui = RailwayUI::Instance;
@@ -165,7 +147,7 @@ Routine WorldDiagnostics::ReportMemory() {
     co_await NextFrame();
     const MemoryReport report = MemoryReport::OfLoadedAssets();
     const Delivery sent = Publish(report.Text(), "mem.txt");
-    Say(Delivered("Память: отчёт", "", sent.copied, sent.path) + "\n" + report.Summary());
+    Say(DiagnosticsTexts::Delivered("Память: отчёт", "", sent.copied, sent.path) + "\n" + report.Summary());
 }
 
 WorldDiagnostics::Delivery WorldDiagnostics::Publish(std::string report, std::string_view fileName) {
@@ -196,7 +178,7 @@ void WorldDiagnostics::FinishBench() {
     const Delivery sent = Publish(results.Report(), "bench.txt");
     results.SendAnalytics();
     StopBench();
-    Say(Delivered("Тест завершён — таблица", "а", sent.copied, sent.path) + "\n" + results.Short());
+    Say(DiagnosticsTexts::Delivered("Тест завершён — таблица", "а", sent.copied, sent.path) + "\n" + results.Short());
 }
 
 void WorldDiagnostics::AbortBench() {

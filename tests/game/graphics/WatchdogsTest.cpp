@@ -3,6 +3,7 @@
 #include "engine/system/Files.h"
 #include "game/core/GamePause.h"
 #include "game/graphics/CrashWatch.h"
+#include "game/graphics/diagnostics/DiagnosticsTexts.h"
 #include "game/graphics/diagnostics/MemoryReport.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,23 @@ TEST(MemoryReport, AddsUpByKindFamilyAndCopy) {
     EXPECT_TRUE(Has(text, "Всего ресурсов: 12 МБ")) << text;
     EXPECT_TRUE(Has(text, "4.0 МБ     2 шт.       2 тыс.верш.  R/W 1 (3.0 МБ)  Rock\n")) << text;
     EXPECT_TRUE(text.ends_with("МБ):\n  Текстура|Bark|4194304 — 2 шт., 8.0 МБ\n")) << text;
+}
+
+TEST(DiagnosticsTexts, AReportIsSaidToBeCopiedOnlyWhenTheClipboardTookIt) {
+    const struct {
+        bool copied;
+        std::string path, said;
+    } cases[] = {
+        {true, "/data/mem.txt", "Отчёт скопирован в буфер обмена и записан в /data/mem.txt."},
+        {true, "", "Отчёт скопирован в буфер обмена."},
+        {false, "/data/mem.txt", "Отчёт записан в /data/mem.txt."},
+        {false, "", "Отчёт только в журнале."},
+    };
+    for (const auto& [copied, path, said] : cases) {
+        const std::string text = DiagnosticsTexts::Delivered("Отчёт", "", copied, path);
+        EXPECT_TRUE(Has(text, ">" + said + "<")) << text;
+        EXPECT_EQ(Has(text, "#ff9a8a"), !copied && path.empty()) << text;
+    }
 }
 
 }  // namespace

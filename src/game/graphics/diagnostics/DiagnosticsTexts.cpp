@@ -72,6 +72,25 @@ std::string GpuMs(const TimingAverage& timings) {
     return timings.Gpu() > 0 ? FormatNumber(timings.Gpu(), "0.0") : Missing;
 }
 
+std::string Good(std::string_view text) {
+    return Format("<color=#6be36b>{0}</color>", text);
+}
+
+std::string Notice(std::string_view text) {
+    return Format("<color=#ffd75e>{0}</color>", text);
+}
+
+std::string Bad(std::string_view text) {
+    return Format("<color=#ff9a8a>{0}</color>", text);
+}
+
+std::string Delivered(std::string_view subject, std::string_view ending, bool copied, const std::string& path) {
+    const std::string clipboard = Format("скопирован{0} в буфер обмена", ending);
+    const std::string file = Format("записан{0} в {1}", ending, path);
+    if (!copied && path.empty()) return Bad(Format("{0} только в журнале.", subject));
+    return Good(Format("{0} {1}.", subject, !copied ? file : path.empty() ? clipboard : clipboard + " и " + file));
+}
+
 std::string SettingsLine() {
     using Options = GraphicsOptions;
     return Format("{0}{1}, дальность {2:0} м, ", PresetNames[Options::UiLevel()], Options::HasCustom() ? " (свои)" : "",

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Railway::Game {
 
@@ -21,6 +22,15 @@ std::string GpuMs(const TimingAverage& timings);
 /// Neither ends with a line break.
 std::string SettingsLine();
 std::string DeviceLine();
+
+// The outcome of an action, in the colour that tells how it went
+std::string Good(std::string_view text);
+std::string Notice(std::string_view text);
+std::string Bad(std::string_view text);
+
+/// "`subject` скопирован… и записан в …", as far as either is true, for a report that went to the log in any case.
+/// `ending` agrees the verbs with the subject; `path` is empty when the file could not be written.
+std::string Delivered(std::string_view subject, std::string_view ending, bool copied, const std::string& path);
 
 /// The overlay's figures, a line each.
 std::string Stats(const FrameSamples& frames, const TimingAverage& timings);
