@@ -22,7 +22,7 @@ struct BenchmarkResults {
 
     std::vector<Row> rows;
     int loops = 1;
-    float seconds = 0;
+    float seconds = 0;  ///< of real time, settling included
 
     /// The record for "bench.txt".
     std::string Report() const;

@@ -10,7 +10,7 @@ struct BenchmarkSpot {
     std::string id;    ///< for analytics
     std::string name;  ///< for the report
     Vec3 pos;          ///< of the eye
-    float yaw = 0;
+    float yaw = 0;     ///< degrees about the vertical: 0 looks along +z, 90 along +x
 
     /// Where the camera looks once it has turned by this share of a circle.
     Quat Look(float turned) const;
