@@ -10,15 +10,31 @@ constexpr float SideWidth = 4, IslandWidth = 7;
 constexpr float SidePlatform = Main + PlatformGap + SideWidth / 2;
 constexpr float Island = Main + PlatformGap + IslandWidth / 2;
 constexpr float OuterPlatformTrack = 2 * Island - Main;
+constexpr float StopWayBack = Room + 15;  ///< metres from the centre of a stop to its crossovers
+
+/// The same link at the other end of the site, turned about its centre.
+constexpr SiteLayout::Link Mirrored(const SiteLayout::Link& link) {
+    return {{link.to.x, -link.to.y}, {link.from.x, -link.from.y}};
+}
 
 /// The layout with each of its links repeated at its other end.
 SiteLayout Symmetric(SiteLayout layout) {
-    for (const auto& [from, to] : std::vector(layout.links)) layout.links.push_back({{to.x, -to.y}, {from.x, -from.y}});
+    for (const SiteLayout::Link& link : std::vector(layout.links)) layout.links.push_back(Mirrored(link));
     return layout;
+}
+
+/// A crossover that only a train running against the traffic can take, back onto the track of its direction, with
+/// its nearer switch `nearEnd` metres from the centre toward `end` (+1 or -1). A train that turned back at the site
+/// so returns to its own track as soon as it has left the platforms.
+constexpr SiteLayout::Link WayBack(int end, float nearEnd) {
+    constexpr float Length = 60;
+    if (end > 0) return {{-Main, nearEnd}, {Main, nearEnd + Length}};
+    return {{-Main, -nearEnd - Length}, {Main, -nearEnd}};
 }
 
 SiteLayout Stop() {
     return {.levelRadius = 160,
+            .links = {WayBack(1, StopWayBack), WayBack(-1, StopWayBack)},
             .servedTracks = {Main, -Main},
             .platforms = {{SidePlatform, SideWidth, -1}, {-SidePlatform, SideWidth, 1}},
             .grounds = {-24, -140, 48, 280},
@@ -26,18 +42,21 @@ SiteLayout Stop() {
             .limitKmh = 60};
 }
 
+/// The crossovers only lead back to the track of one's own direction: one that led across to the other track would
+/// send a train against the traffic out of the station, or into it against a train that stands at its platform.
 SiteLayout Terminal() {
-    return Symmetric({.sidingName = "Station:",
-                      .levelRadius = 420,
-                      .sidings = {{OuterPlatformTrack, -Room, Room, 1}, {-OuterPlatformTrack, -Room, Room, -1}},
-                      .links = {{{OuterPlatformTrack, Room}, {Main, 210}},
-                                {{-OuterPlatformTrack, Room}, {-Main, 210}},
-                                {{Main, 225}, {-Main, 285}},
-                                {{-Main, 300}, {Main, 360}}},
-                      .servedTracks = {Main, -Main, OuterPlatformTrack, -OuterPlatformTrack},
-                      .platforms = {{Island, IslandWidth, 0}, {-Island, IslandWidth, 0}},
-                      .grounds = {-50, -160, 130, 320},
-                      .limitKmh = 50});
+    SiteLayout layout =
+        Symmetric({.sidingName = "Station:",
+                   .levelRadius = 420,
+                   .sidings = {{OuterPlatformTrack, -Room, Room, 1}, {-OuterPlatformTrack, -Room, Room, -1}},
+                   .links = {{{OuterPlatformTrack, Room}, {Main, 210}}, {{-OuterPlatformTrack, Room}, {-Main, 210}}},
+                   .servedTracks = {Main, -Main, OuterPlatformTrack, -OuterPlatformTrack},
+                   .platforms = {{Island, IslandWidth, 0}, {-Island, IslandWidth, 0}},
+                   .grounds = {-50, -160, 130, 320},
+                   .limitKmh = 50});
+    layout.links.push_back(WayBack(1, 300));
+    layout.links.push_back(WayBack(-1, 225));
+    return layout;
 }
 
 /// A crossover at each end lets trains of either direction through the loading loop without reversing.

@@ -7,6 +7,7 @@
 #include "game/trains/TrainSpawner.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Railway::Game {
 namespace {
@@ -16,6 +17,25 @@ constexpr float ClaimedSeconds = 30;   ///< of the player's travel
 constexpr float LeastClaim = 300;      ///< metres
 constexpr float Clearance = 90;        ///< metres before a junction at which the tracks are well apart
 constexpr float Overrun = 30;          ///< metres of that which a late stop may use
+
+/// The signal system's crossings by the segments that they lie on, built again whenever the list changes.
+struct CrossingIndex {
+    Ref<RailSignals> system;
+    std::size_t count = 0;
+    std::unordered_map<Ref<TrackSegment>, std::vector<TrackCrossing>> bySegment;
+
+    static const CrossingIndex& Of(RailSignals& signals) {
+        static CrossingIndex index;
+        const std::vector<TrackCrossing>& crossings = signals.crossings;
+        if (index.system == Ref<RailSignals>(signals) && index.count == crossings.size()) return index;
+        index = {signals, crossings.size(), {}};
+        for (const TrackCrossing& crossing : crossings) {
+            index.bySegment[crossing.a].push_back(crossing);
+            if (crossing.b != crossing.a) index.bySegment[crossing.b].push_back(crossing);
+        }
+        return index;
+    }
+};
 
 }  // namespace
 
@@ -35,10 +55,17 @@ float RightOfWay::DistanceToWait(const std::vector<TrackSpan>& route, float prog
         if (const auto at = TrackRoute::Locate(route, own, progress)) waitBefore(*at);
     };
     if (!RailSignals::Instance) return nearest;
-    for (const TrackCrossing& diamond : RailSignals::Instance->crossings) {
-        const TrackCursor a{diamond.a, diamond.da, 1}, b{diamond.b, diamond.db, 1};
-        cross(a, b);
-        cross(b, a);
+    // The map lists a crossing for every place where two tracks foul each other, so only those on the player's way
+    // are looked at.
+    const CrossingIndex& index = CrossingIndex::Of(*RailSignals::Instance);
+    for (const TrackSpan& span : playersWay.Spans()) {
+        const auto found = index.bySegment.find(span.segment);
+        if (found == index.bySegment.end()) continue;
+        for (const TrackCrossing& diamond : found->second) {
+            const TrackCursor a{diamond.a, diamond.da, 1}, b{diamond.b, diamond.db, 1};
+            if (diamond.b == span.segment) cross(a, b);
+            if (diamond.a == span.segment) cross(b, a);
+        }
     }
     return nearest;
 }

@@ -3,6 +3,7 @@
 #include "content/vehicles/VehicleModels.h"
 #include "engine/base/Random.h"
 #include "engine/support/LogCapture.h"
+#include "game/track/RailSignals.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainManager.h"
 #include "playtest/Playtest.h"
@@ -19,11 +20,27 @@ constexpr float Frame = 0.1f;                   ///< seconds
 constexpr float HardestBraking = 3;             ///< m/s²; anything sharper is an impact
 constexpr float VehicleWidth = 2.9f;            ///< metres
 constexpr float LongestBetweenArrivals = 2400;  ///< seconds; about two laps of a freight train
+constexpr float SignalSight = 900;              ///< metres
 
+/// Where the train is, and whether its front runs against the traffic of its track.
 std::string Where(const AiTrain& train) {
     const Vec3 place = train.Owner().Position();
-    return fmt::format("{:.0f} s: {} at ({:.0f}, {:.0f}) on {}", Time::Now(), train.Owner().name, place.x, place.z,
-                       train.Loco()->Vehicle()->BogieA().segment->Owner().name);
+    const auto consist = train.Consist();
+    const TrackCursor front = consist->EndCouplerCursor(train.MoveSign() > 0);
+    const int traffic = front.segment ? front.segment->trafficDirection : 0;
+    const bool wrongWay = traffic != 0 && front.direction != traffic;
+    return fmt::format("{:.0f} s: {} at ({:.0f}, {:.0f}) on {}{}", Time::Now(), train.Owner().name, place.x, place.z,
+                       front.segment ? front.segment->Owner().name : "nothing", wrongWay ? ", wrong way" : "");
+}
+
+/// The signal that a standing train waits at, and the train that keeps it red when there is only one.
+std::string WhatHolds(const AiTrain& train) {
+    const TrackCursor front = train.Consist()->EndCouplerCursor(train.MoveSign() > 0);
+    const SignalAhead next = RailSignals::Instance->NextSignal(front, SignalSight);
+    if (!next || next.signal->Aspect() != SignalAspect::Red) return "";
+    const AiTrain* cause = AiTraffic::Instance->FindByConsist(next.signal->RedCause().get());
+    return fmt::format(", {:.0f} m before a red {}{}", next.distance, next.signal->Owner().name,
+                       cause ? " held by " + Where(*cause) : "");
 }
 
 /// Whether the coupler that leads one train is inside the other. Nothing stops AI trains from crossing through each
@@ -71,17 +88,21 @@ private:
         const auto consist = train.Consist();
         const float before = std::exchange(log.speed, consist->Speed());
         const bool jolted = std::abs(before - log.speed) > HardestBraking * Frame + 0.2f;
-        const bool overlaps = std::ranges::any_of(TrainManager::Instance->Consists(), [&](const auto& other) {
+        const auto hit = std::ranges::find_if(TrainManager::Instance->Consists(), [&](const auto& other) {
             return other != consist && RunsInto(*consist, *other);
         });
-        if ((jolted || overlaps) && Time::Now() - std::exchange(log.collidedAt, Time::Now()) > 10)
-            collisions.push_back(
-                fmt::format("{}, {} at {:.0f} m/s", Where(train), jolted ? "jolt" : "overlap", before));
+        const bool overlaps = hit != TrainManager::Instance->Consists().end();
+        if ((jolted || overlaps) && Time::Now() - std::exchange(log.collidedAt, Time::Now()) > 10) {
+            const AiTrain* other = overlaps ? AiTraffic::Instance->FindByConsist(hit->get()) : nullptr;
+            collisions.push_back(fmt::format("{}, {} at {:.0f} m/s{}", Where(train), jolted ? "jolt" : "overlap",
+                                             before, other ? " into " + Where(*other) : ""));
+        }
         if (Time::Now() - log.arrivedAt > LongestBetweenArrivals) {
             starved.push_back(Where(train));
             log.arrivedAt = Time::Now();
         }
-        if (train.StuckSeconds() > AiTraffic::Instance->respawnAfterStuck) log.lastSeen = Where(train);
+        if (train.StuckSeconds() > AiTraffic::Instance->respawnAfterStuck)
+            log.lastSeen = Where(train) + WhatHolds(train);
     }
 
     std::vector<Log> logs;
@@ -140,8 +161,8 @@ TEST_P(TenAiTrains, KeepReachingTheirTargets) {
     EXPECT_THAT(errors.lines, testing::IsEmpty());
 }
 
-// Fails on today's layout: nothing signals a train that runs against the traffic, and a junction's signals turn red
-// only once the other train is on it. See docs/traffic.md.
+// Still fails: a train may pass a signal that turned red too late for it to stop, and two trains that face each other
+// on one track wait for each other until one is replaced. See docs/traffic.md.
 TEST_P(TenAiTrains, DISABLED_NeitherCollideNorJam) {
     EXPECT_THAT(dispatcher.collisions, testing::IsEmpty());
     EXPECT_THAT(dispatcher.replaced, testing::SizeIs(testing::Le(2)));

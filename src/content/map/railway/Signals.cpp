@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 namespace Railway::Content {
 
@@ -21,21 +22,30 @@ constexpr float MastClearance = 2.3f;  ///< metres from the axis of any track
 constexpr float ShiftStep = 10;        ///< metres by which a signal steps back from a place where it cannot stand
 
 /// Chooses where the signals of one main track stand. Places are chainages.
+///
+/// A train that reverses runs against the traffic until a crossover takes it back, so each place has a signal for
+/// either direction, and a stretch between two places is one block both ways: whoever enters it first holds the other
+/// at its end. The places for trains with the traffic come first; those that only a train against it needs are added
+/// where they do not crowd them. The signals for running against the traffic stand on the same outer side as the
+/// others, which puts them on the driver's left.
 class BlockPlanner {
 public:
     BlockPlanner(const Country& country, const RailLayout::Track& track)
-        : country(country), track(track), alignment(country.railway.lines[track.line].alignment),
-          sense(static_cast<float>(track.traffic)) {}
+        : country(country), track(track), alignment(country.railway.lines[track.line].alignment) {}
 
     /// The most needed first, since a signal is left out where it would crowd one that already stands.
     std::vector<float> Plan() {
-        for (const Site& site : country.railway.sites)
-            if (site.line == track.line && !site.Layout().platforms.empty()) Offer(site.chainage + sense * StarterAt);
-        for (const RailLayout::Junction& junction : country.railway.junctions)
-            if (junction.line == track.line) Offer(junction.chainage - sense * (JunctionReach + Overlap));
-        for (const Site& site : country.railway.sites)
-            if (site.line == track.line) ProtectSite(site);
-        SplitLongBlocks();
+        for (const int direction : {track.traffic, -track.traffic}) {
+            sense = static_cast<float>(direction);
+            for (const Site& site : country.railway.sites)
+                if (site.line == track.line && !site.Layout().platforms.empty())
+                    Offer(site.chainage + sense * StarterAt);
+            for (const RailLayout::Junction& junction : country.railway.junctions)
+                if (junction.line == track.line) Offer(junction.chainage - sense * (JunctionReach + Overlap));
+            for (const Site& site : country.railway.sites)
+                if (site.line == track.line) ProtectSite(site);
+            SplitLongBlocks();
+        }
         return places;
     }
 
@@ -63,7 +73,8 @@ private:
     }
 
     bool HasRoomForMast(float chainage) const {
-        const Vec2 mast = alignment.Point(chainage, track.offset + sense * RailSignal().sideOffset);
+        const Vec2 mast =
+            alignment.Point(chainage, track.offset + static_cast<float>(track.traffic) * RailSignal().sideOffset);
         return !country.railway.StructureAt(track.line, chainage, StructureMargin) &&
                country.NearestTrack(mast).distance > MastClearance &&
                country.NearestRoad(mast).distance > MastClearance;
@@ -80,12 +91,176 @@ private:
     const Country& country;
     const RailLayout::Track& track;
     const Alignment& alignment;
-    const float sense;
+    float sense = 1;  ///< of the trains that the place being offered is for
     std::vector<float> places;
 };
 
-void AddSignal(MapBuild& map, Object& parent, const RailLayout::Track& track, float chainage, int direction,
-               bool dwarf) {
+/// Where one signal stands on the plain layout: `direction` is +1 for trains that run towards the segment's end.
+struct Placed {
+    int segment;
+    float distance;
+    int direction;
+    bool withTraffic;  ///< not one for trains that run against the traffic of the track
+};
+
+/// Where two tracks come too close for two trains: the two legs beyond a switch, and the four arms of a diamond.
+///
+/// A block signal sees only its own block, so two trains may pass the signals on either side of a junction at the
+/// same moment and meet on it. Each conflict is therefore given to the signal system as a set of crossings: a block
+/// that runs over the conflict on one track watches every other leg of it, from the conflict back to the signals that
+/// guard that leg. A train that has passed one of those signals so holds the others at red before it reaches the
+/// junction, while a train that waits at one of them holds nobody, unless it waits on the main line where lines meet
+/// (see `Watch`).
+class ConflictPlanner {
+public:
+    ConflictPlanner(const RailLayout& railway, const std::vector<Placed>& signals, float guard)
+        : railway(railway), signals(signals), guard(guard), ends(railway.nodes.size()) {
+        for (int i = 0; i < std::ssize(railway.segments); ++i) {
+            ends[railway.segments[i].startNode].push_back({i, true});
+            ends[railway.segments[i].endNode].push_back({i, false});
+        }
+    }
+
+    std::vector<RailLayout::Diamond> Plan() {
+        for (int node = 0; node < std::ssize(ends); ++node) {
+            for (const int side : {0, 1}) {
+                std::vector<End> legs;
+                for (const End& end : ends[node])
+                    if (SideOf(node, end) == side) legs.push_back(end);
+                for (size_t i = 0; i < legs.size(); ++i)
+                    for (size_t j = i + 1; j < legs.size(); ++j) {
+                        // Through tracks come before the tracks that branch off them.
+                        const Leg one = Into(std::min(legs[i], legs[j], BySegment)),
+                                  other = Into(std::max(legs[i], legs[j], BySegment));
+                        const bool junction = SegmentOf(one.segment).line != SegmentOf(other.segment).line;
+                        Watch({&one, 1}, {&other, 1}, junction ? Approach : 0);
+                    }
+            }
+        }
+        for (const auto& [a, b] : railway.diamonds) {
+            const Leg aArms[] = {{a.segment, a.distance, 1}, {a.segment, a.distance, -1}};
+            const Leg bArms[] = {{b.segment, b.distance, 1}, {b.segment, b.distance, -1}};
+            Watch(aArms, bArms, Approach);
+        }
+        return std::move(found);
+    }
+
+private:
+    struct End {
+        int segment;
+        bool atStart;
+    };
+    /// From a point of a segment, one way along it.
+    struct Leg {
+        int segment;
+        float distance;
+        int direction;
+    };
+    struct Piece {
+        int segment;
+        float low, high;
+    };
+
+    static constexpr float Reach = 250;        ///< metres of a leg that are watched at most, short of its signals
+    static constexpr float Approach = 450;     ///< metres before a main track's signal in which a train could not stop
+    static constexpr float ShortOfSignal = 3;  ///< metres; a train that waits at the signal stands beyond it
+    static constexpr int LongestWalk = 12;     ///< segments
+
+    const RailLayout::Segment& SegmentOf(int index) const { return railway.segments[index]; }
+
+    /// The side of the node on which the segment leaves it.
+    int SideOf(int node, const End& end) const {
+        const TrackCurve& curve = SegmentOf(end.segment).curve;
+        const Vec3 leaving = end.atStart ? curve.GetPose(0).forward : -curve.GetPose(curve.Length()).forward;
+        return Dot(leaving, railway.nodes[node].forward) > 0 ? 0 : 1;
+    }
+
+    static bool BySegment(const End& one, const End& other) { return one.segment < other.segment; }
+
+    Leg Into(const End& end) const {
+        return {end.segment, end.atStart ? 0 : SegmentOf(end.segment).curve.Length(), end.atStart ? 1 : -1};
+    }
+
+    /// Each leg of one track against each of the other. The first track is the main one: where lines meet, its
+    /// trains are seen from `approach` metres before its signals, as far as they need to stop at line speed, so that
+    /// a train on the other track is held before it sets off for the conflict and never stops a main-line train that
+    /// is already too near to stop. Within a station the speed limits keep that distance short.
+    void Watch(std::span<const Leg> main, std::span<const Leg> other, float approach) {
+        for (const Leg& near : main)
+            for (const Leg& far : other) {
+                WatchFrom(near, far, 0);
+                WatchFrom(far, near, approach);
+            }
+    }
+
+    void WatchFrom(const Leg& conflict, const Leg& watched, float approach) {
+        std::vector<Piece> pieces;
+        Walk(watched, Reach, approach, 0, pieces);
+        for (const Piece& piece : pieces) {
+            const int points = std::max(1, CeilToInt((piece.high - piece.low) / (2 * guard)));
+            const float step = (piece.high - piece.low) / static_cast<float>(points);
+            for (int k = 0; k < points; ++k)
+                Add({{conflict.segment, conflict.distance}, {piece.segment, piece.low + step * (k + 0.5f)}});
+        }
+    }
+
+    void Add(const RailLayout::Diamond& crossing) {
+        const auto same = [&](const RailLayout::Diamond& other) {
+            return other.a.segment == crossing.a.segment && other.b.segment == crossing.b.segment &&
+                   std::abs(other.a.distance - crossing.a.distance) < 1 &&
+                   std::abs(other.b.distance - crossing.b.distance) < 1;
+        };
+        if (crossing.a.segment != crossing.b.segment && std::ranges::none_of(found, same)) found.push_back(crossing);
+    }
+
+    /// Along the track from the leg's point until `left` metres are used up or a signal faces back towards it, and
+    /// past the first such signal for `beyond` metres more when it is one for trains that run with the traffic. Beyond
+    /// that signal only the same track counts: the approach of its trains, not the tracks that branch off it, where a
+    /// waiting train would hold the conflict for nothing.
+    void Walk(const Leg& leg, float left, float beyond, int depth, std::vector<Piece>& pieces) const {
+        const RailLayout::Segment& segment = SegmentOf(leg.segment);
+        const float sign = static_cast<float>(leg.direction);
+        float room = std::min(left, leg.direction > 0 ? segment.curve.Length() - leg.distance : leg.distance);
+        std::vector<std::pair<float, bool>> facing;
+        for (const Placed& signal : signals) {
+            const float along = (signal.distance - leg.distance) * sign;
+            if (signal.segment == leg.segment && signal.direction == -leg.direction && along >= 0 && along < room)
+                facing.emplace_back(along, signal.withTraffic);
+        }
+        std::ranges::sort(facing);
+        for (const auto& [along, withTraffic] : facing) {
+            if (beyond > 0 && withTraffic) {
+                left = along + beyond;
+                beyond = -1;
+            } else if (beyond >= 0) {
+                left = std::max(0.f, along - ShortOfSignal);
+                break;
+            }
+        }
+        room = std::min(room, left);
+        const float to = leg.distance + sign * room;
+        if (room > 0) pieces.push_back({leg.segment, std::min(leg.distance, to), std::max(leg.distance, to)});
+        if (room >= left || depth >= LongestWalk) return;
+
+        const int node = leg.direction > 0 ? segment.endNode : segment.startNode;
+        const int arrivedOn = SideOf(node, {leg.segment, leg.direction < 0});
+        const auto sameTrack = [&](const End& next) {
+            return !SegmentOf(next.segment).IsLink() && SegmentOf(next.segment).line == segment.line;
+        };
+        for (const End& next : ends[node])
+            if (next.segment != leg.segment && SideOf(node, next) != arrivedOn && (beyond >= 0 || sameTrack(next)))
+                Walk(Into(next), left - room, beyond, depth + 1, pieces);
+    }
+
+    const RailLayout& railway;
+    const std::vector<Placed>& signals;
+    const float guard;
+    std::vector<std::vector<End>> ends;  ///< by node
+    std::vector<RailLayout::Diamond> found;
+};
+
+Placed AddSignal(MapBuild& map, Object& parent, const RailLayout::Track& track, float chainage, int direction,
+                 bool dwarf) {
     const RailLayout::Point point = map.country.railway.Locate(track.line, chainage, track.offset).value();
     const Vec3 position = map.country.railway.segments[point.segment].curve.GetPosition(point.distance);
     auto& signal = parent.AddChild(fmt::format("Signal {}", parent.Children().size()), position).Add<RailSignal>();
@@ -93,17 +268,20 @@ void AddSignal(MapBuild& map, Object& parent, const RailLayout::Track& track, fl
     signal.distance = point.distance;
     signal.direction = direction;
     signal.dwarf = dwarf;
+    if (direction != track.traffic && track.traffic != 0) signal.sideOffset = -signal.sideOffset;
+    return {point.segment, point.distance, direction, direction == track.traffic || track.traffic == 0};
 }
 
 /// A dwarf signal at each end by which trains leave the siding.
-void SignalSiding(MapBuild& map, Object& parent, const RailLayout::Track& track) {
+void SignalSiding(MapBuild& map, Object& parent, const RailLayout::Track& track, std::vector<Placed>& placed) {
     constexpr float Setback = SiteLayout::StandingRoom - StarterAt;
     const RailLayout& railway = map.country.railway;
     for (const int direction : {1, -1}) {
         const float chainage = direction > 0 ? track.to - Setback : track.from + Setback;
         const RailLayout::Segment& last = railway.segments[railway.Locate(track.line, chainage, track.offset)->segment];
         const bool leadsOn = railway.nodes[direction > 0 ? last.endNode : last.startNode].segments > 1;
-        if (leadsOn && track.traffic != -direction) AddSignal(map, parent, track, chainage, direction, true);
+        if (leadsOn && track.traffic != -direction)
+            placed.push_back(AddSignal(map, parent, track, chainage, direction, true));
     }
 }
 
@@ -111,16 +289,21 @@ void SignalSiding(MapBuild& map, Object& parent, const RailLayout::Track& track)
 
 void BuildSignals(MapBuild& map) {
     Object& parent = map.root.AddChild("Signals");
+    std::vector<Placed> placed;
     for (const RailLayout::Track& track : map.country.railway.tracks) {
         if (!track.IsMain()) {
-            SignalSiding(map, parent, track);
+            SignalSiding(map, parent, track, placed);
             continue;
         }
         for (const float chainage : BlockPlanner(map.country, track).Plan())
-            AddSignal(map, parent, track, chainage, track.traffic, false);
+            for (const int direction : {track.traffic, -track.traffic})
+                placed.push_back(AddSignal(map, parent, track, chainage, direction, false));
     }
     auto& system = parent.Add<RailSignals>();
-    for (const auto& [a, b] : map.country.railway.diamonds)
+    std::vector<RailLayout::Diamond> crossings = map.country.railway.diamonds;
+    std::ranges::move(ConflictPlanner(map.country.railway, placed, system.crossingGuard).Plan(),
+                      std::back_inserter(crossings));
+    for (const auto& [a, b] : crossings)
         system.crossings.push_back({map.segments[a.segment], a.distance, map.segments[b.segment], b.distance});
 }
 
