@@ -47,6 +47,20 @@ TEST_F(Effects, ALineBlendsItsColoursAndFacesTheCameraOrLiesFlat) {
     EXPECT_TRUE(IsNear(At({0, 0.4f, 0}), Color::Black));
 }
 
+TEST_F(Effects, LinesOfOneMaterialShareACallAndStillCoverFromFarToNear) {
+    const auto material = Material::Unlit();
+    for (const auto& [height, depth, color] : {std::tuple(0.f, 3.f, Blue), {1.f, 2.f, Green}, {0.f, 1.f, Red}}) {
+        LineRenderer& line = Object::Create("Line").Add<LineRenderer>();
+        line.SetMaterial(material);
+        line.SetPoints({{-1, height, depth}, {1, height, depth}});
+        line.startColor = line.endColor = color;
+    }
+    const Image image = Shot();
+    EXPECT_EQ(Graphics::Stats()->drawCalls, 1);
+    EXPECT_TRUE(IsNear(PixelAt(image, camera, {0, 0, 1}), Red));
+    EXPECT_TRUE(IsNear(PixelAt(image, camera, {0.9f, 1, 2}), Green));
+}
+
 TEST_F(Effects, TextIsAnchoredMeasuredAndHiddenByWhatIsInFront) {
     TextMesh& text = Object::Create("Sign").Add<TextMesh>(
         "ab\nc",

@@ -107,6 +107,29 @@ TEST_F(Lighting, LampsLightOnlyWhatTheyReach) {
     EXPECT_NEAR(BrightnessAt({}), dark, 0.01f);
 }
 
+TEST_F(Lighting, CopiesOnBothSidesOfTheShadowDistanceAndOfALampsReachShareACall) {
+    Quality::Shadows = true;
+    Quality::Pipeline.shadowDistance = 20;
+    camera.Owner().SetPose({0, 2, -10}, {});
+    const auto material = Material::Lit();
+    Put(Primitive::Cube, {0, 2, 50}, material, Vec3(6)).shadows = ShadowCasting::Off;
+    const Vec3 farFace{0, 2, 47}, nearFace{0, 1, -0.5f};
+    const Color alone = PixelAt(Shot(), camera, farFace);
+    const int calls = Graphics::Stats()->drawCalls;
+
+    Put(Primitive::Cube, {0, 1, 0}, material).shadows = ShadowCasting::Off;
+    const Color unlit = PixelAt(Shot(), camera, nearFace);
+    EXPECT_EQ(Graphics::Stats()->drawCalls, calls) << "one within the shadows";
+    Light& lamp = Object::Create("Lamp").Add<Light>(LightType::Point);
+    lamp.Owner().SetPosition({0, 1, -2});
+    lamp.intensity = 25;
+    lamp.range = 3;
+    const Image both = Shot();
+    EXPECT_EQ(Graphics::Stats()->drawCalls, calls) << "one lit by the lamp";
+    EXPECT_TRUE(IsNear(PixelAt(both, camera, farFace), alone, 0.5f / 255)) << "the far copy looks as it did alone";
+    EXPECT_GT(Brightness(PixelAt(both, camera, nearFace)), Brightness(unlit) + 0.05f);
+}
+
 TEST_F(Lighting, EmissionShowsWhereTheVerticesAllowIt) {
     LightOutdoors(Hour::Night);
     MeshData house;

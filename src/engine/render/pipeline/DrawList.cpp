@@ -12,18 +12,41 @@ namespace Engine {
 namespace {
 
 constexpr int Vacant = -1;
+constexpr int Joined = -1;  ///< the first instance of a batch that another's call draws
 constexpr std::size_t SmallestTable = 256;
 constexpr float GlossyFrom = 0.5f;
 
+/// Shadows fade out before the shadow distance and a lamp gives nothing beyond its reach, so these features change no
+/// pixel of a copy that stands where they were not asked for. Copies that differ only in them share one call that has
+/// them all: otherwise a shape would cost a call on each side of the shadow distance and of every lamp's reach.
+constexpr unsigned WhereItStands = Shader::Shadowed | Shader::SoftShadows | Shader::Lamplit;
+
 bool CanJoin(const DrawBatch& a, const DrawBatch& b) {
-    return a.shape == b.shape && a.features == b.features && a.mirrored == b.mirrored;
+    return a.shape == b.shape && (a.features & ~WhereItStands) == (b.features & ~WhereItStands) &&
+           a.mirrored == b.mirrored;
 }
 
 std::size_t Hash(const DrawBatch& batch) {
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
     const std::uint64_t mixed = bits(batch.shape.mesh) + 31 * bits(batch.shape.material) +
-                                7 * bits(batch.shape.tiling) + 131ull * batch.shape.indices.first + batch.features;
+                                7 * bits(batch.shape.tiling) + 131ull * batch.shape.indices.first +
+                                (batch.features & ~WhereItStands);
     return (mixed * 0x9E3779B97F4A7C15u) >> 40;
+}
+
+bool SameCopy(const Gl::Instance& a, const Gl::Instance& b) {
+    return a.rowX == b.rowX && a.rowY == b.rowY && a.rowZ == b.rowZ && a.color == b.color;
+}
+
+/// Whether a batch of the stream can be drawn by the call before it, which is also of the stream and whose triangles
+/// end where the batch's begin.
+bool JoinsStreamed(const DrawBatch& before, const Gl::Instance& beforeCopy, const DrawBatch& batch,
+                   const Gl::Instance& copy) {
+    return !before.shape.mesh && before.shape.material == batch.shape.material &&
+           before.shape.tiling == batch.shape.tiling &&
+           (before.features & ~WhereItStands) == (batch.features & ~WhereItStands) &&
+           before.mirrored == batch.mirrored && SameCopy(beforeCopy, copy) &&
+           before.shape.indices.first + before.shape.indices.count == batch.shape.indices.first;
 }
 
 unsigned FeaturesOf(const Material& material, const DrawPlace& place) {
@@ -90,6 +113,7 @@ void DrawList::Add(const DrawShape& shape, const Gl::Instance& instance, const D
         index = BatchFor(wanted);
 
     DrawBatch& batch = batches[index];
+    batch.features |= wanted.features;
     ++batch.instanceCount;
     batch.distanceSquared = std::min(batch.distanceSquared, wanted.distanceSquared);
     arrivals.push_back({instance, index});
@@ -155,22 +179,48 @@ void DrawList::SortBatches() {
 
 void DrawList::Finish() {
     SortBatches();
+    streamedInstance.assign(batches.size(), nullptr);
+    for (const Arrival& arrival : arrivals)
+        if (!batches[arrival.batch].shape.mesh) streamedInstance[arrival.batch] = &arrival.instance;
+
+    // The stream's triangles are laid out again in the order of drawing, so that neighbours can share a call.
+    drawnStream.clear();
     ordered.clear();
     opaqueCount = 0;
     int nextInstance = 0;
+    const Gl::Instance* lastStreamed = nullptr;  ///< the copy of the last batch, when it is of the stream
     for (int index : order) {
         DrawBatch& batch = batches[index];
-        batch.firstInstance = nextInstance;
-        nextInstance += batch.instanceCount;
-        if (!ordered.empty() && CanJoin(ordered.back(), batch))
-            ordered.back().instanceCount += batch.instanceCount;
-        else
-            ordered.push_back(batch);
+        const Gl::Instance* streamed = streamedInstance[index];
+        if (streamed) {
+            const auto from = stream.indices.begin() + batch.shape.indices.first;
+            batch.shape.indices.first = static_cast<int>(drawnStream.size());
+            drawnStream.insert(drawnStream.end(), from, from + batch.shape.indices.count);
+        }
+        if (streamed && lastStreamed && JoinsStreamed(ordered.back(), *lastStreamed, batch, *streamed)) {
+            ordered.back().shape.indices.count += batch.shape.indices.count;
+            ordered.back().features |= batch.features;
+            batch.firstInstance = Joined;
+        } else {
+            batch.firstInstance = nextInstance;
+            nextInstance += batch.instanceCount;
+            if (!ordered.empty() && CanJoin(ordered.back(), batch)) {
+                ordered.back().instanceCount += batch.instanceCount;
+                ordered.back().features |= batch.features;
+            } else {
+                ordered.push_back(batch);
+                lastStreamed = streamed;
+            }
+        }
         if (!batch.shape.material->IsBlended()) opaqueCount = ordered.size();
     }
+    stream.indices.swap(drawnStream);
 
     if (instances.size() < arrivals.size()) instances.resize(arrivals.size());
-    for (const Arrival& arrival : arrivals) instances[batches[arrival.batch].firstInstance++] = arrival.instance;
+    for (const Arrival& arrival : arrivals) {
+        int& slot = batches[arrival.batch].firstInstance;
+        if (slot != Joined) instances[slot++] = arrival.instance;
+    }
 }
 
 }  // namespace Engine

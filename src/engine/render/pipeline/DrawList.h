@@ -107,6 +107,8 @@ private:
     std::vector<int> order;
     std::vector<DrawBatch> ordered;
     std::vector<Gl::Instance> instances;
+    std::vector<const Gl::Instance*> streamedInstance;  ///< by batch; none for those of a mesh
+    std::vector<std::uint32_t> drawnStream;
     std::size_t opaqueCount = 0;
 };
 
