@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-constexpr float LargestPatch = 32;  ///< metres
+/// Metres. A patch is a draw call, and the tufts of its far side that are past their reach shrink away in the shader,
+/// so a larger patch costs only vertices.
+constexpr float LargestPatch = 64;
 constexpr float TuftsPerSquareMetre = 1.1f;
 constexpr float ShortestReach = 0.25f;  ///< of the grass distance; up to here every tuft stands
 constexpr float SteepestGround = 0.8f;  ///< the least y of its normal
