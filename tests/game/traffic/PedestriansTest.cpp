@@ -1,9 +1,12 @@
+#include "engine/render/Mesh.h"
 #include "game/stations/PeopleKit.h"
 #include "game/traffic/CityWalkers.h"
 #include "game/traffic/RouteWalkers.h"
 #include "game/world/ByQuality.h"
 #include "game/world/TimeOfDay.h"
 #include "support/LivingWorld.h"
+
+#include <set>
 
 namespace Railway::Game {
 namespace {
@@ -32,6 +35,19 @@ TEST_F(Pedestrians, TheirNumberFollowsTheHourAndTheyKeepToTheStreets) {
     camera.SetPosition({400, 0, 0});
     game.Run(0.1f);
     EXPECT_THAT(Shown(town, "Pedestrian"), SizeIs(0));
+}
+
+TEST_F(Pedestrians, FarAwayTheyStopStridingAndThoseOfOneJacketShareAShape) {
+    const Mesh& stride = *PeopleKit::Walking(3, 1);
+    EXPECT_EQ(&stride.ForDistance(Square(10.f)), &stride);
+    EXPECT_EQ(&stride.ForDistance(Square(60.f)), PeopleKit::Standing(3).get());
+    std::set<const Mesh*> distant;
+    for (int variant = 0; variant < PeopleKit::Variants; ++variant) {
+        const Mesh& shape = PeopleKit::Walking(variant, 1)->ForDistance(Square(1000.f));
+        EXPECT_LT(shape.TriangleCount(), PeopleKit::Standing(variant)->TriangleCount() / 3);
+        distant.insert(&shape);
+    }
+    EXPECT_LT(distant.size(), PeopleKit::Variants / 2 + 1);
 }
 
 TEST_F(Pedestrians, APassengerWalksOnFromWhereHeJoinedUntilTheCameraLooksAway) {
