@@ -13,9 +13,11 @@ namespace Engine {
 namespace {
 
 constexpr int HeaviestVote = 15;
-constexpr float LargestLeaf = 80;    ///< metres
-constexpr float SplitWithin = 0.9f;  ///< of a square's own width
-constexpr float CrispWithin = 300;   ///< metres; further out a texel of the colour map is smaller than a pixel
+constexpr float LargestLeaf = 80;  ///< metres
+/// Of a square's own width. A square's tolerance shrinks with this, so the error on screen stays the same whatever it
+/// is, and a lower value draws the ground in fewer and larger squares, each meshed more finely.
+constexpr float SplitWithin = 0.7f;
+constexpr float CrispWithin = 300;  ///< metres; further out a texel of the colour map is smaller than a pixel
 /// Radians of allowed error for each unit of `Terrain::pixelError`.
 constexpr float ErrorAngle = 0.00028f;
 constexpr float SkirtPerTolerance = 8;  ///< a neighbour can be two levels coarser, and the tolerance is approximate
