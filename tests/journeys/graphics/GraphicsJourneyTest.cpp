@@ -183,7 +183,7 @@ TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
 
 TEST_F(GraphicsJourney, EveryBenchmarkSpotKeepsToItsBudget) {
     const struct { int preset, drawCalls, triangles; } budgets[] = {{3, 400, 400'000}, {0, 200, 120'000}};
-    const int headings = Playtest::LongRuns() ? 8 : 2;
+    const int headings = Playtest::LongRuns() ? 8 : 4;
     const ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
     for (const auto& budget : budgets) {
         GraphicsOptions::ApplyPreset(budget.preset);
