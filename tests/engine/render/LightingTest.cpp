@@ -128,6 +128,11 @@ TEST_F(Lighting, CopiesOnBothSidesOfTheShadowDistanceAndOfALampsReachShareACall)
     EXPECT_EQ(Graphics::Stats()->drawCalls, calls) << "one lit by the lamp";
     EXPECT_TRUE(IsNear(PixelAt(both, camera, farFace), alone, 0.5f / 255)) << "the far copy looks as it did alone";
     EXPECT_GT(Brightness(PixelAt(both, camera, nearFace)), Brightness(unlit) + 0.05f);
+
+    // Where many copies would be shaded for nothing, the call is cheaper than the pixels.
+    for (int i = 0; i < 32; ++i) Put(Primitive::Cube, {i - 16.f, 2, 60}, material).shadows = ShadowCasting::Off;
+    Shot();
+    EXPECT_EQ(Graphics::Stats()->drawCalls, calls + 1);
 }
 
 TEST_F(Lighting, EmissionShowsWhereTheVerticesAllowIt) {

@@ -17,20 +17,33 @@ constexpr std::size_t SmallestTable = 256;
 constexpr float GlossyFrom = 0.5f;
 
 /// Shadows fade out before the shadow distance and a lamp gives nothing beyond its reach, so these features change no
-/// pixel of a copy that stands where they were not asked for. Copies that differ only in them share one call that has
-/// them all: otherwise a shape would cost a call on each side of the shadow distance and of every lamp's reach.
+/// pixel of a copy that stands where they were not asked for. Otherwise a shape would cost a call on each side of the
+/// shadow distance and of every lamp's reach.
 constexpr unsigned WhereItStands = Shader::Shadowed | Shader::SoftShadows | Shader::Lamplit;
+/// Batches that differ only in those features are drawn as one when no more copies than this would be shaded for them
+/// in vain: a software rasteriser pays for every feature in every pixel.
+constexpr int FewCopies = 32;
 
 bool CanJoin(const DrawBatch& a, const DrawBatch& b) {
+    return a.shape == b.shape && a.features == b.features && a.mirrored == b.mirrored;
+}
+
+/// Whether the two would be one batch but for where their copies stand.
+bool AlikeButWhere(const DrawBatch& a, const DrawBatch& b) {
     return a.shape == b.shape && (a.features & ~WhereItStands) == (b.features & ~WhereItStands) &&
            a.mirrored == b.mirrored;
+}
+
+/// The copies that would be shaded for features that they do not need, were the two drawn as one.
+int CopiesInVain(const DrawBatch& a, const DrawBatch& b) {
+    const unsigned both = a.features | b.features;
+    return (both != a.features ? a.instanceCount : 0) + (both != b.features ? b.instanceCount : 0);
 }
 
 std::size_t Hash(const DrawBatch& batch) {
     const auto bits = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
     const std::uint64_t mixed = bits(batch.shape.mesh) + 31 * bits(batch.shape.material) +
-                                7 * bits(batch.shape.tiling) + 131ull * batch.shape.indices.first +
-                                (batch.features & ~WhereItStands);
+                                7 * bits(batch.shape.tiling) + 131ull * batch.shape.indices.first + batch.features;
     return (mixed * 0x9E3779B97F4A7C15u) >> 40;
 }
 
@@ -43,8 +56,7 @@ bool SameCopy(const Gl::Instance& a, const Gl::Instance& b) {
 bool JoinsStreamed(const DrawBatch& before, const Gl::Instance& beforeCopy, const DrawBatch& batch,
                    const Gl::Instance& copy) {
     return !before.shape.mesh && before.shape.material == batch.shape.material &&
-           before.shape.tiling == batch.shape.tiling &&
-           (before.features & ~WhereItStands) == (batch.features & ~WhereItStands) &&
+           before.shape.tiling == batch.shape.tiling && before.features == batch.features &&
            before.mirrored == batch.mirrored && SameCopy(beforeCopy, copy) &&
            before.shape.indices.first + before.shape.indices.count == batch.shape.indices.first;
 }
@@ -113,7 +125,6 @@ void DrawList::Add(const DrawShape& shape, const Gl::Instance& instance, const D
         index = BatchFor(wanted);
 
     DrawBatch& batch = batches[index];
-    batch.features |= wanted.features;
     ++batch.instanceCount;
     batch.distanceSquared = std::min(batch.distanceSquared, wanted.distanceSquared);
     arrivals.push_back({instance, index});
@@ -171,13 +182,47 @@ void DrawList::GrowTable() {
     for (std::size_t i = 0; i < batches.size(); ++i) SlotFor(batches[i]) = static_cast<int>(i);
 }
 
+void DrawList::JoinAcrossPlaces() {
+    const auto key = [&](int index) {
+        const DrawShape& shape = batches[index].shape;
+        return std::tuple(shape.mesh, shape.indices.first, shape.material, shape.tiling, batches[index].mirrored);
+    };
+    order.clear();
+    for (int index = 0; index < std::ssize(batches); ++index)
+        if (batches[index].shape.mesh && !batches[index].shape.material->IsBlended()) order.push_back(index);
+    std::ranges::sort(order, {}, key);
+
+    joinedInto.resize(batches.size());
+    std::iota(joinedInto.begin(), joinedInto.end(), 0);
+    for (auto first = order.begin(); first != order.end();) {
+        const auto end = std::find_if(first, order.end(), [&](int index) { return key(index) != key(*first); });
+        for (auto into = first; into != end; ++into) {
+            DrawBatch& kept = batches[*into];
+            for (auto other = into + 1; other != end && kept.instanceCount > 0; ++other) {
+                DrawBatch& joined = batches[*other];
+                if (joined.instanceCount == 0 || !AlikeButWhere(kept, joined) || CopiesInVain(kept, joined) > FewCopies)
+                    continue;
+                kept.features |= joined.features;
+                kept.instanceCount += joined.instanceCount;
+                kept.distanceSquared = std::min(kept.distanceSquared, joined.distanceSquared);
+                joined.instanceCount = 0;
+                joinedInto[*other] = *into;
+            }
+        }
+        first = end;
+    }
+    for (Arrival& arrival : arrivals) arrival.batch = joinedInto[arrival.batch];
+}
+
 void DrawList::SortBatches() {
-    order.resize(batches.size());
-    std::iota(order.begin(), order.end(), 0);
+    order.clear();
+    for (int index = 0; index < std::ssize(batches); ++index)
+        if (batches[index].instanceCount > 0) order.push_back(index);
     std::ranges::stable_sort(order, [&](int a, int b) { return DrawnBefore(batches[a], batches[b]); });
 }
 
 void DrawList::Finish() {
+    if (!forShadows) JoinAcrossPlaces();
     SortBatches();
     streamedInstance.assign(batches.size(), nullptr);
     for (const Arrival& arrival : arrivals)
@@ -199,14 +244,12 @@ void DrawList::Finish() {
         }
         if (streamed && lastStreamed && JoinsStreamed(ordered.back(), *lastStreamed, batch, *streamed)) {
             ordered.back().shape.indices.count += batch.shape.indices.count;
-            ordered.back().features |= batch.features;
             batch.firstInstance = Joined;
         } else {
             batch.firstInstance = nextInstance;
             nextInstance += batch.instanceCount;
             if (!ordered.empty() && CanJoin(ordered.back(), batch)) {
                 ordered.back().instanceCount += batch.instanceCount;
-                ordered.back().features |= batch.features;
             } else {
                 ordered.push_back(batch);
                 lastStreamed = streamed;

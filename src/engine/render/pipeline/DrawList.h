@@ -94,6 +94,8 @@ private:
     int BatchFor(const DrawBatch& wanted);
     void GrowTable();
     int& SlotFor(const DrawBatch& wanted);
+    /// Draws as one the opaque batches that differ only in where their copies stand, where that costs little.
+    void JoinAcrossPlaces();
     void SortBatches();
 
     const View* view = nullptr;
@@ -107,6 +109,7 @@ private:
     std::vector<int> order;
     std::vector<DrawBatch> ordered;
     std::vector<Gl::Instance> instances;
+    std::vector<int> joinedInto;                        ///< by batch: the batch that draws its copies
     std::vector<const Gl::Instance*> streamedInstance;  ///< by batch; none for those of a mesh
     std::vector<std::uint32_t> drawnStream;
     std::size_t opaqueCount = 0;
