@@ -6,8 +6,8 @@
 /// freely while they play.
 namespace Railway::Game::SoundSynth {
 
-inline constexpr std::size_t LoopLength = 2 * Waveforms::Rate;  ///< samples
-inline constexpr std::size_t LoopFade = Waveforms::Rate / 4;    ///< samples over which noise is joined to itself
+inline constexpr std::size_t LoopLength = std::size_t{2} * Waveforms::Rate;  ///< samples
+inline constexpr std::size_t LoopFade = Waveforms::Rate / 4;  ///< samples over which noise is joined to itself
 
 struct Tone {
     double hz;
