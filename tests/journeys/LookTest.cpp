@@ -5,6 +5,7 @@
 #include "game/stations/BoardingCamera.h"
 #include "game/stations/CargoManager.h"
 #include "game/stations/PassengerDoors.h"
+#include "game/stations/PlatformCrowd.h"
 #include "game/stations/StationSign.h"
 #include "game/stations/StockPiles.h"
 #include "game/track/LevelCrossing.h"
@@ -140,8 +141,9 @@ TEST_F(Look, TheTrackAndItsSignalsCrossingsAndSwitches) {
         15, [] { return RailSwitch::Focused && AheadOf(RailSwitch::Focused->Owner().Position()) < 45; }, 240);
     RailSwitch* railSwitch = RailSwitch::Focused.Get();
     const Vec3 node = railSwitch->Owner().Position();
-    const auto switchShot = [&](const char* name) {
+    const auto switchShot = [&](const std::string& name) {
         From(node - Ahead() * 22.f + Right() * 6.f + Axis::Up * 9.f, node + Ahead() * 6.f, name);
+        From(node - Ahead() * 4.f + Axis::Up * 7.f, node + Ahead() * 12.f, name + "_above");
     };
     switchShot("switch");
     const int before = railSwitch->activeIndex;
@@ -192,6 +194,13 @@ TEST_F(Look, AWreckAndItsEffects) {
 TEST_F(Look, PassengersBoardingAtAStop) {
     const Vec3 front = Front().Position();
     From(front + Ahead() * 5.f - Right() * 14.f + Axis::Up * 6.f, front - Ahead() * 25.f, "platform_crowd");
+    int crowdShots = 0;
+    for (const PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+        const Vec3 at = crowd->Owner().Position();
+        if (Length(at - front) > 300) continue;
+        From(at + Axis::Up * 12.f + Ahead() * 20.f + Right() * Dot(at - front, Right()) * 1.5f, at,
+             Format("crowd_{0}", crowdShots++));
+    }
     player.Use(Player::Doors);
     player.Until(BoardingCamera::Active, 10, "the mirror");
     player.Wait(1.5);
