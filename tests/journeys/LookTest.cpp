@@ -125,6 +125,7 @@ TEST_F(Look, TheTrackAndItsSignalsCrossingsAndSwitches) {
     ASSERT_TRUE(crossing->IsClosed());
     const Vec3 road = crossing->Owner().Position();
     From(road - Ahead() * 14.f - Right() * 16.f + Axis::Up * 5.f, road, "crossing_closed");
+    From(road - Ahead() * 3.f - Right() * 18.f + Axis::Up * 1.5f, road, "crossing_from_the_road");
     const Vec3 front = Front().Position();
     From(front + Ahead() * 6.f + Axis::Up * 1.7f, front + Ahead() * 30.f, "track");
 
@@ -168,6 +169,11 @@ TEST_F(Look, HeadlightsAtNight) {
     From(front + Ahead() * 14.f + Right() * 4.f + Axis::Up * 2.5f, front + Axis::Up * 1.8f, "headlights");
     From(front + Ahead() * 10.f - Right() * 12.f + Axis::Up * 2.f, front + Ahead() * 30.f, "headlights_beam");
     Shoot("night_cab");
+    const auto closedRoad = [](LevelCrossing& crossing) { return !crossing.pedestrian && crossing.IsClosed(); };
+    if (const LevelCrossing* crossing = Nearest<LevelCrossing>(closedRoad, 80)) {
+        const Vec3 road = crossing->Owner().Position();
+        From(road - Ahead() * 10.f - Right() * 12.f + Axis::Up * 3.f, road, "night_crossing");
+    }
     TimeOfDay::Set(TimeOfDay::Day);
 }
 
