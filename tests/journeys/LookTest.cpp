@@ -90,6 +90,7 @@ protected:
         Shoot(name);
         holder.DestroyNow();
     }
+    void ShowTheCrowds(const std::string& prefix);
     void Shoot(const std::string& name) { play.Shot(Format("{0}/look_{1}.png", folder, name)); }
 
     template <class T> static T* Nearest(const std::function<bool(T&)>& wanted, float within = Sight) {
@@ -197,16 +198,23 @@ TEST_F(Look, AWreckAndItsEffects) {
     }
 }
 
-TEST_F(Look, PassengersBoardingAtAStop) {
+/// Looks down on each platform near the train, and along it at a person's height.
+void Look::ShowTheCrowds(const std::string& prefix) {
     const Vec3 front = Front().Position();
-    From(front + Ahead() * 5.f - Right() * 14.f + Axis::Up * 6.f, front - Ahead() * 25.f, "platform_crowd");
-    int crowdShots = 0;
+    From(front + Ahead() * 5.f - Right() * 14.f + Axis::Up * 6.f, front - Ahead() * 25.f, prefix + "platform_crowd");
+    int shots = 0;
     for (const PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
         const Vec3 at = crowd->Owner().Position();
         if (Length(at - front) > 300) continue;
         From(at + Axis::Up * 12.f + Ahead() * 20.f + Right() * Dot(at - front, Right()) * 1.5f, at,
-             Format("crowd_{0}", crowdShots++));
+             Format("{0}crowd_{1}_above", prefix, shots));
+        From(at + Ahead() * 30.f + Axis::Up * 2.5f, at - Ahead() * 10.f + Axis::Up * 1.2f,
+             Format("{0}crowd_{1}", prefix, shots++));
     }
+}
+
+TEST_F(Look, PassengersBoardingAtAStop) {
+    ShowTheCrowds("");
     player.Use(Player::Doors);
     player.Until(BoardingCamera::Active, 10, "the mirror");
     player.Wait(1.5);
@@ -247,6 +255,16 @@ TEST_F(Look, TheTrainCloseUp) {
              Format("vehicle_{0}", index));
         ++index;
     }
+}
+
+TEST_F(Look, ACrowdAtTheTerminal) {
+    driver.DriveTo("central_station");
+    player.Wait(2);
+    ShowTheCrowds("central_");
+    player.Use(Player::Doors);
+    player.Until(BoardingCamera::Active, 10, "the mirror");
+    player.Wait(1.5);
+    Shoot("central_mirror");
 }
 
 TEST_F(Look, TheStationWindowAtTheBase) {
