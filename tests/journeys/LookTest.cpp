@@ -157,10 +157,21 @@ TEST_F(Look, TheTrackAndItsSignalsCrossingsAndSwitches) {
     player.Wait(1);
 }
 
-TEST_F(Look, HeadlightsAtNight) {
+TEST_F(Look, TheTrainCloseUpByDayAndItsHeadlightsAtNight) {
     const float leave = Time::Now() + 15;
     Roll(
         10, [&] { return Time::Now() > leave; }, 30);
+    int index = 0;
+    for (const Ref<RailVehicle>& vehicle : Consist().Vehicles()) {
+        const Vec3 middle = vehicle->Owner().Position();
+        for (const float side : {1.f, -1.f})
+            From(middle + Right() * side * 5.f + Ahead() * 3.f + Axis::Up * 0.9f, middle + Axis::Up * 0.6f,
+                 Format("wheels_{0}_{1}", index, side > 0 ? "right" : "left"));
+        From(middle + Right() * 9.f + Ahead() * 14.f + Axis::Up * 4.f, middle + Axis::Up * 1.5f,
+             Format("vehicle_{0}", index));
+        ++index;
+    }
+
     TimeOfDay::Set(TimeOfDay::Night);
     if (!LocoHeadlights::On()) play.Press(Key::L);
     player.Wait(1);
@@ -239,22 +250,6 @@ TEST_F(Look, PassengersBoardingAtAStop) {
     player.Use(Player::Doors);
     player.Wait(3);
     From(overAisle, aisleEnd, "seated_all");
-}
-
-TEST_F(Look, TheTrainCloseUp) {
-    const float leave = Time::Now() + 12;
-    Roll(
-        10, [&] { return Time::Now() > leave; }, 30);
-    int index = 0;
-    for (const Ref<RailVehicle>& vehicle : Consist().Vehicles()) {
-        const Vec3 middle = vehicle->Owner().Position();
-        for (const float side : {1.f, -1.f})
-            From(middle + Right() * side * 5.f + Ahead() * 3.f + Axis::Up * 0.9f, middle + Axis::Up * 0.6f,
-                 Format("wheels_{0}_{1}", index, side > 0 ? "right" : "left"));
-        From(middle + Right() * 9.f + Ahead() * 14.f + Axis::Up * 4.f, middle + Axis::Up * 1.5f,
-             Format("vehicle_{0}", index));
-        ++index;
-    }
 }
 
 TEST_F(Look, ACrowdAtTheTerminal) {
