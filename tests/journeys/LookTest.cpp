@@ -13,6 +13,7 @@
 #include "game/track/RailSwitch.h"
 #include "game/track/TrackNavigator.h"
 #include "game/traffic/AiTraffic.h"
+#include "game/traffic/RouteGuide.h"
 #include "game/trains/DerailService.h"
 #include "game/trains/LocoHeadlights.h"
 #include "game/trains/LocomotiveController.h"
@@ -91,6 +92,13 @@ protected:
         holder.DestroyNow();
     }
     void ShowTheCrowds(const std::string& prefix);
+    /// Turns the train round first if the way there lies behind it, as a player would.
+    void Travel(const std::string& site) {
+        player.ChooseTarget(site);
+        if (RouteGuide::NeedsReverse()) play.Press(Key::R);
+        player.Wait(1);
+        driver.DriveTo(site);
+    }
     void Shoot(const std::string& name) { play.Shot(Format("{0}/look_{1}.png", folder, name)); }
 
     template <class T> static T* Nearest(const std::function<bool(T&)>& wanted, float within = Sight) {
@@ -253,7 +261,7 @@ TEST_F(Look, PassengersBoardingAtAStop) {
 }
 
 TEST_F(Look, ACrowdAtTheTerminal) {
-    driver.DriveTo("central_station");
+    Travel("central_station");
     player.Wait(2);
     ShowTheCrowds("central_");
     player.Use(Player::Doors);
@@ -263,7 +271,7 @@ TEST_F(Look, ACrowdAtTheTerminal) {
 }
 
 TEST_F(Look, TheStationWindowAtTheBase) {
-    driver.DriveTo("player_base");
+    Travel("player_base");
     player.Wait(2);
     ASSERT_TRUE(Widgets::IsShown(RailwayUI::Instance->Windows().view.stationWindow));
     Shoot("base_window");
