@@ -74,9 +74,10 @@ void BuildMenuWindows(UiParent parent, RailwayUI& ui) {
     windows.researchCardSize = {752, 290};
 }
 
-/// The train may move while it is up, so it is not modal, and it leaves the driving controls free.
+/// The train may move while it is up, so it is not modal, and it leaves the driving controls free: its foot clears the
+/// second row of round buttons, whose inner end it spans on a wide screen.
 void BuildStationWindow(UiParent parent, RailwayUI& ui) {
-    constexpr float HalfWidth = 530, AboveControls = 250, BelowTopBar = TopBarHeight + 14;
+    constexpr float HalfWidth = 530, AboveControls = 300, BelowTopBar = TopBarHeight + 14;
     MenuWindowsView& view = ui.Windows().view;
 
     view.stationCollapsed =

@@ -18,6 +18,7 @@
 #include "game/ui/hud/TrainHud.h"
 #include "game/ui/kit/HoldButton.h"
 #include "game/ui/kit/UiBar.h"
+#include "game/ui/kit/Widgets.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/PauseMenu.h"
 #include "game/ui/screens/RailwayUI.h"
@@ -127,6 +128,9 @@ void DrivingHud::UpdateDriveHud() {
     UpdateCaptions(*now.loco);
     UpdateConsistText(*now.loco);
     switchCard->UpdateSwitchWidget(SwitchAhead(), now.touch);
+    // The station window stands over the card's corner, and a guidance banner pushes it down far enough that the
+    // card would peek out above it, cut through its text.
+    if (Widgets::IsShown(ui.Windows().view.stationWindow)) switchCard->Hide();
 }
 
 void DrivingHud::UpdateTouchControls(const Situation& now) const {
