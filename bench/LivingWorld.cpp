@@ -42,6 +42,9 @@ constexpr float EventAhead = 300;     ///< metres in front of the player's train
 constexpr float CameraHeight = 12;    ///< metres above the middle of the town
 constexpr int TimedFrames = 30 * 60;  ///< half a minute
 constexpr double SettleSeconds = 60;  ///< for the traffic and the people to spread out
+constexpr int PlayerLevel = 10;       ///< past the first, which knows neither weather nor night nor events
+/// Real seconds for the rain to come. The weather fades by the real clock, which a playtest outruns.
+constexpr float RainComesIn = 0.1f;
 
 template <class... Kinds> void SetAllEnabled(bool enabled) {
     const auto set = [&](const auto& components) {
@@ -68,7 +71,7 @@ std::vector<double> TimeFrames() {
     return frames;
 }
 
-/// Cows on the line in front of the player's train, as the game would put them there.
+/// Cows on the line in front of the player's train: the game measures the train's approach to them every frame.
 void PutAnEventAhead() {
     const LocomotiveController& locomotive = *TrainSpawner::DeployedLocomotive();
     const bool frontIsA = locomotive.ForceSign() > 0;
@@ -83,11 +86,14 @@ void PutAnEventAhead() {
 void RushHourInRain(benchmark::State& state, const char* town) {
     Playtest game({.online = false});
     game.Until([] { return TrainSpawner::DeployedConsist() != nullptr; }, 30, "the player's train");
-    RailwayGame::Instance->State().tutorial.done = true;
-    RailwayGame::Instance->State().settings.showHints = false;
+    GameState& saved = RailwayGame::Instance->State();
+    saved.tutorial.done = true;
+    saved.settings.showHints = false;
+    saved.profile.level = PlayerLevel;
     GraphicsOptions::ApplyPreset(GraphicsOptions::MaxUiLevel);
     TimeOfDay::Set(TimeOfDay::Morning);
     Weather::Instance->rainShare = 1;
+    Weather::Instance->transition = RainComesIn;
     Weather::SetBadWeatherChance(1);
     Weather::Instance->Begin(Weather::Kind::Rain);
     const ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
@@ -112,6 +118,7 @@ void RushHourInRain(benchmark::State& state, const char* town) {
         state.counters["still_ms"] = still[still.size() / 2];
         state.counters["p99_frame_ms"] = alive[alive.size() * 99 / 100];
         state.counters["event"] = TrackEvents::HasEvent() ? 1 : 0;
+        state.counters["rain"] = Weather::RainAmount();
     }
     state.counters["trains"] = static_cast<double>(AiTraffic::Instance->Trains().size());
     state.counters["vehicles"] =
