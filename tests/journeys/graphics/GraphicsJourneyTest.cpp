@@ -8,6 +8,7 @@
 #include "engine/system/Screen.h"
 #include "game/core/GamePause.h"
 #include "game/core/GameState.h"
+#include "game/core/GroundHeight.h"
 #include "game/core/RailwayGame.h"
 #include "game/graphics/GraphicsMaster.h"
 #include "game/graphics/GraphicsOptions.h"
@@ -16,8 +17,14 @@
 #include "game/graphics/WorldDiagnostics.h"
 #include "game/graphics/diagnostics/BenchmarkRoute.h"
 #include "game/localisation/Loc.h"
+#include "game/traffic/CityTram.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
+#include "game/world/FieldMachines.h"
+#include "game/world/SpotterGroup.h"
+#include "game/world/Spotters.h"
+#include "game/world/TimeOfDay.h"
+#include "game/world/Weather.h"
 #include "playtest/Playtest.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +210,66 @@ TEST_F(GraphicsJourney, EveryBenchmarkSpotKeepsToItsBudget) {
             EXPECT_LE(worst.triangles, budget.triangles) << where;
         }
     }
+}
+
+/// The living world's pictures: a tram in the morning rush, a harvest, spotters, rain, fog and the city at night.
+TEST_F(GraphicsJourney, TheLivingWorldIsPhotographedOnRequest) {
+    const char* folder = std::getenv("DOVRANA_PICTURES");
+    if (!folder) GTEST_SKIP() << "DOVRANA_PICTURES names no folder";
+    RailwayGame::Instance->State().profile.level = 10;  // the first level knows only clear days
+    ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
+    GraphicsOptions::ApplyPreset(3);
+    Weather::Instance->transition = 1;  // seconds, for each spell to show at once
+    const auto look = [&](Vec3 eye, Vec3 target, float settle, const std::string& name) {
+        view.CameraObject().SetPose(eye, LookRotation(target - eye));
+        view.HideCanvases();
+        game.Wait(settle);
+        if (name.empty()) return;
+        Picture(name);
+        EXPECT_TRUE(Files::Exists(Paths::Join(folder, name + ".png"))) << name;
+    };
+    // From above the pavement, behind and beside the first tram. The traffic gathers round the camera meanwhile.
+    const auto street = [&](float settle, const std::string& name) {
+        const Object& tram = *Scene::Find<CityTram>()->trams.front().sections.front();
+        const auto behind = [&](float wait, const std::string& shot) {
+            look(tram.TransformPoint({-5, 6, -32}), tram.TransformPoint({0, 1, 12}), wait, shot);
+        };
+        behind(settle, {});
+        behind(0.1f, name);
+    };
+
+    TimeOfDay::Set(TimeOfDay::Morning);
+    street(30, "life-tram");
+
+    const FieldMachines& machines = *Scene::Find<FieldMachines>();
+    const auto wheat = std::ranges::find(machines.fields, FieldMachines::Kind::Wheat, &FieldMachines::Field::kind);
+    ASSERT_NE(wheat, machines.fields.end());
+    Vec3 field = AtHeight(wheat->area.Center(), 0);
+    field.y = GroundHeight::At(field + Axis::Up * 500.f, 0);
+    view.CameraObject().SetPosition(field + Axis::Up * 30.f);
+    game.Wait(5);
+    const Object* combine = machines.Owner().Find("Combine");
+    ASSERT_TRUE(combine);
+    look(combine->TransformPoint({-14, 6, 14}), combine->Position(), 0, "life-harvest");
+
+    const Spotters::Spot& spot = Spotters::Instance->spots.front();
+    SpotterGroup party(RailwayGame::Instance->Owner(), spot.position, spot.facing, 4);
+    const Vec3 train = spot.position + spot.facing * 15.f;
+    for (int frame = 0; frame < 30; ++frame) {
+        party.Animate(SpotterGroup::Mood::Cheering, train);
+        game.Step();
+    }
+    const Vec3 along = Cross(spot.facing, Axis::Up);
+    look(spot.position + spot.facing * 6.f + along * 5.f + Axis::Up * 1.8f, spot.position + Axis::Up * 1.f, 0,
+         "life-spotters");
+
+    Weather::Instance->Begin(Weather::Kind::Rain);
+    street(5, "life-rain");
+    Weather::Instance->Begin(Weather::Kind::Fog);
+    look(field + Vec3{0, 25, 0}, field + Vec3{60, 0, 60}, 5, "life-fog");
+    Weather::Instance->Begin(Weather::Kind::Clear);
+    TimeOfDay::Set(TimeOfDay::Night);
+    street(5, "life-night");
 }
 
 /// The map's pictures of the benchmark's spots: its own view of each on High, without the interface.
