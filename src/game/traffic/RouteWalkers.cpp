@@ -18,7 +18,8 @@ constexpr float IntervalSpread = 0.4f;  ///< of `spawnInterval`, either way
 constexpr Vec2 Pace{1, 1.5f};           ///< m/s
 constexpr float Stray = 0.5f;           ///< metres off the route's line
 constexpr float ShortestRoute = 2;      ///< metres
-constexpr float WaitingStretch = 3;     ///< metres before a gate
+constexpr float WaitingStretch = 1.2f;  ///< metres before a gate at which the first to come stands
+constexpr float QueueGap = 0.8f;        ///< metres between people who wait one behind the other
 
 }  // namespace
 
@@ -67,10 +68,22 @@ void RouteWalkers::Spawn() {
     Step(walker, 0);
 }
 
+float RouteWalkers::ToGate(const Walker& walker) const {
+    const Route& route = routes[walker.route];
+    return (walker.reverse ? lines[walker.route].Length() - route.gateTo : route.gateFrom) - walker.s;
+}
+
+// People queue before a closed gate, each behind those who are nearer to it, rather than standing inside each other.
 bool RouteWalkers::WaitsAtGate(const Walker& walker) const {
     const Route& route = routes[walker.route];
-    const float toGate = (walker.reverse ? lines[walker.route].Length() - route.gateTo : route.gateFrom) - walker.s;
-    return route.gate && route.gate->IsClosed() && toGate > 0 && toGate < WaitingStretch;
+    const float toGate = ToGate(walker);
+    if (!route.gate || !route.gate->IsClosed() || toGate <= 0) return false;
+    const auto ahead = std::ranges::count_if(pool, [&](const Walker& other) {
+        const float otherToGate = ToGate(other);
+        return &other != &walker && other.figure.IsActive() && other.route == walker.route &&
+               other.reverse == walker.reverse && otherToGate > 0 && otherToGate < toGate;
+    });
+    return toGate < WaitingStretch + QueueGap * static_cast<float>(ahead);
 }
 
 void RouteWalkers::Step(Walker& walker, float dt) const {

@@ -43,6 +43,7 @@ private:
 
     void FindNearRoutes(Vec3 camera);
     void Spawn();
+    float ToGate(const Walker& walker) const;  ///< metres ahead of it along its way
     bool WaitsAtGate(const Walker& walker) const;
     void Step(Walker& walker, float dt) const;
 

@@ -70,7 +70,7 @@ TEST_F(Pedestrians, APassengerWalksOnFromWhereHeJoinedUntilTheCameraLooksAway) {
     EXPECT_FALSE(figure);
 }
 
-TEST_F(Pedestrians, RouteWalkersWaitOnBothSidesOfAClosedCrossing) {
+TEST_F(Pedestrians, RouteWalkersQueueOnBothSidesOfAClosedCrossing) {
     LevelCrossing& gate = AddCrossing({0, 0, 15});
     auto& walkers = town.Owner().Add<RouteWalkers>();
     walkers.routes = {{{{0, 0, 0}, {0, 0, 40}}, gate, 10, 20}, {{{0, 0, 0}}}, {{{900, 0, 0}, {950, 0, 0}}}};
@@ -79,7 +79,17 @@ TEST_F(Pedestrians, RouteWalkersWaitOnBothSidesOfAClosedCrossing) {
 
     const std::vector<Object*> waiting = Shown(walkers, "Walker");
     EXPECT_THAT(waiting, SizeIs(walkers.Want()));
-    for (const Object* walker : waiting) EXPECT_NEAR(walker->Position().z, walker->Forward().z > 0 ? 7 : 23, 0.2f);
+    std::vector<float> northbound, southbound;  ///< metres short of the gate
+    for (const Object* walker : waiting)
+        walker->Forward().z > 0 ? northbound.push_back(10 - walker->Position().z)
+                                : southbound.push_back(walker->Position().z - 20);
+    for (std::vector<float>* queue : {&northbound, &southbound}) {
+        std::ranges::sort(*queue);
+        if (queue->empty()) continue;
+        EXPECT_NEAR(queue->front(), 1.2f, 0.2f);
+        for (std::size_t behind = 1; behind < queue->size(); ++behind)
+            EXPECT_GT((*queue)[behind] - (*queue)[behind - 1], 0.6f) << "two people stand in each other";
+    }
 
     SetClosed(gate, false);
     camera.SetPosition({-900, 0, 0});
