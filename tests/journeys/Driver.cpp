@@ -61,7 +61,12 @@ float AllowedSpeed() {
 
 void Driver::DriveTo(const std::string& site) {
     player.ChooseTarget(site);
-    if (RouteGuide::NeedsReverse()) player.GiveUp(site + " lies behind the train");
+    // As a player does when the guide points back: change ends, and drive the other way.
+    if (RouteGuide::NeedsReverse()) {
+        player.Use(Player::Reverse);
+        player.Wait(Glance);
+        if (RouteGuide::NeedsReverse()) player.GiveUp(site + " lies behind the train, and still after reversing");
+    }
     for (double seconds = 0;; seconds += Glance) {
         if (seconds > LongestDrive) player.GiveUp("the train never reached " + site);
         LookAhead();

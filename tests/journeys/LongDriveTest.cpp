@@ -1,6 +1,5 @@
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
-#include "game/traffic/RouteGuide.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/RailVehicle.h"
 #include "game/trains/TrainSpawner.h"
@@ -48,10 +47,7 @@ TEST(LongDrive, MemoryAndTheObjectsLevelOff) {
     const auto elapsed = [&] { return static_cast<double>(play.UnixNow() - start) / 60; };
     Footprint warm, later;
     for (std::size_t leg = 0; leg < legs || elapsed() < minutes; ++leg) {
-        const std::string& stop = stops[leg % stops.size()];
-        player.ChooseTarget(stop);
-        if (RouteGuide::NeedsReverse()) play.Press(Key::R);  // a stop behind the train: drive back to it
-        driver.DriveTo(stop);
+        driver.DriveTo(stops[leg % stops.size()]);
         player.ServePassengers();
         LocomotiveController& locomotive = *TrainSpawner::DeployedLocomotive();
         locomotive.FullRefuel();

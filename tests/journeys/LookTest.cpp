@@ -13,7 +13,6 @@
 #include "game/track/RailSwitch.h"
 #include "game/track/TrackNavigator.h"
 #include "game/traffic/AiTraffic.h"
-#include "game/traffic/RouteGuide.h"
 #include "game/trains/DerailService.h"
 #include "game/trains/LocoHeadlights.h"
 #include "game/trains/LocomotiveController.h"
@@ -92,13 +91,7 @@ protected:
         holder.DestroyNow();
     }
     void ShowTheCrowds(const std::string& prefix);
-    /// Turns the train round first if the way there lies behind it, as a player would.
-    void Travel(const std::string& site) {
-        player.ChooseTarget(site);
-        if (RouteGuide::NeedsReverse()) play.Press(Key::R);
-        player.Wait(1);
-        driver.DriveTo(site);
-    }
+    void Travel(const std::string& site) { driver.DriveTo(site); }
     void Shoot(const std::string& name) { play.Shot(Format("{0}/look_{1}.png", folder, name)); }
 
     template <class T> static T* Nearest(const std::function<bool(T&)>& wanted, float within = Sight) {

@@ -21,7 +21,7 @@ public:
         const char* button;
     };
     static constexpr Control Doors{Key::Q, "DoorsButton"}, Switch{Key::T, "SwitchButton"},
-        PauseMenu{Key::Escape, "TopBar/Pause"}, Map{Key::M, "MiniMap/View/Map"};
+        Reverse{Key::R, "ReverseButton"}, PauseMenu{Key::Escape, "TopBar/Pause"}, Map{Key::M, "MiniMap/View/Map"};
 
     explicit Player(Playtest& play, Hands hands = Hands::Keyboard) : play(play), hands(hands) {}
 
