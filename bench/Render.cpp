@@ -92,6 +92,7 @@ public:
     void Draw(const Mat4& toClip) const {
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);  // as the engine's meshes wind them, so that both sides draw the same faces
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glUseProgram(program);
         glUniformMatrix4fv(glGetUniformLocation(program, "toClip"), 1, GL_FALSE, &toClip[0][0]);

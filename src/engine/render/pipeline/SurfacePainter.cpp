@@ -16,8 +16,10 @@ constexpr std::pair<Shader::Feature, const char*> FeatureMacros[] = {
 };
 
 /// A software rasteriser transforms vertices on this thread and shades pixels on the others, which start only at a
-/// flush. Flushing every so many triangles keeps both busy; on a real GPU it would do harm.
-constexpr std::int64_t TrianglesPerFlush = 20000;
+/// flush. Flushing every so many triangles keeps both busy; on a real GPU it would do harm. Each flush also costs
+/// this thread the start of a new batch of work, so they are few: at 20,000 triangles a 300,000-triangle frame spent
+/// more on flushing than the overlap won back.
+constexpr std::int64_t TrianglesPerFlush = 100000;
 
 void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
