@@ -16,17 +16,18 @@
 namespace Railway::Game {
 namespace {
 
-constexpr double Glance = 0.2;            ///< seconds between two decisions
-constexpr double LongestDrive = 2400;     ///< seconds; more than twice round the ring
-constexpr double LongestClearing = 28;    ///< seconds for a tractor to come and load a tree
-constexpr float Sight = 1200;             ///< metres
-constexpr float Clearance = 25;           ///< metres kept from whatever the train waits for
-constexpr float TrackWidth = 4;           ///< metres
-constexpr float CloseEnough = 6;          ///< metres from the stopping point
-constexpr float BrakingShare = 0.55f;     ///< of the full brake, planned with
-constexpr float Standing = 0.05f;         ///< m/s
-constexpr float UnderLimit = 0.6f;        ///< m/s
-constexpr float PastWorks = FromKmh(24);  ///< their limit may hide behind a nearer one
+constexpr double Glance = 0.2;              ///< seconds between two decisions
+constexpr double ReplanAfterReversing = 1;  ///< seconds for the route guide to look again
+constexpr double LongestDrive = 2400;       ///< seconds; more than twice round the ring
+constexpr double LongestClearing = 28;      ///< seconds for a tractor to come and load a tree
+constexpr float Sight = 1200;               ///< metres
+constexpr float Clearance = 25;             ///< metres kept from whatever the train waits for
+constexpr float TrackWidth = 4;             ///< metres
+constexpr float CloseEnough = 6;            ///< metres from the stopping point
+constexpr float BrakingShare = 0.55f;       ///< of the full brake, planned with
+constexpr float Standing = 0.05f;           ///< m/s
+constexpr float UnderLimit = 0.6f;          ///< m/s
+constexpr float PastWorks = FromKmh(24);    ///< their limit may hide behind a nearer one
 constexpr int FullPower = TrainInputHub::LeverNotches, FullBrake = -TrainInputHub::LeverNotches;
 
 LocomotiveController& Locomotive() {
@@ -64,7 +65,7 @@ void Driver::DriveTo(const std::string& site) {
     // As a player does when the guide points back: change ends, and drive the other way.
     if (RouteGuide::NeedsReverse()) {
         player.Use(Player::Reverse);
-        player.Wait(Glance);
+        player.Wait(ReplanAfterReversing);
         if (RouteGuide::NeedsReverse()) player.GiveUp(site + " lies behind the train, and still after reversing");
     }
     for (double seconds = 0;; seconds += Glance) {
