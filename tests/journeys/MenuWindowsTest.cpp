@@ -213,6 +213,8 @@ protected:
         play.Wait(0.1);
         for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
             ADD_FAILURE() << name << ": " << fault.Describe();
+        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
+            ADD_FAILURE() << name << ": " << fault.Describe();
         for (const std::string& text : play.Texts()) EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.")) << text;
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
             play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), name));

@@ -6,6 +6,7 @@
 #include "game/ui/hud/DrivingHud.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/MiniMap.h"
+#include "game/ui/kit/Theme.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr float SpawnJump = 40;  // metres between two refreshes that no train drives
 constexpr float NearSpawn = 80;  // metres
 constexpr int OwnSortingOrder = 110;
-constexpr Vec2 CollapsedSize{400, 60};
+constexpr Vec2 CollapsedSize{400, Theme::TouchSize};
 constexpr float CollapsedGap = 16;
 
 }  // namespace
