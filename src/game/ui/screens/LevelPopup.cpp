@@ -142,8 +142,12 @@ int LevelPopup::ShowUnlocks(const std::set<int>& levels) {
 
 void LevelPopup::ShowPendingNews() {
     if (!IsGoodMoment() || IsShown() || ui.Current() == RailwayUI::Screen::Loading || !pendingLevels.empty()) return;
-    const std::vector<Unlocks::News> pending = Unlocks::PendingNews();
+    // Nor over a window that the player has just chosen to try: the rest waits for the next return to the depot.
+    if (ui.Windows().Open() || ui.Windows().DailyWindowOpen()) return;
+    std::vector<Unlocks::News> pending = Unlocks::PendingNews();
     if (pending.empty()) return;
+    // What does not fit stays news for the next popup, rather than be marked as seen unseen.
+    if (pending.size() > MostCards) pending.resize(MostCards);
 
     newsMode = true;
     DestroyCards();

@@ -48,8 +48,11 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     const std::size_t news = Unlocks::PendingNews().size();
     Press(view.levelOkButton);
     EXPECT_EQ(view.levelNumberText->Text(), "!");
-    EXPECT_EQ(view.levelUnlocksRow->Owner().Children().size(), std::min<std::size_t>(news, 5));
-    EXPECT_TRUE(Unlocks::PendingNews().empty());
+    const std::size_t shown = std::min<std::size_t>(news, 5);
+    EXPECT_EQ(view.levelUnlocksRow->Owner().Children().size(), shown);
+    EXPECT_TRUE(Shows(Format("New features: {0}", shown)));
+    EXPECT_EQ(Unlocks::PendingNews().size(), news - shown) << "what does not fit is news for the next time";
+    EXPECT_GT(news, shown);
 
     Press(view.levelUnlocksRow, "Card0/Buttons/Main");
     EXPECT_FALSE(ui.Levels().IsShown());
