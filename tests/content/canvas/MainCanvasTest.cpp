@@ -228,6 +228,16 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
     Inspect("map_target");
     Tap("FullMap/Close");
 
+    Tap("StationCollapsed");
+    Inspect("station");
+    auto& rows = *Screens().Windows().view.stationWindow->scroll;
+    if (rows.scrollbar->IsRunning()) {
+        rows.SetVerticalPosition(0);
+        Inspect("station_end");
+    }
+    Tap("StationWindow/Window/TitleBar/Close");
+    EXPECT_TRUE(play.Shows(CargoManager::Instance->CurrentStation()->DisplayName()));
+
     for (const auto& [key, text] : LocDefaults::Table()) {
         constexpr std::string_view TitlePrefix = "hint.name.";
         if (!std::string_view(key).starts_with(TitlePrefix)) continue;
