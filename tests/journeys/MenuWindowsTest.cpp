@@ -8,6 +8,7 @@
 #include "game/economy/FactoryService.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/economy/OrdersService.h"
+#include "game/graphics/GraphicsMaster.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
@@ -252,6 +253,11 @@ TEST_P(WindowTour, FindsNoFault) {
     Tap("TopBar/Settings");
     Press("b:help_toggle:1");
     InspectPages("Settings");
+    Press("b:gfx_master:1");
+    play.Wait(1);
+    Inspect("Graphics");
+    Scene::Find<GraphicsMaster>()->Close();
+    play.Wait(0.4);
     Close();
     // Its tile leads to the games service, and is hidden where there is none.
     Screens().OpenWindow(Screens().Windows().view.leaderboardWindow);
