@@ -142,7 +142,7 @@ int LevelPopup::ShowUnlocks(const std::set<int>& levels) {
 
 void LevelPopup::ShowPendingNews() {
     if (!IsGoodMoment() || IsShown() || ui.Current() == RailwayUI::Screen::Loading || !pendingLevels.empty()) return;
-    // Nor over a window that the player has just chosen to try: the rest waits for the next return to the depot.
+    // Nor over a window that the player has just chosen to try.
     if (ui.Windows().Open() || ui.Windows().DailyWindowOpen()) return;
     std::vector<Unlocks::News> pending = Unlocks::PendingNews();
     if (pending.empty()) return;
@@ -184,10 +184,11 @@ void LevelPopup::DestroyCards() {
 }
 
 void LevelPopup::CloseLevel() {
-    UiFade::Hide(view.levelPopup, [this] {
+    // One page of news at a time: what did not fit waits for the next return to the depot.
+    UiFade::Hide(view.levelPopup, [this, closingNews = newsMode] {
         DestroyCards();
         EndNewsMode();
-        ShowPendingLevel();
+        if (!closingNews || !pendingLevels.empty()) ShowPendingLevel();
     });
     ui.Refresh();
 }

@@ -57,6 +57,13 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     Press(view.levelUnlocksRow, "Card0/Buttons/Main");
     EXPECT_FALSE(ui.Levels().IsShown());
     EXPECT_TRUE(ui.Windows().Open());
+
+    ui.CloseWindow(ui.Windows().Open());
+    Settle();
+    EXPECT_FALSE(ui.Levels().IsShown()) << "the rest of the news waits for the next return to the depot";
+    ui.EnterDepot();
+    Settle();
+    EXPECT_TRUE(ui.Levels().IsShown() && Shows(Format("New features: {0}", news - shown)));
 }
 
 TEST_F(MainScreen, OfflineIncomeIsShownOnlyAfterALongEnoughAbsence) {
