@@ -8,6 +8,7 @@
 #include "game/economy/FactoryService.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/economy/OrdersService.h"
+#include "game/graphics/GraphicsMaster.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
@@ -213,6 +214,8 @@ protected:
         play.Wait(0.1);
         for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
             ADD_FAILURE() << name << ": " << fault.Describe();
+        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
+            ADD_FAILURE() << name << ": " << fault.Describe();
         for (const std::string& text : play.Texts()) EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.")) << text;
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
             play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), name));
@@ -250,6 +253,11 @@ TEST_P(WindowTour, FindsNoFault) {
     Tap("TopBar/Settings");
     Press("b:help_toggle:1");
     InspectPages("Settings");
+    Press("b:gfx_master:1");
+    play.Wait(1);
+    Inspect("Graphics");
+    Scene::Find<GraphicsMaster>()->Close();
+    play.Wait(0.4);
     Close();
     // Its tile leads to the games service, and is hidden where there is none.
     Screens().OpenWindow(Screens().Windows().view.leaderboardWindow);

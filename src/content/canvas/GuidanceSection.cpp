@@ -9,7 +9,9 @@ using namespace Style;
 
 constexpr float StatusPanelRoom = 404;  ///< at the left of the screen
 constexpr float SwitchCardRoom = 770;   ///< at its right, with the corner map
-constexpr float MenuWidth = 1060;
+/// In the menus the panel keeps clear of a tile column and the community column beside it on either side, even on a
+/// screen of 4:3, where the canvas is about 1660 wide.
+constexpr float MenuWidth = 1000;
 constexpr float SkipWidth = 168;
 
 /// A slim pill inside a hit area of full size.

@@ -16,12 +16,14 @@ constexpr float HelpRoom = 58;
 constexpr BoxStyle Pill{.color = Deep.WithAlpha(0.85f), .radius = BoxStyle::Round, .border = {1.5f, Edge}};
 
 Placement Corner() {
-    return At::Left({Gap, 0}, {72, 62});
+    return At::Left({Gap, 0}, {72, TouchSize});
 }
 
 UiText& AddCounter(UiParent bar, std::string name, float right, float width, const std::string& icon, float plusRoom) {
     UiImage& pill = Ui::Box(bar, std::move(name), At::Right({-right, 0}, {width, PillHeight}), Pill);
     Icon(pill, "Icon", At::Left({2, 0}, {46, 46}), icon);
+    // A tap on the counter opens the shop; the pill is slimmer than a fingertip, so its reach is not.
+    Ui::Box(pill, "Reach", At::Fill({0, (PillHeight - TouchSize) / 2}), {.color = Color::Clear});
     return Ui::Label(pill, "Amount", At::Fill({52, 0, plusRoom, 0}), "0", Heading(27)).SetWrap(false);
 }
 

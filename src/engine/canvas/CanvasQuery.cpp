@@ -2,6 +2,8 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/UiControl.h"
+#include "engine/canvas/UiScrollView.h"
 #include "engine/canvas/UiText.h"
 #include "engine/system/Screen.h"
 
@@ -101,6 +103,47 @@ bool LeavesTheScreen(const Shown& shown) {
     return !masked && Length(rect.Size() - shown.visible.rect.Size()) > Tolerance;
 }
 
+Rect Hull(const Rect& a, const Rect& b) {
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// A control as the player meets it: what of it takes presses, and how large it is before masks cut it.
+struct Pressable {
+    const Object* object;
+    Rect area;                   ///< on screen, as far as masks leave it
+    Rect full;                   ///< on screen, before masks
+    float scale;                 ///< pixels a unit
+    std::pair<int, int> canvas;  ///< its order and layer
+};
+
+std::vector<Pressable> PressableControls() {
+    std::vector<Pressable> controls;
+    for (const PlacedGraphic& placed : CanvasSystem::Get().Placed()) {
+        if (!placed.graphic->IsHitTarget()) continue;
+        Object* target = PointerRouter::PressTarget(&placed.graphic->Owner());
+        const UiControl* control = target ? target->Get<UiControl>() : nullptr;
+        if (!control || !control->IsInteractable()) continue;
+        const Rect full = placed.transform.ToScreen(placed.box);
+        const Rect area = full.Intersection(placed.clip);
+        if (!HasArea(area)) continue;
+        auto known = std::ranges::find(controls, target, &Pressable::object);
+        if (known == controls.end()) {
+            controls.push_back({target, area, full, placed.canvasScale, {placed.sortingOrder, placed.layer}});
+        } else {
+            known->area = Hull(known->area, area);
+            known->full = Hull(known->full, full);
+        }
+    }
+    std::erase_if(controls, [](const Pressable& control) { return !PointOn(*control.object); });
+    return controls;
+}
+
+/// Whether two areas share more than a hairline.
+bool Share(const Rect& a, const Rect& b, float scale) {
+    const Rect common = a.Intersection(b);
+    return common.width > Tolerance * scale && common.height > Tolerance * scale;
+}
+
 }  // namespace
 
 std::vector<VisibleText> Texts() {
@@ -143,6 +186,38 @@ std::string TextFault::Describe() const {
     constexpr const char* Kinds[] = {"truncated",     "overflowing", "split word",
                                      "missing glyph", "off screen",  "overlapping"};
     return fmt::format("{}: {} \"{}\"", Kinds[kind], path, text);
+}
+
+std::string ControlFault::Describe() const {
+    constexpr const char* Kinds[] = {"small", "overlapping", "out of reach"};
+    if (kind == Small) return fmt::format("{}: {} ({:.0f} x {:.0f})", Kinds[kind], path, size.x, size.y);
+    return other.empty() ? fmt::format("{}: {}", Kinds[kind], path)
+                         : fmt::format("{}: {} and {}", Kinds[kind], path, other);
+}
+
+std::vector<ControlFault> ControlFaults() {
+    const std::vector<Pressable> controls = PressableControls();
+    const Rect safe = Screen::SafeArea();
+    std::vector<ControlFault> faults;
+    for (auto control = controls.begin(); control != controls.end(); ++control) {
+        const std::string path = control->object->Path();
+        const Vec2 size = control->full.Size() / control->scale;
+        // A scrollbar may be slim: what it scrolls moves under the finger as well.
+        const bool slimByDesign = control->object->Get<UiScrollbar>() != nullptr;
+        if (!slimByDesign && std::min(size.x, size.y) < SmallestTouchTarget - Tolerance)
+            faults.push_back({ControlFault::Small, path, {}, size});
+        const Rect inside = control->area.Intersection(safe);
+        if (Length(control->area.Size() - inside.Size()) > Tolerance * control->scale)
+            faults.push_back({ControlFault::OutOfReach, path});
+        // A canvas that lies over another, as a page of help over the cab, covers what it overlaps on purpose.
+        for (auto other = controls.begin(); other != control; ++other) {
+            if (other->canvas != control->canvas) continue;
+            const bool nested = control->object->IsWithin(*other->object) || other->object->IsWithin(*control->object);
+            if (!nested && Share(control->area, other->area, control->scale))
+                faults.push_back({ControlFault::Overlapping, path, other->object->Path()});
+        }
+    }
+    return faults;
 }
 
 std::vector<TextFault> Faults() {

@@ -57,5 +57,26 @@ struct TextFault {
 /// What is wrong with the texts that are drawn now.
 std::vector<TextFault> Faults();
 
+struct ControlFault {
+    enum Kind {
+        Small,        ///< narrower or lower than a fingertip
+        Overlapping,  ///< a press on part of it may go to another control
+        OutOfReach,   ///< the edge of the screen or the device's notch cuts it
+    };
+
+    Kind kind;
+    std::string path;   ///< of the control's object
+    std::string other;  ///< the control that it overlaps
+    Vec2 size{0};       ///< in units
+
+    std::string Describe() const;
+};
+
+/// The smallest control that a finger hits reliably, in units of a canvas 1080 high.
+inline constexpr float SmallestTouchTarget = 64;
+
+/// What is wrong with the controls that can be pressed now: those that something above covers are left out.
+std::vector<ControlFault> ControlFaults();
+
 }  // namespace CanvasQuery
 }  // namespace Engine

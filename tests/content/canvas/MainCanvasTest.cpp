@@ -84,6 +84,11 @@ protected:
     static RailwayUI& Screens() { return *RailwayUI::Instance; }
     static RailwayGame& TheGame() { return *RailwayGame::Instance; }
 
+    /// The corner map's caption is a slim strip, but a tap on the map above it does the same.
+    static bool OpensTheMapAsTheMapDoes(const CanvasQuery::ControlFault& fault) {
+        return fault.kind == CanvasQuery::ControlFault::Small && fault.path.ends_with("MiniMap/Open");
+    }
+
     void Tap(std::string_view object) {
         play.TapObject(object);
         play.Wait(0.4);
@@ -93,6 +98,8 @@ protected:
         play.Wait(0.4);
         for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
             ADD_FAILURE() << name << ": " << fault.Describe();
+        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
+            if (!OpensTheMapAsTheMapDoes(fault)) ADD_FAILURE() << name << ": " << fault.Describe();
         for (const std::string& text : play.Texts())
             EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.") || text.starts_with("hint.")) << text;
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
@@ -220,6 +227,16 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
     }
     Inspect("map_target");
     Tap("FullMap/Close");
+
+    Tap("StationCollapsed");
+    Inspect("station");
+    auto& rows = *Screens().Windows().view.stationWindow->scroll;
+    if (rows.scrollbar->IsRunning()) {
+        rows.SetVerticalPosition(0);
+        Inspect("station_end");
+    }
+    Tap("StationWindow/Window/TitleBar/Close");
+    EXPECT_TRUE(play.Shows(CargoManager::Instance->CurrentStation()->DisplayName()));
 
     for (const auto& [key, text] : LocDefaults::Table()) {
         constexpr std::string_view TitlePrefix = "hint.name.";

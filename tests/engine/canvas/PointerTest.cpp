@@ -1,6 +1,7 @@
 #include "engine/canvas/UiInputField.h"
 #include "engine/support/CanvasFixture.h"
 #include "engine/support/LogCapture.h"
+#include "engine/system/Device.h"
 
 namespace Engine {
 namespace {
@@ -182,6 +183,36 @@ TEST_F(Pointer, TheQueryFindsOnlyWhatAPlayerCouldTap) {
     Ui::Box(canvas, "Backdrop", At::Fill(), {});
     EXPECT_FALSE(CanvasQuery::FindTapByText("Row1"));
     EXPECT_FALSE(CanvasQuery::FindTapByName("Row1"));
+}
+
+TEST_F(Pointer, TheQueryFindsControlsThatAFingerWouldMiss) {
+    using Fault = CanvasQuery::ControlFault;
+    const auto kinds = [] {
+        std::vector<Fault::Kind> found;
+        for (const Fault& fault : CanvasQuery::ControlFaults()) found.push_back(fault.kind);
+        return found;
+    };
+    // Rows cut by the mask, a slim scrollbar, a button with a wider reach than its face, one on a card.
+    Ui::Scrollbar(canvas, "Bar", At::BottomLeft({400, 0}, {8, 400}), List());
+    UiButton& wide = Counted(canvas, At::TopRight({}, {300, 40}), "Slim");
+    Ui::Box(wide, "Reach", At::Fill({0, -12}), {.color = Color::Clear});
+    Counted(Ui::Box(canvas, "Card", At::Center({}, {300, 300}), {}), At::Fill(20), "OnCard");
+    ASSERT_EQ(kinds(), std::vector<Fault::Kind>{});
+
+    Object& small = Counted(canvas, At::Top({0, -200}, {200, 40}), "Small").Owner();
+    EXPECT_EQ(kinds(), std::vector{Fault::Small});
+    small.DestroyNow();
+    Counted(canvas, At::Center({100, 0}, {300, 100}), "Over");
+    EXPECT_EQ(kinds(), std::vector{Fault::Overlapping});
+
+    // A page over the whole screen leaves nothing else to press, and only its own button counts.
+    Canvas& page = Canvas::Create("Page", 10);
+    Ui::Box(page, "Backdrop", At::Fill(), {});
+    Counted(page, At::Left({}, {200, 100}), "Edge");
+    EXPECT_EQ(kinds(), std::vector<Fault::Kind>{});
+    Device::Facts.notch = 0.05f;
+    EXPECT_EQ(kinds(), std::vector{Fault::OutOfReach});
+    Device::Facts.notch = 0;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ constexpr Row Rows[] = {
     {"ui.depot.on_line", "Поезд на линии", "The train is on the line"},
     {"ui.depot.return", "Вернуть в депо", "Return to depot"},
     {"ui.depot.locos", "Локомотивы ({0}/{1})", "Locomotives ({0}/{1})"},
-    {"ui.depot.in_work", "занят", "busy"},
+    {"ui.depot.in_work", "Занят", "Busy"},
     {"ui.depot.select", "Выбрать", "Select"},
     {"ui.depot.selected", "Выбран", "Selected"},
     {"ui.depot.loco_state", "Состояние {0}%, {1}, пробег {2} км", "Condition {0}%, {1}, mileage {2} km"},

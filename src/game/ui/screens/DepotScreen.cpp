@@ -255,7 +255,7 @@ void DepotScreen::PlaceTL(const Component* component, float x, float y, float wi
 void DepotScreen::LayoutService() {
     if (!view.servicePanel) return;
     constexpr float Pad = 14, Column = 380, SecondColumn = 414, BarHeight = 34;
-    constexpr float FirstRow = 56, RowPitch = 58, ButtonHeight = 50;
+    constexpr float FirstRow = 56, RowPitch = 64, ButtonHeight = 50;  // with the reach of each, 64 apiece
     const auto place = [](const Component* piece, float x, float y, float height) {
         PlaceTL(piece, x, y, Column, height);
     };

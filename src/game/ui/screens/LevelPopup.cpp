@@ -56,7 +56,15 @@ const Destination& DestinationOf(std::string_view key) {
     return Tasks;
 }
 
+/// Features that lead to the same tile as another have a picture of their own, so that a page of news never shows one
+/// icon twice.
+constexpr std::pair<std::string_view, std::string_view> OwnIcons[] = {
+    {"schedule", "clock"}, {"research", "science"}, {"staff", "staff_drivers"}};
+
 SpritePtr NewsIcon(const MenuTilesView& tiles, const Unlocks::News& news) {
+    for (const auto& [key, icon] : OwnIcons)
+        if (news.key == key)
+            if (SpritePtr own = GameIcons::Get(icon)) return own;
     const MenuButton* tile = tiles.*DestinationOf(news.key).tile;
     return tile && tile->icon ? tile->icon->GetSprite() : nullptr;
 }
@@ -142,8 +150,12 @@ int LevelPopup::ShowUnlocks(const std::set<int>& levels) {
 
 void LevelPopup::ShowPendingNews() {
     if (!IsGoodMoment() || IsShown() || ui.Current() == RailwayUI::Screen::Loading || !pendingLevels.empty()) return;
-    const std::vector<Unlocks::News> pending = Unlocks::PendingNews();
+    // Nor over a window that the player has just chosen to try.
+    if (ui.Windows().Open() || ui.Windows().DailyWindowOpen()) return;
+    std::vector<Unlocks::News> pending = Unlocks::PendingNews();
     if (pending.empty()) return;
+    // What does not fit stays news for the next popup, rather than be marked as seen unseen.
+    if (pending.size() > MostCards) pending.resize(MostCards);
 
     newsMode = true;
     DestroyCards();
@@ -180,10 +192,11 @@ void LevelPopup::DestroyCards() {
 }
 
 void LevelPopup::CloseLevel() {
-    UiFade::Hide(view.levelPopup, [this] {
+    // One page of news at a time: what did not fit waits for the next return to the depot.
+    UiFade::Hide(view.levelPopup, [this, closingNews = newsMode] {
         DestroyCards();
         EndNewsMode();
-        ShowPendingLevel();
+        if (!closingNews || !pendingLevels.empty()) ShowPendingLevel();
     });
     ui.Refresh();
 }

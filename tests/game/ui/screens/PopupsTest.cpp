@@ -48,12 +48,22 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     const std::size_t news = Unlocks::PendingNews().size();
     Press(view.levelOkButton);
     EXPECT_EQ(view.levelNumberText->Text(), "!");
-    EXPECT_EQ(view.levelUnlocksRow->Owner().Children().size(), std::min<std::size_t>(news, 5));
-    EXPECT_TRUE(Unlocks::PendingNews().empty());
+    const std::size_t shown = std::min<std::size_t>(news, 5);
+    EXPECT_EQ(view.levelUnlocksRow->Owner().Children().size(), shown);
+    EXPECT_TRUE(Shows(Format("New features: {0}", shown)));
+    EXPECT_EQ(Unlocks::PendingNews().size(), news - shown) << "what does not fit is news for the next time";
+    EXPECT_GT(news, shown);
 
     Press(view.levelUnlocksRow, "Card0/Buttons/Main");
     EXPECT_FALSE(ui.Levels().IsShown());
     EXPECT_TRUE(ui.Windows().Open());
+
+    ui.CloseWindow(ui.Windows().Open());
+    Settle();
+    EXPECT_FALSE(ui.Levels().IsShown()) << "the rest of the news waits for the next return to the depot";
+    ui.EnterDepot();
+    Settle();
+    EXPECT_TRUE(ui.Levels().IsShown() && Shows(Format("New features: {0}", news - shown)));
 }
 
 TEST_F(MainScreen, OfflineIncomeIsShownOnlyAfterALongEnoughAbsence) {

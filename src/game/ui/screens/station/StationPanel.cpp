@@ -6,6 +6,7 @@
 #include "game/ui/hud/DrivingHud.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/MiniMap.h"
+#include "game/ui/kit/Theme.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr float SpawnJump = 40;  // metres between two refreshes that no train drives
 constexpr float NearSpawn = 80;  // metres
 constexpr int OwnSortingOrder = 110;
-constexpr Vec2 CollapsedSize{400, 60};
+constexpr Vec2 CollapsedSize{400, Theme::TouchSize};
 constexpr float CollapsedGap = 16;
 
 }  // namespace
@@ -59,6 +60,7 @@ void StationPanel::UseMainScreen(RailwayUI& ui) {
              .collapsedButton = view.stationCollapsed,
              .collapsedText = view.stationCollapsedText};
     window.CloseRequested.Add(this, [this] { SetCollapsed(true); });
+    authored = window.Owner().GetOrAdd<UiRect>().Placed();
 
     const UiRowTemplates* templates = view.rowTemplates;
     list = templates ? std::make_unique<UiList>(frame.content, view.rowTemplates)
@@ -141,6 +143,22 @@ void StationPanel::Refresh() {
         Canvas::LayOutAll();
     }
     Fill(*service, *station);
+    FitToRows();
+}
+
+/// A stop with a few rows gets a short window. The window lies in a holder of the screen's size, whose lower edge rises
+/// until it ends under the last row; the window keeps its margins within, and what the guidance panel takes from its
+/// top counts with the rest of the frame round the rows.
+void StationPanel::FitToRows() const {
+    UiRect* holder = frame.window ? frame.window->Get<UiRect>() : nullptr;
+    const UiRect* parent = holder ? holder->Parent() : nullptr;
+    if (!authored || !parent || !frame.scroll || !frame.content || authored->anchorMin.y != 0 ||
+        authored->anchorMax.y != 1)
+        return;
+    const float tallest = parent->Height() + authored->OffsetMax().y - authored->OffsetMin().y;
+    const float frameRound = holder->Height() - frame.scroll->Frame().Height();
+    const float height = std::clamp(frameRound + frame.content->Height(), std::min(frameRound, tallest), tallest);
+    holder->SetOffsetMin({authored->OffsetMin().x, parent->Height() + authored->OffsetMax().y - height});
 }
 
 void StationPanel::Show(bool windowVisible, bool collapsedVisible) {

@@ -55,8 +55,10 @@ private:
     void Show(bool windowVisible, bool collapsedVisible);
     void PlaceCollapsedButton() const;
     void Fill(CargoManager& service, const CargoStation& station);
+    void FitToRows() const;
 
     Frame frame;
+    std::optional<Placement> authored;  ///< of the holder of the main screen's window, at its tallest
     Ref<RailwayUI> host;
     Ref<Object> ownCanvas;
     std::unique_ptr<UiList> list;
