@@ -107,11 +107,17 @@ void WorstUpdateInALap(benchmark::State& state) {
     const ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
     const Content::RailLayout& railway = Content::Country::Shipped().railway;
     const float length = railway.lines[0].alignment.Length();
+    const auto moveTo = [&](float chainage) {
+        const Content::Place place = railway.PlaceAt(0, chainage, Content::MainTrackOffset);
+        view.CameraObject().SetPose(place.At(0, 3, 0), place.Rotation());
+    };
+    // The cut from the depot to the line loads what is near at once, as a cut should; the lap starts after it.
+    moveTo(0);
+    game.Wait(2);
     std::vector<double> frames;
     for (auto _ : state) {
         for (float chainage = 0; chainage < length; chainage += LapKmh / 3.6f * Frame) {
-            const Content::Place place = railway.PlaceAt(0, chainage, Content::MainTrackOffset);
-            view.CameraObject().SetPose(place.At(0, 3, 0), place.Rotation());
+            moveTo(chainage);
             frames.push_back(TimedUpdate());
         }
     }
