@@ -24,6 +24,11 @@ struct Footprint {
 };
 
 constexpr float MemorySlackMb = 40;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MemoryTellsAnything = false;  ///< the sanitizer holds freed memory back, on purpose, to catch late uses
+#else
+constexpr bool MemoryTellsAnything = true;
+#endif
 constexpr float ObjectSlack = 0.03f;  ///< of the count while warming up
 
 /// The whole branch and the main line, round and round, serving passengers at every stop, with the other trains
@@ -57,7 +62,9 @@ TEST(LongDrive, MemoryAndTheObjectsLevelOff) {
         (leg < stops.size() ? warm : later).Include(stats);
         fmt::print("{:.0f} min: {:.0f} MB, {} objects\n", elapsed(), stats.rssMb, stats.objects);
     }
-    EXPECT_LE(later.rssMb, warm.rssMb + MemorySlackMb);
+    if (MemoryTellsAnything) {
+        EXPECT_LE(later.rssMb, warm.rssMb + MemorySlackMb);
+    }
     EXPECT_LE(later.objects, static_cast<int>(static_cast<float>(warm.objects) * (1 + ObjectSlack)));
 }
 
