@@ -1,6 +1,5 @@
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
-#include "game/core/Unlocks.h"
 #include "game/core/Wallet.h"
 #include "game/localisation/Loc.h"
 #include "game/track/SpeedLimits.h"
@@ -12,8 +11,6 @@
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainManager.h"
 #include "game/trains/TrainSpawner.h"
-#include "game/ui/screens/DailyRewardWindow.h"
-#include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "journeys/Player.h"
 
@@ -28,14 +25,7 @@ using Type = TrackEvents::Type;
 class OnTheLine : public testing::Test {
 protected:
     void SetUp() override {
-        play.Until([] { return TrainSpawner::DeployedConsist() && RailwayUI::IsDrivingScreen(); }, 20);
-        GameState& state = Player::TheGame().State();
-        state.tutorial.done = true;
-        state.profile.level = 10;
-        for (const Unlocks::News& news : Unlocks::PendingNews()) Unlocks::MarkSeen(news);
-        RailwayUI::Instance->Windows().view.dailyWindow->showOnStart = false;
-        AiTraffic::SetCount(0);
-        player.Wait(5);
+        player.StartAloneInTheCab();
         player.Until([] { return AiTraffic::Instance->Trains().empty(); }, 10, "an empty line");
         Roll(10, 150);
         coinsBefore = Coins();

@@ -1,7 +1,6 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
-#include "game/core/Unlocks.h"
 #include "game/stations/BoardingCamera.h"
 #include "game/stations/CargoManager.h"
 #include "game/stations/PassengerDoors.h"
@@ -20,7 +19,6 @@
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/kit/Widgets.h"
-#include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/world/TimeOfDay.h"
@@ -47,14 +45,7 @@ protected:
     void SetUp() override {
         folder = std::getenv("DOVRANA_PICTURES");
         if (!folder) GTEST_SKIP() << "DOVRANA_PICTURES names no folder";
-        play.Until([] { return TrainSpawner::DeployedConsist() && RailwayUI::IsDrivingScreen(); }, 20);
-        GameState& state = Player::TheGame().State();
-        state.tutorial.done = true;
-        state.profile.level = 10;
-        for (const Unlocks::News& news : Unlocks::PendingNews()) Unlocks::MarkSeen(news);
-        RailwayUI::Instance->Windows().view.dailyWindow->showOnStart = false;
-        AiTraffic::SetCount(0);
-        player.Wait(5);
+        player.StartAloneInTheCab();
     }
 
     static TrainConsist& Consist() { return *TrainSpawner::DeployedConsist(); }

@@ -6,13 +6,17 @@
 #include "engine/system/Screen.h"
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
+#include "game/core/Unlocks.h"
 #include "game/economy/Fleet.h"
 #include "game/economy/GarageService.h"
 #include "game/localisation/Loc.h"
 #include "game/stations/CargoManager.h"
+#include "game/traffic/AiTraffic.h"
 #include "game/traffic/RouteGuide.h"
+#include "game/trains/TrainSpawner.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/ThrottleLever.h"
+#include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/RailwayUIParts.h"
 
 namespace Railway::Game {
@@ -95,6 +99,17 @@ void Player::UntilShown(std::string_view text, double seconds) {
 void Player::WaitForTheGame() {
     Until([] { return RailwayGame::IsReady(); }, 20, "the game to load");
     Wait(1);
+}
+
+void Player::StartAloneInTheCab() {
+    Until([] { return TrainSpawner::DeployedConsist() && RailwayUI::IsDrivingScreen(); }, 20, "the cab");
+    GameState& state = TheGame().State();
+    state.tutorial.done = true;
+    state.profile.level = 10;
+    for (const Unlocks::News& news : Unlocks::PendingNews()) Unlocks::MarkSeen(news);
+    RailwayUI::Instance->Windows().view.dailyWindow->showOnStart = false;
+    AiTraffic::SetCount(0);
+    Wait(5);
 }
 
 void Player::Look(std::string_view name) {

@@ -31,6 +31,8 @@ public:
     void Until(const std::function<bool()>& condition, double seconds, std::string_view what);
     void UntilShown(std::string_view text, double seconds = 2);
     void WaitForTheGame();
+    /// In the cab at East past the lesson, at level 10, with no news, no daily reward and no other trains to come.
+    void StartAloneInTheCab();
 
     // In the cab
 
