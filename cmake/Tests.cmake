@@ -46,6 +46,15 @@ foreach(folder ${folders})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endforeach()
 
+if(DOVRANA_SANITIZE)
+    # A library with thread-local data, which the leak checker's test loads at run time.
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/loaded_tls.cpp CONTENT
+        "thread_local char block[40];\nextern \"C\" char* ThreadBlock() { return block; }\n")
+    add_library(loaded_tls MODULE ${PROJECT_BINARY_DIR}/loaded_tls.cpp)
+    add_dependencies(test_engine_system loaded_tls)
+    target_compile_definitions(test_engine_system PRIVATE LOADED_TLS_LIBRARY="$<TARGET_FILE:loaded_tls>")
+endif()
+
 if(NOT DOVRANA_SANITIZE)
     add_library(bench_budgets STATIC bench/budget/Budgets.cpp)
     target_include_directories(bench_budgets PUBLIC bench)
