@@ -14,6 +14,7 @@
 #include "game/graphics/diagnostics/BenchmarkRoute.h"
 #include "game/traffic/AiTraffic.h"
 #include "playtest/Playtest.h"
+#include "playtest/SpotTour.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -137,23 +138,13 @@ struct SpotFigures {
 /// The worst of every spot of the route, looking all round each.
 SpotFigures VisitSpots(Playtest& game, int preset) {
     GraphicsOptions::ApplyPreset(preset);
-    const ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
     SpotFigures worst;
-    for (const BenchmarkSpot& spot : BenchmarkRoute::FindSpots()) {
-        SpotFigures here;
-        for (int heading = 0; heading < Headings; ++heading) {
-            view.CameraObject().SetPose(spot.pos, spot.Look(1.f * heading / Headings));
-            game.Wait(heading == 0 ? 2 : 0.5);
-            const PlaytestStats frame = game.Stats();
-            here.drawCalls = std::max(here.drawCalls, frame.drawCalls);
-            here.triangles = std::max(here.triangles, frame.triangles);
-            here.frameMs = std::max(here.frameMs, static_cast<double>(frame.updateMs + frame.drawMs));
-            here.rssMb = std::max(here.rssMb, static_cast<double>(frame.rssMb));
-        }
-        fmt::print("{} on preset {}: {} calls, {} triangles, {:.1f} ms a frame\n", spot.id, preset, here.drawCalls,
+    for (const SpotWorst& here : LookRoundTheSpots(game, Headings, 0.5)) {
+        fmt::print("{} on preset {}: {} calls, {} triangles, {:.1f} ms a frame\n", here.spot.id, preset, here.drawCalls,
                    here.triangles, here.frameMs);
         worst = {std::max(worst.drawCalls, here.drawCalls), std::max(worst.triangles, here.triangles),
-                 std::max(worst.frameMs, here.frameMs), std::max(worst.rssMb, here.rssMb)};
+                 std::max(worst.frameMs, static_cast<double>(here.frameMs)),
+                 std::max(worst.rssMb, static_cast<double>(here.rssMb))};
     }
     return worst;
 }

@@ -116,8 +116,22 @@ private:
     GLsizei indexCount = 0;
 };
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The first frames upload the meshes and build the programs.
+constexpr int WarmUpFrames = 3;
+constexpr int MeasuredFrames = 40;
+
 /// 300,000 triangles in 250 meshes, all in view, lit and fogged but with no shadows or sky, which would add triangles.
-/// The target is a ratio of 1.2. The fastest frame of each side counts, since a busy machine only ever adds time.
+/// The target is a ratio of 1.2.
+///
+/// The two sides draw in turns, and each pair of frames is compared: a busy machine slows both frames of a pair alike,
+/// and it slows some pairs and not others, so the median of the pairs' ratios holds still where the ratio of the
+/// fastest frames of each side depends on which side had the luckier moment. The side that draws first alternates, so
+/// that neither always finds the caches as the other left them.
 void SceneAgainstBareLoop(benchmark::State& state) {
     Offscreen offscreen(1280, 720);
     Offscreen::LightOutdoors();
@@ -139,21 +153,41 @@ void SceneAgainstBareLoop(benchmark::State& state) {
         Object::Create("Block").Add<MeshRenderer>(Mesh::Create("Block", std::move(mesh)), material);
     }
 
-    double engineMs = Infinity, bareMs = Infinity;
-    for (auto _ : state) {
+    const auto drawEngine = [] {
         Graphics::Redraw();
-        engineMs = std::min(engineMs, Graphics::Stats()->drawMs);
+        return Graphics::Stats()->drawMs;
+    };
+    const auto drawBare = [&] {
         const Stopwatch stopwatch;
         bare.Draw(camera.ViewProjection() * Compose(-camera.Owner().Position()));
-        bareMs = std::min(bareMs, stopwatch.Milliseconds());
+        return stopwatch.Milliseconds();
+    };
+    std::vector<double> engineMs, bareMs, ratios;
+    int frame = 0;
+    for (auto _ : state) {
+        double engine = 0, bareTime = 0;
+        if (frame % 2 == 0) {
+            engine = drawEngine();
+            bareTime = drawBare();
+        } else {
+            bareTime = drawBare();
+            engine = drawEngine();
+        }
+        if (++frame <= WarmUpFrames) continue;
+        engineMs.push_back(engine);
+        bareMs.push_back(bareTime);
+        ratios.push_back(engine / bareTime);
     }
     state.counters["triangles"] = static_cast<double>(Graphics::Stats()->triangles);
-    state.counters["engineMs"] = engineMs;
-    state.counters["bareMs"] = bareMs;
-    state.counters["ratio"] = engineMs / bareMs;
-    Bench::Report("300,000 triangles against a bare loop that draws them, ratio", engineMs / bareMs, 1.2, "");
+    state.counters["engineMs"] = Median(engineMs);
+    state.counters["bareMs"] = Median(bareMs);
+    state.counters["ratio"] = Median(ratios);
+    Bench::Report("300,000 triangles against a bare loop that draws them, median ratio", Median(ratios), 1.2, "");
 }
-BENCHMARK(SceneAgainstBareLoop)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SceneAgainstBareLoop)
+    ->Iterations(WarmUpFrames + MeasuredFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace Engine

@@ -1,8 +1,11 @@
 // Sun, sky and lamps. SHADOWED, SOFT_SHADOWS and LAMPLIT are chosen per draw, because a software rasteriser runs both
 // sides of every branch.
 
+// From the equator's colour towards the sky's above and the ground's below. Written as a sum rather than a choice
+// between the two: a software rasteriser lights every vertex on the drawing thread, and there this form is cheaper.
 vec3 AmbientLight(vec3 normal) {
-    return mix(ambientEquator.rgb, normal.y > 0.0 ? ambientSky.rgb : ambientGround.rgb, abs(normal.y));
+    return ambientEquator.rgb + max(normal.y, 0.0) * (ambientSky.rgb - ambientEquator.rgb) +
+           max(-normal.y, 0.0) * (ambientGround.rgb - ambientEquator.rgb);
 }
 
 // Rises faster than the cosine, so that a low sun still warms the ground.

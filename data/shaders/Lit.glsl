@@ -29,7 +29,11 @@ void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
 
     vec3 facing = PlacedNormal();
+#ifdef COLORED
     vec4 tint = vertexColor * instanceColor;
+#else
+    vec4 tint = instanceColor;  // a mesh without colours of its own is white
+#endif
     vec3 reflectance = tint.rgb * tint.rgb;
     light = vec4(reflectance * AmbientLight(facing), tint.a);
 #ifdef SHADOWED

@@ -12,7 +12,8 @@ constexpr unsigned Lighting = Shader::Shadowed | Shader::SoftShadows | Shader::L
 
 }  // namespace
 
-constinit const Shader Shader::Lit{"Lit", RenderQueue::Opaque, false, Lighting | Textured | Glossy, LitProperties};
+constinit const Shader Shader::Lit{"Lit", RenderQueue::Opaque, false, Lighting | Textured | Glossy | Colored,
+                                   LitProperties};
 constinit const Shader Shader::Unlit{"Unlit", RenderQueue::Transparent, true, Textured, SurfaceProperties};
 constinit const Shader Shader::Water{"Water", RenderQueue::Water, false, Shadowed | Lamplit, SurfaceProperties};
 constinit const Shader Shader::Sky{"Sky", RenderQueue::LastOpaque, true, 0, SkyProperties};

@@ -17,8 +17,17 @@ inline constexpr int Transparent = 3000;
 /// A way of shading, by name. The set is fixed; each is a file in `data/shaders`.
 struct Shader {
     /// What a shader can be compiled with. A draw gets only those that it needs.
-    enum Feature : unsigned { Textured = 1, Shadowed = 2, SoftShadows = 4, Lamplit = 8, Glossy = 16, Crisp = 32 };
-    static constexpr unsigned FeatureSets = 64;
+    /// `Colored` reads the mesh's vertex colours; a mesh without any is drawn without, as if they were white.
+    enum Feature : unsigned {
+        Textured = 1,
+        Shadowed = 2,
+        SoftShadows = 4,
+        Lamplit = 8,
+        Glossy = 16,
+        Crisp = 32,
+        Colored = 64
+    };
+    static constexpr unsigned FeatureSets = 128;
 
     std::string_view name;
     int defaultQueue = RenderQueue::Opaque;

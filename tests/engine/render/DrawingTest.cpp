@@ -52,6 +52,48 @@ TEST_F(Drawing, MultipliesPaletteVertexAndRendererColoursPerSubMesh) {
     EXPECT_TRUE(IsNear(PixelAt(image, camera, {1, 0, 0}), Green));
 }
 
+TEST_F(Drawing, ALitMeshWithoutColoursDrawsAsIfTheyWereWhite) {
+    LightOutdoors();
+    const auto material = Material::Lit(Color{0.9f, 0.6f, 0.3f});
+    const auto quad = [](std::optional<Color32> color) {
+        MeshData data = Primitives::Get(Primitive::Quad)->Data();
+        if (color) data.colors.assign(data.positions.size(), *color);
+        return Mesh::Create("Quad", std::move(data));
+    };
+    Put(Primitive::Quad, {-1.2f, 0, 0}, material).SetMesh(quad(Color32(Color::White)));
+    Put(Primitive::Quad, {0, 0, 0}, material).SetMesh(quad(std::nullopt));
+    Put(Primitive::Quad, {1.2f, 0, 0}, material).SetMesh(quad(Color32(Red)));
+    const Image image = Shot();
+    const Color plain = PixelAt(image, camera, {0, 0, 0});
+    EXPECT_GT(Brightness(plain), 0.2f);
+    EXPECT_EQ(Color32(PixelAt(image, camera, {-1.2f, 0, 0})), Color32(plain));
+    const Color red = PixelAt(image, camera, {1.2f, 0, 0});
+    EXPECT_LT(red.g, plain.g - 0.2f) << "the vertex colours tint it";
+    EXPECT_NEAR(red.r, plain.r, 0.05f);
+}
+
+TEST_F(Drawing, ACopyTurnedAndScaledIsLitAsTheSameShapeBuiltInPlace) {
+    LightOutdoors();
+    camera.Owner().SetPosition({0, 0, -4});
+    const auto material = Material::Lit(Color{0.8f, 0.7f, 0.6f});
+    for (const Vec3 scale : {Vec3(1.6f), Vec3(2.2f, 0.7f, 1.3f)}) {
+        const Quat turn = Euler(30, 40, 10);
+        MeshRenderer& copy = Put(Primitive::Sphere, {}, material, scale);
+        copy.Owner().SetRotation(turn);
+        const Image image = Shot();
+        copy.Owner().DestroyNow();
+
+        MeshData built;
+        built.Append(Primitives::Get(Primitive::Sphere)->Data(), Compose({}, turn, scale));
+        Object& inPlace = Object::Create("Built");
+        inPlace.Add<MeshRenderer>(Mesh::Create("Built", std::move(built)), material);
+        const Image expected = Shot();
+        EXPECT_GT(CountDifferences(expected, Image(expected.width, expected.height, expected.At(0, 0)), 20), 2000);
+        EXPECT_LT(CountDifferences(expected, image, 4), 40) << scale.x;
+        inPlace.DestroyNow();
+    }
+}
+
 TEST_F(Drawing, ReachesVerticesBeyondSixteenBits) {
     MeshData data{.positions = std::vector(70000, Vec3())};
     data.Append(Primitives::Get(Primitive::Quad)->Data());

@@ -61,9 +61,12 @@ bool JoinsStreamed(const DrawBatch& before, const Gl::Instance& beforeCopy, cons
            before.shape.indices.first + before.shape.indices.count == batch.shape.indices.first;
 }
 
-unsigned FeaturesOf(const Material& material, const DrawPlace& place) {
-    const unsigned own =
-        (material.texture ? Shader::Textured : 0u) | (material.smoothness > GlossyFrom ? Shader::Glossy : 0u);
+/// The stream's triangles may carry colours of their own, so they always read them.
+unsigned FeaturesOf(const DrawShape& shape, const DrawPlace& place) {
+    const Material& material = *shape.material;
+    const unsigned own = (material.texture ? Shader::Textured : 0u) |
+                         (material.smoothness > GlossyFrom ? Shader::Glossy : 0u) |
+                         (!shape.mesh || shape.mesh->HasColors() ? Shader::Colored : 0u);
     return (own | place.features) & material.shader.features;
 }
 
@@ -116,7 +119,7 @@ void DrawList::Add(const DrawShape& shape, const Gl::Instance& instance, const D
     const bool blended = shape.material->IsBlended();
     if (shape.indices.count == 0 || (blended && forShadows)) return;
 
-    const DrawBatch wanted{shape, forShadows ? 0 : FeaturesOf(*shape.material, place), instance.IsMirrored(),
+    const DrawBatch wanted{shape, forShadows ? 0 : FeaturesOf(shape, place), instance.IsMirrored(),
                            blended ? place.blendOrder : place.distanceSquared};
     int index = static_cast<int>(batches.size());
     if (blended)

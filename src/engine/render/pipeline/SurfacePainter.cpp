@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr std::pair<Shader::Feature, const char*> FeatureMacros[] = {
     {Shader::Textured, "TEXTURED"}, {Shader::Shadowed, "SHADOWED"}, {Shader::SoftShadows, "SOFT_SHADOWS"},
     {Shader::Lamplit, "LAMPLIT"},   {Shader::Glossy, "GLOSSY"},     {Shader::Crisp, "CRISP"},
+    {Shader::Colored, "COLORED"},
 };
 
 /// A software rasteriser transforms vertices on this thread and shades pixels on the others, which start only at a
@@ -20,6 +23,9 @@ constexpr std::pair<Shader::Feature, const char*> FeatureMacros[] = {
 /// this thread the start of a new batch of work, so they are few: at 20,000 triangles a 300,000-triangle frame spent
 /// more on flushing than the overlap won back.
 constexpr std::int64_t TrianglesPerFlush = 100000;
+/// The pixels of the last piece are drawn only once this thread is done with the list, so towards its end the pieces
+/// shrink with what is left, down to this: the frame then waits on a small piece rather than a whole one.
+constexpr std::int64_t SmallestFlush = TrianglesPerFlush / 4;
 
 void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
@@ -64,6 +70,8 @@ void SurfacePainter::Draw(std::span<const DrawBatch> batches, RenderStats& stats
     const DrawBatch* last = nullptr;
     Gl::Program* program = nullptr;
     std::int64_t unflushed = 0;
+    std::int64_t remaining = 0;
+    for (const DrawBatch& batch : batches) remaining += batch.TriangleCount();
     for (const DrawBatch& batch : batches) {
         const Material& material = *batch.shape.material;
         const bool newProgram =
@@ -88,7 +96,9 @@ void SurfacePainter::Draw(std::span<const DrawBatch> batches, RenderStats& stats
         last = &batch;
 
         unflushed += batch.TriangleCount();
-        if (unflushed < TrianglesPerFlush || !Gl::Capabilities::Current.software) continue;
+        remaining -= batch.TriangleCount();
+        if (unflushed < std::clamp(remaining, SmallestFlush, TrianglesPerFlush) || !Gl::Capabilities::Current.software)
+            continue;
         glFlush();
         unflushed = 0;
     }
