@@ -2,11 +2,11 @@
 
 #include "game/stations/CargoManager.h"
 #include "game/track/CargoStation.h"
-#include "game/track/RailSignals.h"
-#include "game/track/SpeedLimits.h"
 #include "game/traffic/RouteGuide.h"
 #include "game/traffic/TrackEvents.h"
 #include "game/trains/LocomotiveController.h"
+#include "game/trains/RailSignals.h"
+#include "game/trains/SpeedLimits.h"
 #include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainManager.h"

@@ -10,7 +10,7 @@
 #include "game/economy/Tutorial.h"
 #include "game/localisation/Loc.h"
 #include "game/stations/CargoManager.h"
-#include "game/track/SpeedLimits.h"
+#include "game/trains/SpeedLimits.h"
 #include "game/ui/screens/LoadingScreen.h"
 
 #include <gmock/gmock.h>

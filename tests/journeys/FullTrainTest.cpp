@@ -15,8 +15,9 @@
 namespace Railway::Game {
 namespace {
 
-constexpr int Trailers = 4;  ///< of 72 seats each: as many as the starter locomotive takes
-constexpr int DrawCalls = 400, Triangles = 400'000;
+constexpr int Trailers = 4;             ///< of 72 seats each, between the motor car and the rear cab
+constexpr int Seats = 400;              ///< the trailers' and the two cabs' of 56 each
+constexpr int Vehicles = Trailers + 2;  ///< that carry riders: both cabs do
 
 int Riders() {
     int riders = 0;
@@ -25,9 +26,9 @@ int Riders() {
     return riders;
 }
 
-/// Every seat of a full train taken, 288 of them, each rider a figure of its own, and the frame still within
-/// the map's budget on the highest preset, from each of the train's cameras. The riders come back with a saved
-/// trip, which seats them all at once.
+/// Every seat of a full electric train taken, 400 of them, each rider a figure of its own, and the frame still
+/// within the map's budget on the highest and the lowest preset, from each of the train's cameras. The riders come
+/// back with a saved trip, which seats them all at once.
 TEST(FullTrain, KeepsToTheDrawCallBudgetOfTheMap) {
     const TemporaryFolder folder;
     {
@@ -38,8 +39,8 @@ TEST(FullTrain, KeepsToTheDrawCallBudgetOfTheMap) {
         game.State().tutorial.done = true;
         game.State().onboarding.allOpen = true;
         game.State().profile.level = 10;
-        game.Wallet().Add(Currency::Coins, 100'000, "test");
-        player.ReturnToDepot();
+        game.Wallet().Add(Currency::Coins, 200'000, "test");  // the train costs 139,000
+        player.ChooseLocomotive("ed4m");
         player.ComposeTrain(std::vector<std::string>(Trailers, "ed4mVagon"));
         player.Depart();
         const GoodDefinition& passengers = *Player::TheGame().Catalog()->Good("passengers");
@@ -51,17 +52,23 @@ TEST(FullTrain, KeepsToTheDrawCallBudgetOfTheMap) {
     Playtest play({.launch = {.dataFolder = folder.Path()}, .now = PlaytestOptions().now + 60});
     Player player{play};
     player.WaitForTheGame();
-    ASSERT_EQ(CargoManager::Instance->TrainWagons().size(), static_cast<std::size_t>(Trailers));
-    EXPECT_EQ(Riders(), Trailers * 72);
-    GraphicsOptions::ApplyPreset(GraphicsOptions::MaxUiLevel);
-    for (const char* view :
-         {"the cab", "above the locomotive", "above the middle", "above the last wagon", "cinematic"}) {
-        play.Wait(1);
-        const PlaytestStats stats = play.Stats();
-        fmt::print("{} riders, {}: {} calls, {} triangles\n", Riders(), view, stats.drawCalls, stats.triangles);
-        EXPECT_LE(stats.drawCalls, DrawCalls) << view;
-        EXPECT_LE(stats.triangles, Triangles) << view;
-        play.Press(Key::Tab);
+    ASSERT_EQ(CargoManager::Instance->TrainWagons().size(), static_cast<std::size_t>(Vehicles));
+    EXPECT_EQ(Riders(), Seats);
+    const struct {
+        int preset, drawCalls, triangles;
+    } budgets[] = {{GraphicsOptions::MaxUiLevel, 400, 400'000}, {0, 200, 120'000}};
+    for (const auto& budget : budgets) {
+        GraphicsOptions::ApplyPreset(budget.preset);
+        for (const char* view :
+             {"the cab", "above the locomotive", "above the middle", "above the last wagon", "cinematic"}) {
+            play.Wait(1);
+            const PlaytestStats stats = play.Stats();
+            const std::string where = fmt::format("{} on preset {}", view, budget.preset);
+            fmt::print("{} riders, {}: {} calls, {} triangles\n", Riders(), where, stats.drawCalls, stats.triangles);
+            EXPECT_LE(stats.drawCalls, budget.drawCalls) << where;
+            EXPECT_LE(stats.triangles, budget.triangles) << where;
+            play.Press(Key::Tab);
+        }
     }
 }
 

@@ -1,4 +1,8 @@
+#include "engine/canvas/CanvasQuery.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
 #include "game/stations/BoardingCamera.h"
@@ -7,16 +11,18 @@
 #include "game/stations/PlatformCrowd.h"
 #include "game/stations/StationSign.h"
 #include "game/stations/StockPiles.h"
-#include "game/track/LevelCrossing.h"
-#include "game/track/RailSignal.h"
 #include "game/track/RailSwitch.h"
 #include "game/track/TrackNavigator.h"
 #include "game/traffic/AiTraffic.h"
+#include "game/traffic/LevelCrossing.h"
+#include "game/trains/CrashFx.h"
 #include "game/trains/DerailService.h"
 #include "game/trains/LocoHeadlights.h"
 #include "game/trains/LocomotiveController.h"
+#include "game/trains/RailSignal.h"
 #include "game/trains/RailVehicle.h"
 #include "game/trains/TrainConsist.h"
+#include "game/trains/TrainSettings.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/kit/Widgets.h"
 #include "game/ui/screens/MenuWindows.h"
@@ -31,6 +37,35 @@ namespace {
 
 constexpr float Sight = 700;              ///< metres from the train within which a thing is worth a picture
 constexpr double SettlingSeconds = 0.25;  ///< for the detail around a camera that has just been put down
+
+// A signal is read as a driver reads it: from its own track, a little before it, at the height of a cab.
+constexpr float SignalSight = 1200;    ///< metres; a signal farther from the game's camera may be hidden
+constexpr float ReadingDistance = 12;  ///< metres before the signal
+constexpr float CabEyeHeight = 4;      ///< metres above the rail
+constexpr int MiddleLamp = static_cast<int>(SignalAspect::Green);
+
+constexpr float OncomingDistance = 600;  ///< metres ahead of the train, where the freight train that it meets starts
+constexpr float ThrownDistance = 2;      ///< metres to the side of where a vehicle's bogies hold it
+constexpr float ToppledDegrees = 30;
+constexpr float WreckReach = 45;  ///< metres from the point of impact within which the wreck is framed
+
+/// Whether a pixel of a picture shows a lamp of that aspect lit, as a driver would name its colour.
+bool LooksLit(SignalAspect aspect, Color32 pixel) {
+    const float r = pixel.r / 255.f, g = pixel.g / 255.f, b = pixel.b / 255.f;
+    const float value = std::max({r, g, b}), range = value - std::min({r, g, b});
+    if (value < 0.7f || range < 0.5f * value) return false;  // too dim or too pale to be read
+    float hue = value == r ? (g - b) / range : value == g ? 2 + (b - r) / range : 4 + (r - g) / range;
+    hue = Repeat(hue * 60, 360);
+    switch (aspect) {
+    case SignalAspect::Green: return hue > 100 && hue < 170;
+    case SignalAspect::Yellow: return hue > 35 && hue < 65;
+    case SignalAspect::Red: return hue < 20 || hue > 340;
+    }
+    return false;
+}
+bool LooksDark(Color32 pixel) {
+    return std::max({pixel.r, pixel.g, pixel.b}) < 120;
+}
 
 /// Pictures of the line, the stations and the trains, in the states that are hard to meet by chance: every aspect of
 /// a signal, a closed crossing, a thrown switch, headlights at night and a wreck. They are for a person to judge, so
@@ -69,9 +104,13 @@ protected:
         player.Wait(1);
     }
 
+    /// Sees the camera and the picture that it took.
+    using Check = std::function<void(const Camera&, const Image&)>;
+
     /// A picture from a camera of its own, which stands in for the game's for a few frames, so that the track and the
     /// scenery around it are built at their full detail.
-    void From(Vec3 eye, Vec3 target, const std::string& name, double settle = SettlingSeconds) {
+    void From(Vec3 eye, Vec3 target, const std::string& name, double settle = SettlingSeconds,
+              const Check& check = {}) {
         Object& holder = Object::Create("Picture camera");
         Camera& camera = holder.Add<Camera>();
         camera.CopyFrom(*Camera::OnScreen());
@@ -79,7 +118,33 @@ protected:
         holder.SetPose(eye, LookRotation(target - eye));
         play.Wait(settle);
         Shoot(name);
+        if (check) check(camera, play.Capture());
         holder.DestroyNow();
+    }
+
+    /// On the signal's own track, before it.
+    static Vec3 SignalReadingPlace(const RailSignal& signal) {
+        TrackCursor place = signal.Cursor();
+        TrackNavigator::Move(place, -ReadingDistance);
+        return place.Position() + Axis::Up * CabEyeHeight;
+    }
+    /// By aspect.
+    static std::array<Vec3, 3> SignalLamps(const RailSignal& signal) {
+        return {signal.lampGreen->Owner().Position(), signal.lampYellow->Owner().Position(),
+                signal.lampRed->Owner().Position()};
+    }
+    /// Nothing stands between, nor around the eye: no train, no building, no bank.
+    static bool InClearSight(Vec3 eye, Vec3 target) {
+        const Vec3 line = target - eye;
+        return !Physics::Raycast({eye, Normalized(line)}, Length(line)) &&
+               !Physics::Raycast({target, -Normalized(line)}, Length(line));
+    }
+    /// The pixel of the picture on which a point of the world lies.
+    static Color32 PixelAt(const Camera& camera, const Image& picture, Vec3 point) {
+        const Vec3 screen = camera.WorldToScreen(point);
+        const int x = TruncateToInt(screen.x), y = TruncateToInt(screen.y);
+        EXPECT_TRUE(screen.z > 0 && x >= 0 && x < picture.width && y >= 0 && y < picture.height) << x << ", " << y;
+        return picture.At(Clamp(x, 0, picture.width - 1), Clamp(y, 0, picture.height - 1));
     }
     void ShowTheCrowds(const std::string& prefix);
     void Travel(const std::string& site) { driver.DriveTo(site); }
@@ -122,13 +187,26 @@ TEST_F(Look, TheTrackAndItsSignalsCrossingsAndSwitches) {
     const Vec3 front = Front().Position();
     From(front + Ahead() * 6.f + Axis::Up * 1.7f, front + Ahead() * 30.f, "track");
 
+    // Each aspect on a mast signal, from the front, with its lamp checked on the picture: lit in its own colour, and
+    // the other two dark.
     for (const auto aspect : {SignalAspect::Red, SignalAspect::Yellow, SignalAspect::Green}) {
-        RailSignal* signal = Nearest<RailSignal>([&](RailSignal& each) { return each.Aspect() == aspect; }, 3000);
+        const auto readable = [&](RailSignal& each) {
+            return each.Aspect() == aspect && !each.dwarf && each.lampRed &&
+                   InClearSight(SignalReadingPlace(each), SignalLamps(each)[MiddleLamp]);
+        };
+        const RailSignal* signal = Nearest<RailSignal>(readable, SignalSight);
         ASSERT_TRUE(signal) << static_cast<int>(aspect);
-        const TrackCursor place = signal->Cursor();
-        const Vec3 mast = signal->Owner().Position();
-        From(place.Position() - place.GetPose().forward * 20.f + Axis::Up * 3.5f, mast + Axis::Up * 2.5f,
-             Format("signal_{0}", std::array{"green", "yellow", "red"}[static_cast<int>(aspect)]));
+        const std::array<Vec3, 3> lamps = SignalLamps(*signal);
+        From(SignalReadingPlace(*signal), lamps[MiddleLamp],
+             Format("signal_{0}", std::array{"green", "yellow", "red"}[static_cast<int>(aspect)]), SettlingSeconds,
+             [&](const Camera& camera, const Image& picture) {
+                 for (const auto lamp : {SignalAspect::Green, SignalAspect::Yellow, SignalAspect::Red}) {
+                     const Color32 pixel = PixelAt(camera, picture, lamps[static_cast<int>(lamp)]);
+                     EXPECT_TRUE(lamp == aspect ? LooksLit(lamp, pixel) : LooksDark(pixel))
+                         << "lamp " << static_cast<int>(lamp) << " of aspect " << static_cast<int>(aspect) << ": "
+                         << int{pixel.r} << ", " << int{pixel.g} << ", " << int{pixel.b};
+                 }
+             });
     }
 
     Roll(
@@ -182,23 +260,69 @@ TEST_F(Look, TheTrainCloseUpByDayAndItsHeadlightsAtNight) {
 }
 
 TEST_F(Look, AWreckAndItsEffects) {
+    // Head on into a freight train, each at its top speed: a crash hard enough to throw wagons off the line, where a
+    // slow one only leaves the two trains standing nose to nose.
     AiTraffic::SetCount(1);
     TrackCursor place = Front();
-    TrackNavigator::Move(place, 250);
-    const Ref<AiTrain> train = AiTraffic::Instance->Spawn(AiTrain::Kind::Freight, place);
-    player.Until([&] { return train->HasRoute(); }, 20, "a route");
-    if (train->Loco()->Direction() > 0) train->YieldWay();
-    player.Until([&] { return train->Loco()->CabSpeed() < -1; }, 20, "the train to turn back");
+    TrackNavigator::Move(place, OncomingDistance);
+    const Ref<AiTrain> train = AiTraffic::Instance->Spawn(AiTrain::Kind::Freight, place.Reversed());
+    player.Until([&] { return train->Ready(); }, 20, "the freight train");
+    const std::shared_ptr<TrainConsist> oncoming = train->Consist();
+    const bool towardUs = Distance(oncoming->EndCouplerCursor(true).Position(), Front().Position()) <
+                          Distance(oncoming->EndCouplerCursor(false).Position(), Front().Position());
+    const float ours = FromKmh(TrainSpawner::DeployedLocomotive()->maxSpeedKmh), theirs = FromKmh(train->cruiseKmh);
     const Vec3 side = Right(), ahead = Ahead();
-    player.Until([&] { return DerailService::PlayerDerailed() || (Consist().SetSpeedToward(FrontIsA(), 12), false); },
-                 40, "the crash");
-    const Vec3 front = TrainSpawner::DeployedLocomotive()->Owner().Position();
-    double shown = 0;
-    for (const double after : {0.2, 0.8, 2.0, 5.0}) {
-        play.Wait(after - shown - SettlingSeconds);
-        shown = after;
-        From(front + side * 14.f + ahead * 6.f + Axis::Up * 5.f, front + ahead * 6.f, Format("wreck_{0}s", after));
+    player.Until(
+        [&] {
+            if (DerailService::PlayerDerailed()) return true;
+            Consist().SetSpeedToward(FrontIsA(), ours);
+            oncoming->SetSpeedToward(towardUs, theirs);
+            return false;
+        },
+        60, "the crash");
+    ASSERT_TRUE(Consist().Derailed() && oncoming->Derailed());
+    const auto crashes = Scene::FindAll<CrashFx>();
+    ASSERT_FALSE(crashes.empty()) << "a crash without its effects";
+    const CrashFx* effects = crashes.front();
+    const Vec3 point = effects->Owner().Position();
+    const auto alive = [&](std::string_view name) {
+        const auto systems = effects->Owner().GetAllInChildren<ParticleSystem>();
+        return std::ranges::any_of(systems,
+                                   [&](auto* each) { return each->Owner().name == name && each->ParticleCount(); });
+    };
+
+    std::vector<Ref<RailVehicle>> wreck;
+    for (const auto& consist : {TrainSpawner::DeployedConsist(), oncoming})
+        for (const Ref<RailVehicle>& vehicle : consist->Vehicles()) wreck.push_back(vehicle);
+    // How far off the line a vehicle lies, to the side of its bogies or tilted over: from 1 it is thrown.
+    const auto offTheLine = [](const RailVehicle& vehicle) {
+        const RailVehicle::Pose onTrack = vehicle.ComputeTrackPose();
+        const float aside = Dot(vehicle.Owner().Position() - onTrack.position, onTrack.rotation * Axis::Right);
+        const float tilt = std::acos(Clamp(vehicle.Owner().Up().y, -1.f, 1.f)) / DegToRad;
+        return std::max(std::abs(aside) / ThrownDistance, tilt / ToppledDegrees);
+    };
+
+    // From above, the whole length of the wreck near the point of impact, while the effects play.
+    Bounds nearby;
+    for (const Ref<RailVehicle>& vehicle : wreck)
+        if (Distance(vehicle->Owner().Position(), point) < WreckReach) nearby.Include(vehicle->Owner().Position());
+    const Vec3 middle = nearby.Center();
+    const double crashedAt = Time::PreciseRealNow();
+    for (const double after : {0.25, 1.0, 2.0, 5.0}) {
+        const auto due = [&] { return Time::PreciseRealNow() - crashedAt >= after - SettlingSeconds; };
+        player.Until(due, after, "the moment");
+        From(middle + side * 34.f - ahead * 14.f + Axis::Up * 26.f, middle, Format("wreck_{0}s", after));
+        EXPECT_TRUE(alive("Smoke") && (after > 0.5 || alive("Sparks"))) << after;
     }
+
+    // Close to the vehicle that lies worst, from the side to which it was thrown.
+    const RailVehicle& worst =
+        **std::ranges::max_element(wreck, {}, [&](const auto& each) { return offTheLine(*each); });
+    EXPECT_GE(offTheLine(worst), 1) << "nothing left the line";
+    const RailVehicle::Pose onTrack = worst.ComputeTrackPose();
+    const Vec3 across = onTrack.rotation * Axis::Right, lies = worst.Owner().Position();
+    const Vec3 toward = Dot(lies - onTrack.position, across) >= 0 ? across : -across;
+    From(lies + toward * 15.f - ahead * 8.f + Axis::Up * 6.f, lies + Axis::Up * 1.f, "wreck_close");
 }
 
 /// Looks down on each platform near the train, and along it at a person's height.
@@ -254,11 +378,31 @@ TEST_F(Look, ACrowdAtTheTerminal) {
     Shoot("central_mirror");
 }
 
-TEST_F(Look, TheStationWindowAtTheBase) {
+/// The station window wherever the train stands: at a stop, at an industry with a wagon for its goods, and at the base.
+/// A window that opens folded is unfolded, as a player would.
+TEST_F(Look, TheStationWindowAtAStopAnIndustryAndTheBase) {
+    // The window answers on the message line, which lies across it for the while that a message stays.
+    const auto messageShown = [] {
+        const Object* line = Scene::FindObject("TrainHUD")->Find("Message");
+        return line && line->IsActive();
+    };
+    const auto window = [&](const std::string& name) {
+        player.Wait(2);
+        player.Until([&] { return !messageShown(); }, 30, "the message to go");
+        if (!Widgets::IsShown(RailwayUI::Instance->Windows().view.stationWindow)) player.Tap("StationCollapsed");
+        ASSERT_TRUE(Widgets::IsShown(RailwayUI::Instance->Windows().view.stationWindow)) << name;
+        for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
+            ADD_FAILURE() << name << ": " << fault.Describe();
+        Shoot(name);
+    };
+    window("stop_window");
+    player.ReturnToDepot();
+    player.ComposeTrain({"timber_car", "coach"});
+    player.Depart();
+    Travel("forest");
+    window("industry_window");
     Travel("player_base");
-    player.Wait(2);
-    ASSERT_TRUE(Widgets::IsShown(RailwayUI::Instance->Windows().view.stationWindow));
-    Shoot("base_window");
+    window("base_window");
 }
 
 TEST_F(Look, SignsAndStockPiles) {

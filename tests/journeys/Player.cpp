@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/canvas/UiScrollView.h"
 #include "engine/system/Screen.h"
+#include "game/core/GameCatalog.h"
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
 #include "game/core/Unlocks.h"
@@ -17,6 +18,7 @@
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/ThrottleLever.h"
 #include "game/ui/screens/DailyRewardWindow.h"
+#include "game/ui/screens/DepotScreen.h"
 #include "game/ui/screens/RailwayUIParts.h"
 
 namespace Railway::Game {
@@ -272,6 +274,25 @@ void Player::EnterConsistEditor() {
     if (!IsOn(RailwayUI::Screen::Depot)) ReturnToDepot();
     Look("depot");
     Tap("Depot/Main");
+}
+
+void Player::ChooseLocomotive(std::string_view id) {
+    ReturnToDepot();
+    const auto definition = TheGame().Catalog()->Locomotive(id);
+    if (!definition) GiveUp(Format("the catalog has no locomotive {0}", id));
+    const auto shown = [&] { return Screens().Depot().view.locoName->Text() == definition->LocalizedName(); };
+    for (std::size_t turns = 0; !shown(); ++turns) {
+        if (turns == TheGame().Catalog()->locomotives.size()) GiveUp(Format("the depot never shows {0}", id));
+        Tap("NamePlate/Next");
+    }
+    if (!TheGame().Fleet().OwnsLocomotive(id)) {
+        Look("locomotive");
+        Tap("Depot/Main");
+        if (!TheGame().Fleet().OwnsLocomotive(id)) GiveUp(Format("{0} could not be bought", id));
+    }
+    Tap("Depot/Main");
+    const auto chosen = TheGame().Fleet().Definition(TheGame().Garage().SelectedLocomotive());
+    if (!chosen || chosen->id != id) GiveUp(Format("{0} was not taken for the train", id));
 }
 
 void Player::BuyWagon(std::string_view id) {

@@ -63,6 +63,8 @@ public:
 
     /// Returns the names of the popups that came.
     std::vector<std::string> ReturnToDepot();
+    /// Turns the depot's plates to this locomotive, buys it if it is not the player's yet, and takes it for the train.
+    void ChooseLocomotive(std::string_view id);
     void BuyWagon(std::string_view id);
     /// Couples exactly these kinds of wagon, and buys those that are missing.
     void ComposeTrain(const std::vector<std::string>& ids);

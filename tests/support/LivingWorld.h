@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/support/LogCapture.h"
-#include "game/track/LevelCrossing.h"
+#include "game/traffic/LevelCrossing.h"
 #include "support/TestGame.h"
 #include "support/TestTrain.h"
 

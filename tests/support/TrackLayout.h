@@ -2,8 +2,8 @@
 
 #include "game/track/CargoStation.h"
 #include "game/track/RailNetwork.h"
-#include "game/track/RailSignal.h"
 #include "game/track/RailSwitch.h"
+#include "game/trains/RailSignal.h"
 
 #include <string>
 #include <vector>

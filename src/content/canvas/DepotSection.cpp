@@ -15,6 +15,7 @@ constexpr float MenuTop = 92;
 constexpr float TilePitch = TileSize.y + 10;
 constexpr float CardHeight = 176;
 constexpr Vec2 MainButtonSize{330, 120};
+constexpr float AdButtonShare = 1.5f;  ///< of an upgrade card's row, against 1 for the other button
 
 struct TileLook {
     Ref<MenuButton> MenuTilesView::*tile;
@@ -90,6 +91,8 @@ UpgradeCard& AddUpgradeCard(UiParent row, const std::string& icon) {
     auto& buttons = ButtonRow(card, At::BottomBand(TouchSize, Gap), 8);
     card.button = RowButton(buttons, "Buy", {.size = 24});
     card.adButton = RowButton(buttons, "Ad", {.color = Violet, .size = 22});
+    // While an upgrade runs the ad's caption, a time and the ads left, is the longer of the two.
+    Ui::Element(card.adButton).FlexWidth(AdButtonShare);
     card.buttonText = LabelOf(card.button);
     card.adButtonText = LabelOf(card.adButton);
     return card;
@@ -117,6 +120,8 @@ void BuildDepot(UiParent parent, RailwayUI& ui) {
     view.mainButton =
         Button(screen, "Main", At::BottomRight({-Margin, Margin}, MainButtonSize), {.color = Green, .size = 44});
     view.mainButtonText = LabelOf(view.mainButton);
+    // It is disabled only for a locomotive of a higher level.
+    LockWhenDisabled(*view.mainButton);
     ui.Showcase().framingTilt = 3;
     ui.Showcase().farPitch = 27;
 }

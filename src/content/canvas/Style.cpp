@@ -31,6 +31,31 @@ private:
     Ref<UiGraphic> content;
 };
 
+/// A button that cannot be pressed yet because something is still to be earned: grey, with a padlock at its left end.
+class LockedLook final : public Component {
+public:
+    static constexpr bool Cloneable = true;
+
+    LockedLook(UiButton& of, UiImage& face, UiImage& padlock, UiText& label)
+        : button(of), face(face), padlock(padlock), label(label), color(face.GetColor()) {}
+
+private:
+    void OnLateUpdate() override {
+        const bool locked = !button->IsInteractable();
+        face->SetColor(locked ? LockedColor : color);
+        padlock->Owner().SetActive(locked);
+        const float left = locked ? padlock->Frame().Position().x + padlock->Frame().Size().x + Gap : 10;
+        if (label->Frame().OffsetMin().x != left) label->Frame().SetOffsetMin({left, label->Frame().OffsetMin().y});
+    }
+
+    static constexpr Color LockedColor = Color::Hex(0x5B6478);
+
+    Ref<UiButton> button;
+    Ref<UiImage> face, padlock;
+    Ref<UiText> label;
+    Color color;
+};
+
 /// The face stays opaque, since the scene may be behind it.
 void DimWhenDisabled(UiButton& button, UiGraphic& content) {
     button.colors.disabled = {0.5f, 0.48f, 0.48f, 1};
@@ -84,6 +109,17 @@ UiButton& Button(UiParent parent, std::string name, const Placement& at, const B
     UiText& label = Caption(button, "Text", At::Fill(room), look.key, text);
     DimWhenDisabled(button, label.SetShadow({0, -1.5f}, {0, 0, 0, 0.35f}));
     return button;
+}
+
+void LockWhenDisabled(UiButton& button) {
+    UiImage& face = *button.Owner().Get<UiImage>();
+    UiText& label = *button.Owner().GetInChildren<UiText>();
+    constexpr float Side = 56;
+    UiImage& padlock = Icon(button, "Padlock", At::Left({22, 0}, Vec2(Side)), "lock");
+    padlock.Owner().SetActive(false);
+    // The grey says it all, so nothing dims it further.
+    button.colors.disabled = button.colors.normal;
+    button.Owner().Add<LockedLook>(button, face, padlock, label);
 }
 
 UiButton& SymbolButton(UiParent parent, std::string name, const Placement& at, const std::string& symbol, Color color,

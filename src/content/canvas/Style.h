@@ -28,6 +28,9 @@ struct ButtonLook {
 };
 /// Its label is the child "Text", which `Widgets::LabelOf` finds.
 UiButton& Button(UiParent parent, std::string name, const Placement& at, const ButtonLook& look = {});
+/// Greys a button made by `Button` and puts a padlock at its left end while it cannot be pressed, which for this button
+/// means that it is not yet earned.
+void LockWhenDisabled(UiButton& button);
 /// A button with nothing on it but a white pictogram of the symbol face.
 UiButton& SymbolButton(UiParent parent, std::string name, const Placement& at, const std::string& symbol,
                        Color color = Slate, float radius = 16);

@@ -26,14 +26,15 @@ void AddDailyStrip(UiWindow& shop, DailyStripView& view) {
         Button(shop.extra, "Claim", At::BottomRight({}, {280, TouchSize}), {Green, "ui.daily.claim"});
 }
 
-/// The window has only two lines to say, so it is small and has a picture.
+/// The window has only two lines to say, so it is small and the picture fills it.
 void AddTrophy(UiWindow& leaderboard) {
-    leaderboard.Owner().Find("Window")->Get<UiRect>()->Place(At::Center({}, {940, 600}));
+    constexpr float Trophy = 220;
+    leaderboard.Owner().Find("Window")->Get<UiRect>()->Place(At::Center({}, {900, 700}));
     leaderboard.extra = Ui::Node(leaderboard.content, "Extra");
-    Ui::Element(leaderboard.extra).FixHeight(260);
+    Ui::Element(leaderboard.extra).FixHeight(1.5f * Trophy);
     UiRect& place = Ui::Node(leaderboard.extra, "PlaceLeaderboardHere");
-    Ui::Picture(place, "Glow", At::Center({}, {260, 260}), Sprite::Glow(), Gold.WithAlpha(0.45f));
-    Icon(place, "Trophy", At::Center({}, {180, 180}), "menu_leaderboard");
+    Ui::Picture(place, "Glow", At::Center({}, Vec2(1.5f * Trophy)), Sprite::Glow(), Gold.WithAlpha(0.45f));
+    Icon(place, "Trophy", At::Center({}, Vec2(Trophy)), "menu_leaderboard");
 }
 
 }  // namespace

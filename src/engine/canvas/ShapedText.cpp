@@ -11,6 +11,9 @@ namespace {
 
 /// A text given exactly its preferred width must not wrap over a rounding error.
 constexpr float WidthSlack = 0.01f;
+/// A paragraph does not end in a line of this many letters or fewer, such as a lone number, when the word before it
+/// can join it.
+constexpr size_t ShortLastWord = 3;
 
 bool IsBlank(char32_t code) {
     return code <= U' ';
@@ -23,6 +26,13 @@ bool IsDigit(char32_t code) {
 /// An amount stays on one line with all its thousands and its currency mark.
 bool JoinsAmount(char32_t before, char32_t after) {
     return IsDigit(before) && (IsDigit(after) || MarkGlyphs::Has(after));
+}
+
+/// Of the scripts that the game is written in: Latin with its accented letters, Greek and Cyrillic. A unit such as
+/// "km" or "мин" is made of them.
+bool IsLetter(char32_t code) {
+    return (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') || (code >= 0xC0 && code <= 0x24F) ||
+           (code >= 0x370 && code <= 0x52F);
 }
 
 }  // namespace
@@ -49,13 +59,25 @@ ShapedText::ShapedText(std::string_view text, const Font& font, FontStyle style,
     FindBreaks();
 }
 
+bool ShapedText::JoinsQuantity(size_t blank) const {
+    const char32_t before = blank > 0 ? glyphs[blank - 1].code : U' ';
+    const char32_t after = glyphs[blank + 1].code;
+    if (IsDigit(before) && IsLetter(after)) return true;
+    if (!IsLetter(before) || !IsDigit(after)) return false;
+    // A unit that follows a number, as in "2 h 05 min" or "2h 05m", keeps the next part of the quantity with it.
+    size_t start = blank - 1;
+    while (start > 0 && IsLetter(glyphs[start - 1].code)) --start;
+    if (start > 1 && glyphs[start - 1].code == U' ') --start;
+    return start > 0 && IsDigit(glyphs[start - 1].code);
+}
+
 void ShapedText::FindBreaks() {
     for (size_t i = 0; i + 1 < glyphs.size(); ++i) {
         const char32_t before = i > 0 ? glyphs[i - 1].code : U' ';
         const char32_t code = glyphs[i].code;
         const char32_t after = glyphs[i + 1].code;
         if (IsBlank(code))
-            glyphs[i].breakAfter = !IsBlank(after) && !JoinsAmount(before, after);
+            glyphs[i].breakAfter = !IsBlank(after) && !JoinsAmount(before, after) && !JoinsQuantity(i);
         else if (code == U'-')
             glyphs[i].breakAfter = !IsBlank(before) && !IsBlank(after) && !IsDigit(after);
     }
@@ -79,11 +101,47 @@ size_t ShapedText::LineEnd(size_t begin, Size size, float width, bool& splitsWor
     return glyphs.size();
 }
 
+float ShapedText::WidthOf(size_t begin, size_t end, Size size) const {
+    float pen = 0, width = 0;
+    for (size_t i = begin; i < end; ++i) {
+        pen += glyphs[i].advance * size.Of(glyphs[i]);
+        if (!IsBlank(glyphs[i].code)) width = pen;
+    }
+    return width;
+}
+
+void ShapedText::KeepLastWordsCompany(std::vector<Line>& lines, Size size, float width) const {
+    const auto endsParagraph = [&](const Line& line) {
+        return line.end == glyphs.size() || glyphs[line.end - 1].code == U'\n';
+    };
+    for (size_t i = 1; i < lines.size(); ++i) {
+        Line& last = lines[i];
+        Line& before = lines[i - 1];
+        if (!endsParagraph(last) || endsParagraph(before)) continue;
+        size_t letters = 0;
+        bool oneWord = true;
+        for (size_t g = last.begin; g < last.end; ++g) {
+            if (!IsBlank(glyphs[g].code)) ++letters;
+            oneWord &= !glyphs[g].breakAfter || g + 1 == last.end;
+        }
+        if (!oneWord || letters == 0 || letters > ShortLastWord) continue;
+        // The last place before this line where the line before may end instead, keeping a word of its own.
+        size_t start = before.end - 1;
+        while (start > before.begin + 1 && !glyphs[start - 1].breakAfter) --start;
+        if (start <= before.begin + 1 || !glyphs[start - 1].breakAfter) continue;
+        if (WidthOf(start, last.end, size) > width + WidthSlack) continue;
+        before.end = last.begin = start;
+    }
+}
+
 ShapedText::Block ShapedText::Break(Size size, float width, float lineSpacing) const {
     Block block;
+    for (size_t begin = 0; begin < glyphs.size(); begin = block.lines.back().end)
+        block.lines.push_back({begin, LineEnd(begin, size, width, block.splitsWord)});
+    KeepLastWordsCompany(block.lines, size, width);
+
     float top = 0;
-    for (size_t begin = 0; begin < glyphs.size(); begin = block.lines.back().end) {
-        Line line{begin, LineEnd(begin, size, width, block.splitsWord)};
+    for (Line& line : block.lines) {
         float pen = 0;
         float largest = 0;
         for (size_t i = line.begin; i < line.end; ++i) {
@@ -94,13 +152,12 @@ ShapedText::Block ShapedText::Break(Size size, float width, float lineSpacing) c
                 largest = std::max(largest, size.Of(glyph));
             }
         }
-        if (largest == 0) largest = size.Of(glyphs[begin]);
+        if (largest == 0) largest = size.Of(glyphs[line.begin]);
         line.baseline = top + largest * Font::Ascent;
         line.bottom = top + largest * Font::LineHeight;
         top += largest * Font::LineHeight * lineSpacing;
         block.width = std::max(block.width, line.width);
         block.height = line.bottom;
-        block.lines.push_back(line);
     }
     return block;
 }

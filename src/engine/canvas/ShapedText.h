@@ -56,7 +56,14 @@ public:
 
 private:
     void FindBreaks();
+    /// Whether the blank at this glyph lies within a quantity: between a number and its unit, or between the parts of
+    /// a duration.
+    bool JoinsQuantity(size_t blank) const;
     size_t LineEnd(size_t begin, Size size, float width, bool& splitsWord) const;
+    /// Of the glyphs in [begin, end), without trailing blanks.
+    float WidthOf(size_t begin, size_t end, Size size) const;
+    /// Moves a word down to a paragraph's last line where that would otherwise hold only a short word.
+    void KeepLastWordsCompany(std::vector<Line>& lines, Size size, float width) const;
 
     std::vector<Glyph> glyphs;
     std::optional<char32_t> missing;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float FitSlack = 0.01f;    ///< units by which a text may exceed its rect and still fit
 constexpr float ItalicSlant = 0.2f;  ///< across per unit of height
+constexpr int BalancingSteps = 10;   ///< of the search for the narrowest width that keeps the lines as many
 
 /// Puts a glyph on whole pixels; the fraction of a pixel that remains chooses how it is rasterised.
 void AddGlyph(UiMesh& mesh, const ShapedText::Glyph& glyph, Vec2 pen, float size, Color32 color) {
@@ -81,12 +82,31 @@ int UiText::BestSize(Vec2 room) const {
     return size;
 }
 
+ShapedText::Block UiText::Balanced(int size, Vec2 room, ShapedText::Block block) const {
+    const auto keeps = [&](const ShapedText::Block& narrower) {
+        return narrower.lines.size() == block.lines.size() && !narrower.splitsWord &&
+               (narrower.height <= room.y + FitSlack || narrower.height <= block.height);
+    };
+    float low = 0, high = block.width;
+    for (int step = 0; step < BalancingSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (keeps(Break(size, middle)) ? high : low) = middle;
+    }
+    ShapedText::Block balanced = Break(size, high);
+    return keeps(balanced) ? balanced : block;
+}
+
 const UiText::Fit& UiText::Fitted() const {
     const Vec2 room = Frame().Size();
     if (cache->fit && cache->fitSize == room) return *cache->fit;
 
     Fit fit{BestSize(room)};
     ShapedText::Block& block = fit.block = Break(fit.size, room.x);
+    // A full line over a word or two looks like a mistake when the lines are centred. Lines that are to be cut off
+    // are not balanced, for then the lines that stay would show fewer words than fit on them.
+    const bool dropsLines = truncate && block.height > room.y + FitSlack;
+    if (wrap && !dropsLines && block.lines.size() > 1 && AnchorPoint(alignment).x == 0.5f)
+        block = Balanced(fit.size, room, block);
     while (truncate && block.lines.size() > 1 && block.height > room.y + FitSlack) {
         block.lines.pop_back();
         block.height = block.lines.back().bottom;

@@ -91,6 +91,8 @@ private:
     ShapedText::Size SizeAt(int size) const;
     ShapedText::Block Break(int size, float width) const;
     int BestSize(Vec2 room) const;
+    /// The same lines as `block`, made about equally long, for a centred text.
+    ShapedText::Block Balanced(int size, Vec2 room, ShapedText::Block block) const;
 
     std::string text;
     std::shared_ptr<Font> font;

@@ -8,9 +8,9 @@
 #include "game/localisation/Loc.h"
 #include "game/photo/PhotoChecks.h"
 #include "game/photo/PhotoTasks.h"
-#include "game/track/SpeedLimits.h"
 #include "game/traffic/TrackEvents.h"
 #include "game/trains/LocoHeadlights.h"
+#include "game/trains/SpeedLimits.h"
 #include "game/world/TimeOfDay.h"
 
 #include <algorithm>

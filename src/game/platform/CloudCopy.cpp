@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/system/Preferences.h"
-#include "game/core/CloudSaveBackend.h"
+#include "game/platform/CloudSaveBackend.h"
 #include "game/platform/GpgsService.h"
 #include "game/platform/PortCalls.h"
 #include "game/platform/ports/Ports.h"

@@ -1,6 +1,7 @@
 #include "game/stations/PassengerCabin.h"
 
 #include "engine/base/Random.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/stations/PeopleKit.h"
 #include "game/stations/WagonCargo.h"
@@ -17,6 +18,10 @@ using State = PlatformCrowd::Person::State;
 constexpr float LegRoom = 0.4f;  // before a seat
 constexpr float AisleMargin = 0.6f, StandingPitch = 0.65f, StandingRowGap = 0.48f;
 constexpr float TooNearToTurn = 0.01f;
+
+/// The share of the screen's height under which a rider is not drawn. Seen through a window from afar it is a speck,
+/// and a full train holds hundreds of them; the level of detail's bias brings the limit nearer on the lower presets.
+constexpr float RiderScreenHeight = 0.02f;
 
 struct Pace {
     float walk;  // m/s
@@ -37,6 +42,18 @@ void Pose(const Rider& rider) {
     rider.person.Show(PeopleKit::Sitting(rider.person.variant, eased));
 }
 
+/// Only while it rides: on its way along the platform it is as much to be seen as anybody there.
+void DrawOnlyNear(const Rider& rider) {
+    if (!rider.person.mf) return;  // a copy of the platform's template, which may be anything
+    LodGroup& group = rider.person.t->GetOrAdd<LodGroup>();
+    group.SetLevels({{RiderScreenHeight, {rider.person.mf.Get()}}});
+    group.RecalculateBounds();
+}
+
+void DrawAtAnyDistance(const Rider& rider) {
+    if (LodGroup* group = rider.person.t->Get<LodGroup>()) group->DestroyNow();
+}
+
 void Settle(Rider& rider) {
     rider.path.clear();
     rider.phase = Phase::Riding;
@@ -45,6 +62,7 @@ void Settle(Rider& rider) {
     rider.platform = nullptr;
     rider.sit = rider.seat >= 0 ? 1 : 0;
     Pose(rider);
+    DrawOnlyNear(rider);
 }
 
 }  // namespace
@@ -156,6 +174,7 @@ void PassengerCabin::Alight(const std::string& station, int count) {
         rider->next = 0;
         rider->hurry = false;
         rider->phase = rider->sit > 0 ? Phase::StandingUp : Phase::Leaving;
+        DrawAtAnyDistance(*rider);
     }
 }
 

@@ -9,8 +9,8 @@
 #include "game/stations/PeopleKit.h"
 #include "game/stations/StationFootpath.h"
 #include "game/stations/Umbrella.h"
-#include "game/track/LevelCrossing.h"
 #include "game/traffic/CityWalkers.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/world/Weather.h"
 
 #include <utility>

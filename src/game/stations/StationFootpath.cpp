@@ -3,8 +3,8 @@
 #include "engine/render/Mesh.h"
 #include "game/core/GroundHeight.h"
 #include "game/stations/PlatformCrowd.h"
-#include "game/track/LevelCrossing.h"
 #include "game/traffic/CityWalkers.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/traffic/RouteWalkers.h"
 
 #include <span>

@@ -8,10 +8,10 @@
 #include "game/economy/Tutorial.h"
 #include "game/graphics/GraphicsOptions.h"
 #include "game/track/RailNetwork.h"
-#include "game/track/RailSignal.h"
 #include "game/traffic/AiTrainBuilder.h"
 #include "game/trains/DerailService.h"
 #include "game/trains/LocomotiveController.h"
+#include "game/trains/RailSignal.h"
 #include "game/trains/TrainManager.h"
 #include "game/trains/TrainSpawner.h"
 

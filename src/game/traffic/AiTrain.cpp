@@ -3,10 +3,10 @@
 #include "engine/base/Random.h"
 #include "game/core/CatalogDefinitions.h"
 #include "game/track/CargoStation.h"
-#include "game/track/RailSignals.h"
 #include "game/traffic/AiTraffic.h"
 #include "game/traffic/RoutePlanner.h"
 #include "game/trains/LocomotiveController.h"
+#include "game/trains/RailSignals.h"
 #include "game/trains/TrackRoute.h"
 #include "game/trains/TrainManager.h"
 

@@ -46,6 +46,8 @@ public:
     /// Seconds of standing with no stop to serve.
     float StuckSeconds() const { return stuckSeconds; }
     bool HasRoute() const { return hasRoute; }
+    /// The spans that it drives, in order; empty without a route.
+    const std::vector<TrackSpan>& Route() const { return route; }
     /// +1 when the route is driven with the consist's end A leading.
     int MoveSign() const { return moveSign; }
     bool Yielding() const { return yielding; }

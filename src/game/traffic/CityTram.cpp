@@ -1,6 +1,6 @@
 #include "game/traffic/CityTram.h"
 
-#include "game/track/LevelCrossing.h"
+#include "game/traffic/LevelCrossing.h"
 
 namespace Railway::Game {
 

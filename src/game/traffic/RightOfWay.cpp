@@ -1,7 +1,7 @@
 #include "game/traffic/RightOfWay.h"
 
-#include "game/track/RailSignals.h"
 #include "game/trains/LocomotiveController.h"
+#include "game/trains/RailSignals.h"
 #include "game/trains/TrackRoute.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainSpawner.h"

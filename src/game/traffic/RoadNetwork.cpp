@@ -1,7 +1,7 @@
 #include "game/traffic/RoadNetwork.h"
 
 #include "engine/base/WeightedPick.h"
-#include "game/track/LevelCrossing.h"
+#include "game/traffic/LevelCrossing.h"
 
 #include <algorithm>
 

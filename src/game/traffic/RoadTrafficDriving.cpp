@@ -1,6 +1,6 @@
 #include "engine/base/Random.h"
-#include "game/track/LevelCrossing.h"
 #include "game/traffic/CityTrafficLights.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/traffic/RoadTraffic.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/base/WeightedPick.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/GamePause.h"
-#include "game/track/LevelCrossing.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/world/ByQuality.h"
 #include "game/world/TimeOfDay.h"
 
@@ -79,9 +79,9 @@ bool RouteWalkers::WaitsAtGate(const Walker& walker) const {
     const float toGate = ToGate(walker);
     if (!route.gate || !route.gate->IsClosed() || toGate <= 0) return false;
     const auto ahead = std::ranges::count_if(pool, [&](const Walker& other) {
+        if (&other == &walker || !other.figure.IsActive() || other.route != walker.route) return false;
         const float otherToGate = ToGate(other);
-        return &other != &walker && other.figure.IsActive() && other.route == walker.route &&
-               other.reverse == walker.reverse && otherToGate > 0 && otherToGate < toGate;
+        return other.reverse == walker.reverse && otherToGate > 0 && otherToGate < toGate;
     });
     return toGate < WaitingStretch + QueueGap * static_cast<float>(ahead);
 }

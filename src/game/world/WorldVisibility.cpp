@@ -11,10 +11,10 @@
 #include "game/photo/PhotoMode.h"
 #include "game/stations/SignLabel.h"
 #include "game/stations/StationSign.h"
-#include "game/track/LevelCrossing.h"
-#include "game/track/RailSignal.h"
 #include "game/track/RailSwitch.h"
 #include "game/track/TrackSegment.h"
+#include "game/traffic/LevelCrossing.h"
+#include "game/trains/RailSignal.h"
 #include "game/trains/RailVehicle.h"
 #include "game/world/WorldRegistry.h"
 

@@ -84,11 +84,6 @@ protected:
     static RailwayUI& Screens() { return *RailwayUI::Instance; }
     static RailwayGame& TheGame() { return *RailwayGame::Instance; }
 
-    /// The corner map's caption is a slim strip, but a tap on the map above it does the same.
-    static bool OpensTheMapAsTheMapDoes(const CanvasQuery::ControlFault& fault) {
-        return fault.kind == CanvasQuery::ControlFault::Small && fault.path.ends_with("MiniMap/Open");
-    }
-
     void Tap(std::string_view object) {
         play.TapObject(object);
         play.Wait(0.4);
@@ -99,7 +94,7 @@ protected:
         for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
             ADD_FAILURE() << name << ": " << fault.Describe();
         for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
-            if (!OpensTheMapAsTheMapDoes(fault)) ADD_FAILURE() << name << ": " << fault.Describe();
+            ADD_FAILURE() << name << ": " << fault.Describe();
         for (const std::string& text : play.Texts())
             EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.") || text.starts_with("hint.")) << text;
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
@@ -175,8 +170,20 @@ protected:
         }
     }
 
+    /// A long page scrolls rather than let its window rise over the top bar or run off the screen.
+    static void ExpectRoomFor(const std::string& name) {
+        const Object& backdrop = *Scene::Find<HintWindow>()->Owner().Find("SafeArea/Backdrop");
+        const Rect room = backdrop.Get<UiRect>()->ScreenRect();
+        const Rect window = backdrop.Find("Guide")->Get<UiRect>()->ScreenRect();
+        const Rect bar = Screens().Top().view.topBar->Get<UiRect>()->ScreenRect();
+        EXPECT_LE(window.Max().y, bar.Min().y) << name;
+        EXPECT_GE(window.Min().y, room.Min().y) << name;
+        EXPECT_TRUE(window.Min().x >= room.Min().x && window.Max().x <= room.Max().x) << name;
+    }
+
     void ReadHelpPage(const std::string& name) {
         Inspect("hint_" + name);
+        ExpectRoomFor(name);
         auto& scroll = *Scene::Find<HintWindow>()->Owner().GetInChildren<UiScrollView>();
         if (scroll.scrollbar->IsRunning()) {
             scroll.SetVerticalPosition(0);
@@ -185,9 +192,43 @@ protected:
         Tap("Guide/OK");
     }
 
+    static Rect UpdatePanel() { return Screens().UpdateNews().view.updateTextArea->Parent()->ScreenRect(); }
+
+    /// A page without a photo leaves no empty half of the panel, and the panel keeps its place.
+    static void ExpectTheButtonsCloseBelowTheText(const Rect& withPhoto) {
+        const UpdatePopupView& view = Screens().UpdateNews().view;
+        const UiText& text = *view.updateText;
+        EXPECT_FALSE(text.Fitted().dropsLines);
+        const Rect lines = text.Frame().Transform().ToScreen(text.TextBox());
+        const Rect ok = view.updateOk->Frame().ScreenRect();
+        const float gap = lines.Min().y - ok.Max().y;
+        EXPECT_GE(gap, 0);
+        EXPECT_LT(gap, ok.height) << "from the last line down to the buttons";
+        EXPECT_LE(UpdatePanel().height, withPhoto.height);
+        EXPECT_NEAR(UpdatePanel().Center().y, withPhoto.Center().y, 1);
+    }
+
     void ShowRarePopups() {
-        Screens().UpdateNews().ShowUpdate(UpdateNotes::Load());
+        const auto notes = UpdateNotes::Load();
+        Screens().UpdateNews().ShowUpdate(notes);
         Inspect("update");
+        const Rect withPhoto = UpdatePanel();
+        Tap("UpdatePopup/Window/Ok");
+        // The same words without a photo, alone and as the second of two pages, which has all three buttons.
+        auto plain = std::make_shared<UpdateNotes>(*notes);
+        plain->pages.front().photo.clear();
+        Screens().UpdateNews().ShowUpdate(plain);
+        Inspect("update_plain");
+        ExpectTheButtonsCloseBelowTheText(withPhoto);
+        Tap("UpdatePopup/Window/Ok");
+        plain->pages.insert(plain->pages.begin(), notes->pages.front());
+        Screens().UpdateNews().ShowUpdate(plain);
+        Tap("UpdatePopup/Window/Ok");
+        Inspect("update_plain_last");
+        ExpectTheButtonsCloseBelowTheText(withPhoto);
+        Tap("UpdatePopup/Window/Back");
+        EXPECT_EQ(UpdatePanel().height, withPhoto.height) << "the page with the photo is as tall as at first";
+        Tap("UpdatePopup/Window/Ok");
         Tap("UpdatePopup/Window/Ok");
         OfferPopup::Instance->Show("social_tg", "menu");
         Inspect("offer");

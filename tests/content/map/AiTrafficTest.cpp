@@ -3,12 +3,13 @@
 #include "content/vehicles/VehicleModels.h"
 #include "engine/base/Random.h"
 #include "engine/support/LogCapture.h"
-#include "game/track/RailSignals.h"
 #include "game/trains/LocomotiveController.h"
+#include "game/trains/RailSignals.h"
 #include "game/trains/TrainManager.h"
 #include "playtest/Playtest.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace Railway::Content {
@@ -21,6 +22,7 @@ constexpr float HardestBraking = 3;             ///< m/s²; anything sharper is 
 constexpr float VehicleWidth = 2.9f;            ///< metres
 constexpr float LongestBetweenArrivals = 2400;  ///< seconds; about two laps of a freight train
 constexpr float SignalSight = 900;              ///< metres
+constexpr float LongRunAgainstTraffic = 350;    ///< metres; farther than to the crossover behind most places
 
 /// Where the train is, and whether its front runs against the traffic of its track.
 std::string Where(const AiTrain& train) {
@@ -33,14 +35,17 @@ std::string Where(const AiTrain& train) {
                        front.segment ? front.segment->Owner().name : "nothing", wrongWay ? ", wrong way" : "");
 }
 
-/// The signal that a standing train waits at, and the train that keeps it red when there is only one.
-std::string WhatHolds(const AiTrain& train) {
+/// The signal that a standing train waits at, and the train that keeps it red when there is only one, and so on along
+/// the chain of trains that wait for each other.
+std::string WhatHolds(const AiTrain& train, int depth = 0) {
     const TrackCursor front = train.Consist()->EndCouplerCursor(train.MoveSign() > 0);
     const SignalAhead next = RailSignals::Instance->NextSignal(front, SignalSight);
     if (!next || next.signal->Aspect() != SignalAspect::Red) return "";
     const AiTrain* cause = AiTraffic::Instance->FindByConsist(next.signal->RedCause().get());
-    return fmt::format(", {:.0f} m before a red {}{}", next.distance, next.signal->Owner().name,
-                       cause ? " held by " + Where(*cause) : "");
+    std::string held = fmt::format(", {:.0f} m before a red {}", next.distance, next.signal->Owner().name);
+    if (!cause) return held + (next.signal->RedCause() ? " held by another train" : " held by several");
+    held += fmt::format(" held by {} (standing {:.0f} s)", Where(*cause), cause->StuckSeconds());
+    return depth < 3 && cause != &train ? held + WhatHolds(*cause, depth + 1) : held;
 }
 
 /// Whether the coupler that leads one train is inside the other. Nothing stops AI trains from crossing through each
@@ -56,7 +61,7 @@ bool RunsInto(const TrainConsist& mover, const TrainConsist& other) {
 /// Watches every train, frame by frame.
 class Dispatcher {
 public:
-    std::vector<std::string> collisions, replaced, starved;
+    std::vector<std::string> collisions, replaced, starved, wrongWay;
     int arrivals = 0;
 
     void Watch() {
@@ -73,7 +78,40 @@ private:
         Ref<AiTrain> train;
         float arrivedAt = Time::Now(), collidedAt = -Infinity, speed = 0;
         std::string lastSeen = {};
+        bool routed = false;
     };
+
+    /// Notes a route that runs far against the traffic in one go, and where that run begins.
+    void Review(const AiTrain& train) {
+        struct Run {
+            float length = 0;
+            Vec3 from, to;
+            std::string entry;
+        } run, longest;
+        const std::vector<TrackSpan>& route = train.Route();
+        for (size_t i = 0; i < route.size(); ++i) {
+            const TrackSpan& span = route[i];
+            const int traffic = span.segment->trafficDirection;
+            if (traffic == 0) continue;
+            if (traffic == span.direction) {
+                run = {};
+                continue;
+            }
+            if (run.length == 0)
+                run = {0,
+                       span.segment->GetPosition(span.from),
+                       {},
+                       (i == 0 ? "the start" : route[i - 1].segment->Owner().name) + " > " +
+                           span.segment->Owner().name};
+            run.length += std::abs(span.to - span.from);
+            run.to = span.segment->GetPosition(span.to);
+            if (run.length > longest.length) longest = run;
+        }
+        if (longest.length > LongRunAgainstTraffic)
+            wrongWay.push_back(fmt::format("{}: {:.0f} m from ({:.0f}, {:.0f}) [{}] to ({:.0f}, {:.0f}), bound for {}",
+                                           Where(train), longest.length, longest.from.x, longest.from.z, longest.entry,
+                                           longest.to.x, longest.to.z, route.back().segment->Owner().name));
+    }
 
     Log& LogOf(const Ref<AiTrain>& train) {
         if (const auto known = std::ranges::find(logs, train, &Log::train); known != logs.end()) return *known;
@@ -85,6 +123,8 @@ private:
     }
 
     void Watch(const AiTrain& train, Log& log) {
+        if (train.HasRoute() && !std::exchange(log.routed, true)) Review(train);
+        if (!train.HasRoute()) log.routed = false;
         const auto consist = train.Consist();
         const float before = std::exchange(log.speed, consist->Speed());
         const bool jolted = std::abs(before - log.speed) > HardestBraking * Frame + 0.2f;
@@ -164,8 +204,9 @@ TEST_P(TenAiTrains, KeepReachingTheirTargets) {
 // Still fails: a train may pass a signal that turned red too late for it to stop, and two trains that face each other
 // on one track wait for each other until one is replaced. See docs/traffic.md.
 TEST_P(TenAiTrains, DISABLED_NeitherCollideNorJam) {
-    EXPECT_THAT(dispatcher.collisions, testing::IsEmpty());
-    EXPECT_THAT(dispatcher.replaced, testing::SizeIs(testing::Le(2)));
+    const std::string routes = fmt::format("routes far against the traffic:\n{}", fmt::join(dispatcher.wrongWay, "\n"));
+    EXPECT_THAT(dispatcher.collisions, testing::IsEmpty()) << routes;
+    EXPECT_THAT(dispatcher.replaced, testing::SizeIs(testing::Le(2))) << routes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, TenAiTrains, testing::Values(1, 2, 3));

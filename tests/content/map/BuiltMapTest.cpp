@@ -2,15 +2,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/Resources.h"
 #include "engine/support/LogCapture.h"
 #include "game/track/CargoStation.h"
-#include "game/track/LevelCrossing.h"
 #include "game/track/RailNetwork.h"
-#include "game/track/RailSignals.h"
 #include "game/track/RailSwitch.h"
 #include "game/track/TrackSegment.h"
+#include "game/traffic/LevelCrossing.h"
+#include "game/trains/RailSignals.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/world/CellStreaming.h"
 
@@ -114,6 +115,17 @@ void ExpectSceneryWithinItsBounds() {
     }
 }
 
+/// Two heads in one place would hide each other's lamps.
+void ExpectSignalHeadsApart() {
+    constexpr float Apart = 1;  // metres, more than a head is deep
+    const auto head = [](const RailSignal& signal) { return Flat(signal.lampGreen->Owner().Position()); };
+    const auto& all = RailSignal::All();
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_GT(Distance(head(*all[i]), head(*all[j])), Apart)
+                << all[i]->Owner().name << " and " << all[j]->Owner().name;
+}
+
 // One test, because building the map is what takes the time.
 TEST(BuiltMap, KeepsTheRulesThatWouldFailSilently) {
     const LogCapture errors;
@@ -126,6 +138,7 @@ TEST(BuiltMap, KeepsTheRulesThatWouldFailSilently) {
     ExpectSceneryWithinItsBounds();
     EXPECT_GE(std::ranges::count_if(Scene::FindAll<LevelCrossing>(), &LevelCrossing::pedestrian), 2);
     EXPECT_GT(RailSignal::All().size(), 60u);
+    ExpectSignalHeadsApart();
     EXPECT_THAT(errors.lines, testing::IsEmpty());
 }
 

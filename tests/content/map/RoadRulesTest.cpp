@@ -1,7 +1,7 @@
 #include "MapGame.h"
 #include "engine/render/Camera.h"
-#include "game/track/LevelCrossing.h"
 #include "game/traffic/CityTrafficLights.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/traffic/RoadTraffic.h"
 #include "game/world/TimeOfDay.h"
 #include "playtest/Playtest.h"

@@ -9,8 +9,8 @@
 #include "game/stations/StationSign.h"
 #include "game/stations/StockPiles.h"
 #include "game/track/CargoStation.h"
-#include "game/track/LevelCrossing.h"
 #include "game/track/TrackSegment.h"
+#include "game/traffic/LevelCrossing.h"
 
 #include <gmock/gmock.h>
 

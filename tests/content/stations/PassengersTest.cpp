@@ -1,5 +1,6 @@
 #include "StationFixture.h"
 #include "content/sounds/Sounds.h"
+#include "engine/render/LodGroup.h"
 #include "engine/sound/AudioSource.h"
 #include "game/stations/BoardingCamera.h"
 #include "game/trains/TrainCameraController.h"
@@ -11,6 +12,14 @@ namespace {
 
 using namespace testing;
 using Phase = PassengerCabin::Phase;
+
+constexpr float LowestPresetView = 2.3f;  ///< metres of view height a metre away: 60 degrees at the lowest bias
+
+/// Whether the figure is drawn from so far off on the lowest preset.
+bool DrawnFrom(const Object& figure, float metres) {
+    const LodGroup* group = figure.Get<LodGroup>();
+    return !group || group->LevelFrom(figure.Position() + Axis::Right * metres, LowestPresetView) >= 0;
+}
 
 class Passengers : public StationFixture {
 protected:
@@ -89,14 +98,19 @@ TEST_F(Passengers, WalkFromThePlatformToTheirSeatsAndOffIntoTheTown) {
     EXPECT_GT(Riders(Phase::Boarding), 0);
     RunUntil([] { return Riders(Phase::Riding) == 8; });
     const PassengerDoors& doors = *Wagon().Owner().GetInChildren<PassengerDoors>();
-    for (const auto& rider : Wagon().Cabin()->Riders())
+    for (const auto& rider : Wagon().Cabin()->Riders()) {
         EXPECT_LT(Length(Flat(rider.person.t->LocalPosition() - doors.seats.at(rider.seat).position)), 0.01f);
+        // Through a window from afar a rider would be a speck, and a full train holds hundreds of them.
+        EXPECT_TRUE(DrawnFrom(*rider.person.t, 5));
+        EXPECT_FALSE(DrawnFrom(*rider.person.t, 200));
+    }
 
     Service().CloseDoors();
     MoveTo("stop_lake");
     ServePassengers();
     RunUntil([] { return Wagon().Cabin()->Riders().empty(); });
     EXPECT_THAT(Platform("stop_lake").People(), Not(IsEmpty()));
+    for (const PlatformCrowd::Person& person : Platform("stop_lake").People()) EXPECT_TRUE(DrawnFrom(*person.t, 200));
     RunUntil([] { return Platform("stop_lake").People().empty(); });
 }
 

@@ -8,8 +8,8 @@
 #include "game/stations/StationFootpath.h"
 #include "game/stations/StationSign.h"
 #include "game/stations/StockPiles.h"
-#include "game/track/LevelCrossing.h"
 #include "game/track/LowPolyPalette.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/traffic/RouteWalkers.h"
 
 namespace Railway::Game {

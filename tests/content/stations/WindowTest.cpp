@@ -1,4 +1,5 @@
 #include "StationFixture.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/canvas/Ui.h"
 #include "game/core/Unlocks.h"
@@ -18,6 +19,19 @@ protected:
             return game.Run(0.1f);
         }
         FAIL() << "no button reads " << caption;
+    }
+    /// Each wagon of the industry's strip is shown whole, or its label would seem cut short.
+    static void ExpectWholeWagons(const std::vector<std::string>& labels) {
+        const std::vector<CanvasQuery::VisibleText> texts = CanvasQuery::Texts();
+        for (const std::string& label : labels) {
+            const auto shown = std::ranges::find_if(
+                texts, [&](const CanvasQuery::VisibleText& text) { return text.text.starts_with(label); });
+            ASSERT_NE(shown, texts.end()) << label;
+            const Rect cell = shown->source->Frame().ScreenRect();
+            const Rect window = shown->source->Owner().GetInParents<RectMask>()->Frame().ScreenRect();
+            EXPECT_GE(cell.x, window.x - 0.5f) << label;
+            EXPECT_LE(cell.Max().x, window.Max().x + 0.5f) << label;
+        }
     }
     void ExpectReadableInBothLanguages() {
         for (const char* language : {"ru", "en"}) {
@@ -58,6 +72,7 @@ TEST_F(StationWindow, AnIndustrysButtonsTradeOrSayWhyNot) {
     SetStock("wood_plant", "boards", 10);
     game.Run(0.3f);
     Press("► ");
+    ExpectWholeWagons({"Timber car", "Passenger coach"});
     EXPECT_TRUE(ShowsText("Not on train"));
     EXPECT_TRUE(ShowsText("Wrong wagon type"));
     EXPECT_TRUE(ShowsText("→ Boxcar"));

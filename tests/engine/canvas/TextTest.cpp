@@ -33,13 +33,29 @@ TEST(RichText, TagsNestAndAnythingElsePrintsAsItIs) {
     EXPECT_EQ(RichText::Strip("a < <b>b</b>"), "a < b");
 }
 
-TEST_F(Text, WrapsAtBlanksAndKeepsAnAmountTogether) {
+TEST_F(Text, WrapsAtBlanksKeepsQuantitiesAndLastWordsInCompanyAndBalancesCentredLines) {
     using Lines = std::vector<std::u32string>;
     EXPECT_EQ(LinesOf(Make("one two three\n\nfour", {WidthOf("one two"), 200})),
               (Lines{U"one two ", U"three\n", U"\n", U"four"}));
     EXPECT_EQ(LinesOf(Make("pay 1 500 \uE010\uE011", {WidthOf("pay 1 500") + 2, 200})),
               (Lines{U"pay ", U"1 500 \uE010\uE011"}));
     EXPECT_EQ(LinesOf(Make("mmmmm", {WidthOf("mmm"), 200})), (Lines{U"mmm", U"mm"}));
+    const TextStyle Left{.size = 20, .align = Anchor::UpperLeft};
+    // A paragraph's last line takes the word before a lone number, if the two fit on it.
+    EXPECT_EQ(LinesOf(Make("a chain, stations: 3\nnext", {WidthOf("a chain, stations:") + 1, 200}, Left)),
+              (Lines{U"a chain, ", U"stations: 3\n", U"next"}));
+    // A duration stays whole, and a number keeps its unit.
+    EXPECT_EQ(LinesOf(Make("Ad: -30m 00s (5)", {WidthOf("-30m 00s") + 1, 200}, Left)),
+              (Lines{U"Ad: ", U"-30m 00s ", U"(5)"}));
+    EXPECT_EQ(LinesOf(Make("takes 2 min 05 s now", {WidthOf("2 min 05 s") + 1, 200}, Left)),
+              (Lines{U"takes ", U"2 min 05 s ", U"now"}));
+    EXPECT_EQ(LinesOf(Make("Repair 684", {WidthOf("Repair"), 200}, Left)), (Lines{U"Repair ", U"684"}));
+    // Centred lines are balanced; others fill each line in turn.
+    const Vec2 room(WidthOf("aaaa bbbb cccc dddd") + 1, 200);
+    EXPECT_EQ(LinesOf(Make("aaaa bbbb cccc dddd eeee", room, Left)), (Lines{U"aaaa bbbb cccc dddd ", U"eeee"}));
+    EXPECT_EQ(LinesOf(Make("aaaa bbbb cccc dddd eeee", room)), (Lines{U"aaaa bbbb cccc ", U"dddd eeee"}));
+    EXPECT_EQ(LinesOf(Make("one two three", {WidthOf("three"), 200})), (Lines{U"one ", U"two ", U"three"}));
+    EXPECT_EQ(LinesOf(Make("stations: 3", {WidthOf("stations:") + 1, 200})), (Lines{U"stations: ", U"3"}));
 }
 
 TEST_F(Text, MeasuresLinesSpacingKerningWeightAndMarks) {
@@ -62,6 +78,11 @@ TEST_F(Text, TruncatesByWholeLinesOrShrinksToFit) {
     EXPECT_FALSE(text.Fitted().dropsLines);
     EXPECT_TRUE(text.SetBestFit(19, 40).Fitted().dropsLines);
     EXPECT_EQ(LinesOf(text.SetTruncate(false)).size(), 3u);
+
+    // A centred text that is cut to one line keeps all that fits on it, as it would not if it were balanced first.
+    const float oneLine = Make("aaaa", {200, 200}).Fitted().block.height + 1;
+    EXPECT_EQ(LinesOf(Make("aaaa bbbb cccc dddd eeee", {WidthOf("aaaa bbbb cccc dddd") + 1, oneLine})),
+              (std::vector<std::u32string>{U"aaaa bbbb cccc dddd "}));
 
     // There is room for two lines, but best fit does not split a word to use them.
     EXPECT_EQ(Make("Locomotive", {WidthOf("Locomotive"), 200}, {.size = 40, .minSize = 10}).Fitted().size, 20);

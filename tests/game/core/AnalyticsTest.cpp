@@ -1,10 +1,10 @@
 #include "game/core/Analytics.h"
 #include "engine/support/LogCapture.h"
-#include "game/core/AnalyticsTracker.h"
 #include "game/core/Progression.h"
 #include "game/core/RealTimeJobs.h"
 #include "game/core/Unlocks.h"
 #include "game/core/Wallet.h"
+#include "game/root/AnalyticsTracker.h"
 #include "game/trains/TripFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
 #include "engine/base/Utf8.h"
 #include "engine/system/Preferences.h"
 #include "game/core/AntiCheat.h"
-#include "game/core/CloudSaveBackend.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveSystem.h"
+#include "game/platform/CloudSaveBackend.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "TripFixture.h"
-#include "game/track/RailSignals.h"
-#include "game/track/SpeedLimits.h"
+#include "game/trains/RailSignals.h"
+#include "game/trains/SpeedLimits.h"
 
 namespace Railway::Game {
 namespace {

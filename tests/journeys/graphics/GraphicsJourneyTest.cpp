@@ -6,10 +6,13 @@
 #include "engine/system/Clipboard.h"
 #include "engine/system/Files.h"
 #include "engine/system/Screen.h"
+#include "game/core/GameCatalog.h"
 #include "game/core/GamePause.h"
 #include "game/core/GameState.h"
 #include "game/core/GroundHeight.h"
 #include "game/core/RailwayGame.h"
+#include "game/economy/Fleet.h"
+#include "game/economy/GarageService.h"
 #include "game/graphics/GraphicsMaster.h"
 #include "game/graphics/GraphicsOptions.h"
 #include "game/graphics/PerfMonitor.h"
@@ -17,7 +20,10 @@
 #include "game/graphics/WorldDiagnostics.h"
 #include "game/graphics/diagnostics/BenchmarkRoute.h"
 #include "game/localisation/Loc.h"
+#include "game/track/CargoStation.h"
 #include "game/traffic/CityTram.h"
+#include "game/trains/LocomotiveController.h"
+#include "game/trains/TrainSpawner.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/world/FieldMachines.h"
@@ -26,6 +32,7 @@
 #include "game/world/TimeOfDay.h"
 #include "game/world/Weather.h"
 #include "playtest/Playtest.h"
+#include "playtest/SpotTour.h"
 
 #include <gtest/gtest.h>
 
@@ -191,20 +198,11 @@ TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
 TEST_F(GraphicsJourney, EveryBenchmarkSpotKeepsToItsBudget) {
     const struct { int preset, drawCalls, triangles; } budgets[] = {{3, 400, 400'000}, {0, 200, 120'000}};
     const int headings = Playtest::LongRuns() ? 8 : 4;
-    const ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
     for (const auto& budget : budgets) {
         GraphicsOptions::ApplyPreset(budget.preset);
         GraphicsOptions::SetCustom([](SettingsState& s) { s.gfxMsaa = 1; });  // It costs only time.
-        for (const BenchmarkSpot& spot : BenchmarkRoute::FindSpots()) {
-            PlaytestStats worst;
-            for (int i = 0; i < headings; ++i) {
-                view.CameraObject().SetPose(spot.pos, spot.Look(1.f * i / headings));
-                game.Wait(i == 0 ? 2 : 0.2);
-                const PlaytestStats frame = game.Stats();
-                worst.drawCalls = std::max(worst.drawCalls, frame.drawCalls);
-                worst.triangles = std::max(worst.triangles, frame.triangles);
-            }
-            const std::string where = spot.id + " on preset " + std::to_string(budget.preset);
+        for (const SpotWorst& worst : LookRoundTheSpots(game, headings, 0.2)) {
+            const std::string where = worst.spot.id + " on preset " + std::to_string(budget.preset);
             std::cout << where << ": " << worst.drawCalls << " calls, " << worst.triangles << " triangles\n";
             EXPECT_LE(worst.drawCalls, budget.drawCalls) << where;
             EXPECT_LE(worst.triangles, budget.triangles) << where;
@@ -272,19 +270,52 @@ TEST_F(GraphicsJourney, TheLivingWorldIsPhotographedOnRequest) {
     street(5, "life-night");
 }
 
-/// The map's pictures of the benchmark's spots: its own view of each on High, without the interface.
+/// Seconds for the platform's people to come out after the train has stopped.
+constexpr double PlatformFillsIn = 40;
+
+/// Stops the player's train of a locomotive and `coaches` at the platform of that zone, as a journey there would.
+void StopAtThePlatform(Playtest& game, const CargoStation& zone, int coaches) {
+    RailwayGame& railway = *RailwayGame::Instance;
+    for (int i = 0; i < coaches; ++i)
+        ASSERT_TRUE(railway.Garage().TryToggleWagon(railway.Fleet().AddWagon(railway.Catalog()->Wagon("coach"))->uid));
+    TrainSpawner::DepartAt = [at = zone.Cursor()] { return std::optional(at); };
+    RailwayUI::Instance->OnDepart();
+    game.Until([] { return RailwayUI::IsDrivingScreen(); }, 20);
+    TrainSpawner::DepartAt = nullptr;
+    game.Wait(PlatformFillsIn);
+}
+
+/// The map's pictures of the benchmark's spots: its own view of each on High, without the interface. The station's
+/// eye stands among the canopy roofs, so its picture is taken from beside the platform instead, with a train at it.
 TEST_F(GraphicsJourney, TheBenchmarkSpotsArePhotographedOnRequest) {
     const char* folder = std::getenv("DOVRANA_PICTURES");
     if (!folder) GTEST_SKIP() << "DOVRANA_PICTURES names no folder";
     // The share of its turn at which each spot shows its best side.
-    const std::map<std::string, float> bestSide{{"city", 0.75f},   {"station", 0.125f}, {"throat", 0.25f},
-                                                {"town", 0.625f},  {"village", 0.375f}, {"industry", 0.3125f},
-                                                {"forest", 0.75f}, {"line", 0.625f}};
+    const std::map<std::string, float> bestSide{{"city", 0.75f},     {"throat", 0.25f},     {"town", 0.625f},
+                                                {"village", 0.375f}, {"industry", 0.3125f}, {"forest", 0.5625f},
+                                                {"line", 0.5625f}};
+    const std::vector<BenchmarkSpot> spots = BenchmarkRoute::FindSpots();
+    const auto station = std::ranges::find(spots, "station", &BenchmarkSpot::id);
+    ASSERT_NE(station, spots.end());
+    const CargoStation* platform = CargoStation::Nearest("central_station", station->pos);
+    ASSERT_TRUE(platform);
+    StopAtThePlatform(game, *platform, 3);
+    ASSERT_TRUE(TrainSpawner::DeployedLocomotive());
+
     ScreenTakeover view(*RailwayGame::Instance, "Camera", Camera::OnScreen(), 1);
     GraphicsOptions::ApplyPreset(3);
-    for (const BenchmarkSpot& spot : BenchmarkRoute::FindSpots()) {
-        const auto side = bestSide.find(spot.id);
-        view.CameraObject().SetPose(spot.pos, spot.Look(side == bestSide.end() ? 0 : side->second));
+    for (const BenchmarkSpot& spot : spots) {
+        if (&spot == &*station) {
+            // From the next track, a little ahead of the locomotive, back along the train and the platform.
+            const Vec3 middle = platform->Center();
+            const Vec3 loco = AtHeight(OnMap(TrainSpawner::DeployedLocomotive()->Owner().Position()), middle.y);
+            const Vec3 ahead = Normalized(Flat(loco - middle)), right = Cross(Axis::Up, ahead);
+            const Vec3 eye = loco + ahead * 15.f - right * 4.5f + Axis::Up * 2.2f;
+            view.CameraObject().SetPose(eye, LookRotation(loco - ahead * 40.f + Axis::Up * 1.5f - eye));
+        } else {
+            const auto side = bestSide.find(spot.id);
+            view.CameraObject().SetPose(spot.pos, spot.Look(side == bestSide.end() ? 0 : side->second));
+        }
         view.HideCanvases();
         game.Wait(2);
         Picture("spot-" + spot.id);

@@ -3,7 +3,7 @@
 #include "content/map/railway/Railway.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/track/LevelCrossing.h"
+#include "game/traffic/LevelCrossing.h"
 
 namespace Railway::Content {
 

@@ -3,9 +3,9 @@
 #include "content/map/railway/Railway.h"
 #include "game/track/CargoStation.h"
 #include "game/track/RailNetwork.h"
-#include "game/track/SpeedLimits.h"
 #include "game/track/TrackProfile.h"
 #include "game/track/TrackSegment.h"
+#include "game/trains/SpeedLimits.h"
 #include "game/trains/TrainSpawner.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "content/map/railway/Railway.h"
-#include "game/track/RailSignals.h"
 #include "game/track/TrackSegment.h"
+#include "game/trains/RailSignals.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +20,9 @@ constexpr float LongestBlock = 1000;   ///< metres
 constexpr float StructureMargin = 30;  ///< metres
 constexpr float MastClearance = 2.3f;  ///< metres from the axis of any track
 constexpr float ShiftStep = 10;        ///< metres by which a signal steps back from a place where it cannot stand
+/// Metres farther out than the other that the signal for running against the traffic stands: on one spot the two
+/// heads, back to back, would grow into each other and each hide the other's lamps.
+constexpr float SecondMastOut = 1.5f;
 
 /// Chooses where the signals of one main track stand. Places are chainages.
 ///
@@ -27,7 +30,7 @@ constexpr float ShiftStep = 10;        ///< metres by which a signal steps back 
 /// either direction, and a stretch between two places is one block both ways: whoever enters it first holds the other
 /// at its end. The places for trains with the traffic come first; those that only a train against it needs are added
 /// where they do not crowd them. The signals for running against the traffic stand on the same outer side as the
-/// others, which puts them on the driver's left.
+/// others, beside them, which puts them on the driver's left.
 class BlockPlanner {
 public:
     BlockPlanner(const Country& country, const RailLayout::Track& track)
@@ -73,11 +76,14 @@ private:
     }
 
     bool HasRoomForMast(float chainage) const {
-        const Vec2 mast =
-            alignment.Point(chainage, track.offset + static_cast<float>(track.traffic) * RailSignal().sideOffset);
-        return !country.railway.StructureAt(track.line, chainage, StructureMargin) &&
-               country.NearestTrack(mast).distance > MastClearance &&
-               country.NearestRoad(mast).distance > MastClearance;
+        const auto roomAt = [&](float out) {
+            const Vec2 mast = alignment.Point(chainage, track.offset + static_cast<float>(track.traffic) * out);
+            return country.NearestTrack(mast).distance > MastClearance &&
+                   country.NearestRoad(mast).distance > MastClearance;
+        };
+        const float out = RailSignal().sideOffset;
+        return !country.railway.StructureAt(track.line, chainage, StructureMargin) && roomAt(out) &&
+               (track.traffic == 0 || roomAt(out + SecondMastOut));
     }
 
     void Offer(float chainage) {
@@ -268,7 +274,7 @@ Placed AddSignal(MapBuild& map, Object& parent, const RailLayout::Track& track, 
     signal.distance = point.distance;
     signal.direction = direction;
     signal.dwarf = dwarf;
-    if (direction != track.traffic && track.traffic != 0) signal.sideOffset = -signal.sideOffset;
+    if (direction != track.traffic && track.traffic != 0) signal.sideOffset = -(signal.sideOffset + SecondMastOut);
     return {point.segment, point.distance, direction, direction == track.traffic || track.traffic == 0};
 }
 

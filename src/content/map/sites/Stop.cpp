@@ -6,7 +6,7 @@
 #include "content/map/sites/Sites.h"
 #include "engine/render/Material.h"
 #include "game/stations/PlatformCrowd.h"
-#include "game/track/LevelCrossing.h"
+#include "game/traffic/LevelCrossing.h"
 
 #include <algorithm>
 

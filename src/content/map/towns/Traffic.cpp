@@ -2,7 +2,7 @@
 
 #include "content/map/MapBuild.h"
 #include "content/vehicles/RoadVehicles.h"
-#include "game/track/LevelCrossing.h"
+#include "game/traffic/LevelCrossing.h"
 #include "game/traffic/RoadTraffic.h"
 
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "game/core/Wallet.h"
 #include "game/localisation/Loc.h"
-#include "game/track/SpeedLimits.h"
+#include "game/trains/SpeedLimits.h"
 #include "game/trains/TrainInteraction.h"
 
 namespace Railway::Game {

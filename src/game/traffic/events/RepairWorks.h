@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/track/SpeedLimits.h"
 #include "game/traffic/events/Obstacle.h"
+#include "game/trains/SpeedLimits.h"
 
 namespace Railway::Game {
 

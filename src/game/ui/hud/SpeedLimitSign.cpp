@@ -1,7 +1,7 @@
 #include "game/ui/hud/SpeedLimitSign.h"
 
 #include "game/localisation/Loc.h"
-#include "game/track/SpeedLimits.h"
+#include "game/trains/SpeedLimits.h"
 #include "game/ui/hud/Caption.h"
 
 namespace Railway::Game {

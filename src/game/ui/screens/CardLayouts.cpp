@@ -55,7 +55,8 @@ void Announcement(ProductCard& card, bool hasButton) {
     const float info = hasButton ? 0.24f : 0.04f;
     Span(card.photo, {0.03f, picture}, {0.97f, 0.97f});
     Span(card.icon, {0.2f, picture}, {0.8f, 0.95f});
-    Span(card.title, {0.04f, title}, {0.96f, picture});
+    // A title of one line and one of two both end just above their text, so that neighbouring cards line up.
+    if (card.title) Span(&card.title->SetAlignment(Anchor::LowerCenter), {0.04f, title}, {0.96f, picture});
     Span(card.info, {0.05f, info}, {0.95f, title});
     SpanButtons(card, {0.05f, 0.04f}, {0.95f, 0.23f});
     SetMax(card.info, 22);

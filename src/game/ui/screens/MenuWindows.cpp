@@ -168,10 +168,20 @@ void MenuWindows::EmitBody(UiWindow& window) {
     list->End();
 }
 
+Vec2 MenuWindows::StaffCardSize() const {
+    // Above the row of cards: the header, the spacing of the list and the padding of the grid.
+    constexpr float AboveTheRow = 100;
+    constexpr float TallestStaffCard = 1.4f;  ///< of the authored height
+    const UiScrollView* scroll = openWindow && openWindow->scroll ? openWindow->scroll.Get() : nullptr;
+    if (!scroll) return staffCardSize;
+    const float room = scroll->Frame().Height() - AboveTheRow;
+    return {staffCardSize.x, Clamp(room, staffCardSize.y, TallestStaffCard * staffCardSize.y)};
+}
+
 Vec2 MenuWindows::CardSize(std::string_view grid) const {
     if (grid == "research") return researchCardSize;
     if (grid == "packs") return bannerCardSize;
-    if (grid == "staff") return staffCardSize;
+    if (grid == "staff") return StaffCardSize();
     return openWindow && openWindow == view.wagonPicker ? pickerCardSize : shopCardSize;
 }
 

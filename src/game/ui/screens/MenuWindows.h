@@ -94,6 +94,9 @@ private:
     void Dress(UiWindow& window) const;
     void EmitBody(UiWindow& window);
     Vec2 CardSize(std::string_view grid) const;
+    /// The staff fill one row, and on a high screen, as at 4:3, they grow towards the foot of the window rather than
+    /// leave half of it empty.
+    Vec2 StaffCardSize() const;
     void EmitRow(std::string_view key, const MenuItem& item);
 
     Ref<UiWindow> openWindow;

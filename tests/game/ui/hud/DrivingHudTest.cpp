@@ -206,13 +206,21 @@ TEST_F(DrivingScreen, CleanViewHidesEveryCanvasAndBringsBackOnlyThoseThatItHid) 
     EXPECT_TRUE(late.IsEnabled() && ShowsText("km/h"));
     EXPECT_FALSE(off.IsEnabled());
 
+    const bool hints = RailwayGame::Instance->State().settings.showHints;
+    cab->Press(Key::H);
+    EXPECT_TRUE(CleanView::Active());
+    cab->Tap(point);
+    cab->Tap(point);
+    EXPECT_FALSE(CleanView::Active());
+    EXPECT_EQ(RailwayGame::Instance->State().settings.showHints, hints)
+        << "the key of clean view is not the hints key as well";
     cab->Press(Key::H);
     EXPECT_TRUE(CleanView::Active());
     cab->Press(Key::Escape);
     EXPECT_FALSE(CleanView::Active());
     cab->Press(Key::H);
     EXPECT_FALSE(CleanView::Active()) << "not from the pause menu";
-    EXPECT_EQ(cab->game.Sent("clean_view").size(), 2u);
+    EXPECT_EQ(cab->game.Sent("clean_view").size(), 3u);
 }
 
 }  // namespace

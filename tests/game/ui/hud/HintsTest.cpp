@@ -1,5 +1,5 @@
 #include "game/core/GamePause.h"
-#include "game/track/RailSignals.h"
+#include "game/trains/RailSignals.h"
 #include "game/trains/RailVehicle.h"
 #include "game/trains/TrainConsist.h"
 #include "game/ui/hud/GameHints.h"

@@ -4,6 +4,7 @@
 #include "game/localisation/Loc.h"
 #include "game/ui/kit/GameIcons.h"
 #include "game/ui/kit/HoldButton.h"
+#include "game/ui/kit/LockOverlay.h"
 #include "game/ui/kit/MenuButton.h"
 #include "game/ui/kit/SafeAreaFitter.h"
 #include "game/ui/kit/UiArrows.h"
@@ -162,6 +163,13 @@ TEST_F(Widgets, ALockedTileIsVeiledInItsOwnShapeHidesItsBadgeAndStillTakesTaps) 
     EXPECT_FALSE(overlay->IsActive() || tile.badge->IsActive());
     tile.SetBadge(true);
     EXPECT_TRUE(tile.badge->IsActive());
+
+    // A card that is locked before it has its size gets a padlock of that size once it has one.
+    UiRect& card = Ui::Node(canvas, "Card", At::BottomLeft({300, 0}, {}));
+    LockOverlay::Set(card, 9);
+    card.SetSize({250, 320});
+    LockOverlay::Set(card, 9);
+    EXPECT_EQ(card.Owner().Find("LockOverlay/Mark/Lock")->Get<UiRect>()->Size(), Vec2(64));
 }
 
 TEST_F(Widgets, AHoldButtonIsHeldUntilTheLastFingerLeavesOrItIsHidden) {

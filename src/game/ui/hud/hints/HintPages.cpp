@@ -11,7 +11,7 @@
 #include "game/platform/AdsManager.h"
 #include "game/stations/CargoManager.h"
 #include "game/track/CargoStation.h"
-#include "game/track/SpeedLimits.h"
+#include "game/trains/SpeedLimits.h"
 #include "game/ui/hud/HudText.h"
 #include "game/ui/hud/SwitchCard.h"
 #include "game/ui/hud/hints/DrivingHints.h"

@@ -19,7 +19,10 @@ constexpr BoxStyle TipRow{.color = {0.24f, 0.21f, 0.14f, 1}, .radius = 16, .bord
 constexpr float MenuWidth = 1040, DrivingWidth = 880;
 constexpr float ScreenMargin = 20;
 constexpr float DrivingTop = 110;  ///< a driving page hangs this far below the top of the screen
-constexpr float Chrome = 192;      ///< the height of everything but the rows
+/// A menu page is centred, but one that is too tall for that moves down so as to leave the top bar clear; what does
+/// not fit below the bar scrolls.
+constexpr float BelowTopBar = 70 + ScreenMargin;
+constexpr float Chrome = 192;  ///< the height of everything but the rows
 constexpr Vec2 IconSize{64}, WagonSize{132, 80}, ForkSize{116};
 
 std::string WithGoldHeadings(const std::string& text) {
@@ -73,7 +76,7 @@ void HintWindow::Render() {
     const bool driving = HintPages::TraitsOf(showing).driving;
     shade->SetEnabled(!driving);
     const Vec2 largest(std::min(driving ? DrivingWidth : MenuWidth, available.x - 2 * ScreenMargin),
-                       available.y - (driving ? DrivingTop : ScreenMargin) - ScreenMargin);
+                       available.y - (driving ? DrivingTop : BelowTopBar) - ScreenMargin);
     panel->Place(driving ? At::Top({0, -DrivingTop}, largest) : At::Center({}, largest));
     RenderHeading();
 
@@ -82,7 +85,9 @@ void HintWindow::Render() {
     for (const HintRow& row : HintPages::WritePage(showing)) AddRow(row);
 
     content.LayOutNow();
-    panel->SetHeight(std::min(largest.y, std::ceil(content.Height()) + Chrome));
+    const float height = std::min(largest.y, std::ceil(content.Height()) + Chrome);
+    panel->SetHeight(height);
+    if (!driving) panel->SetPosition({0, -std::max(0.0f, BelowTopBar - (available.y - height) / 2)});
     panel->LayOutNow();
     scroll->SetVerticalPosition(1);
 }

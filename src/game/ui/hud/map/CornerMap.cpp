@@ -7,7 +7,8 @@ namespace Railway::Game {
 namespace {
 
 constexpr float ScreenMargin = 12, Border = 4;
-constexpr float ButtonRoom = 46, ButtonHeight = 40;
+/// The button under the view is as high as any other that a thumb must find.
+constexpr float ButtonRoom = 70, ButtonHeight = 64;
 constexpr float DotSize = 18, ArrowSize = 32;
 constexpr float Radius = 13;  ///< the most that the border can round off the square corners of the view
 constexpr Color ButtonColor{0.18f, 0.42f, 0.7f, 1};
@@ -39,7 +40,7 @@ CornerMap::CornerMap(UiParent parent, const MapPicture& shown, const MapSettings
         .SetColor(Panel.color)
         .SetHitTarget(false);
     UiText& caption =
-        OverlayLook::TextButton(frame, "Open", At::BottomBand(ButtonHeight, Border + 1), ButtonColor, 22, onTap);
+        OverlayLook::TextButton(frame, "Open", At::BottomBand(ButtonHeight, Border + 1), ButtonColor, 24, onTap);
     caption.Owner().Add<LocalizedText>("map.open");
     frame->Owner().Add<CanvasGroup>();
 }

@@ -187,7 +187,9 @@ void FullMap::ArrangeLabels() {
         requests.push_back(
             {sheet.Locate(marker.site.world) * labels->Size(), glm::max(text, SmallestLabel) + LabelPadding});
     }
-    const std::vector<Rect> boxes = PlaceLabels(requests, iconSize, Obstacles());
+    // A long name beside a site at the edge would hang over the frame into the legend or off the screen.
+    const Rect paperArea = Rect::Between({}, labels->Size());
+    const std::vector<Rect> boxes = PlaceLabels(requests, iconSize, Obstacles(), paperArea);
     for (std::size_t i = 0; i < markers.size(); ++i) {
         UiText& label = *markers[i].label;
         label.Frame().Parent()->Place(At::BottomLeft(boxes[i].Min(), boxes[i].Size()));

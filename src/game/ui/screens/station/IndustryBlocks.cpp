@@ -10,7 +10,7 @@ namespace Railway::Game::Blocks {
 namespace {
 
 constexpr float SideFrom = 0.76f;  // where a block's button or counter begins
-constexpr float WagonWidth = 390;
+constexpr int WagonsInView = 2;    // side by side, each whole; the rest are scrolled to
 
 /// Units that the running operation can still move, as far as can be told now.
 float StillToMove(const StationVisit& visit, const GoodDefinition& good, bool loading) {
@@ -25,12 +25,14 @@ float StillToMove(const StationVisit& visit, const GoodDefinition& good, bool lo
     return std::floor(std::min({room, visit.factories.Stock(visit.siteId, good.id), affordable}));
 }
 
-void AddScrollButtons(UiParent parent, UiScrollView& view, const ButtonMaker& makeButton) {
+/// Each press moves the strip by one wagon.
+void AddScrollButtons(UiParent parent, UiScrollView& view, int wagons, const ButtonMaker& makeButton) {
     for (const float direction : {-1.f, 1.f}) {
-        const auto scroll = [view = Ref(view), direction] {
+        const auto scroll = [view = Ref(view), wagons, direction] {
             const float hidden = view->content->Width() - view->Frame().Width();
+            const float wagon = view->content->Width() / static_cast<float>(wagons);
             if (hidden > 0)
-                view->SetHorizontalPosition(Clamp01(view->HorizontalPosition() + direction * WagonWidth / hidden));
+                view->SetHorizontalPosition(Clamp01(view->HorizontalPosition() + direction * wagon / hidden));
         };
         makeButton(parent, direction < 0 ? Span{0, 0.5f} : Span{0.5f, 1}, scroll)
             .caption->SetText(direction < 0 ? "◀" : "▶");
@@ -79,8 +81,10 @@ Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton) {
     const Ref zone = Label(counter, {}, "", 21);
     UiImage& window = Box(block, {0, SideFrom - 0.002f}, Navy);
     window.Owner().Add<RectMask>();
-    UiRect& strip = Ui::Node(window, "Strip", count > 1 ? At::LeftBand(count * WagonWidth) : At::Fill());
-    if (count > 1) {
+    // The window shows whole wagons: one cut at its edge would look like a label cut short.
+    const float windows = static_cast<float>(std::max(count, WagonsInView)) / WagonsInView;
+    UiRect& strip = Ui::Node(window, "Strip", At::Fractions({0, 0}, {windows, 1}));
+    if (count > WagonsInView) {
         auto& view = window.Owner().AddWith<UiScrollView>([&](UiScrollView& scroll) {
             scroll.content = strip;
             scroll.horizontal = true;
@@ -88,7 +92,7 @@ Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton) {
             scroll.wheelSensitivity = 45;
         });
         zone->Frame().SetAnchors({0, 0.52f}, {1, 1});
-        AddScrollButtons(Ui::Node(counter, "Arrows", At::Fractions({0, 0}, {1, 0.58f})), view, makeButton);
+        AddScrollButtons(Ui::Node(counter, "Arrows", At::Fractions({0, 0}, {1, 0.58f})), view, count, makeButton);
     }
 
     std::vector<std::pair<Ref<UiImage>, Ref<UiText>>> cells;

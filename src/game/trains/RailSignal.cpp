@@ -1,8 +1,8 @@
-#include "game/track/RailSignal.h"
+#include "game/trains/RailSignal.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "game/track/RailSignals.h"
-#include "game/track/SignalLook.h"
+#include "game/trains/RailSignals.h"
+#include "game/trains/SignalLook.h"
 
 namespace Railway {
 

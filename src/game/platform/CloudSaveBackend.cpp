@@ -1,4 +1,4 @@
-#include "game/core/CloudSaveBackend.h"
+#include "game/platform/CloudSaveBackend.h"
 
 #include "engine/base/JsonText.h"
 #include "game/core/AntiCheat.h"

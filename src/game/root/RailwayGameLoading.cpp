@@ -1,7 +1,6 @@
 // The way from the root's waking to a game that is ready.
 
 #include "engine/base/Format.h"
-#include "game/core/CloudSaveBackend.h"
 #include "game/core/FindShared.h"
 #include "game/core/GameCatalog.h"
 #include "game/core/GameClock.h"
@@ -21,6 +20,7 @@
 #include "game/graphics/GraphicsOptions.h"
 #include "game/localisation/LanguageService.h"
 #include "game/localisation/Loc.h"
+#include "game/platform/CloudSaveBackend.h"
 #include "game/platform/GpgsService.h"
 #include "game/stations/CargoManager.h"
 #include "game/trains/LocomotiveController.h"

@@ -1,4 +1,4 @@
-#include "game/core/AnalyticsTracker.h"
+#include "game/root/AnalyticsTracker.h"
 
 #include "engine/base/Utf8.h"
 #include "engine/system/Device.h"

@@ -1,4 +1,4 @@
-#include "game/core/RestoredTripWatch.h"
+#include "game/root/RestoredTripWatch.h"
 
 #include "game/core/Analytics.h"
 #include "game/core/CatalogDefinitions.h"

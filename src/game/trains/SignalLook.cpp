@@ -1,4 +1,4 @@
-#include "game/track/SignalLook.h"
+#include "game/trains/SignalLook.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -1,10 +1,10 @@
-#include "game/track/SignalRules.h"
+#include "game/trains/SignalRules.h"
 
 #include "game/core/Analytics.h"
 #include "game/core/Wallet.h"
 #include "game/localisation/Loc.h"
-#include "game/track/RailSignals.h"
-#include "game/track/SpeedLimits.h"
+#include "game/trains/RailSignals.h"
+#include "game/trains/SpeedLimits.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSpawner.h"

@@ -1,4 +1,4 @@
-#include "game/track/LevelCrossing.h"
+#include "game/traffic/LevelCrossing.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/sound/AudioSource.h"

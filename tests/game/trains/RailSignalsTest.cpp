@@ -1,8 +1,8 @@
-#include "game/track/RailSignals.h"
+#include "game/trains/RailSignals.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/track/LevelCrossing.h"
 #include "game/track/RuntimeMaterials.h"
-#include "game/track/SignalLook.h"
+#include "game/traffic/LevelCrossing.h"
+#include "game/trains/SignalLook.h"
 #include "game/trains/TrainManager.h"
 #include "support/TrackLayout.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/core/GameEvents.h"
 #include "game/core/MoneyReport.h"
-#include "game/core/RestoredTripWatch.h"
+#include "game/root/RestoredTripWatch.h"
 
 namespace Railway::Game {
 

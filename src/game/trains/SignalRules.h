@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/track/RailSignal.h"
+#include "game/trains/RailSignal.h"
 
 namespace Railway {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/track/RailSignal.h"
 #include "game/track/TrackPathWalker.h"
+#include "game/trains/RailSignal.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/track/RailSignals.h"
+#include "game/trains/RailSignals.h"
 
 #include "game/core/ActiveCamera.h"
 #include "game/trains/TrainConsist.h"

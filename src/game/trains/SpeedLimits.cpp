@@ -1,4 +1,4 @@
-#include "game/track/SpeedLimits.h"
+#include "game/trains/SpeedLimits.h"
 
 #include "engine/sound/AudioSource.h"
 #include "game/audio/ProceduralSounds.h"
@@ -11,8 +11,8 @@
 #include "game/core/Wallet.h"
 #include "game/localisation/Loc.h"
 #include "game/track/CargoStation.h"
-#include "game/track/RailSignals.h"
 #include "game/trains/LocomotiveController.h"
+#include "game/trains/RailSignals.h"
 #include "game/trains/RailVehicle.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainInteraction.h"
