@@ -59,6 +59,13 @@ ShapedText::ShapedText(std::string_view text, const Font& font, FontStyle style,
     FindBreaks();
 }
 
+bool ShapedText::FollowsLoneLetter(size_t blank) const {
+    if (blank == 0 || !IsLetter(glyphs[blank - 1].code)) return false;
+    if (blank == 1) return true;
+    const char32_t before = glyphs[blank - 2].code;
+    return IsBlank(before) || before == U'(' || before == U'"' || before == U'\u00AB';
+}
+
 bool ShapedText::JoinsQuantity(size_t blank) const {
     const char32_t before = blank > 0 ? glyphs[blank - 1].code : U' ';
     const char32_t after = glyphs[blank + 1].code;
@@ -77,7 +84,8 @@ void ShapedText::FindBreaks() {
         const char32_t code = glyphs[i].code;
         const char32_t after = glyphs[i + 1].code;
         if (IsBlank(code))
-            glyphs[i].breakAfter = !IsBlank(after) && !JoinsAmount(before, after) && !JoinsQuantity(i);
+            glyphs[i].breakAfter =
+                !IsBlank(after) && !JoinsAmount(before, after) && !JoinsQuantity(i) && !FollowsLoneLetter(i);
         else if (code == U'-')
             glyphs[i].breakAfter = !IsBlank(before) && !IsBlank(after) && !IsDigit(after);
     }

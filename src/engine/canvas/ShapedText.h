@@ -59,6 +59,8 @@ private:
     /// Whether the blank at this glyph lies within a quantity: between a number and its unit, or between the parts of
     /// a duration.
     bool JoinsQuantity(size_t blank) const;
+    /// Whether the blank at this glyph follows a word of one letter, such as "в" or "a", which must not end a line.
+    bool FollowsLoneLetter(size_t blank) const;
     size_t LineEnd(size_t begin, Size size, float width, bool& splitsWord) const;
     /// Of the glyphs in [begin, end), without trailing blanks.
     float WidthOf(size_t begin, size_t end, Size size) const;

@@ -49,6 +49,10 @@ TEST_F(Text, WrapsAtBlanksKeepsQuantitiesAndLastWordsInCompanyAndBalancesCentred
               (Lines{U"Ad: ", U"-30m 00s ", U"(5)"}));
     EXPECT_EQ(LinesOf(Make("takes 2 min 05 s now", {WidthOf("2 min 05 s") + 1, 200}, Left)),
               (Lines{U"takes ", U"2 min 05 s ", U"now"}));
+    // A word of one letter goes down with the word that it belongs to.
+    EXPECT_EQ(LinesOf(Make("груз в депо", {WidthOf("груз в депо") - 1, 200}, Left)), (Lines{U"груз ", U"в депо"}));
+    EXPECT_EQ(LinesOf(Make("wait (a while)", {WidthOf("wait (a while)") - 1, 200}, Left)),
+              (Lines{U"wait ", U"(a while)"}));
     EXPECT_EQ(LinesOf(Make("Repair 684", {WidthOf("Repair"), 200}, Left)), (Lines{U"Repair ", U"684"}));
     // Centred lines are balanced; others fill each line in turn.
     const Vec2 room(WidthOf("aaaa bbbb cccc dddd") + 1, 200);
