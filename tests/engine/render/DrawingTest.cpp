@@ -76,7 +76,7 @@ TEST_F(Drawing, ACopyTurnedAndScaledIsLitAsTheSameShapeBuiltInPlace) {
     LightOutdoors();
     camera.Owner().SetPosition({0, 0, -4});
     const auto material = Material::Lit(Color{0.8f, 0.7f, 0.6f});
-    for (const Vec3 scale : {Vec3(1.6f), Vec3(2.2f, 0.7f, 1.3f)}) {
+    for (const Vec3 scale : {Vec3(1.6f), Vec3(-1.6f, 1.6f, 1.6f), Vec3(2.2f, 0.7f, 1.3f), Vec3(2.2f, -0.7f, 1.3f)}) {
         const Quat turn = Euler(30, 40, 10);
         MeshRenderer& copy = Put(Primitive::Sphere, {}, material, scale);
         copy.Owner().SetRotation(turn);
@@ -89,7 +89,7 @@ TEST_F(Drawing, ACopyTurnedAndScaledIsLitAsTheSameShapeBuiltInPlace) {
         inPlace.Add<MeshRenderer>(Mesh::Create("Built", std::move(built)), material);
         const Image expected = Shot();
         EXPECT_GT(CountDifferences(expected, Image(expected.width, expected.height, expected.At(0, 0)), 20), 2000);
-        EXPECT_LT(CountDifferences(expected, image, 4), 40) << scale.x;
+        EXPECT_LT(CountDifferences(expected, image, 4), 40) << scale.x << ", " << scale.y;
         inPlace.DestroyNow();
     }
 }
