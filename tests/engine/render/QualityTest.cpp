@@ -1,9 +1,12 @@
 #include <GLES3/gl3.h>
 
+#include <GLES2/gl2ext.h>
+
 #include "engine/render/PostVolume.h"
 #include "engine/render/Props.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Capabilities.h"
 
 namespace Engine::Testing {
 namespace {
@@ -56,6 +59,20 @@ TEST_F(QualitySwitches, EachChangesThePictureAndGoesBack) {
         *profile = {};
         EXPECT_EQ(CountDifferences(plain, Shot(), 0), 0) << name;
     }
+}
+
+/// The game leaves anisotropy off on a software rasteriser, where a surface seen edge-on at full screen takes minutes;
+/// a frame this small draws at once, so the test turns it on wherever the context offers it.
+TEST_F(QualitySwitches, AnisotropySharpensTheFloorAndGoesBack) {
+    GLfloat most = 1;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    if (most <= 1) GTEST_SKIP() << "this context filters no texture anisotropically";
+    Gl::Capabilities::Current.maxAnisotropy = most;
+    const Image plain = Shot();
+    Quality::AnisotropicFiltering = true;
+    EXPECT_GT(CountDifferences(plain, Shot(), 1), 10);
+    Quality::AnisotropicFiltering = false;
+    EXPECT_EQ(CountDifferences(plain, Shot(), 0), 0);
 }
 
 TEST_F(QualitySwitches, HdrLetsColoursAboveOneBloom) {
