@@ -1,3 +1,4 @@
+#include "engine/render/Environment.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Props.h"
@@ -92,6 +93,23 @@ TEST_F(Drawing, ACopyTurnedAndScaledIsLitAsTheSameShapeBuiltInPlace) {
         EXPECT_LT(CountDifferences(expected, image, 4), 40) << scale.x << ", " << scale.y;
         inPlace.DestroyNow();
     }
+}
+
+TEST_F(Drawing, SortsByProgramAndCountsWhatItDrewAndWhatCastShadows) {
+    LightOutdoors();
+    Environment::Sky = nullptr;
+    const auto lit = Material::Lit(), unlit = Paint(Red);
+    for (int i = 0; i < 40; ++i) {
+        MeshRenderer& cube = Put(Primitive::Cube, {i % 8 - 3.5f, i / 8 - 2.f, 2}, i % 2 ? lit : unlit, Vec3(0.5f));
+        cube.SetMesh(Mesh::Create("Own", Primitives::Get(Primitive::Cube)->Data()));  // so that none share a call
+        if (i < 4) cube.shadows = ShadowCasting::Off;
+    }
+    Shot();
+    const RenderStats stats = *Graphics::Stats();
+    EXPECT_EQ(stats.stateChanges, 3) << "the shadows' program, then each material once";
+    EXPECT_EQ(stats.shadowCasters, 36);
+    EXPECT_EQ(stats.drawCalls, 40 + 36);
+    EXPECT_EQ(stats.triangles, (40 + 36) * 12);
 }
 
 TEST_F(Drawing, ReachesVerticesBeyondSixteenBits) {

@@ -90,6 +90,22 @@ TEST_F(Lighting, TheSkyShowsTheSunAndFollowsExposureAndWeather) {
     EXPECT_LT(BrightnessAt(camera.Owner().Forward()), 0.8f);
 }
 
+TEST_F(Lighting, AmbientLightComesFromTheSkyTheHorizonAndTheGround) {
+    sun.Owner().SetActive(false);
+    Environment::Fog.enabled = false;
+    Environment::Ambient = {.sky = Red, .equator = Green, .ground = Blue};
+    camera.Owner().SetPose({0, 0, -5}, {});
+    Put(Primitive::Sphere, {}, Material::Lit(), Vec3(2));
+    const Image image = Shot();
+    const std::pair<Vec3, int> cases[] = {{{0, 0.8f, -0.6f}, 0}, {{0, 0, -1}, 1}, {{0, -0.8f, -0.6f}, 2}};
+    for (const auto& [point, channel] : cases) {
+        const Color color = PixelAt(image, camera, point);
+        const float channels[] = {color.r, color.g, color.b};
+        for (int other = (channel + 1) % 3; other != channel; other = (other + 1) % 3)
+            EXPECT_GT(channels[channel], channels[other] + 0.2f) << point.y << " " << other;
+    }
+}
+
 TEST_F(Lighting, LampsLightOnlyWhatTheyReach) {
     LightOutdoors(Hour::Night);
     PutFloor();
