@@ -19,7 +19,9 @@ TEST_F(Drawing, RightIsRightUpIsUpAndFrontsAreClockwise) {
     Put(Primitive::Quad, {2, 0, 0}, Paint(Red));
     Put(Primitive::Quad, {0, 2, 0}, Paint(Green), {-1, 1, 1});
     Put(Primitive::Quad, {}, Paint(Blue)).Owner().SetRotation(Euler(0, 180, 0));
+    Put(Primitive::Quad, {-2, 0, 0}, Material::Unlit(Green)).Owner().SetRotation(Euler(0, 180, 0));
     const Image image = Shot();
+    EXPECT_EQ(image.At(39, 60), Color32(Green)) << "the unlit base shows both sides";
     EXPECT_EQ(image.At(121, 60), Color32(Red));
     EXPECT_EQ(image.At(80, 101), Color32(Green)) << "a mirrored object keeps its front";
     EXPECT_EQ(image.At(80, 60), Color32(Color::Black));
