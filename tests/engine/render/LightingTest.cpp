@@ -83,6 +83,12 @@ TEST_F(Lighting, TheSkyShowsTheSunAndFollowsExposureAndWeather) {
     const Color clear = PixelAt(Shot(), camera, beside);
     EXPECT_GT(BrightnessAt(camera.Owner().Forward()), 0.98f);
     EXPECT_GT(clear.b, clear.r + 0.3f);
+    const Color tint = Environment::Sky->skyTint;
+    Environment::Sky->skyTint = {0.9f, 0.4f, 0.3f};
+    const Color tinted = PixelAt(Shot(), camera, beside);
+    EXPECT_GT(tinted.r, clear.r + 0.05f);
+    EXPECT_LT(tinted.b, clear.b - 0.1f);
+    Environment::Sky->skyTint = tint;
 
     Environment::Sky->exposure = 0.5f;
     EXPECT_LT(BrightnessAt(beside), Brightness(clear) - 0.2f);
