@@ -98,6 +98,30 @@ TEST_F(Bodies, SlideToRestThenFallWhenTheFloorGoes) {
     EXPECT_EQ(wagon.Owner().Position(), held);
 }
 
+TEST_F(Bodies, AllTheCollidersOfABodyBearIt) {
+    for (const bool bothPillars : {true, false}) {
+        SCOPED_TRACE(bothPillars);
+        Collider& left = Block({-3, -0.5f, 0}, {2, 1, 2});
+        Collider* right = bothPillars ? &Block({3, -0.5f, 0}, {2, 1, 2}) : nullptr;
+        Object& dumbbell = Object::Create("Dumbbell");
+        dumbbell.Add<BoxCollider>(Vec3(-3, 0.5f, 0), Vec3(1));
+        dumbbell.Add<BoxCollider>(Vec3(3, 0.5f, 0), Vec3(1));
+        auto& body = dumbbell.Add<RigidBody>();
+        body.mass = 100;
+        body.SetKinematic(false);
+        Run(2);
+        if (bothPillars) {
+            EXPECT_NEAR(dumbbell.Position().y, 0, 0.05f);
+            EXPECT_LT(Angle(dumbbell.Up(), Axis::Up), 1);
+        } else {
+            EXPECT_LT(dumbbell.Position().y, -2) << "its middle hangs over nothing";
+        }
+        dumbbell.DestroyNow();
+        left.Owner().DestroyNow();
+        if (right) right->Owner().DestroyNow();
+    }
+}
+
 TEST_F(Bodies, BlowAboveTheCentreRollsThemAndDampingSlowsThem) {
     RigidBody& wagon = Wagon({});
     wagon.useGravity = false;

@@ -65,9 +65,14 @@ TEST(Casts, KeepTheNearestHitsInOrderWhenTheBufferIsSmall) {
     for (const float z : {50.f, 10.f, 40.f, 20.f, 60.f, 30.f}) Place<BoxCollider>({0, 0, z});
 
     std::array<RayHit, 3> buffer;
-    const auto hits = Physics::RaycastAll({{}, Axis::Forward}, 100, buffer);
-    ASSERT_EQ(hits.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(hits[i].distance, 10.f * static_cast<float>(i) + 9.5f, Tolerance);
+    for (const float radius : {0.f, 0.3f}) {
+        const auto hits = Physics::SphereCastAll({{}, Axis::Forward}, radius, 100, buffer);
+        ASSERT_EQ(hits.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(hits[i].distance, 10.f * static_cast<float>(i) + 9.5f - radius, Tolerance);
+            EXPECT_EQ(hits[i].object->Position().z, 10.f * static_cast<float>(i + 1));
+        }
+    }
     EXPECT_TRUE(Physics::RaycastAll({{}, Axis::Forward}, 9.4f, buffer).empty());
     EXPECT_TRUE(Physics::RaycastAll({{}, {}}, 100, buffer).empty());
 }

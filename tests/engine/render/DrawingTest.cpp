@@ -1,3 +1,4 @@
+#include "engine/render/Environment.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Props.h"
@@ -18,7 +19,9 @@ TEST_F(Drawing, RightIsRightUpIsUpAndFrontsAreClockwise) {
     Put(Primitive::Quad, {2, 0, 0}, Paint(Red));
     Put(Primitive::Quad, {0, 2, 0}, Paint(Green), {-1, 1, 1});
     Put(Primitive::Quad, {}, Paint(Blue)).Owner().SetRotation(Euler(0, 180, 0));
+    Put(Primitive::Quad, {-2, 0, 0}, Material::Unlit(Green)).Owner().SetRotation(Euler(0, 180, 0));
     const Image image = Shot();
+    EXPECT_EQ(image.At(39, 60), Color32(Green)) << "the unlit base shows both sides";
     EXPECT_EQ(image.At(121, 60), Color32(Red));
     EXPECT_EQ(image.At(80, 101), Color32(Green)) << "a mirrored object keeps its front";
     EXPECT_EQ(image.At(80, 60), Color32(Color::Black));
@@ -92,6 +95,23 @@ TEST_F(Drawing, ACopyTurnedAndScaledIsLitAsTheSameShapeBuiltInPlace) {
         EXPECT_LT(CountDifferences(expected, image, 4), 40) << scale.x << ", " << scale.y;
         inPlace.DestroyNow();
     }
+}
+
+TEST_F(Drawing, SortsByProgramAndCountsWhatItDrewAndWhatCastShadows) {
+    LightOutdoors();
+    Environment::Sky = nullptr;
+    const auto lit = Material::Lit(), unlit = Paint(Red);
+    for (int i = 0; i < 40; ++i) {
+        MeshRenderer& cube = Put(Primitive::Cube, {i % 8 - 3.5f, i / 8 - 2.f, 2}, i % 2 ? lit : unlit, Vec3(0.5f));
+        cube.SetMesh(Mesh::Create("Own", Primitives::Get(Primitive::Cube)->Data()));  // so that none share a call
+        if (i < 4) cube.shadows = ShadowCasting::Off;
+    }
+    Shot();
+    const RenderStats stats = *Graphics::Stats();
+    EXPECT_EQ(stats.stateChanges, 3) << "the shadows' program, then each material once";
+    EXPECT_EQ(stats.shadowCasters, 36);
+    EXPECT_EQ(stats.drawCalls, 40 + 36);
+    EXPECT_EQ(stats.triangles, (40 + 36) * 12);
 }
 
 TEST_F(Drawing, ReachesVerticesBeyondSixteenBits) {

@@ -118,6 +118,27 @@ TEST_F(Effects, ParticlesAgeAndStayBehindOnlyInWorldSpace) {
     EXPECT_TRUE(IsNear(PixelAt(image, camera, {0.6f, 0, 0}), Color::Black));
 }
 
+TEST_F(Effects, ABoxAndAConeLaunchFromTheirShapesAlongZ) {
+    ParticleSettings settings{.bursts = {{0, 500}}, .lifetime = 10, .speed = 1, .size = 0.001f};
+    settings.shape = EmitterShape::Box;
+    settings.boxSize = {4, 2, 0};
+    const ParticleSystem& box = Emit(settings);
+    settings.shape = EmitterShape::Cone;
+    settings.radius = 0;
+    settings.coneAngle = 45;
+    const ParticleSystem& cone = Emit(settings);
+    Run(60);
+    const std::pair<const ParticleSystem*, Bounds> cases[] = {
+        {&box, Bounds::Around({0, 0, 1}, {4, 2, 0})},
+        {&cone,
+         Bounds::Around({0, 0, (1 + std::sqrt(0.5f)) / 2}, {std::sqrt(2.f), std::sqrt(2.f), 1 - std::sqrt(0.5f)})},
+    };
+    for (const auto& [system, expected] : cases) {
+        EXPECT_LT(Distance(system->WorldBounds().min, expected.min), 0.1f);
+        EXPECT_LT(Distance(system->WorldBounds().max, expected.max), 0.1f);
+    }
+}
+
 TEST_F(Effects, AStretchedParticleLiesAlongItsMotion) {
     ParticleSettings drop{.bursts = {{0, 1}}, .radius = 0, .coneAngle = 0, .speed = 2, .size = 0.2f};
     drop.stretched = true;

@@ -83,11 +83,33 @@ TEST_F(Lighting, TheSkyShowsTheSunAndFollowsExposureAndWeather) {
     const Color clear = PixelAt(Shot(), camera, beside);
     EXPECT_GT(BrightnessAt(camera.Owner().Forward()), 0.98f);
     EXPECT_GT(clear.b, clear.r + 0.3f);
+    const Color tint = Environment::Sky->skyTint;
+    Environment::Sky->skyTint = {0.9f, 0.4f, 0.3f};
+    const Color tinted = PixelAt(Shot(), camera, beside);
+    EXPECT_GT(tinted.r, clear.r + 0.05f);
+    EXPECT_LT(tinted.b, clear.b - 0.1f);
+    Environment::Sky->skyTint = tint;
 
     Environment::Sky->exposure = 0.5f;
     EXPECT_LT(BrightnessAt(beside), Brightness(clear) - 0.2f);
     Environment::Overcast = 1;
     EXPECT_LT(BrightnessAt(camera.Owner().Forward()), 0.8f);
+}
+
+TEST_F(Lighting, AmbientLightComesFromTheSkyTheHorizonAndTheGround) {
+    sun.Owner().SetActive(false);
+    Environment::Fog.enabled = false;
+    Environment::Ambient = {.sky = Red, .equator = Green, .ground = Blue};
+    camera.Owner().SetPose({0, 0, -5}, {});
+    Put(Primitive::Sphere, {}, Material::Lit(), Vec3(2));
+    const Image image = Shot();
+    const std::pair<Vec3, int> cases[] = {{{0, 0.8f, -0.6f}, 0}, {{0, 0, -1}, 1}, {{0, -0.8f, -0.6f}, 2}};
+    for (const auto& [point, channel] : cases) {
+        const Color color = PixelAt(image, camera, point);
+        const float channels[] = {color.r, color.g, color.b};
+        for (int other = (channel + 1) % 3; other != channel; other = (other + 1) % 3)
+            EXPECT_GT(channels[channel], channels[other] + 0.2f) << point.y << " " << other;
+    }
 }
 
 TEST_F(Lighting, LampsLightOnlyWhatTheyReach) {
