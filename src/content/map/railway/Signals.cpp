@@ -13,6 +13,8 @@ namespace {
 
 constexpr float StarterAt = 120;       ///< metres beyond the middle of a platform or loading track
 constexpr float StopApproach = 200;    ///< metres before a stop's platforms
+constexpr float HomeInside = 10;       ///< metres inside a station's outermost switch
+constexpr float WatchedBehind = 250;   ///< metres behind a signal in which trains that wait at it may be watched
 constexpr float Overlap = 25;          ///< metres from a signal to the switch that it protects
 constexpr float JunctionReach = 95;    ///< metres from a junction's switch to where its tracks are clear of each other
 constexpr float ShortestBlock = 200;   ///< metres
@@ -23,10 +25,20 @@ constexpr float ShiftStep = 10;        ///< metres by which a signal steps back 
 /// Metres farther out than the other that the signal for running against the traffic stands: on one spot the two
 /// heads, back to back, would grow into each other and each hide the other's lamps.
 constexpr float SecondMastOut = 1.5f;
+/// Metres from the end of a siding to the signal by which trains leave it.
+constexpr float SidingSetback = SiteLayout::StandingRoom - StarterAt;
+constexpr float HeadsApart = 1;  ///< metres between two signal heads, more than one is deep
 
-/// Chooses where the signals of one main track stand. Places are chainages.
+/// Where a signal stands on a main track, and for which trains: `with` those that run with its traffic, `against`
+/// those that run against it.
+struct Spot {
+    float chainage = 0;
+    bool with = true, against = true;
+};
+
+/// Chooses where the signals of one main track stand.
 ///
-/// A train that reverses runs against the traffic until a crossover takes it back, so each place has a signal for
+/// A train that reverses runs against the traffic until a crossover takes it back, so most places have a signal for
 /// either direction, and a stretch between two places is one block both ways: whoever enters it first holds the other
 /// at its end. The places for trains with the traffic come first; those that only a train against it needs are added
 /// where they do not crowd them. The signals for running against the traffic stand on the same outer side as the
@@ -34,15 +46,21 @@ constexpr float SecondMastOut = 1.5f;
 class BlockPlanner {
 public:
     BlockPlanner(const Country& country, const RailLayout::Track& track)
-        : country(country), track(track), alignment(country.railway.lines[track.line].alignment) {}
+        : country(country), track(track), alignment(country.railway.lines[track.line].alignment) {
+        for (const RailLayout::Track& siding : country.railway.tracks)
+            if (siding.line == track.line && !siding.IsMain())
+                for (const int direction : {1, -1})
+                    dwarfs.push_back(
+                        alignment.Point(direction > 0 ? siding.to - SidingSetback : siding.from + SidingSetback,
+                                        siding.offset + static_cast<float>(direction) * RailSignal().sideOffset));
+    }
 
     /// The most needed first, since a signal is left out where it would crowd one that already stands.
-    std::vector<float> Plan() {
+    std::vector<Spot> Plan() {
         for (const int direction : {track.traffic, -track.traffic}) {
             sense = static_cast<float>(direction);
             for (const Site& site : country.railway.sites)
-                if (site.line == track.line && !site.Layout().platforms.empty())
-                    Offer(site.chainage + sense * StarterAt);
+                if (site.line == track.line && !site.Layout().platforms.empty()) OfferStarter(site);
             for (const RailLayout::Junction& junction : country.railway.junctions)
                 if (junction.line == track.line) Offer(junction.chainage - sense * (JunctionReach + Overlap));
             for (const Site& site : country.railway.sites)
@@ -53,15 +71,55 @@ public:
     }
 
 private:
+    bool WithTraffic() const { return track.traffic == 0 || sense == static_cast<float>(track.traffic); }
+
+    /// At a stop or at Central, the starter for the trains that turned back at a platform stands before the crossover
+    /// that takes them back to their own track, and for them alone: the trains that run with the traffic towards that
+    /// platform wait farther out, beyond that crossover, so that none of them can run in between a train that turned
+    /// back and its crossover and wait there for the platform that the other holds.
+    void OfferStarter(const Site& site) {
+        const float starter = site.chainage + sense * StarterAt;
+        if ((site.kind != SiteKind::Stop && site.kind != SiteKind::Terminal) || WithTraffic()) return Offer(starter);
+        Offer(starter, {.with = false});
+        const Vec2 reach = site.Layout().Reach() * site.sense * sense;
+        const float home = site.chainage + sense * (std::max(reach.x, reach.y) - HomeInside);
+        const float own = sense;
+        sense = -sense;
+        if (!WaitsInWatch(site, home)) Offer(home);
+        sense = own;
+    }
+
+    /// Whether trains that wait at a signal there, for trains of `sense`, would stand where the watch over the
+    /// switches of another site or a junction behind them reaches: they would hold the trains that wait on the other
+    /// track at that site's signals, which may be held by them in turn.
+    bool WaitsInWatch(const Site& own, float chainage) const {
+        const float from = chainage - sense * WatchedBehind;
+        const auto within = [&](float low, float high) {
+            return std::max(low, std::min(from, chainage)) <= std::min(high, std::max(from, chainage));
+        };
+        for (const Site& site : country.railway.sites) {
+            if (&site == &own || site.line != track.line || site.Layout().links.empty()) continue;
+            const Vec2 reach = site.Layout().Reach() * site.sense;
+            if (within(site.chainage + std::min(reach.x, reach.y), site.chainage + std::max(reach.x, reach.y)))
+                return true;
+        }
+        return std::ranges::any_of(country.railway.junctions, [&](const RailLayout::Junction& junction) {
+            return junction.line == track.line && within(junction.chainage, junction.chainage);
+        });
+    }
+
     void ProtectSite(const Site& site) {
         const Vec2 reach = site.Layout().Reach() * site.sense * sense;
         const float approach = site.kind == SiteKind::Stop ? StopApproach : Overlap;
-        Offer(site.chainage + sense * (std::min(reach.x, reach.y) - approach));
+        const float place = site.chainage + sense * (std::min(reach.x, reach.y) - approach);
+        if (!WaitsInWatch(site, place)) Offer(place);
         if (site.kind == SiteKind::Industry) Offer(site.chainage + sense * StarterAt);
     }
 
     void SplitLongBlocks() {
-        std::vector<float> ends = places;
+        std::vector<float> ends;
+        for (const Spot& spot : places)
+            if (WithTraffic() ? spot.with : spot.against) ends.push_back(spot.chainage);
         std::ranges::sort(ends);
         if (ends.empty() || !alignment.IsClosed()) {
             ends.insert(ends.begin(), 0);
@@ -86,19 +144,33 @@ private:
                (track.traffic == 0 || roomAt(out + SecondMastOut));
     }
 
-    void Offer(float chainage) {
+    /// Whether the head of the signal for trains against the traffic there would stand on that of a siding's signal.
+    bool MeetsSidingSignal(float chainage) const {
+        const float out = RailSignal().sideOffset + SecondMastOut;
+        const Vec2 head = alignment.Point(chainage, track.offset + static_cast<float>(track.traffic) * out);
+        return std::ranges::any_of(dwarfs, [&](Vec2 dwarf) { return Distance(dwarf, head) < HeadsApart; });
+    }
+
+    void Offer(float chainage, Spot kind = {}) {
         while (!HasRoomForMast(chainage)) chainage -= sense * ShiftStep;
         if (alignment.IsClosed()) chainage = Repeat(chainage, alignment.Length());
-        const auto crowds = [&](float other) { return std::abs(other - chainage) < ShortestBlock; };
+        if (MeetsSidingSignal(chainage)) kind.against = false;
+        if (!kind.with && !kind.against) return;
+        const auto crowds = [&](const Spot& other) {
+            return std::abs(other.chainage - chainage) < ShortestBlock &&
+                   ((other.with && kind.with) || (other.against && kind.against));
+        };
+        kind.chainage = chainage;
         if (chainage >= 0 && chainage <= alignment.Length() && std::ranges::none_of(places, crowds))
-            places.push_back(chainage);
+            places.push_back(kind);
     }
 
     const Country& country;
     const RailLayout::Track& track;
     const Alignment& alignment;
     float sense = 1;  ///< of the trains that the place being offered is for
-    std::vector<float> places;
+    std::vector<Spot> places;
+    std::vector<Vec2> dwarfs;  ///< where the heads of the signals at the ends of the sidings beside the line may stand
 };
 
 /// Where one signal stands on the plain layout: `direction` is +1 for trains that run towards the segment's end.
@@ -116,7 +188,7 @@ struct Placed {
 /// that runs over the conflict on one track watches every other leg of it, from the conflict back to the signals that
 /// guard that leg. A train that has passed one of those signals so holds the others at red before it reaches the
 /// junction, while a train that waits at one of them holds nobody, unless it waits on the main line where lines meet
-/// (see `Watch`).
+/// or before a crossover on the open line (see `Watch`), or leaves a platform (see `IntoPlatform`).
 class ConflictPlanner {
 public:
     ConflictPlanner(const RailLayout& railway, const std::vector<Placed>& signals, float guard)
@@ -139,7 +211,12 @@ public:
                         const Leg one = Into(std::min(legs[i], legs[j], BySegment)),
                                   other = Into(std::max(legs[i], legs[j], BySegment));
                         const bool junction = SegmentOf(one.segment).line != SegmentOf(other.segment).line;
-                        Watch({&one, 1}, {&other, 1}, junction ? Approach : 0);
+                        if (const float into = IntoPlatform(one, other); into > 0) {
+                            WatchFrom(one, other, 0);
+                            WatchFrom(other, one, into);
+                        } else {
+                            Watch({&one, 1}, {&other, 1}, junction || CrossesOnOpenLine(other.segment) ? Approach : 0);
+                        }
                     }
             }
         }
@@ -171,8 +248,35 @@ private:
     static constexpr float Approach = 450;     ///< metres before a main track's signal in which a train could not stop
     static constexpr float ShortOfSignal = 3;  ///< metres; a train that waits at the signal stands beyond it
     static constexpr int LongestWalk = 12;     ///< segments
+    /// Metres past a station's starter, towards its platform, where a train that leaves the platform has set off.
+    static constexpr float IntoPlatformReach = 50;
 
     const RailLayout::Segment& SegmentOf(int index) const { return railway.segments[index]; }
+
+    /// Where a station's crossover joins the track that leads from a platform, a train that leaves the platform is
+    /// seen from as soon as it sets off, while one that stands at it is not: a train that turned back at the other
+    /// platform and this one do not set off for the crossover at the same moment, nor does either hold the other
+    /// while it stands.
+    float IntoPlatform(const Leg& track, const Leg& link) const {
+        const RailLayout::Segment& segment = SegmentOf(track.segment);
+        if (!SegmentOf(link.segment).IsLink()) return 0;
+        for (const Site& site : railway.sites)
+            if (SegmentOf(link.segment).name.starts_with(site.id + " ") && !site.Layout().platforms.empty() &&
+                (site.chainage - segment.ChainageAt(track.distance)) * static_cast<float>(track.direction) > 0)
+                return IntoPlatformReach;
+        return 0;
+    }
+
+    /// A crossover between the main tracks away from platforms, where the trains of the track that it joins come at
+    /// line speed: they are seen from as far out as where lines meet.
+    bool CrossesOnOpenLine(int segment) const {
+        const RailLayout::Segment& link = SegmentOf(segment);
+        if (!link.IsLink()) return false;
+        return std::ranges::any_of(railway.sites, [&](const Site& site) {
+            return link.name.starts_with(site.id + " ") && site.Layout().platforms.empty() &&
+                   std::abs(link.startOffset) == MainTrackOffset && std::abs(link.endOffset) == MainTrackOffset;
+        });
+    }
 
     /// The side of the node on which the segment leaves it.
     int SideOf(int node, const End& end) const {
@@ -187,10 +291,11 @@ private:
         return {end.segment, end.atStart ? 0 : SegmentOf(end.segment).curve.Length(), end.atStart ? 1 : -1};
     }
 
-    /// Each leg of one track against each of the other. The first track is the main one: where lines meet, its
-    /// trains are seen from `approach` metres before its signals, as far as they need to stop at line speed, so that
-    /// a train on the other track is held before it sets off for the conflict and never stops a main-line train that
-    /// is already too near to stop. Within a station the speed limits keep that distance short.
+    /// Each leg of one track against each of the other. The first track is the main one: where lines meet, and at a
+    /// crossover on the open line, its trains are seen from `approach` metres before its signals, as far as they need
+    /// to stop at line speed, so that a train on the other track is held before it sets off for the conflict and never
+    /// stops a main-line train that is already too near to stop. Within a station the speed limits keep that distance
+    /// short.
     void Watch(std::span<const Leg> main, std::span<const Leg> other, float approach) {
         for (const Leg& near : main)
             for (const Leg& far : other) {
@@ -280,10 +385,9 @@ Placed AddSignal(MapBuild& map, Object& parent, const RailLayout::Track& track, 
 
 /// A dwarf signal at each end by which trains leave the siding.
 void SignalSiding(MapBuild& map, Object& parent, const RailLayout::Track& track, std::vector<Placed>& placed) {
-    constexpr float Setback = SiteLayout::StandingRoom - StarterAt;
     const RailLayout& railway = map.country.railway;
     for (const int direction : {1, -1}) {
-        const float chainage = direction > 0 ? track.to - Setback : track.from + Setback;
+        const float chainage = direction > 0 ? track.to - SidingSetback : track.from + SidingSetback;
         const RailLayout::Segment& last = railway.segments[railway.Locate(track.line, chainage, track.offset)->segment];
         const bool leadsOn = railway.nodes[direction > 0 ? last.endNode : last.startNode].segments > 1;
         if (leadsOn && track.traffic != -direction)
@@ -301,9 +405,10 @@ void BuildSignals(MapBuild& map) {
             SignalSiding(map, parent, track, placed);
             continue;
         }
-        for (const float chainage : BlockPlanner(map.country, track).Plan())
-            for (const int direction : {track.traffic, -track.traffic})
-                placed.push_back(AddSignal(map, parent, track, chainage, direction, false));
+        for (const auto& [chainage, with, against] : BlockPlanner(map.country, track).Plan()) {
+            if (with) placed.push_back(AddSignal(map, parent, track, chainage, track.traffic, false));
+            if (against) placed.push_back(AddSignal(map, parent, track, chainage, -track.traffic, false));
+        }
     }
     auto& system = parent.Add<RailSignals>();
     std::vector<RailLayout::Diamond> crossings = map.country.railway.diamonds;
