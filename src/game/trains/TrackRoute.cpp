@@ -41,13 +41,24 @@ std::optional<float> TrackRoute::Locate(const std::vector<TrackSpan>& spans, con
 
 float TrackRoute::GapAhead(const std::vector<TrackSpan>& spans, const TrainConsist& own, float progress) {
     constexpr float TouchTolerance = 1;  // metres
+    constexpr float Rolling = 0.1f;      // m/s
     float nearest = Infinity;
     if (!TrainManager::Instance) return nearest;
     for (const auto& other : TrainManager::Instance->Consists()) {
         if (other.get() == &own) continue;
-        for (const bool endA : {true, false})
-            if (const auto at = Locate(spans, other->EndCouplerCursor(endA), progress - TouchTolerance))
-                nearest = std::min(nearest, *at - progress);
+        for (const bool endA : {true, false}) {
+            const TrackCursor end = other->EndCouplerCursor(endA);
+            for (const TrackSpan& span : spans) {
+                const auto at = span.Contains(end.segment, end.distance);
+                if (!at || *at <= progress - TouchTolerance) continue;
+                // A train that comes the other way closes the gap from its end too, so each has half of it to stop
+                // in; a standing train leaves all of it.
+                const float outward = endA ? other->Speed() : -other->Speed();
+                const bool oncoming = outward * static_cast<float>(end.direction * span.direction) < -Rolling;
+                nearest = std::min(nearest, (*at - progress) / (oncoming ? 2 : 1));
+                break;
+            }
+        }
     }
     return nearest;
 }

@@ -47,7 +47,8 @@ public:
     static std::optional<float> Locate(const std::vector<TrackSpan>& spans, const TrackCursor& place,
                                        float after = -Infinity);
 
-    /// Metres from `progress` to the nearest end of any other consist on the route; infinite when there is none.
+    /// Metres from `progress` to the nearest end of any other consist on the route, halved for an end that comes the
+    /// other way; infinite when there is none.
     static float GapAhead(const std::vector<TrackSpan>& spans, const TrainConsist& own, float progress);
 
     /// The switch at the end of that span, if the route goes on over one of its branches.

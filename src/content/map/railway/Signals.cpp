@@ -188,7 +188,7 @@ struct Placed {
 /// that runs over the conflict on one track watches every other leg of it, from the conflict back to the signals that
 /// guard that leg. A train that has passed one of those signals so holds the others at red before it reaches the
 /// junction, while a train that waits at one of them holds nobody, unless it waits on the main line where lines meet
-/// or before a crossover on the open line (see `Watch`), or leaves a platform (see `IntoPlatform`).
+/// or before a crossover between the main tracks (see `Watch`), or leaves a platform (see `IntoPlatform`).
 class ConflictPlanner {
 public:
     ConflictPlanner(const RailLayout& railway, const std::vector<Placed>& signals, float guard)
@@ -215,7 +215,7 @@ public:
                             WatchFrom(one, other, 0);
                             WatchFrom(other, one, into);
                         } else {
-                            Watch({&one, 1}, {&other, 1}, junction || CrossesOnOpenLine(other.segment) ? Approach : 0);
+                            Watch({&one, 1}, {&other, 1}, junction || CrossesMainTracks(other.segment) ? Approach : 0);
                         }
                     }
             }
@@ -267,15 +267,12 @@ private:
         return 0;
     }
 
-    /// A crossover between the main tracks away from platforms, where the trains of the track that it joins come at
-    /// line speed: they are seen from as far out as where lines meet.
-    bool CrossesOnOpenLine(int segment) const {
+    /// A crossover between the main tracks, where the trains of the track that it joins may come at line speed, even
+    /// through a station, since other trains keep no speed limits: they are seen from as far out as where lines meet.
+    bool CrossesMainTracks(int segment) const {
         const RailLayout::Segment& link = SegmentOf(segment);
-        if (!link.IsLink()) return false;
-        return std::ranges::any_of(railway.sites, [&](const Site& site) {
-            return link.name.starts_with(site.id + " ") && site.Layout().platforms.empty() &&
-                   std::abs(link.startOffset) == MainTrackOffset && std::abs(link.endOffset) == MainTrackOffset;
-        });
+        return link.IsLink() && std::abs(link.startOffset) == MainTrackOffset &&
+               std::abs(link.endOffset) == MainTrackOffset;
     }
 
     /// The side of the node on which the segment leaves it.
@@ -292,10 +289,9 @@ private:
     }
 
     /// Each leg of one track against each of the other. The first track is the main one: where lines meet, and at a
-    /// crossover on the open line, its trains are seen from `approach` metres before its signals, as far as they need
-    /// to stop at line speed, so that a train on the other track is held before it sets off for the conflict and never
-    /// stops a main-line train that is already too near to stop. Within a station the speed limits keep that distance
-    /// short.
+    /// crossover between the main tracks, its trains are seen from `approach` metres before its signals, as far as they
+    /// need to stop at line speed, so that a train on the other track is held before it sets off for the conflict and
+    /// never stops a main-line train that is already too near to stop.
     void Watch(std::span<const Leg> main, std::span<const Leg> other, float approach) {
         for (const Leg& near : main)
             for (const Leg& far : other) {
@@ -327,7 +323,10 @@ private:
     /// Along the track from the leg's point until `left` metres are used up or a signal faces back towards it, and
     /// past the first such signal for `beyond` metres more when it is one for trains that run with the traffic. Beyond
     /// that signal only the same track counts: the approach of its trains, not the tracks that branch off it, where a
-    /// waiting train would hold the conflict for nothing.
+    /// waiting train would hold the conflict for nothing. Nor does a leg lead on from one line onto another's track
+    /// that a train would run against the traffic to come this way: it would change lines from a track that it runs
+    /// against the traffic of, where that line's other track takes it the same way with the traffic. The trains there
+    /// run away from the conflict, and those that wait at the next signal would hold it.
     void Walk(const Leg& leg, float left, float beyond, int depth, std::vector<Piece>& pieces) const {
         const RailLayout::Segment& segment = SegmentOf(leg.segment);
         const float sign = static_cast<float>(leg.direction);
@@ -358,8 +357,13 @@ private:
         const auto sameTrack = [&](const End& next) {
             return !SegmentOf(next.segment).IsLink() && SegmentOf(next.segment).line == segment.line;
         };
+        const auto comesAgainstTraffic = [&](const End& next) {
+            const RailLayout::Segment& onto = SegmentOf(next.segment);
+            return onto.line != segment.line && onto.traffic != 0 && Into(next).direction == onto.traffic;
+        };
         for (const End& next : ends[node])
-            if (next.segment != leg.segment && SideOf(node, next) != arrivedOn && (beyond >= 0 || sameTrack(next)))
+            if (next.segment != leg.segment && SideOf(node, next) != arrivedOn && (beyond >= 0 || sameTrack(next)) &&
+                !comesAgainstTraffic(next))
                 Walk(Into(next), left - room, beyond, depth + 1, pieces);
     }
 
