@@ -9,6 +9,7 @@
 #include "game/stations/CargoManager.h"
 #include "game/stations/WagonCargo.h"
 #include "game/track/CargoStation.h"
+#include "game/traffic/AiTraffic.h"
 #include "game/traffic/RightOfWay.h"
 #include "game/traffic/RoutePlanner.h"
 #include "journeys/Driver.h"
@@ -34,6 +35,8 @@ protected:
         game.State().tutorial.done = true;
         game.State().onboarding.allOpen = true;
         game.State().nextPriceEventUnix = play.UnixNow() + 24 * 3600;
+        // Other trains would turn a signal red in front of the driver at a moment that no figure here can foresee.
+        AiTraffic::SetCount(0);
         player.ReturnToDepot();
     }
 

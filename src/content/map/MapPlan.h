@@ -55,7 +55,8 @@ struct SitePlan {
     Vec2 at;
     LineSide side = LineSide::Right;  ///< where its buildings stand, looking along the line's route
     float height = 105;               ///< of the rails; the line's grades follow from the heights of its sites
-    JSON_FIELDS(id, kind, line, at, side, height);
+    bool throughLoop = false;         ///< an industry whose loading loop trains of either main track run through
+    JSON_FIELDS(id, kind, line, at, side, height, throughLoop);
 };
 
 enum class TownKind { City, Town, Village };

@@ -131,7 +131,8 @@ void RailLayout::AddSite(const SitePlan& plan, Joints& joints) {
     const bool turned = plan.side == LineSide::Left;
     const float sense = turned ? -1 : 1;
     const Place frame = PlaceAt(line, chainage).Moved(0, -RailAboveGround, 0, turned ? 180 : 0);
-    const SiteLayout& layout = sites.emplace_back(plan.id, plan.kind, frame, line, chainage, sense).Layout();
+    const SiteLayout& layout =
+        sites.emplace_back(plan.id, plan.kind, frame, line, chainage, sense, plan.throughLoop).Layout();
 
     const auto cut = [&](float x, float z) {
         const float joint = chainage + sense * z;

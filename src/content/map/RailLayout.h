@@ -18,8 +18,9 @@ struct Site {
     int line;
     float chainage;
     float sense;  ///< +1 when the frame's z runs with the line's chainage, otherwise -1
+    bool throughLoop = false;
 
-    const SiteLayout& Layout() const { return SiteLayout::Of(kind); }
+    const SiteLayout& Layout() const { return SiteLayout::Of(kind, throughLoop); }
     /// Its levelled land.
     Area Grounds() const { return Area::Between(frame, Layout().grounds.Min(), Layout().grounds.Max()); }
 };

@@ -59,8 +59,25 @@ SiteLayout Terminal() {
     return layout;
 }
 
-/// A crossover at each end lets trains of either direction through the loading loop without reversing.
+/// The loading loop lies beside the track whose trains run toward +z. Beyond each end of it, a crossover takes trains
+/// that run against the traffic back to the track of their direction. One that led across instead would send trains
+/// on against the traffic of the other track, for as far as the next place where they can cross back: where their
+/// target lies ahead on that track, that is the cheaper way there.
 SiteLayout Industry() {
+    SiteLayout layout = Symmetric({.sidingName = ":yard",
+                                   .levelRadius = 200,
+                                   .sidings = {{Loop, -Room, Room}},
+                                   .links = {{{Loop, Room}, {Main, 195}}},
+                                   .servedTracks = {Loop},
+                                   .grounds = {-10, -160, 160, 320}});
+    layout.links.push_back(WayBack(1, 210));
+    layout.links.push_back(WayBack(-1, 210));
+    return layout;
+}
+
+/// An industry whose crossovers lead across, so that trains of either direction run through the loading loop without
+/// reversing. The map needs one, so that a train can get onto every track facing either way.
+SiteLayout ThroughIndustry() {
     return Symmetric({.sidingName = ":yard",
                       .levelRadius = 200,
                       .sidings = {{Loop, -Room, Room}},
@@ -87,9 +104,10 @@ SiteLayout PassingLoop() {
 
 }  // namespace
 
-const SiteLayout& SiteLayout::Of(SiteKind kind) {
+const SiteLayout& SiteLayout::Of(SiteKind kind, bool throughLoop) {
     static const std::array layouts{Stop(), Terminal(), Industry(), Depot(), PassingLoop()};
-    return layouts.at(static_cast<size_t>(kind));
+    static const SiteLayout through = ThroughIndustry();
+    return kind == SiteKind::Industry && throughLoop ? through : layouts.at(static_cast<size_t>(kind));
 }
 
 Vec2 SiteLayout::Reach() const {

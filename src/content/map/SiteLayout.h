@@ -42,7 +42,8 @@ struct SiteLayout {
     static constexpr float ZoneHalfLength = 100;
     static constexpr float StandingRoom = 125;  ///< metres each way from the centre without a switch or a joint
 
-    static const SiteLayout& Of(SiteKind kind);
+    /// `throughLoop` only matters to an industry: see `SitePlan`.
+    static const SiteLayout& Of(SiteKind kind, bool throughLoop = false);
 
     /// The z of its first and its last switch, or of the ends of its platform tracks.
     Vec2 Reach() const;
