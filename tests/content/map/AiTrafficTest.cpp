@@ -12,6 +12,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace Railway::Content {
 namespace {
 
@@ -23,6 +25,7 @@ constexpr float VehicleWidth = 2.9f;            ///< metres
 constexpr float LongestBetweenArrivals = 2400;  ///< seconds; about two laps of a freight train
 constexpr float SignalSight = 900;              ///< metres
 constexpr float LongRunAgainstTraffic = 350;    ///< metres; farther than to the crossover behind most places
+constexpr float LongWait = 55;                  ///< seconds; just short of when a train drops its route
 
 /// Where the train is, and whether its front runs against the traffic of its track.
 std::string Where(const AiTrain& train) {
@@ -48,6 +51,17 @@ std::string WhatHolds(const AiTrain& train, int depth = 0) {
     return depth < 3 && cause != &train ? held + WhatHolds(*cause, depth + 1) : held;
 }
 
+/// The signal that a standing train waits at, or else the segment that it stands on.
+std::string WaitsAt(const AiTrain& train) {
+    const TrackCursor front = train.Consist()->EndCouplerCursor(train.MoveSign() > 0);
+    const SignalAhead next = RailSignals::Instance->NextSignal(front, SignalSight);
+    if (next && next.signal->Aspect() == SignalAspect::Red) {
+        const Vec3 place = next.signal->Owner().Position();
+        return fmt::format("{} at ({:.0f}, {:.0f})", next.signal->Owner().name, place.x, place.z);
+    }
+    return front.segment ? front.segment->Owner().name : "nowhere";
+}
+
 /// Whether the coupler that leads one train is inside the other. Nothing stops AI trains from crossing through each
 /// other on a diamond, so only their places can tell.
 bool RunsInto(const TrainConsist& mover, const TrainConsist& other) {
@@ -62,7 +76,9 @@ bool RunsInto(const TrainConsist& mover, const TrainConsist& other) {
 class Dispatcher {
 public:
     std::vector<std::string> collisions, replaced, starved, wrongWay;
+    std::map<std::string, int> longWaits;  ///< by the signal waited at, or the segment when there was none
     int arrivals = 0;
+    int routes = 0, routesAfterWaiting = 0, turnedBackAfterWaiting = 0;
 
     void Watch() {
         std::erase_if(logs, [&](const Log& log) {
@@ -79,6 +95,8 @@ private:
         float arrivedAt = Time::Now(), collidedAt = -Infinity, speed = 0;
         std::string lastSeen = {};
         bool routed = false;
+        int sign = 0;
+        bool waitedLong = false;  ///< since it last set off on a route
     };
 
     /// Notes a route that runs far against the traffic in one go, and where that run begins.
@@ -123,8 +141,17 @@ private:
     }
 
     void Watch(const AiTrain& train, Log& log) {
-        if (train.HasRoute() && !std::exchange(log.routed, true)) Review(train);
+        if (train.HasRoute() && !std::exchange(log.routed, true)) {
+            Review(train);
+            ++routes;
+            if (std::exchange(log.waitedLong, false)) {
+                ++routesAfterWaiting;
+                turnedBackAfterWaiting += log.sign != 0 && log.sign != train.MoveSign();
+            }
+            log.sign = train.MoveSign();
+        }
         if (!train.HasRoute()) log.routed = false;
+        if (train.StuckSeconds() >= LongWait && !std::exchange(log.waitedLong, true)) ++longWaits[WaitsAt(train)];
         const auto consist = train.Consist();
         const float before = std::exchange(log.speed, consist->Speed());
         const bool jolted = std::abs(before - log.speed) > HardestBraking * Frame + 0.2f;
@@ -204,7 +231,16 @@ TEST_P(TenAiTrains, KeepReachingTheirTargets) {
 // Still fails: a train may pass a signal that turned red too late for it to stop, and two trains that face each other
 // on one track wait for each other until one is replaced. See docs/traffic.md.
 TEST_P(TenAiTrains, DISABLED_NeitherCollideNorJam) {
-    const std::string routes = fmt::format("routes far against the traffic:\n{}", fmt::join(dispatcher.wrongWay, "\n"));
+    std::vector<std::pair<int, std::string>> waits;
+    for (const auto& [where, count] : dispatcher.longWaits) waits.emplace_back(-count, where);
+    std::ranges::sort(waits);
+    std::string waited;
+    for (const auto& [count, where] : waits) waited += fmt::format("{} {}, ", -count, where);
+    const std::string routes =
+        fmt::format("{} routes, {} planned after a wait of {:.0f} s or more, {} of those turned back; such waits: {}\n"
+                    "routes far against the traffic:\n{}",
+                    dispatcher.routes, dispatcher.routesAfterWaiting, LongWait, dispatcher.turnedBackAfterWaiting,
+                    waited, fmt::join(dispatcher.wrongWay, "\n"));
     EXPECT_THAT(dispatcher.collisions, testing::IsEmpty()) << routes;
     EXPECT_THAT(dispatcher.replaced, testing::SizeIs(testing::Le(2))) << routes;
 }
