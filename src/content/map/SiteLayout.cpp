@@ -63,27 +63,20 @@ SiteLayout Terminal() {
 /// that run against the traffic back to the track of their direction. One that led across instead would send trains
 /// on against the traffic of the other track, for as far as the next place where they can cross back: where their
 /// target lies ahead on that track, that is the cheaper way there.
-SiteLayout Industry() {
-    SiteLayout layout = Symmetric({.sidingName = ":yard",
-                                   .levelRadius = 200,
-                                   .sidings = {{Loop, -Room, Room}},
-                                   .links = {{{Loop, Room}, {Main, 195}}},
-                                   .servedTracks = {Loop},
-                                   .grounds = {-10, -160, 160, 320}});
-    layout.links.push_back(WayBack(1, 210));
-    layout.links.push_back(WayBack(-1, 210));
-    return layout;
-}
-
-/// An industry whose crossovers lead across, so that trains of either direction run through the loading loop without
-/// reversing. The map needs one, so that a train can get onto every track facing either way.
-SiteLayout ThroughIndustry() {
-    return Symmetric({.sidingName = ":yard",
+///
+/// A `through` industry has crossovers that lead across, so that trains of either direction run through its loading
+/// loop without reversing. The map needs one, so that a train can get onto every track facing either way.
+SiteLayout Industry(bool through) {
+    SiteLayout layout{.sidingName = ":yard",
                       .levelRadius = 200,
                       .sidings = {{Loop, -Room, Room}},
-                      .links = {{{Loop, Room}, {Main, 195}}, {{Main, 210}, {-Main, 270}}},
+                      .links = {{{Loop, Room}, {Main, 195}}},
                       .servedTracks = {Loop},
-                      .grounds = {-10, -160, 160, 320}});
+                      .grounds = {-10, -160, 160, 320}};
+    if (through) layout.links.push_back({{Main, 210}, {-Main, 270}});
+    layout = Symmetric(std::move(layout));
+    if (!through) layout.links.insert(layout.links.end(), {WayBack(1, 210), WayBack(-1, 210)});
+    return layout;
 }
 
 SiteLayout Depot() {
@@ -105,8 +98,8 @@ SiteLayout PassingLoop() {
 }  // namespace
 
 const SiteLayout& SiteLayout::Of(SiteKind kind, bool throughLoop) {
-    static const std::array layouts{Stop(), Terminal(), Industry(), Depot(), PassingLoop()};
-    static const SiteLayout through = ThroughIndustry();
+    static const std::array layouts{Stop(), Terminal(), Industry(false), Depot(), PassingLoop()};
+    static const SiteLayout through = Industry(true);
     return kind == SiteKind::Industry && throughLoop ? through : layouts.at(static_cast<size_t>(kind));
 }
 

@@ -32,10 +32,20 @@ float TrackRoute::BuildSpans(std::span<const RouteStep> steps, const TrackCursor
     return offset;
 }
 
-std::optional<float> TrackRoute::Locate(const std::vector<TrackSpan>& spans, const TrackCursor& place, float after) {
+namespace {
+
+/// The first span that passes the place beyond `after`, and the path distance there.
+std::pair<const TrackSpan*, float> Find(const std::vector<TrackSpan>& spans, const TrackCursor& place, float after) {
     for (const TrackSpan& span : spans)
         if (const auto distance = span.Contains(place.segment, place.distance); distance && *distance > after)
-            return distance;
+            return {&span, *distance};
+    return {nullptr, 0};
+}
+
+}  // namespace
+
+std::optional<float> TrackRoute::Locate(const std::vector<TrackSpan>& spans, const TrackCursor& place, float after) {
+    if (const auto [span, distance] = Find(spans, place, after); span) return distance;
     return {};
 }
 
@@ -48,16 +58,13 @@ float TrackRoute::GapAhead(const std::vector<TrackSpan>& spans, const TrainConsi
         if (other.get() == &own) continue;
         for (const bool endA : {true, false}) {
             const TrackCursor end = other->EndCouplerCursor(endA);
-            for (const TrackSpan& span : spans) {
-                const auto at = span.Contains(end.segment, end.distance);
-                if (!at || *at <= progress - TouchTolerance) continue;
-                // A train that comes the other way closes the gap from its end too, so each has half of it to stop
-                // in; a standing train leaves all of it.
-                const float outward = endA ? other->Speed() : -other->Speed();
-                const bool oncoming = outward * static_cast<float>(end.direction * span.direction) < -Rolling;
-                nearest = std::min(nearest, (*at - progress) / (oncoming ? 2 : 1));
-                break;
-            }
+            const auto [span, at] = Find(spans, end, progress - TouchTolerance);
+            if (!span) continue;
+            // A train that comes the other way closes the gap from its end too, so each has half of it to stop in;
+            // a standing train leaves all of it.
+            const float outward = endA ? other->Speed() : -other->Speed();
+            const bool oncoming = outward * static_cast<float>(end.direction * span->direction) < -Rolling;
+            nearest = std::min(nearest, (at - progress) / (oncoming ? 2 : 1));
         }
     }
     return nearest;
