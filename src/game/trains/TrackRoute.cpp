@@ -1,6 +1,7 @@
 #include "game/trains/TrackRoute.h"
 
 #include "game/track/RailSwitch.h"
+#include "game/trains/RailVehicle.h"
 #include "game/trains/TrainManager.h"
 
 #include <algorithm>
@@ -49,13 +50,56 @@ std::optional<float> TrackRoute::Locate(const std::vector<TrackSpan>& spans, con
     return {};
 }
 
-float TrackRoute::GapAhead(const std::vector<TrackSpan>& spans, const TrainConsist& own, float progress) {
-    constexpr float TouchTolerance = 1;  // metres
-    constexpr float Rolling = 0.1f;      // m/s
+namespace {
+
+constexpr float TouchTolerance = 1;  ///< metres
+constexpr float Rolling = 0.1f;      ///< m/s
+/// Metres from a switch within which a vehicle on one of two tracks that join there stands in the way of a train that
+/// comes in over the other: the tracks part slowly, and two vehicles pass each other only some 40 m from the switch.
+constexpr float Fouling = 40;
+/// Metres ahead within which the vehicles themselves are looked for, not only the ends of their trains.
+constexpr float BodyHorizon = 600;
+
+/// The path distance to the nearest place beyond `progress` and within the horizon where one of the other train's
+/// vehicles stands on the route, or in its way where another track joins it. A train that comes onto the route or
+/// crosses it can lie across it with both of its ends elsewhere.
+float NearestVehicle(const std::vector<TrackSpan>& spans, const TrainConsist& other, float progress) {
     float nearest = Infinity;
-    if (!TrainManager::Instance) return nearest;
+    for (const Ref<RailVehicle>& vehicle : other.Vehicles()) {
+        for (const TrackCursor* bogie : {&vehicle->BogieA(), &vehicle->BogieB()}) {
+            if (!bogie->segment) continue;
+            for (size_t i = 0; i < spans.size() && spans[i].offset <= progress + BodyHorizon; ++i) {
+                const TrackSpan& span = spans[i];
+                if (const auto at = span.Contains(bogie->segment, bogie->distance)) {
+                    if (*at > progress) nearest = std::min(nearest, *at);
+                    continue;
+                }
+                const bool alongRoute =
+                    bogie->segment == span.segment || (i + 1 < spans.size() && bogie->segment == spans[i + 1].segment);
+                if (alongRoute || !span.exitNode || span.EndOffset() <= progress) continue;
+                const TrackSegment& on = *bogie->segment;
+                const bool atStart = on.StartNode() == span.exitNode && bogie->distance < Fouling;
+                const bool atEnd = on.EndNode() == span.exitNode && on.Length() - bogie->distance < Fouling;
+                if (!atStart && !atEnd) continue;
+                const TrackNode::Side arrival =
+                    span.direction > 0 ? span.segment->EndSide() : span.segment->StartSide();
+                const auto& joining = span.exitNode->GetSegments(arrival);
+                if (std::ranges::find(joining, bogie->segment) != joining.end())
+                    nearest = std::min(nearest, span.EndOffset() - Fouling);
+            }
+        }
+    }
+    return nearest - progress;
+}
+
+}  // namespace
+
+float TrackRoute::GapAhead(const std::vector<TrackSpan>& spans, const TrainConsist& own, float progress) {
+    float nearest = Infinity;
+    if (!TrainManager::Instance || own.IsEmpty()) return nearest;
+    const Vec3 ownPlace = own.EndCouplerCursor(true).Position();
     for (const auto& other : TrainManager::Instance->Consists()) {
-        if (other.get() == &own) continue;
+        if (other.get() == &own || other->IsEmpty()) continue;
         for (const bool endA : {true, false}) {
             const TrackCursor end = other->EndCouplerCursor(endA);
             const auto [span, at] = Find(spans, end, progress - TouchTolerance);
@@ -66,6 +110,9 @@ float TrackRoute::GapAhead(const std::vector<TrackSpan>& spans, const TrainConsi
             const bool oncoming = outward * static_cast<float>(end.direction * span->direction) < -Rolling;
             nearest = std::min(nearest, (at - progress) / (oncoming ? 2 : 1));
         }
+        const float bodiesApart = own.CouplerLength() + other->CouplerLength() + BodyHorizon;
+        if (Distance(other->EndCouplerCursor(true).Position(), ownPlace) < bodiesApart)
+            nearest = std::min(nearest, NearestVehicle(spans, *other, progress));
     }
     return nearest;
 }

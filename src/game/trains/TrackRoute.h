@@ -48,7 +48,7 @@ public:
                                        float after = -Infinity);
 
     /// Metres from `progress` to the nearest end of any other consist on the route, halved for an end that comes the
-    /// other way; infinite when there is none.
+    /// other way, or to its nearest vehicle on the route or in the way at a switch ahead; infinite when there is none.
     static float GapAhead(const std::vector<TrackSpan>& spans, const TrainConsist& own, float progress);
 
     /// The switch at the end of that span, if the route goes on over one of its branches.

@@ -34,5 +34,27 @@ TEST(TrackRouteTest, HalvesTheGapToATrainThatComesTheOtherWay) {
     }
 }
 
+/// From 50 m along the diverging track of a switch, towards the switch and on along a 200 m approach, with a wagon on
+/// the straight track whose near end stands `fromSwitch` metres from the switch.
+float GapToAWagonBeside(float fromSwitch) {
+    const Scene scene;
+    TrackLayout track;
+    TrackSegment& approach = track.Straight(200);
+    const TrackLayout::Turnout turnout = track.Fork(*approach.EndNode(), 120, 4.5f);
+    TrainManager::GetOrCreate();
+    const TestTrain own = TestTrain::Wagons({turnout.diverging, 70, -1}, 1);
+    const TestTrain beside = TestTrain::Wagons({turnout.straight, fromSwitch, -1}, 1);
+    const std::vector<TrackSpan> route{{turnout.diverging, 70, 0, -1, 0, approach.EndNode()},
+                                       {approach, 200, 0, -1, 70, nullptr}};
+    return TrackRoute::GapAhead(route, *own.Consist(), 0);
+}
+
+TEST(TrackRouteTest, KeepsClearOfAWagonWhereItsTrackJoinsTheRoute) {
+    // Both of the wagon's ends are off the route, but within 40 m of the switch it stands in the way.
+    EXPECT_NEAR(GapToAWagonBeside(5), 70 - 40, 0.5f);
+    EXPECT_NEAR(GapToAWagonBeside(20), 70 - 40, 0.5f);
+    EXPECT_EQ(GapToAWagonBeside(60), Infinity);
+}
+
 }  // namespace
 }  // namespace Railway
