@@ -43,15 +43,6 @@ std::pair<const TrackSpan*, float> Find(const std::vector<TrackSpan>& spans, con
     return {nullptr, 0};
 }
 
-}  // namespace
-
-std::optional<float> TrackRoute::Locate(const std::vector<TrackSpan>& spans, const TrackCursor& place, float after) {
-    if (const auto [span, distance] = Find(spans, place, after); span) return distance;
-    return {};
-}
-
-namespace {
-
 constexpr float TouchTolerance = 1;  ///< metres
 constexpr float Rolling = 0.1f;      ///< m/s
 /// Metres from a switch within which a vehicle on one of two tracks that join there stands in the way of a train that
@@ -93,6 +84,11 @@ float NearestVehicle(const std::vector<TrackSpan>& spans, const TrainConsist& ot
 }
 
 }  // namespace
+
+std::optional<float> TrackRoute::Locate(const std::vector<TrackSpan>& spans, const TrackCursor& place, float after) {
+    if (const auto [span, distance] = Find(spans, place, after); span) return distance;
+    return {};
+}
 
 float TrackRoute::GapAhead(const std::vector<TrackSpan>& spans, const TrainConsist& own, float progress) {
     float nearest = Infinity;
