@@ -9,9 +9,11 @@
 #include "game/track/CargoStation.h"
 #include "game/track/RailNetwork.h"
 #include "game/track/RailSwitch.h"
+#include "game/track/TrackNavigator.h"
 #include "game/track/TrackSegment.h"
 #include "game/traffic/LevelCrossing.h"
 #include "game/trains/RailSignals.h"
+#include "game/trains/RailVehicle.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/world/CellStreaming.h"
 
@@ -126,6 +128,40 @@ void ExpectSignalHeadsApart() {
                 << all[i]->Owner().name << " and " << all[j]->Owner().name;
 }
 
+/// At a stop, a train that turned back and moves up from the platform towards the crossover holds the other track's
+/// starter, so that no train comes through at line speed while it sets off; one that stands at the platform does not.
+void ExpectStopsHoldTheThroughTrainForOneThatTurnedBack(TestGame& game) {
+    const auto park = [](TrackCursor at) -> Object& {
+        return Object::Create("Wagon").AddWith<RailVehicle>([&](auto& made) { made.SetStart(at); }).Owner();
+    };
+    int platforms = 0;
+    for (const Ref<CargoStation>& zone : CargoStation::All()) {
+        if (!zone->factoryId.starts_with("stop_")) continue;
+        const auto other = std::ranges::find_if(CargoStation::All(), [&](const Ref<CargoStation>& next) {
+            return next != zone && next->factoryId == zone->factoryId;
+        });
+        ASSERT_NE(other, CargoStation::All().end()) << zone->factoryId;
+        const int onward = zone->segment->trafficDirection;
+        const SignalAhead starter = RailSignals::Instance->NextSignal({zone->segment, zone->distance, onward}, 300);
+        ASSERT_TRUE(starter) << zone->factoryId;
+
+        TrackCursor turnedBack{(*other)->segment, (*other)->distance, -(*other)->segment->trafficDirection};
+        Object& standing = park(turnedBack);
+        game.Run(1);
+        EXPECT_NE(starter.signal->Aspect(), SignalAspect::Red) << zone->factoryId << ": a train at the other platform";
+        standing.Destroy();
+
+        TrackNavigator::Move(turnedBack, 90);
+        Object& movedUp = park(turnedBack);
+        game.Run(1);
+        EXPECT_EQ(starter.signal->Aspect(), SignalAspect::Red) << zone->factoryId << ": a train that turned back";
+        movedUp.Destroy();
+        game.Run(1);
+        ++platforms;
+    }
+    EXPECT_EQ(platforms, 10) << "both platforms of the five stops";
+}
+
 // One test, because building the map is what takes the time.
 TEST(BuiltMap, KeepsTheRulesThatWouldFailSilently) {
     const LogCapture errors;
@@ -139,6 +175,7 @@ TEST(BuiltMap, KeepsTheRulesThatWouldFailSilently) {
     EXPECT_GE(std::ranges::count_if(Scene::FindAll<LevelCrossing>(), &LevelCrossing::pedestrian), 2);
     EXPECT_GT(RailSignal::All().size(), 60u);
     ExpectSignalHeadsApart();
+    ExpectStopsHoldTheThroughTrainForOneThatTurnedBack(game);
     EXPECT_THAT(errors.lines, testing::IsEmpty());
 }
 

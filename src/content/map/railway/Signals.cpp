@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace Railway::Content {
@@ -77,8 +78,13 @@ private:
     /// that takes them back to their own track, and for them alone: the trains that run with the traffic towards that
     /// platform wait farther out, beyond that crossover, so that none of them can run in between a train that turned
     /// back and its crossover and wait there for the platform that the other holds.
+    ///
+    /// At a stop, the starter for the trains that run with the traffic is for them alone too: a train that came in
+    /// against the traffic and waited at one beside it would stand where `HoldsAtStops` looks for a train that turned
+    /// back, and two such trains at both ends would hold each other.
     void OfferStarter(const Site& site) {
         const float starter = site.chainage + sense * StarterAt;
+        if (site.kind == SiteKind::Stop && WithTraffic()) return Offer(starter, {.against = false});
         if ((site.kind != SiteKind::Stop && site.kind != SiteKind::Terminal) || WithTraffic()) return Offer(starter);
         Offer(starter, {.with = false});
         const Vec2 reach = site.Layout().Reach() * site.sense * sense;
@@ -211,9 +217,9 @@ public:
                         const Leg one = Into(std::min(legs[i], legs[j], BySegment)),
                                   other = Into(std::max(legs[i], legs[j], BySegment));
                         const bool junction = SegmentOf(one.segment).line != SegmentOf(other.segment).line;
-                        if (const float into = IntoPlatform(one, other); into > 0) {
+                        if (const std::optional<float> into = IntoPlatform(one, other)) {
                             WatchFrom(one, other, 0);
-                            WatchFrom(other, one, into);
+                            WatchFrom(other, one, *into);
                         } else {
                             Watch({&one, 1}, {&other, 1}, junction || CrossesMainTracks(other.segment) ? Approach : 0);
                         }
@@ -248,23 +254,25 @@ private:
     static constexpr float Approach = 450;     ///< metres before a main track's signal in which a train could not stop
     static constexpr float ShortOfSignal = 3;  ///< metres; a train that waits at the signal stands beyond it
     static constexpr int LongestWalk = 12;     ///< segments
-    /// Metres past a station's starter, towards its platform, where a train that leaves the platform has set off.
+    /// Metres past Central's starters, towards the platform, where a train that leaves the platform has set off.
     static constexpr float IntoPlatformReach = 50;
 
     const RailLayout::Segment& SegmentOf(int index) const { return railway.segments[index]; }
 
-    /// Where a station's crossover joins the track that leads from a platform, a train that leaves the platform is
-    /// seen from as soon as it sets off, while one that stands at it is not: a train that turned back at the other
-    /// platform and this one do not set off for the crossover at the same moment, nor does either hold the other
-    /// while it stands.
-    float IntoPlatform(const Leg& track, const Leg& link) const {
+    /// Where a station's crossover joins the track that leads from a platform, how far past that track's starter its
+    /// trains are watched; none for another conflict. At Central, a train that leaves the platform is seen from as
+    /// soon as it sets off, while one that stands at it is not: a train that turned back at the other platform and
+    /// this one do not set off for the crossover at the same moment, nor does either hold the other while it stands.
+    /// At a stop the watch ends at the starter, where a train waits while one that turned back moves up to the
+    /// crossover (`HoldsAtStops`), so that neither holds the other.
+    std::optional<float> IntoPlatform(const Leg& track, const Leg& link) const {
         const RailLayout::Segment& segment = SegmentOf(track.segment);
-        if (!SegmentOf(link.segment).IsLink()) return 0;
+        if (!SegmentOf(link.segment).IsLink()) return std::nullopt;
         for (const Site& site : railway.sites)
             if (SegmentOf(link.segment).name.starts_with(site.id + " ") && !site.Layout().platforms.empty() &&
                 (site.chainage - segment.ChainageAt(track.distance)) * static_cast<float>(track.direction) > 0)
-                return IntoPlatformReach;
-        return 0;
+                return site.kind == SiteKind::Stop ? 0 : IntoPlatformReach;
+        return std::nullopt;
     }
 
     /// A crossover between the main tracks, where the trains of the track that it joins may come at line speed, even
@@ -399,6 +407,31 @@ void SignalSiding(MapBuild& map, Object& parent, const RailLayout::Track& track,
     }
 }
 
+/// At a stop, a train that turned back moves up from the platform to its starter before the crossover that takes it
+/// onto the other track, where the trains that do not stop come at line speed. While it stands there, or on its way,
+/// the starter of that track shows red, and the crossover's watch ends at that starter: the through train waits at
+/// the platform's end instead of coming on while the other sets off. A train that stands at its platform stands short
+/// of the stretch that is watched and holds nobody.
+std::vector<RailLayout::Diamond> HoldsAtStops(const RailLayout& railway) {
+    constexpr float PastStarter = 10;          ///< metres: in the starter's block only
+    constexpr float MovedUp[] = {76.f, 95.f};  ///< metres from the middle, watched for `crossingGuard` either way
+    std::vector<RailLayout::Diamond> found;
+    for (const Site& site : railway.sites) {
+        if (site.kind != SiteKind::Stop) continue;
+        for (const RailLayout::Track& track : railway.tracks) {
+            if (track.line != site.line || !track.IsMain()) continue;
+            const float along = static_cast<float>(track.traffic);
+            const auto starter =
+                railway.Locate(site.line, site.chainage + along * (StarterAt + PastStarter), track.offset);
+            for (const float z : MovedUp) {
+                const auto turnedBack = railway.Locate(site.line, site.chainage + along * z, -track.offset);
+                if (starter && turnedBack) found.push_back({*starter, *turnedBack});
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 void BuildSignals(MapBuild& map) {
@@ -418,6 +451,7 @@ void BuildSignals(MapBuild& map) {
     std::vector<RailLayout::Diamond> crossings = map.country.railway.diamonds;
     std::ranges::move(ConflictPlanner(map.country.railway, placed, system.crossingGuard).Plan(),
                       std::back_inserter(crossings));
+    std::ranges::move(HoldsAtStops(map.country.railway), std::back_inserter(crossings));
     for (const auto& [a, b] : crossings)
         system.crossings.push_back({map.segments[a.segment], a.distance, map.segments[b.segment], b.distance});
 }
