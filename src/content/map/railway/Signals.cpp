@@ -412,9 +412,12 @@ void SignalSiding(MapBuild& map, Object& parent, const RailLayout::Track& track,
 /// the starter of that track shows red, and the crossover's watch ends at that starter: the through train waits at
 /// the platform's end instead of coming on while the other sets off. A train that stands at its platform stands short
 /// of the stretch that is watched and holds nobody.
-std::vector<RailLayout::Diamond> HoldsAtStops(const RailLayout& railway) {
-    constexpr float PastStarter = 10;          ///< metres: in the starter's block only
-    constexpr float MovedUp[] = {76.f, 95.f};  ///< metres from the middle, watched for `crossingGuard` either way
+std::vector<RailLayout::Diamond> HoldsAtStops(const RailLayout& railway, float guard) {
+    constexpr float PastStarter = 10;  ///< metres: in the starter's block only
+    /// Metres from the middle: beyond a train that stands at the platform, up to the front of one at the starter.
+    constexpr float MovedUpFrom = 60, MovedUpTo = StarterAt - 9;
+    // Each point is watched for `guard` metres either way.
+    const float movedUp[] = {MovedUpFrom + guard, MovedUpTo - guard};
     std::vector<RailLayout::Diamond> found;
     for (const Site& site : railway.sites) {
         if (site.kind != SiteKind::Stop) continue;
@@ -423,7 +426,7 @@ std::vector<RailLayout::Diamond> HoldsAtStops(const RailLayout& railway) {
             const float along = static_cast<float>(track.traffic);
             const auto starter =
                 railway.Locate(site.line, site.chainage + along * (StarterAt + PastStarter), track.offset);
-            for (const float z : MovedUp) {
+            for (const float z : movedUp) {
                 const auto turnedBack = railway.Locate(site.line, site.chainage + along * z, -track.offset);
                 if (starter && turnedBack) found.push_back({*starter, *turnedBack});
             }
@@ -451,7 +454,7 @@ void BuildSignals(MapBuild& map) {
     std::vector<RailLayout::Diamond> crossings = map.country.railway.diamonds;
     std::ranges::move(ConflictPlanner(map.country.railway, placed, system.crossingGuard).Plan(),
                       std::back_inserter(crossings));
-    std::ranges::move(HoldsAtStops(map.country.railway), std::back_inserter(crossings));
+    std::ranges::move(HoldsAtStops(map.country.railway, system.crossingGuard), std::back_inserter(crossings));
     for (const auto& [a, b] : crossings)
         system.crossings.push_back({map.segments[a.segment], a.distance, map.segments[b.segment], b.distance});
 }
