@@ -228,9 +228,10 @@ TEST_P(TenAiTrains, KeepReachingTheirTargets) {
     EXPECT_THAT(errors.lines, testing::IsEmpty());
 }
 
-// Still fails: a train may pass a signal that turned red too late for it to stop, and two trains that face each other
-// on one track wait for each other until one is replaced. See docs/traffic.md.
-TEST_P(TenAiTrains, DISABLED_NeitherCollideNorJam) {
+// The seeds are a small sample: over more of them, a train now and then passes a signal that turned red too late for it
+// to stop, or two trains that face each other on one track wait for each other until one is replaced. The failure
+// message tells where; see docs/traffic.md.
+TEST_P(TenAiTrains, NeitherCollideNorJam) {
     std::vector<std::pair<int, std::string>> waits;
     for (const auto& [where, count] : dispatcher.longWaits) waits.emplace_back(-count, where);
     std::ranges::sort(waits);

@@ -128,8 +128,27 @@ void ExpectSignalHeadsApart() {
                 << all[i]->Owner().name << " and " << all[j]->Owner().name;
 }
 
+/// Sets the first switch ahead that can lead onto a crossover to lead there, as a train's route would; returns it with
+/// the branch that it lay on before.
+std::pair<Ref<RailSwitch>, Ref<TrackSegment>> SetCrossoverAhead(TrackCursor at) {
+    for (int nodes = 0; nodes < 4; ++nodes) {
+        const Ref<RailSwitch> points = at.NodeAhead()->Switch();
+        if (points && std::ranges::find(points->Branches(), at.segment) == points->Branches().end())
+            for (const Ref<TrackSegment>& branch : points->Branches())
+                if (branch && branch->Owner().name.find(" link ") != std::string::npos) {
+                    const Ref<TrackSegment> before = points->ActiveBranch();
+                    EXPECT_TRUE(points->SetActiveBranch(branch));
+                    return {points, before};
+                }
+        TrackNavigator::Move(at, (at.direction > 0 ? at.segment->Length() - at.distance : at.distance) + 0.5f);
+    }
+    ADD_FAILURE() << "no crossover ahead of " << at.segment->Owner().name;
+    return {};
+}
+
 /// At a stop, a train that turned back and moves up from the platform towards the crossover holds the other track's
 /// starter, so that no train comes through at line speed while it sets off; one that stands at the platform does not.
+/// Nor does the train that then waits at that starter hold the one that turned back, which would wait for it in turn.
 void ExpectStopsHoldTheThroughTrainForOneThatTurnedBack(TestGame& game) {
     const auto park = [](TrackCursor at) -> Object& {
         return Object::Create("Wagon").AddWith<RailVehicle>([&](auto& made) { made.SetStart(at); }).Owner();
@@ -151,10 +170,23 @@ void ExpectStopsHoldTheThroughTrainForOneThatTurnedBack(TestGame& game) {
         EXPECT_NE(starter.signal->Aspect(), SignalAspect::Red) << zone->factoryId << ": a train at the other platform";
         standing.Destroy();
 
+        const SignalAhead crossingBack = RailSignals::Instance->NextSignal(turnedBack, 300);
+        ASSERT_TRUE(crossingBack) << zone->factoryId;
         TrackNavigator::Move(turnedBack, 90);
         Object& movedUp = park(turnedBack);
         game.Run(1);
         EXPECT_EQ(starter.signal->Aspect(), SignalAspect::Red) << zone->factoryId << ": a train that turned back";
+
+        constexpr float WagonFrontToMiddle = 8;  // metres: the front then stands a metre or two short of the signal
+        TrackCursor waiting = starter.signal->Cursor().Reversed();
+        TrackNavigator::Move(waiting, WagonFrontToMiddle);
+        Object& held = park(waiting);
+        const auto [crossover, before] = SetCrossoverAhead(crossingBack.signal->Cursor());
+        game.Run(1);
+        EXPECT_NE(crossingBack.signal->Aspect(), SignalAspect::Red)
+            << zone->factoryId << ": a train that waits at the other track's starter";
+        held.Destroy();
+        if (crossover) crossover->SetActiveBranch(before);
         movedUp.Destroy();
         game.Run(1);
         ++platforms;

@@ -217,9 +217,9 @@ public:
                         const Leg one = Into(std::min(legs[i], legs[j], BySegment)),
                                   other = Into(std::max(legs[i], legs[j], BySegment));
                         const bool junction = SegmentOf(one.segment).line != SegmentOf(other.segment).line;
-                        if (const std::optional<float> into = IntoPlatform(one, other)) {
+                        if (const std::optional<PlatformWatch> into = IntoPlatform(one, other)) {
                             WatchFrom(one, other, 0);
-                            WatchFrom(other, one, *into);
+                            WatchFrom(other, one, into->past, into->shortOf);
                         } else {
                             Watch({&one, 1}, {&other, 1}, junction || CrossesMainTracks(other.segment) ? Approach : 0);
                         }
@@ -249,6 +249,11 @@ private:
         int segment;
         float low, high;
     };
+    /// Where the watch over the track from a platform ends: `past` metres beyond that track's starter, towards the
+    /// platform, or else `shortOf` metres before it.
+    struct PlatformWatch {
+        float past = 0, shortOf = ShortOfSignal;
+    };
 
     static constexpr float Reach = 250;        ///< metres of a leg that are watched at most, short of its signals
     static constexpr float Approach = 450;     ///< metres before a main track's signal in which a train could not stop
@@ -259,19 +264,21 @@ private:
 
     const RailLayout::Segment& SegmentOf(int index) const { return railway.segments[index]; }
 
-    /// Where a station's crossover joins the track that leads from a platform, how far past that track's starter its
-    /// trains are watched; none for another conflict. At Central, a train that leaves the platform is seen from as
-    /// soon as it sets off, while one that stands at it is not: a train that turned back at the other platform and
-    /// this one do not set off for the crossover at the same moment, nor does either hold the other while it stands.
-    /// At a stop the watch ends at the starter, where a train waits while one that turned back moves up to the
-    /// crossover (`HoldsAtStops`), so that neither holds the other.
-    std::optional<float> IntoPlatform(const Leg& track, const Leg& link) const {
+    /// Where a station's crossover joins the track that leads from a platform, how far towards the platform that
+    /// track's trains are watched; none for another conflict. At Central, a train that leaves the platform is seen
+    /// from as soon as it sets off, while one that stands at it is not: a train that turned back at the other platform
+    /// and this one do not set off for the crossover at the same moment, nor does either hold the other while it
+    /// stands. At a stop the watch ends before the starter, where a train waits while one that turned back moves up to
+    /// the crossover (`HoldsAtStops`), so that neither holds the other: each point is watched for `guard` metres either
+    /// way, and the front of a train that waits at the starter stands a few metres short of it.
+    std::optional<PlatformWatch> IntoPlatform(const Leg& track, const Leg& link) const {
         const RailLayout::Segment& segment = SegmentOf(track.segment);
         if (!SegmentOf(link.segment).IsLink()) return std::nullopt;
         for (const Site& site : railway.sites)
             if (SegmentOf(link.segment).name.starts_with(site.id + " ") && !site.Layout().platforms.empty() &&
                 (site.chainage - segment.ChainageAt(track.distance)) * static_cast<float>(track.direction) > 0)
-                return site.kind == SiteKind::Stop ? 0 : IntoPlatformReach;
+                return site.kind == SiteKind::Stop ? PlatformWatch{.shortOf = guard + 1}
+                                                   : PlatformWatch{.past = IntoPlatformReach};
         return std::nullopt;
     }
 
@@ -308,9 +315,9 @@ private:
             }
     }
 
-    void WatchFrom(const Leg& conflict, const Leg& watched, float approach) {
+    void WatchFrom(const Leg& conflict, const Leg& watched, float approach, float shortOf = ShortOfSignal) {
         std::vector<Piece> pieces;
-        Walk(watched, Reach, approach, 0, pieces);
+        Walk(watched, Reach, approach, shortOf, 0, pieces);
         for (const Piece& piece : pieces) {
             const int points = std::max(1, CeilToInt((piece.high - piece.low) / (2 * guard)));
             const float step = (piece.high - piece.low) / static_cast<float>(points);
@@ -328,14 +335,14 @@ private:
         if (crossing.a.segment != crossing.b.segment && std::ranges::none_of(found, same)) found.push_back(crossing);
     }
 
-    /// Along the track from the leg's point until `left` metres are used up or a signal faces back towards it, and
-    /// past the first such signal for `beyond` metres more when it is one for trains that run with the traffic. Beyond
-    /// that signal only the same track counts: the approach of its trains, not the tracks that branch off it, where a
-    /// waiting train would hold the conflict for nothing. Nor does a leg lead on from one line onto another's track
-    /// that a train would run against the traffic to come this way: it would change lines from a track that it runs
-    /// against the traffic of, where that line's other track takes it the same way with the traffic. The trains there
-    /// run away from the conflict, and those that wait at the next signal would hold it.
-    void Walk(const Leg& leg, float left, float beyond, int depth, std::vector<Piece>& pieces) const {
+    /// Along the track from the leg's point until `left` metres are used up or `shortOf` metres before a signal that
+    /// faces back towards it, and past the first such signal for `beyond` metres more when it is one for trains that
+    /// run with the traffic. Beyond that signal only the same track counts: the approach of its trains, not the tracks
+    /// that branch off it, where a waiting train would hold the conflict for nothing. Nor does a leg lead on from one
+    /// line onto another's track that a train would run against the traffic to come this way: it would change lines
+    /// from a track that it runs against the traffic of, where that line's other track takes it the same way with the
+    /// traffic. The trains there run away from the conflict, and those that wait at the next signal would hold it.
+    void Walk(const Leg& leg, float left, float beyond, float shortOf, int depth, std::vector<Piece>& pieces) const {
         const RailLayout::Segment& segment = SegmentOf(leg.segment);
         const float sign = static_cast<float>(leg.direction);
         float room = std::min(left, leg.direction > 0 ? segment.curve.Length() - leg.distance : leg.distance);
@@ -351,7 +358,7 @@ private:
                 left = along + beyond;
                 beyond = -1;
             } else if (beyond >= 0) {
-                left = std::max(0.f, along - ShortOfSignal);
+                left = std::max(0.f, along - shortOf);
                 break;
             }
         }
@@ -372,7 +379,7 @@ private:
         for (const End& next : ends[node])
             if (next.segment != leg.segment && SideOf(node, next) != arrivedOn && (beyond >= 0 || sameTrack(next)) &&
                 !comesAgainstTraffic(next))
-                Walk(Into(next), left - room, beyond, depth + 1, pieces);
+                Walk(Into(next), left - room, beyond, shortOf, depth + 1, pieces);
     }
 
     const RailLayout& railway;
