@@ -15,6 +15,7 @@ namespace {
 constexpr float StarterAt = 120;       ///< metres beyond the middle of a platform or loading track
 constexpr float StopApproach = 200;    ///< metres before a stop's platforms
 constexpr float HomeInside = 10;       ///< metres inside a station's outermost switch
+constexpr float WaitsShortOf = 9;      ///< metres before a red signal, where the front of a train that waits stands
 constexpr float WatchedBehind = 250;   ///< metres behind a signal in which trains that wait at it may be watched
 constexpr float Overlap = 25;          ///< metres from a signal to the switch that it protects
 constexpr float JunctionReach = 95;    ///< metres from a junction's switch to where its tracks are clear of each other
@@ -422,7 +423,7 @@ void SignalSiding(MapBuild& map, Object& parent, const RailLayout::Track& track,
 std::vector<RailLayout::Diamond> HoldsAtStops(const RailLayout& railway, float guard) {
     constexpr float PastStarter = 10;  ///< metres: in the starter's block only
     /// Metres from the middle: beyond a train that stands at the platform, up to the front of one at the starter.
-    constexpr float MovedUpFrom = 60, MovedUpTo = StarterAt - 9;
+    constexpr float MovedUpFrom = 60, MovedUpTo = StarterAt - WaitsShortOf;
     // Each point is watched for `guard` metres either way.
     const float movedUp[] = {MovedUpFrom + guard, MovedUpTo - guard};
     std::vector<RailLayout::Diamond> found;
