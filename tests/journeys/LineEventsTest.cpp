@@ -138,6 +138,15 @@ TEST_F(OnTheLine, RunningIntoAnObstacleIsFinedOnceUnlessFinesAreOff) {
         Roll(10, 60);
         EXPECT_EQ(Fined(), fine) << ToString(type);
     }
+    Player::TheGame().Wallet().TrySpend(Currency::Coins, Coins() - 200, "shop");
+    coinsBefore = Coins();
+    TrackEvents::Instance->Spawn(Type::StuckCar, Ahead(40));
+    Roll(10, 60);
+    EXPECT_EQ(Fined(), 200);
+    EXPECT_EQ(Scene::Find<TrainInteraction>()->LastMessage(),
+              Loc::T("event.car_hit_fine", Wallet::WithIcon(Currency::Coins, 200)))
+        << "the driver reads of the coins that were taken";
+
     coinsBefore = Coins();
     Player::TheGame().State().settings.speedPenalties = false;
     TrackEvents::Instance->Spawn(Type::Cows, Ahead(40));

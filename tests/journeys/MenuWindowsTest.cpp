@@ -12,6 +12,7 @@
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
+#include "game/world/TimeOfDay.h"
 #include "playtest/Playtest.h"
 #include "support/MidGame.h"
 
@@ -180,6 +181,16 @@ TEST_F(MenuJourney, LinksLanguageAndReset) {
     EXPECT_EQ(State().profile.level, 1);
     EXPECT_TRUE(State().socialRewards.empty());
     EXPECT_EQ(Screens().Current(), RailwayUI::Screen::Driving);
+}
+
+TEST_F(MenuJourney, TheFirstLevelSaysWhenAnotherTimeOfDayWillShow) {
+    State().onboarding.allOpen = false;
+    State().profile.level = 1;
+    Tap("TopBar/Settings");
+    Press("b:tod_row:4", TimeOfDay::Night);
+    EXPECT_EQ(State().settings.timeOfDay, TimeOfDay::Night) << "kept for later";
+    EXPECT_EQ(TimeOfDay::Current(), TimeOfDay::Day);
+    EXPECT_TRUE(play.Shows(Loc::T("unlock.locked", 2)));
 }
 
 TEST_F(MenuJourney, TheDailyRewardOpensByItselfOnceAndNotOverAWindow) {

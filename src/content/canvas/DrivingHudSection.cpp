@@ -126,15 +126,18 @@ ThrottleLever& BuildLever(UiParent controls) {
 /// Full power and full brake for as long as they are held. A phone leaves their room to the view.
 void BuildPedals(UiParent controls, DrivingHudView& view) {
     constexpr float Size = 76;
+    constexpr float CaptionRoom = 28;  ///< under each pedal, as under every round button
     UiRect& pedals = Ui::Node(controls, "Pedals");
-    const auto pedal = [&](std::string name, float bottom, const std::string& icon, Color heldColor) -> HoldButton& {
+    const auto pedal = [&](std::string name, float bottom, const std::string& icon, const std::string& key,
+                           Color heldColor) -> HoldButton& {
         UiImage& face = Ui::Box(pedals, std::move(name), At::BottomLeft({DialLeft, bottom}, Vec2(Size)), Disc);
         Icon(face, "Icon", At::Fill(16), icon);
+        AddCaption(face).Owner().Add<LocalizedText>(key);
         return MakeHoldable(face, heldColor);
     };
-    const float bottom = Rim + DialSize + Gap;
-    view.accelPedal = pedal("AccelPedal", bottom + Size + Gap, "hud_throttle", Green);
-    view.brakePedal = pedal("BrakePedal", bottom, "hud_brake", Red);
+    const float bottom = Rim + DialSize + CaptionRoom;
+    view.accelPedal = pedal("AccelPedal", bottom + Size + CaptionRoom, "hud_throttle", "hint.accel", Green);
+    view.brakePedal = pedal("BrakePedal", bottom, "hud_brake", "hint.brake", Red);
     pedals.Owner().SetActive(!Device::IsMobile());
 }
 

@@ -99,7 +99,7 @@ std::string Unlocks::LockedText(Feature feature) {
 }
 
 bool Unlocks::SafeMode() {
-    return !AllOpen() && PlayerLevel() < 2;
+    return !AllOpen() && PlayerLevel() < SafeModeEndsAt;
 }
 
 bool Unlocks::WarnOnly() {

@@ -70,6 +70,7 @@ public:
 
     /// On the first level there is no bad weather, no night, no event on the line and no derailment.
     static bool SafeMode();
+    static constexpr int SafeModeEndsAt = 2;  ///< the player level
     /// On the first two levels speeding is warned about but not fined.
     static bool WarnOnly();
 

@@ -12,10 +12,13 @@
 #include "game/localisation/Loc.h"
 #include "game/stations/CargoManager.h"
 #include "game/traffic/RouteGuide.h"
+#include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/hud/GameHints.h"
+
+#include <utility>
 
 namespace Railway::Game {
 namespace {
@@ -221,6 +224,7 @@ void Tutorial::OnUpdate() {
 void Tutorial::UpdateLesson() {
     ObserveManualLakeStop();
     if (FirstStationLesson() && !IsDeployed()) GoBackToDeparture();
+    ExplainHeldDeparture();
 
     timer -= Time::RealDelta();
     if (timer > 0) return;
@@ -230,6 +234,15 @@ void Tutorial::UpdateLesson() {
         Advance();
     else
         Refresh();
+}
+
+// A train that stands still under full power looks broken unless the driver is told what it waits for.
+void Tutorial::ExplainHeldDeparture() {
+    const auto consist = TrainSpawner::DeployedConsist();
+    const LocomotiveController* locomotive = TrainSpawner::DeployedLocomotive();
+    const bool pushing = consist && locomotive && locomotive->Throttle() > 0 && HoldsDeparture(*consist);
+    if (!pushing) return toldWhyHeld.clear();
+    if (std::string why = StepText(); why != toldWhyHeld) TrainInteraction::Post(toldWhyHeld = std::move(why));
 }
 
 void Tutorial::GoBackToDeparture() {
@@ -362,6 +375,10 @@ std::string Tutorial::StepText() const {
         if (!CanFinishFirstBoarding(*CargoManager::Instance)) return Loc::T("tut3.boarding");
     }
     return Loc::T(Cur().key);
+}
+
+std::string Tutorial::DoorsHeldText() {
+    return Loc::T("tut3.boarding");
 }
 
 std::string Tutorial::GiftText() const {

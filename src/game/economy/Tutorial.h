@@ -86,6 +86,8 @@ public:
 
     // For the station service, while the departure is held
     bool CanFinishFirstBoarding(const CargoManager& cargo) const;
+    /// Why the doors may not close yet.
+    static std::string DoorsHeldText();
     void FirstBoardingDoorsClosed();
 
     void CaptureTrip(TripCheckpoint& trip) const;
@@ -112,6 +114,7 @@ private:
     void OnReady();
     void RestoreTrip(const TripCheckpoint& trip);
     void UpdateLesson();
+    void ExplainHeldDeparture();
     void GoBackToDeparture();
     void Advance();
     void Finish();
@@ -153,8 +156,9 @@ private:
     const TutorialState* initializedTutorial = nullptr;  ///< tells a new save from the one already set up
     float startedAt = 0;  ///< moved back by the time that a restored trip had already taken
     float skipArmedUntil = -1;
-    float timer = 0;       ///< seconds to the next look at the step
-    float stockTimer = 0;  ///< seconds to the next top-up of the platforms
+    float timer = 0;          ///< seconds to the next look at the step
+    float stockTimer = 0;     ///< seconds to the next top-up of the platforms
+    std::string toldWhyHeld;  ///< while the driver keeps pushing the lever of a train that the lesson holds
 };
 
 }  // namespace Railway::Game

@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
 #include "game/economy/Tutorial.h"
+#include "game/localisation/Loc.h"
 #include "game/platform/AdsManager.h"
 #include "game/stations/CargoManager.h"
 #include "game/stations/PassengerCabin.h"
@@ -41,7 +42,8 @@ void CargoManager::ToggleDoors() {
 }
 
 void CargoManager::OpenDoors() {
-    if (doorsOpen || !CanUseDoors()) return;
+    if (doorsOpen) return;
+    if (!CanUseDoors()) return Notify(Loc::T("cargo.doors_no_platform"));
     doorsOpen = true;
     serviceComplete = doorMoved = false;
     doorTimer = doorStartDelay;
@@ -50,7 +52,9 @@ void CargoManager::OpenDoors() {
 }
 
 void CargoManager::CloseDoors() {
-    if (doorsOpen && CanCloseDoors()) ShutDoors(DepartureTutorial());
+    if (!doorsOpen) return;
+    if (!CanCloseDoors()) return Notify(Tutorial::DoorsHeldText());
+    ShutDoors(DepartureTutorial());
 }
 
 void CargoManager::ShutDoors(Tutorial* lesson) {

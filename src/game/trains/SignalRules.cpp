@@ -55,7 +55,9 @@ void SignalRules::OnUpdate() {
 void SignalRules::PassedRed() {
     Analytics::Event("signal_passed_red");
     if (SpeedLimits::PenaltiesEnabled())
-        SpeedLimits::Fine(redFine, "red_signal", Loc::T("signal.red_fine", Wallet::WithIcon(Currency::Coins, redFine)));
+        SpeedLimits::Fine(redFine, "red_signal", [](std::int64_t paid) {
+            return Loc::T("signal.red_fine", Wallet::WithIcon(Currency::Coins, paid));
+        });
     else
         TrainInteraction::Post(Loc::T("signal.red_passed_nofine", SpeedLimits::NoFineReason()));
 }

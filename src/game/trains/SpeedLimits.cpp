@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Railway {
 
@@ -124,13 +125,14 @@ std::string SpeedLimits::KindLabel(std::optional<Kind> kind) {
     return kind ? Loc::T(KindKeys.at(static_cast<size_t>(*kind))) : std::string();
 }
 
-void SpeedLimits::Fine(int amount, const std::string& reason, const std::string& message) {
+// The message names what was taken, not what was due: a player short of coins must not read of more than they lost.
+void SpeedLimits::Fine(int amount, const std::string& reason, const std::function<std::string(std::int64_t)>& message) {
     if (!RailwayGame::IsReady()) return;
     Wallet& wallet = RailwayGame::Instance->Wallet();
     const std::int64_t paid = std::min<std::int64_t>(amount, wallet.Get(Currency::Coins));
     if (paid > 0) wallet.TrySpend(Currency::Coins, paid, "fine_" + reason);
     Analytics::Event("fine", {{"reason", reason}, {"amount", paid}});
-    if (!message.empty()) TrainInteraction::Post(message);
+    if (message) TrainInteraction::Post(message(paid));
 }
 
 std::vector<SpeedLimits::Zone> SpeedLimits::AddTemporary(const TrackCursor& cursor, float length, int kmh, Kind kind) {
@@ -197,6 +199,7 @@ void SpeedLimits::OnUpdate() {
     const float kmh = std::abs(locomotive.CabSpeed()) * KmhPerMps;
     const float excess = kmh - static_cast<float>(reading.currentKmh);
     reading.over = reading.active && excess > tolerance;
+    if (!reading.over && !overspeedNotice.empty()) TrainInteraction::Unpost(std::exchange(overspeedNotice, {}));
     UpdateBeep(reading.over && WarningsEnabled());
     WarnAhead(kmh);
     PunishSpeeding(excess);
@@ -340,14 +343,17 @@ void SpeedLimits::PunishSpeeding(float excessKmh) {
 
     fineAt = Time::Now();
     const int amount = fineBase + finePerKmh * RoundToInt(excessKmh);
-    Fine(amount, "speeding", Loc::T("speed.fine", reading.currentKmh, Wallet::WithIcon(Currency::Coins, amount)));
+    Fine(amount, "speeding", [limit = reading.currentKmh](std::int64_t paid) {
+        return Loc::T("speed.fine", limit, Wallet::WithIcon(Currency::Coins, paid));
+    });
 }
 
 void SpeedLimits::NoticeFinesOff() {
     if (Time::Now() - noFineNoticeAt <= (IsLearner() ? LearnerNoticeInterval : FinesOffNoticeInterval)) return;
     noFineNoticeAt = Time::Now();
-    TrainInteraction::Post(IsLearner() ? Loc::T("speed.warn", reading.currentKmh, FirstFinedLevel)
-                                       : Loc::T("speed.nofine", NoFineReason()));
+    overspeedNotice = IsLearner() ? Loc::T("speed.warn", reading.currentKmh, FirstFinedLevel)
+                                  : Loc::T("speed.nofine", NoFineReason());
+    TrainInteraction::Post(overspeedNotice);
 }
 
 void SpeedLimits::UpdateBeep(bool on) {

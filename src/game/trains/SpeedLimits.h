@@ -4,6 +4,7 @@
 #include "game/trains/RailSignal.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -78,8 +79,8 @@ public:
     /// The text that tells the player why an offence cost nothing.
     static std::string NoFineReason();
     static std::string KindLabel(std::optional<Kind> kind);
-    /// Takes `amount` coins, or as many as the player has, and shows the message.
-    static void Fine(int amount, const std::string& reason, const std::string& message);
+    /// Takes `amount` coins, or as many as the player has, and shows the message made for what was taken.
+    static void Fine(int amount, const std::string& reason, const std::function<std::string(std::int64_t)>& message);
 
     /// Limits `length` metres ahead of the cursor. Keep the result for `RemoveTemporary`.
     std::vector<Zone> AddTemporary(const TrackCursor& cursor, float length, int kmh, Kind kind);
@@ -140,6 +141,7 @@ private:
     float overTime = 0;  ///< seconds above `fineThreshold`
     float fineAt = -100;
     float noFineNoticeAt = -999;
+    std::string overspeedNotice;  ///< on the message line until the train is back under the limit
     int warnedNextKmh = 0;
     float warnedAt = -100;
     Ref<AudioSource> beep;

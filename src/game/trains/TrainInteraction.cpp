@@ -87,6 +87,16 @@ void TrainInteraction::Post(std::string_view message) {
     if (auto* interaction = Scene::Find<TrainInteraction>()) interaction->Show(message);
 }
 
+void TrainInteraction::Withdraw(std::string_view message) {
+    if (message.empty() || lastMessage != message) return;
+    lastMessage.clear();
+    lastMessageTime = -100;
+}
+
+void TrainInteraction::Unpost(std::string_view message) {
+    if (auto* interaction = Scene::Find<TrainInteraction>()) interaction->Withdraw(message);
+}
+
 void TrainInteraction::ListenToManager() {
     if (subscribedManager || !TrainManager::Instance) return;
     subscribedManager = TrainManager::Instance;
@@ -111,13 +121,13 @@ void TrainInteraction::Drive() {
 
 void TrainInteraction::WorkControls(LocomotiveController& locomotive) {
     if (InputSuppressed) {
-        cruise.reset();
+        EndCruise();
         if (hub->PedalHeld() || hub->ConsumeLeverMoved()) ManualInputDetected.Raise();
         return;
     }
     hub->ConsumeLeverMoved();
     if (hub->CruiseSelected()) return Cruise(locomotive);
-    cruise.reset();
+    EndCruise();
     locomotive.ApplyDriverInput(this, hub->ThrottleTarget(), hub->BrakeTarget(), Time::Delta());
 }
 
@@ -127,10 +137,18 @@ void TrainInteraction::Cruise(LocomotiveController& locomotive) {
     const float speed = std::abs(locomotive.CabSpeed());
     if (!cruise) {
         cruise.emplace(speed);
-        Show(Loc::T("msg.cruise_on", FormatNumber(speed * 3.6f, "0")));
+        cruiseMessage = Loc::T("msg.cruise_on", FormatNumber(speed * 3.6f, "0"));
+        Show(cruiseMessage);
     }
     const CruiseControl::Targets targets = cruise->Step(speed, dt);
     locomotive.ApplyDriverInput(this, targets.throttle, targets.brake, dt);
+}
+
+void TrainInteraction::EndCruise() {
+    if (!cruise) return;
+    cruise.reset();
+    // "Holding 80 km/h" must not stay up while the driver brakes.
+    Withdraw(std::exchange(cruiseMessage, {}));
 }
 
 void TrainInteraction::Reverse(LocomotiveController& locomotive) {

@@ -3,6 +3,7 @@
 #include "game/economy/Tutorial.h"
 #include "game/stations/CargoManager.h"
 #include "game/trains/TrainConsist.h"
+#include "game/trains/TrainInteraction.h"
 #include "support/TestDepot.h"
 
 namespace Railway::Game {
@@ -46,15 +47,22 @@ protected:
         ASSERT_TRUE(Reaches(Tutorial::OpenDoorsStep));
         game.Run(3);
         EXPECT_EQ(Speed(), 0) << "the train waits for its passengers";
+        EXPECT_EQ(Told(), Loc::T(Tutorial::OpenDoorsStep)) << "and the driver is told what for";
+        SetLever(0);
         Cargo().OpenDoors();
         ASSERT_TRUE(Reaches(Tutorial::CloseDoorsStep));
         Cargo().CloseDoors();
         ASSERT_TRUE(Cargo().DoorsOpen()) << "they are still boarding";
+        EXPECT_EQ(Told(), Loc::T("tut3.boarding"));
         ASSERT_TRUE(RunUntil([] { return Guide().DoorsHint() == "doors"; }));
         Cargo().CloseDoors();
         SetLever(3);
         ASSERT_TRUE(Reaches(Tutorial::LakeApproachStep));
+        Cargo().OpenDoors();
+        EXPECT_FALSE(Cargo().DoorsOpen());
+        EXPECT_EQ(Told(), Loc::T("cargo.doors_no_platform")) << "not while the train runs";
     }
+    static std::string Told() { return Scene::Find<TrainInteraction>()->LastMessage(); }
 
     LogCapture errors;
     TestGame game{{.build = Build}};

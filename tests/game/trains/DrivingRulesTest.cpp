@@ -149,6 +149,8 @@ TEST_F(DrivingRulesTest, LastingSpeedingIsFinedEveryEightSeconds) {
     EXPECT_EQ(game->Wallet().Coins(), 0) << "the player pays what there is";
     ASSERT_EQ(game.Sent("fine").size(), 2u);
     EXPECT_THAT(game.Sent("fine").back(), HasSubstr(R"("amount":25)"));
+    EXPECT_EQ(driver.LastMessage(), Loc::T("speed.fine", 40, Wallet::WithIcon(Currency::Coins, 25)))
+        << "the message tells what was taken, not what was due";
 }
 
 TEST_F(DrivingRulesTest, LearnersAndThoseWhoTurnedFinesOffAreOnlyTold) {
@@ -156,6 +158,10 @@ TEST_F(DrivingRulesTest, LearnersAndThoseWhoTurnedFinesOffAreOnlyTold) {
     game->State().onboarding.allOpen = false;
     Roll(40, 3);
     EXPECT_EQ(driver.LastMessage(), Loc::T("speed.warn", 20, 3));
+    Roll(23, 0.2f);
+    EXPECT_EQ(driver.LastMessage(), Loc::T("speed.warn", 20, 3)) << "still too fast";
+    Roll(18, 0.1f);
+    EXPECT_EQ(driver.LastMessage(), "") << "back under the limit, the warning is taken down";
 
     game->State().settings.speedPenalties = false;
     track.Signal(line, 200);

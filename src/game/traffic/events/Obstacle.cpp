@@ -39,7 +39,9 @@ void Obstacle::Hit(int fine, const std::string& key, const std::string& reason) 
     Leave();
     hit = true;
     if (fine > 0 && SpeedLimits::PenaltiesEnabled())
-        SpeedLimits::Fine(fine, reason, Loc::T(key + "_fine", Wallet::WithIcon(Currency::Coins, fine)));
+        SpeedLimits::Fine(fine, reason, [&key](std::int64_t paid) {
+            return Loc::T(key + "_fine", Wallet::WithIcon(Currency::Coins, paid));
+        });
     else
         Say(key);
     for (Actor& actor : actors)

@@ -7,6 +7,7 @@
 #include "game/core/GameState.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/StorePlatform.h"
+#include "game/core/Unlocks.h"
 #include "game/core/Wallet.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/graphics/GraphicsMaster.h"
@@ -178,10 +179,15 @@ void SettingsWindow::FillWorld() {
     if (!Settings().trackGuide && LoadingGuide::Automatic()) guide += " " + Loc::T("ui.settings.track_guide_auto");
     SwitchRow("track_guide_row", guide, Settings().trackGuide, LoadingGuide::SetAlways);
 
+    // The first level keeps to the day: a choice is stored for later, and the player learns when it will show.
+    const auto chooseTime = [this](int time) {
+        TimeOfDay::Set(time);
+        if (time != TimeOfDay::Current()) ui.Say(Loc::T("unlock.locked", Unlocks::SafeModeEndsAt));
+    };
     ChoiceRow("tod_row", Loc::T("ui.settings.time_of_day"),
               {Loc::T("ui.settings.tod_morning"), Loc::T("ui.settings.tod_day"), Loc::T("ui.settings.tod_evening"),
                Loc::T("ui.settings.tod_night")},
-              TimeOfDay::Current(), TimeOfDay::Set, 160);
+              TimeOfDay::Current(), chooseTime, 160);
 }
 
 void SettingsWindow::FillRules() {

@@ -176,6 +176,14 @@ TEST_F(DrivingScreen, NothingIsClippedCoveredOrTooSmallOnAnyScreenInEitherLangua
                 }
             }
             EXPECT_FALSE(Canvas::IsOverInterface(Screen::Size() / 2.f));
+
+            // A round button with nothing under it leaves the player to guess what it does.
+            for (const char* name : {"HornButton", "WhistleButton", "CameraButton", "ReverseButton", "SwitchButton",
+                                     "CoupleButton", "UncoupleButton", "LightsButton", "AccelPedal", "BrakePedal"}) {
+                const Object* label = Scene::FindObject(name)->Find("Label");
+                const UiText* caption = label ? label->Get<UiText>() : nullptr;
+                EXPECT_TRUE(caption && label->IsActive() && !caption->Text().empty()) << name;
+            }
         }
     }
 }
