@@ -128,6 +128,10 @@ bool Tutorial::AtStart() const {
     return Active() && Record().step <= DepartIndex;
 }
 
+bool Tutorial::OnTheTrip() const {
+    return Active() && Record().step > DepartIndex && Cur().key != LastStep;
+}
+
 bool Tutorial::FirstStationLesson() const {
     return StepKey() == OpenDoorsStep || StepKey() == CloseDoorsStep;
 }
@@ -183,10 +187,9 @@ void Tutorial::OnReady() {
     switchTip = false;
     tipSwitch = nullptr;
 
-    const bool leftMidTrip = !lesson.done && lesson.step > DepartIndex && Cur().key != LastStep;
     if (IsDeployed() && state.train.trip)
         RestoreTrip(*state.train.trip);
-    else if (leftMidTrip)
+    else if (OnTheTrip())
         GoBackToDeparture();
     Refresh();
 }
@@ -220,7 +223,9 @@ void Tutorial::OnUpdate() {
 
 void Tutorial::UpdateLesson() {
     ObserveManualLakeStop();
-    if (FirstStationLesson() && !IsDeployed()) GoBackToDeparture();
+    // Left by a restart or sent back to the depot, the trip begins again at the start: a train that left the depot
+    // in the middle of the lesson would face away from the lake, and the lesson's way there starts at the first stop.
+    if (OnTheTrip() && !IsDeployed()) GoBackToDeparture();
 
     timer -= Time::RealDelta();
     if (timer > 0) return;
@@ -234,7 +239,7 @@ void Tutorial::UpdateLesson() {
 
 void Tutorial::GoBackToDeparture() {
     Record().step = DepartIndex;
-    ForgetFirstBoarding();
+    ForgetTrip();
     RailwayGame::Instance->RequestSave();
     Refresh();
 }
