@@ -40,10 +40,11 @@ TEST(MapTrackGraphic, DrawsOnlyWhatTouchesTheView) {
     EXPECT_EQ(quads({}), 0);
 }
 
-TEST(PlaceLabels, PrefersTheRightAndGivesWayToIconsAndLabels) {
+TEST(PlaceLabels, PrefersTheRightAndGivesWayToIconsLabelsAndObstacles) {
     const Vec2 size(100, 40);
     const std::vector<LabelRequest> lone{{{0, 0}, size}};
     EXPECT_EQ(PlaceLabels(lone, 44)[0].Center(), Vec2(79, 0));
+    EXPECT_EQ(PlaceLabels(lone, 44, std::array{Rect{20, -100, 300, 200}})[0].Center(), Vec2(-79, 0));
 
     const std::vector<LabelRequest> crowd{{{0, 0}, size}, {{70, 0}, size}, {{240, 0}, size}, {{300, 0}, size}};
     const std::vector<Rect> boxes = PlaceLabels(crowd, 44);

@@ -62,7 +62,7 @@ UiRect& BuildPaper(UiParent root, Vec2 worldSize) {
     return paper;
 }
 
-void BuildLegend(UiParent parent, const MapSettings& settings) {
+UiRect& BuildLegend(UiParent parent, const MapSettings& settings) {
     const SpritePtr circle = MapSheet::MakeCircle();
     const LegendRow rows[] = {
         {MapSheet::MakeArrow(), Color::White, "map.legend.you"},
@@ -82,6 +82,7 @@ void BuildLegend(UiParent parent, const MapSettings& settings) {
         Caption(row, "Text", At::Fill({40, 0, 0, 0}), 22, key);
         top += LegendPitch;
     }
+    return legend.Frame();
 }
 
 std::string LabelText(const MapSite& site, Vec3 playerPosition) {
@@ -114,7 +115,7 @@ FullMap::FullMap(UiParent parent, const MapPicture& shown, const MapSettings& se
     Ui::Picture(root, "Emblem", At::TopLeft({Margin, -Margin}, Vec2(56)), GameIcons::Get("menu_map"));
     Caption(root, "Title", At::TopLeft({Margin + 68, -Margin}, {190, 56}), 38, "map.title").SetBold();
     OverlayLook::CloseButton(root, {-Margin, -Margin}, [this] { SetOpen(false); });
-    BuildLegend(root, settings);
+    legend = BuildLegend(root, settings);
     hint = Ui::Label(root, "Hint", At::BottomBand(HintHeight, {Margin, 0}), "",
                      {.size = 24, .color = HintColor, .minSize = 18});
     Relabel();
@@ -190,7 +191,10 @@ void FullMap::ArrangeLabels() {
         requests.push_back(
             {sheet.Locate(marker.site.world) * labels->Size(), glm::max(text, SmallestLabel) + LabelPadding});
     }
-    const std::vector<Rect> boxes = PlaceLabels(requests, iconSize);
+    // The legend stands beside the map, and would hide a label that hung over the frame as far as that.
+    const auto onPaper = [&](Vec2 screen) { return paper->FromScreen(screen) - paper->LocalRect().Min(); };
+    const Rect legendArea = Rect::Between(onPaper(legend->ScreenRect().Min()), onPaper(legend->ScreenRect().Max()));
+    const std::vector<Rect> boxes = PlaceLabels(requests, iconSize, std::span(&legendArea, 1));
     for (std::size_t i = 0; i < markers.size(); ++i) {
         UiText& label = *markers[i].label;
         label.Frame().Parent()->Place(At::BottomLeft(boxes[i].Min(), boxes[i].Size()));

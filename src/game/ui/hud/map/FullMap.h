@@ -38,7 +38,7 @@ private:
     float iconSize;
     Ref<UiRect> root, paper;
     MapSheet sheet;
-    Ref<UiRect> labels;
+    Ref<UiRect> labels, legend;
     Ref<UiText> hint;
     std::vector<Marker> markers;
     std::string labelledTarget;  ///< the site that the labels show as the target

@@ -12,9 +12,10 @@ struct LabelRequest {
     Vec2 size;
 };
 
-/// Finds each label a box beside its icon, clear of the other icons and labels where that can be done, and otherwise
-/// covering as little of them as it can. The most crowded icons choose first. Nothing keeps a label within the map:
-/// beside an icon at the edge it hangs over the frame, into the margin that the map leaves round itself.
-std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSize);
+/// Finds each label a box beside its icon, clear of the other icons and labels and of the obstacles where that can be
+/// done, and otherwise covering as little of them as it can. The most crowded icons choose first. Nothing keeps a label
+/// within the map: beside an icon at the edge it hangs over the frame.
+std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSize,
+                              std::span<const Rect> obstacles = {});
 
 }  // namespace Railway::Game
