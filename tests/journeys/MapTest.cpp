@@ -14,6 +14,7 @@ struct Display {
     App::DeviceKind device = App::DeviceKind::Desktop;
 
     std::string Name() const { return Format("{0}_{1}x{2}", language, width, height); }
+    friend void PrintTo(const Display& display, std::ostream* out) { *out << display.Name(); }
 };
 
 /// The corner map and the full map in the first minute of a new game, with every site named. Set DOVRANA_PICTURES to

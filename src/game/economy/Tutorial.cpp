@@ -223,8 +223,8 @@ void Tutorial::OnUpdate() {
 
 void Tutorial::UpdateLesson() {
     ObserveManualLakeStop();
-    // Left by a restart or sent back to the depot, the trip begins again at the start: a train that left the depot
-    // in the middle of the lesson would face away from the lake, and the lesson's way there starts at the first stop.
+    // A trip left for the depot begins again at the first stop, as one left by a restart does: from the depot the
+    // train would set off away from the lake, and not the way that the lesson tells.
     if (OnTheTrip() && !IsDeployed()) GoBackToDeparture();
 
     timer -= Time::RealDelta();

@@ -61,6 +61,8 @@ TEST_F(Map, OpensFromTheCornerAndATapSetsAndClearsTheTarget) {
     cab->Run(0.1f);
     EXPECT_TRUE(MiniMap::IsFullOpen() && ShowsText("1.9 km"));
     EXPECT_FALSE(Reachable("MiniMap/Open"));
+    EXPECT_TRUE(ShowsText("Depot")) << "where the train came from";
+    EXPECT_FALSE(Reachable("Paper/Markers/depot")) << "no way leads into it";
 
     Tap("Paper/Markers/forest");
     cab->Run(0.3f);
