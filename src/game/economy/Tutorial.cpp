@@ -131,6 +131,10 @@ bool Tutorial::AtStart() const {
     return Active() && Record().step <= DepartIndex;
 }
 
+bool Tutorial::OnTheTrip() const {
+    return Active() && Record().step > DepartIndex && Cur().key != LastStep;
+}
+
 bool Tutorial::FirstStationLesson() const {
     return StepKey() == OpenDoorsStep || StepKey() == CloseDoorsStep;
 }
@@ -186,10 +190,9 @@ void Tutorial::OnReady() {
     switchTip = false;
     tipSwitch = nullptr;
 
-    const bool leftMidTrip = !lesson.done && lesson.step > DepartIndex && Cur().key != LastStep;
     if (IsDeployed() && state.train.trip)
         RestoreTrip(*state.train.trip);
-    else if (leftMidTrip)
+    else if (OnTheTrip())
         GoBackToDeparture();
     Refresh();
 }
@@ -223,7 +226,9 @@ void Tutorial::OnUpdate() {
 
 void Tutorial::UpdateLesson() {
     ObserveManualLakeStop();
-    if (FirstStationLesson() && !IsDeployed()) GoBackToDeparture();
+    // A trip left for the depot begins again at the first stop, as one left by a restart does: from the depot the
+    // train would set off away from the lake, and not the way that the lesson tells.
+    if (OnTheTrip() && !IsDeployed()) GoBackToDeparture();
     ExplainHeldDeparture();
 
     timer -= Time::RealDelta();
@@ -247,7 +252,7 @@ void Tutorial::ExplainHeldDeparture() {
 
 void Tutorial::GoBackToDeparture() {
     Record().step = DepartIndex;
-    ForgetFirstBoarding();
+    ForgetTrip();
     RailwayGame::Instance->RequestSave();
     Refresh();
 }

@@ -66,6 +66,8 @@ public:
     bool SkipArmed() const;
     /// The train has yet to depart.
     bool AtStart() const;
+    /// Between the departure and the end of the lesson.
+    bool OnTheTrip() const;
     bool FirstStationLesson() const;
     /// What should blink: "depart", "doors", "doors_close" or "switch".
     std::string UiHint() const;
@@ -141,7 +143,8 @@ private:
     bool HasAlightedAtLake() const;
     void ObserveManualLakeStop();
     void StockPlatforms();
-    void ForgetFirstBoarding();
+    /// What the stops saw of the train, so that the trip can begin again: they stock up and count anew.
+    void ForgetTrip();
     void NoteServed(const std::string& station, int count, bool alighted);
     void OnBoarded(const PassengersBoarded& boarded);
     void OnDelivered(const PassengersDelivered& delivered);

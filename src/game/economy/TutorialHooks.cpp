@@ -100,8 +100,13 @@ void Tutorial::FirstBoardingDoorsClosed() {
     if (StepKey() == CloseDoorsStep) Advance();
 }
 
-void Tutorial::ForgetFirstBoarding() {
-    flags.erase(ServedFlag(Stop(0)));
+void Tutorial::ForgetTrip() {
+    for (const std::string& stop : {Stop(0), Stop(1)}) {
+        flags.erase(ServedFlag(stop));
+        flags.erase(AlightFlag(stop));
+    }
+    lakeStop.Release();
+    switchTip = false;
     stockTimer = 0;
 }
 

@@ -93,8 +93,11 @@ protected:
         play.Wait(0.4);
         for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
             ADD_FAILURE() << name << ": " << fault.Describe();
-        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
+        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults()) {
+            // The bar under the corner map is slimmer than a fingertip, but the map above it opens the same.
+            if (fault.kind == CanvasQuery::ControlFault::Small && fault.path.ends_with("MiniMap/Open")) continue;
             ADD_FAILURE() << name << ": " << fault.Describe();
+        }
         for (const std::string& text : play.Texts())
             EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.") || text.starts_with("hint.")) << text;
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
@@ -168,6 +171,15 @@ protected:
             Inspect(tile);
             Tap(Format("{0}Window/Window/TitleBar/Close", tile));
         }
+    }
+
+    /// A label may hang over the frame of the full map, but not under the legend beside it.
+    static void ExpectTheLegendClear(std::string_view name) {
+        const Object& map = *Scene::FindObject("FullMap");
+        const Rect legend = map.Find("Legend")->Get<UiRect>()->ScreenRect();
+        for (const Object* plate : map.Find("Area/Paper/Labels")->Children())
+            EXPECT_FALSE(plate->Get<UiRect>()->ScreenRect().Overlaps(legend))
+                << name << ": " << plate->GetInChildren<UiText>()->Text();
     }
 
     /// A long page scrolls rather than let its window rise over the top bar or run off the screen.
@@ -262,11 +274,13 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
     play.Wait(2);
     Tap("MiniMap/Open");
     Inspect("map");
+    ExpectTheLegendClear("map");
     for (const auto& site : TheGame().Catalog()->factories) {
         Tap("Paper/Markers/" + site->id);
         EXPECT_EQ(RouteGuide::TargetId(), site->id);
     }
     Inspect("map_target");
+    ExpectTheLegendClear("map_target");
     Tap("FullMap/Close");
 
     Tap("StationCollapsed");

@@ -42,6 +42,9 @@ protected:
 
     void BoardAndSetOff() {
         Guide().Next();
+        ASSERT_NO_FATAL_FAILURE(DepartAndBoard());
+    }
+    void DepartAndBoard() {
         ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
         SetLever(3);
         ASSERT_TRUE(Reaches(Tutorial::OpenDoorsStep));
@@ -103,6 +106,19 @@ TEST_F(Lesson, IsSkippedOnlyByTwoPressesInARowAndThenPaysNothing) {
     Guide().Skip();
     EXPECT_FALSE(Tutorial::Active());
     EXPECT_EQ(game->Wallet().Gems(), 20);
+}
+
+TEST_F(Lesson, StartsItsTripAgainAtTheFirstStopAfterATurnToTheDepot) {
+    ASSERT_NO_FATAL_FAILURE(BoardAndSetOff());
+    SetLever(-3);
+    ASSERT_TRUE(RunUntil([] { return Speed() < 0.1f; }));
+    ASSERT_TRUE(TrainSpawner::Instance->TryReturn(false));
+    game.Run(1);
+    EXPECT_EQ(Guide().StepKey(), "tut3.depart");
+
+    ASSERT_NO_FATAL_FAILURE(DepartAndBoard()) << "boarding again at the first stop";
+    EXPECT_EQ(Guide().HighlightFactory(), "stop_lake");
+    ASSERT_TRUE(Reaches(Tutorial::LakeUnloadStep));
 }
 
 TEST_F(Lesson, GoesBackToTheDepartureWhenItsTripIsGone) {

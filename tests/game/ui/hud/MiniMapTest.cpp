@@ -44,14 +44,7 @@ TEST(PlaceLabels, PrefersTheRightAndGivesWayToIconsLabelsAndObstacles) {
     const Vec2 size(100, 40);
     const std::vector<LabelRequest> lone{{{0, 0}, size}};
     EXPECT_EQ(PlaceLabels(lone, 44)[0].Center(), Vec2(79, 0));
-    EXPECT_EQ(PlaceLabels(lone, 44, std::array{Rect{-200, -2, 400, 4}})[0].Center(), Vec2(0, 49));
-    // At the right edge of the paper it turns to the left, and in a corner too tight for any place beside the icon
-    // it moves in from the edge.
-    EXPECT_EQ(PlaceLabels(lone, 44, {}, Rect{-300, -100, 320, 200})[0].Center(), Vec2(-79, 0));
-    const Rect corner{-10, -10, 120, 60};
-    const Rect cornered = PlaceLabels(lone, 44, {}, corner)[0];
-    EXPECT_EQ(cornered.Intersection(corner), cornered);
-    EXPECT_EQ(cornered.Size(), size);
+    EXPECT_EQ(PlaceLabels(lone, 44, std::array{Rect{20, -100, 300, 200}})[0].Center(), Vec2(-79, 0));
 
     const std::vector<LabelRequest> crowd{{{0, 0}, size}, {{70, 0}, size}, {{240, 0}, size}, {{300, 0}, size}};
     const std::vector<Rect> boxes = PlaceLabels(crowd, 44);
@@ -68,6 +61,8 @@ TEST_F(Map, OpensFromTheCornerAndATapSetsAndClearsTheTarget) {
     cab->Run(0.1f);
     EXPECT_TRUE(MiniMap::IsFullOpen() && ShowsText("1.9 km"));
     EXPECT_FALSE(Reachable("MiniMap/Open"));
+    EXPECT_TRUE(ShowsText("Depot")) << "where the train came from";
+    EXPECT_FALSE(Reachable("Paper/Markers/depot")) << "no way leads into it";
 
     Tap("Paper/Markers/forest");
     cab->Run(0.3f);

@@ -7,8 +7,9 @@ namespace Railway::Game {
 namespace {
 
 constexpr float ScreenMargin = 12, Border = 4;
-/// The button under the view is as high as any other that a thumb must find.
-constexpr float ButtonRoom = 70, ButtonHeight = 64;
+/// The button is a slim bar under the view: the view above it is the larger target, and opens the same map.
+constexpr float ButtonRoom = 46, ButtonHeight = 38;
+constexpr int ButtonFontSize = 22;
 constexpr float DotSize = 18, ArrowSize = 32;
 constexpr float Radius = 13;  ///< the most that the border can round off the square corners of the view
 constexpr Color ButtonColor{0.18f, 0.42f, 0.7f, 1};
@@ -39,8 +40,8 @@ CornerMap::CornerMap(UiParent parent, const MapPicture& shown, const MapSettings
         .SetSprite(Sprite::RoundedFrame(Radius, Border + 1))
         .SetColor(Panel.color)
         .SetHitTarget(false);
-    UiText& caption =
-        OverlayLook::TextButton(frame, "Open", At::BottomBand(ButtonHeight, Border + 1), ButtonColor, 24, onTap);
+    UiText& caption = OverlayLook::TextButton(frame, "Open", At::BottomBand(ButtonHeight, Border), ButtonColor,
+                                              ButtonFontSize, onTap);
     caption.Owner().Add<LocalizedText>("map.open");
     frame->Owner().Add<CanvasGroup>();
 }

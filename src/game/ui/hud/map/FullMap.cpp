@@ -26,11 +26,9 @@ constexpr Color HintColor{1, 0.9f, 0.55f, 1};
 constexpr float LabelInterval = 1;  ///< real seconds
 constexpr float ArrowSize = 42;
 constexpr float Margin = 20;
-constexpr float Mount = 6;                ///< the border round the map
-constexpr std::size_t TrackSampling = 6;  ///< every so many points of the track keep labels off it
-constexpr float TrackSampleSize = 4;
+constexpr float Mount = 6;  ///< the border round the map
 constexpr float HintHeight = 56;
-constexpr Vec2 SmallestLabel{40, 20}, LabelPadding{16, 6};
+constexpr Vec2 SmallestLabel{40, 20}, LabelPadding{6, 2};
 constexpr Vec2 LegendSize{260, 340};
 constexpr float LegendPitch = 40;
 constexpr BoxStyle LabelPlate{.color = Navy.WithAlpha(0.8f), .radius = 10, .hitTarget = false};
@@ -89,7 +87,7 @@ UiRect& BuildLegend(UiParent parent, const MapSettings& settings) {
 
 std::string LabelText(const MapSite& site, Vec3 playerPosition) {
     const FactoryService& factories = RailwayGame::Instance->Factories();
-    const std::string name = factories.SiteName(site.factoryId);
+    const std::string name = site.nameKey.empty() ? factories.SiteName(site.factoryId) : Loc::T(site.nameKey);
     std::string distance = FormatNumber(Distance(playerPosition, site.world) / 1000, "0.0") + " " + Loc::T("ui.km");
     if (factories.IsOwned(site.factoryId)) distance += ", " + Loc::T("station.yours");
     const bool target = site.factoryId == RouteGuide::TargetId();
@@ -106,7 +104,7 @@ Anchor AlignmentAt(float rightOfIcon) {
 }  // namespace
 
 FullMap::FullMap(UiParent parent, const MapPicture& shown, const MapSettings& settings)
-    : picture(shown), iconSize(settings.fullIconSize), root(BuildRoot(parent, settings.topInset)),
+    : iconSize(settings.fullIconSize), root(BuildRoot(parent, settings.topInset)),
       paper(BuildPaper(root, shown.worldSize)),
       sheet(paper, shown, settings,
             {settings.fullTrackWidth, settings.fullTrackWidth + 2.5f, settings.fullTrackWidth + 6, ArrowSize}),
@@ -145,20 +143,26 @@ void FullMap::SetSites(const std::vector<MapSite>& sites) {
 }
 
 FullMap::Marker FullMap::AddMarker(const MapSite& site) {
-    const auto definition = RailwayGame::Instance->Factories().Def(site.factoryId);
-    const SpritePtr emblem = definition ? GameIcons::Factory(definition.get()) : nullptr;
+    const bool catalogued = site.nameKey.empty();
+    const auto definition = catalogued ? RailwayGame::Instance->Factories().Def(site.factoryId) : nullptr;
+    const SpritePtr emblem = definition   ? GameIcons::Factory(definition.get())
+                             : catalogued ? nullptr
+                                          : GameIcons::Get(site.iconKey);
     const BoxStyle badge{.color = emblem ? Navy : site.color,
                          .radius = BoxStyle::Round,
                          .border = {3.5f, emblem ? site.color : Navy},
-                         .shadow = {5, {0, -2}}};
+                         .shadow = {5, {0, -2}},
+                         .hitTarget = catalogued};
     const Placement at = At::Point(sheet.Locate(site.world), Vec2(0.5f), {}, Vec2(iconSize));
-    UiButton& icon = Ui::Button(sheet.Markers(), site.factoryId, at, badge);
-    icon.Clicked.Add([this, id = site.factoryId] { OnStationClicked(id); });
+    // No route leads into the depot's dead ends, so it is only shown: a tap on it would make nothing the target.
+    Object& icon = catalogued ? Ui::Button(sheet.Markers(), site.factoryId, at, badge).Owner()
+                              : Ui::Box(sheet.Markers(), site.factoryId, at, badge).Owner();
+    if (catalogued) icon.Get<UiButton>()->Clicked.Add([this, id = site.factoryId] { OnStationClicked(id); });
     if (emblem) Ui::Picture(icon, "Icon", At::Fractions(Vec2(0.19f), Vec2(0.81f)), emblem);
 
     UiText& label = UiKit::MakeText(Ui::Box(labels, "Plate", {}, LabelPlate), "Label", nullptr, 20, Anchor::MiddleLeft);
     label.SetOverflow().Frame().Place(At::Fill({LabelPadding.x / 2, LabelPadding.y / 2}));
-    return {site, icon.Frame(), label};
+    return {site, icon.Get<UiRect>(), label};
 }
 
 void FullMap::Update(const MapPlayer& player) {
@@ -187,28 +191,15 @@ void FullMap::ArrangeLabels() {
         requests.push_back(
             {sheet.Locate(marker.site.world) * labels->Size(), glm::max(text, SmallestLabel) + LabelPadding});
     }
-    // A long name beside a site at the edge would hang over the frame into the legend or off the screen.
-    const Rect paperArea = Rect::Between({}, labels->Size());
-    const std::vector<Rect> boxes = PlaceLabels(requests, iconSize, Obstacles(), paperArea);
+    // The legend stands beside the map, and would hide a label that hung over the frame as far as that.
+    const auto onPaper = [&](Vec2 screen) { return paper->FromScreen(screen) - paper->LocalRect().Min(); };
+    const Rect legendArea = Rect::Between(onPaper(legend->ScreenRect().Min()), onPaper(legend->ScreenRect().Max()));
+    const std::vector<Rect> boxes = PlaceLabels(requests, iconSize, std::span(&legendArea, 1));
     for (std::size_t i = 0; i < markers.size(); ++i) {
         UiText& label = *markers[i].label;
         label.Frame().Parent()->Place(At::BottomLeft(boxes[i].Min(), boxes[i].Size()));
         label.SetAlignment(AlignmentAt(boxes[i].Center().x - requests[i].center.x));
     }
-}
-
-std::vector<Rect> FullMap::Obstacles() const {
-    const auto onPaper = [&](Vec2 screen) { return paper->FromScreen(screen) - paper->LocalRect().Min(); };
-    std::vector<Rect> obstacles{
-        Rect::Between(onPaper(legend->ScreenRect().Min()), onPaper(legend->ScreenRect().Max()))};
-    const Vec2 size = paper->Size();
-    for (const MapLine& line : *picture.trackLines) {
-        for (std::size_t i = 0; i < line.points.size(); i += TrackSampling) {
-            const Vec2 point = line.points[i] * size;
-            obstacles.push_back(Rect::Between(point - TrackSampleSize / 2, point + TrackSampleSize / 2));
-        }
-    }
-    return obstacles;
 }
 
 void FullMap::OnStationClicked(const std::string& factoryId) {

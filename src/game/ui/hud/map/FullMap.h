@@ -32,12 +32,9 @@ private:
     Marker AddMarker(const MapSite& site);
     void UpdateLabels(Vec3 playerPosition);
     void ArrangeLabels();
-    /// What a label should not hide, from the lower left of the map: the track and the legend.
-    std::vector<Rect> Obstacles() const;
     void OnStationClicked(const std::string& factoryId);
     void StartAutopilot(const std::string& factoryId);
 
-    const MapPicture& picture;
     float iconSize;
     Ref<UiRect> root, paper;
     MapSheet sheet;

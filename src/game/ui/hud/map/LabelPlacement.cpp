@@ -47,22 +47,9 @@ std::array<Vec2, 12> Candidates(Vec2 size, float reach) {
              {-shifted, -above}}};
 }
 
-/// The part of a box that lies outside `within`.
-float Outside(const Rect& box, const Rect& within) {
-    return box.width * box.height - Overlap(box, within);
-}
-
-/// Moves a box, by as little as it can, to lie in `within`.
-Rect Inside(Rect box, const Rect& within) {
-    box.x = std::max(within.x, std::min(box.x, within.x + within.width - box.width));
-    box.y = std::max(within.y, std::min(box.y, within.y + within.height - box.height));
-    return box;
-}
-
 }  // namespace
 
-std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSize, std::span<const Rect> obstacles,
-                              std::optional<Rect> within) {
+std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSize, std::span<const Rect> obstacles) {
     const Vec2 iconBox(iconSize + 2 * IconMargin);
     std::vector<std::size_t> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
@@ -76,7 +63,6 @@ std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSi
             if (other != own)
                 area += LabelWeight * Overlap(box, boxes[other]) + Overlap(box, Around(labels[other].center, iconBox));
         for (const Rect& obstacle : obstacles) area += Overlap(box, obstacle);
-        if (within) area += LabelWeight * Outside(box, *within);
         return area;
     };
 
@@ -91,7 +77,6 @@ std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSi
             best = score;
             boxes[index] = box;
         }
-        if (within) boxes[index] = Inside(boxes[index], *within);
     }
     return boxes;
 }

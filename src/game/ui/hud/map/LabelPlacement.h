@@ -2,7 +2,6 @@
 
 #include "game/Prelude.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,9 +13,9 @@ struct LabelRequest {
 };
 
 /// Finds each label a box beside its icon, clear of the other icons and labels and of the obstacles where that can be
-/// done, and otherwise covering as little of them as it can. The most crowded icons choose first. With `within`, each
-/// label keeps inside it, moved in from the edge where no place beside its icon does.
+/// done, and otherwise covering as little of them as it can. The most crowded icons choose first. Nothing keeps a label
+/// within the map: beside an icon at the edge it hangs over the frame.
 std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSize,
-                              std::span<const Rect> obstacles = {}, std::optional<Rect> within = {});
+                              std::span<const Rect> obstacles = {});
 
 }  // namespace Railway::Game
