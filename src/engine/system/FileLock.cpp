@@ -18,9 +18,11 @@ int Open(const std::string& path) {
     // A lock file is never a link, and not kept open by a program started from this one.
     constexpr int Flags = O_CLOEXEC | O_NOFOLLOW;
     int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0666);
+    if (descriptor >= 0) return descriptor;
+    const int error = errno;
     // Where nothing can be written, a lock that is already there still serves.
-    if (descriptor < 0 && (errno == EACCES || errno == EROFS)) descriptor = open(path.c_str(), O_RDONLY | Flags);
-    if (descriptor < 0) Fail(path, errno);
+    if (error == EACCES || error == EROFS) descriptor = open(path.c_str(), O_RDONLY | Flags);
+    if (descriptor < 0) Fail(path, error);
     return descriptor;
 }
 

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr int MostLinksInAChain = 40;  ///< as the system counts before it gives up with ELOOP
 constexpr int MostDraftNames = 100;    ///< tried before a folder counts as one that takes no drafts
 constexpr std::string_view DraftSuffix = ".new";
+constexpr std::size_t GrowthBytes = 65536;  ///< by which a read makes room when a file is longer than it was
 
 [[noreturn]] void Fail(const std::string& path, int error) {
     throw FileError(path + ": " + std::generic_category().message(error));
@@ -60,7 +61,8 @@ public:
         std::size_t filled = 0;
         for (;;) {
             // The file may have grown since it was measured.
-            if (filled == start.bytes.size() && filled < limit) start.bytes.resize(std::min(limit, filled + 65536));
+            if (filled == start.bytes.size() && filled < limit)
+                start.bytes.resize(std::min(limit, filled + GrowthBytes));
             if (filled == start.bytes.size()) break;
             const std::size_t count =
                 Retry([&] { return read(descriptor, start.bytes.data() + filled, start.bytes.size() - filled); });
