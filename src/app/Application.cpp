@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/standins/StandIns.h"
+#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Workers.h"
 #include "engine/system/Clock.h"
@@ -21,6 +22,7 @@ Application::Application(const Surroundings& surroundings, const std::function<v
         Random::Seed(surroundings.seed);
         Device::Facts = surroundings.device;
         Paths::SetUserFolder(surroundings.dataFolder);
+        LockFolder();
         Paths::SetPicturesFolder(surroundings.picturesFolder);
         Preferences::Reset();
         InputFeed::Reset();
@@ -30,6 +32,19 @@ Application::Application(const Surroundings& surroundings, const std::function<v
     } catch (...) {
         End();
         throw;
+    }
+}
+
+void Application::LockFolder() {
+    const std::string folder = Paths::UserFolder();
+    try {
+        folderLock.emplace(Paths::Join(folder, LockFileName));
+    } catch (const FileInUse&) {
+        throw FileError(
+            Format("the game is already running on the data folder {0}; close it, or choose another folder", folder));
+    } catch (const FileError& error) {
+        // A folder that takes no lock, such as a read-only one where no save can be written either, still plays.
+        Log::Warning(Format("The data folder is not locked against a second game: {0}", error.what()));
     }
 }
 

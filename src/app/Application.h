@@ -3,6 +3,7 @@
 #include "content/GameScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Device.h"
+#include "engine/system/FileLock.h"
 #include "engine/system/Window.h"
 
 #include <optional>
@@ -24,7 +25,11 @@ struct Surroundings {
 /// It sets up the surroundings and puts them back when it ends, so that a process can host one game after another.
 class Application {
 public:
-    /// Loads the scene. Throws FileError for an unusable data folder and for a missing or malformed data file.
+    /// The one file in the data folder that a game holds while it runs there.
+    static constexpr const char* LockFileName = "game.lock";
+
+    /// Loads the scene. Throws FileError for an unusable data folder, for one where another game is running and for a
+    /// missing or malformed data file.
     explicit Application(const Surroundings& surroundings, const std::function<void()>& build = Content::BuildScene);
     /// Ends the game without a notice, as a system that kills it does, unless it has quit before.
     ~Application();
@@ -39,11 +44,14 @@ public:
     bool HasQuit() const { return quit; }
 
 private:
+    void LockFolder();
     void SetBackground(bool value);
     void SetFocus(bool value);
     void Quit();
     void End();
 
+    /// Goes last, once everything is written: two games on one folder would overwrite each other's saves.
+    std::optional<Engine::FileLock> folderLock;
     std::optional<Engine::Scene> scene;
     double missedSeconds = 0;  ///< spent in the background since the last frame
     bool inBackground = false;

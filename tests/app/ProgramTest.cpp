@@ -54,5 +54,24 @@ TEST_F(Program, TheGameSavesUnderTheHomeFolderAndQuitsOnASignal) {
         << output;
 }
 
+TEST_F(Program, ASecondGameOnAFolderInUseStopsAndTouchesNothing) {
+    const VirtualDisplay display;
+    // The first game is held still, so that any change to its files is the second one's doing.
+    EXPECT_EQ(Run("mkdir d; echo 'wait 3600' >long; $bin/playtest --data-dir d long >/dev/null 2>&1 & first=$!; "
+                  "until [ -s d/railway_save.json ] || ! kill -0 $first; do sleep 0.1; done; "
+                  "kill -STOP $first; sha256sum d/* >sums; "
+                  "$bin/playtest --data-dir d /dev/null; echo \"playtest $?\"; "
+                  "$bin/dovrana --offline --data-dir d --size 320x180; echo \"dovrana $?\"; "
+                  "sha256sum --quiet -c sums && echo untouched; "
+                  "kill -KILL $first; wait $first; $bin/playtest --data-dir d /dev/null && echo 'after a crash'"),
+              0)
+        << output;
+    const std::string complaint = "the game is already running on the data folder d";
+    EXPECT_THAT(output, HasSubstr("playtest: " + complaint));
+    EXPECT_THAT(output, HasSubstr("dovrana: " + complaint));
+    for (const char* said : {"playtest 1", "dovrana 1", "untouched", "after a crash"})
+        EXPECT_THAT(output, HasSubstr(said));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,10 +1,14 @@
 #include "engine/system/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -14,15 +18,24 @@
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr int MostLinksInAChain = 40;  ///< as the system counts before it gives up with ELOOP
+constexpr int MostDraftNames = 100;    ///< tried before a folder counts as one that takes no drafts
+constexpr std::string_view DraftSuffix = ".new";
+constexpr std::size_t GrowthBytes = 65536;  ///< by which a read makes room when a file is longer than it was
+
 [[noreturn]] void Fail(const std::string& path, int error) {
     throw FileError(path + ": " + std::generic_category().message(error));
 }
 
 class OpenFile {
 public:
-    OpenFile(const std::string& name, int flags) : path(name), descriptor(open(name.c_str(), flags | O_CLOEXEC, 0666)) {
-        if (descriptor < 0) Fail(path, errno);
-    }
+    OpenFile(const std::string& name, int flags) : OpenFile(name, flags, false) {}
+    /// Closed, rather than failed, when nothing is at the path.
+    static OpenFile IfThere(const std::string& name, int flags) { return {name, flags, true}; }
+
+    explicit operator bool() const { return descriptor >= 0; }
     ~OpenFile() {
         if (descriptor >= 0) close(descriptor);
     }
@@ -38,6 +51,30 @@ public:
         return bytes;
     }
 
+    /// Stops after `limit` bytes, and then looks for one more.
+    FileStart ReadAtMost(std::size_t limit) {
+        FileStart start;
+        struct stat facts {};
+        if (fstat(descriptor, &facts) != 0) Fail(path, errno);
+        if (!S_ISREG(facts.st_mode)) throw FileError(path + ": not a regular file");
+        start.bytes.resize(std::min(limit, static_cast<std::size_t>(std::max<off_t>(facts.st_size, 0))));
+        std::size_t filled = 0;
+        for (;;) {
+            // The file may have grown since it was measured.
+            if (filled == start.bytes.size() && filled < limit)
+                start.bytes.resize(std::min(limit, filled + GrowthBytes));
+            if (filled == start.bytes.size()) break;
+            const std::size_t count =
+                Retry([&] { return read(descriptor, start.bytes.data() + filled, start.bytes.size() - filled); });
+            if (count == 0) break;
+            filled += count;
+        }
+        start.bytes.resize(filled);
+        char more = 0;
+        start.cut = filled == limit && Retry([&] { return read(descriptor, &more, 1); }) > 0;
+        return start;
+    }
+
     void WriteAndClose(std::string_view bytes) {
         while (!bytes.empty())
             bytes.remove_prefix(Retry([&] { return write(descriptor, bytes.data(), bytes.size()); }));
@@ -51,6 +88,11 @@ public:
     }
 
 private:
+    OpenFile(const std::string& name, int flags, bool mayBeMissing)
+        : path(name), descriptor(open(name.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (descriptor < 0 && !(mayBeMissing && (errno == ENOENT || errno == ENOTDIR))) Fail(path, errno);
+    }
+
     /// Repeats a call that a signal interrupted.
     std::size_t Retry(auto call) {
         for (;;) {
@@ -66,6 +108,44 @@ private:
 std::mutex operationsLock;
 std::shared_ptr<FileOperations> injected;
 
+/// A draft is named after its file, this process and a count: "save.json.new-4321-7".
+std::string ClaimDraft(const std::string& path) {
+    static std::atomic<unsigned> drafts;
+    for (int attempt = 0; attempt < MostDraftNames; ++attempt) {
+        std::string draft =
+            path + std::string(DraftSuffix) + '-' + std::to_string(getpid()) + '-' + std::to_string(++drafts);
+        if (Files::Operations()->CreateNew(draft)) return draft;
+    }
+    throw FileError(path + ": every name for a draft is taken");
+}
+
+/// True for the one fixed draft of earlier versions, and for a draft whose process has ended.
+bool IsStale(std::string_view writer) {
+    if (writer.empty()) return true;
+    if (!writer.starts_with('-')) return false;
+    writer.remove_prefix(1);
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(writer.data(), writer.data() + writer.size(), process);
+    if (error != std::errc() || end == writer.data() || *end != '-' || process <= 0) return false;
+    return process != getpid() && kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// What a killed writer left. A draft that cannot be removed is only litter: it stands in nobody's way.
+void RemoveStaleDrafts(const std::string& path) {
+    const std::string folder = Paths::FolderOf(path),
+                      stem = fs::path(path).filename().string() + std::string(DraftSuffix);
+    try {
+        for (const std::string& name : Files::List(folder)) {
+            if (!name.starts_with(stem) || !IsStale(std::string_view(name).substr(stem.size()))) continue;
+            try {
+                Files::Remove(Paths::Join(folder, name));
+            } catch (const FileError&) {
+            }
+        }
+    } catch (const FileError&) {
+    }
+}
+
 }  // namespace
 
 bool FileOperations::Exists(const std::string& path) {
@@ -76,6 +156,34 @@ bool FileOperations::Exists(const std::string& path) {
 
 std::string FileOperations::Read(const std::string& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::optional<FileStart> FileOperations::ReadBounded(const std::string& path, std::size_t limit, LinkAtPath link) {
+    // Opening a pipe without O_NONBLOCK waits for a writer.
+    OpenFile file = OpenFile::IfThere(path, O_RDONLY | O_NONBLOCK | (link == LinkAtPath::Refuse ? O_NOFOLLOW : 0));
+    if (!file) return std::nullopt;
+    return file.ReadAtMost(limit);
+}
+
+bool FileOperations::CreateNew(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno == EEXIST) return false;
+    if (descriptor < 0) Fail(path, errno);
+    close(descriptor);
+    return true;
+}
+
+std::string FileOperations::ReplacedFile(const std::string& path) {
+    std::string end = path;
+    for (int links = 0; links < MostLinksInAChain; ++links) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(end, error);
+        if (error.value() == ENOENT) return end;
+        if (error.value() == EINVAL) return fs::is_regular_file(end, error) ? end : path;  // no link
+        if (error) Fail(end, error.value());
+        end = target.is_absolute() ? target.string() : Paths::Join(Paths::FolderOf(end), target.string());
+    }
+    Fail(path, ELOOP);
 }
 
 void FileOperations::Write(const std::string& path, std::string_view bytes) {
@@ -134,12 +242,24 @@ std::optional<std::string> Files::ReadIfExists(const std::string& path) {
     return Read(path);
 }
 
-void Files::Replace(const std::string& path, std::string_view bytes) {
-    const std::string draft = path + ".new";
-    Write(draft, bytes);
-    Flush(draft);
-    Rename(draft, path);
-    FlushFolder(Paths::FolderOf(path));
+void Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link) {
+    // A player who keeps the file elsewhere, such as in a folder that is synchronised, links it here.
+    const std::string file = link == LinkAtPath::Follow ? Operations()->ReplacedFile(path) : path;
+    const std::string draft = ClaimDraft(file);
+    try {
+        Write(draft, bytes);
+        Flush(draft);
+        Rename(draft, file);
+    } catch (...) {
+        // Left behind, drafts would fill a disk that is nearly full.
+        try {
+            Remove(draft);
+        } catch (const FileError&) {
+        }
+        throw;
+    }
+    FlushFolder(Paths::FolderOf(file));
+    RemoveStaleDrafts(file);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a symbolic link that the path itself names stands for. Links among the folders on the way always lead on.
+enum class LinkAtPath {
+    Follow,  ///< its target, as if it were there
+    Refuse,  ///< nothing to read; replacing the file replaces the link and leaves its target alone
+};
+
+/// The first bytes of a file, and whether that was all of it.
+struct FileStart {
+    std::string bytes;
+    bool cut = false;  ///< the file goes on beyond them
+};
+
 /// The single steps that all file work is made of, done on the real disk. Each throws FileError.
 ///
 /// A test derives from it to make any one step fail.
@@ -24,6 +37,14 @@ public:
 
     virtual bool Exists(const std::string& path);
     virtual std::string Read(const std::string& path);
+    /// At most `limit` bytes of a regular file; none when nothing is there. Anything else at the path, such as a pipe,
+    /// a device or a folder, is refused at once rather than waited on or read without end.
+    virtual std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit, LinkAtPath link);
+    /// Makes an empty file that nobody else has: false when the name is taken, even by a link that leads nowhere.
+    virtual bool CreateNew(const std::string& path);
+    /// What a replacement through the path replaces: the end of the chain of links that it names, when a regular file
+    /// or nothing is there; else the path itself, so that a link to a device or a folder is what goes.
+    virtual std::string ReplacedFile(const std::string& path);
     virtual void Write(const std::string& path, std::string_view bytes);
     virtual void Append(const std::string& path, std::string_view bytes);
     virtual void Flush(const std::string& path);  ///< returns once the file's bytes are on the disk
@@ -44,6 +65,10 @@ public:
     static bool Exists(const std::string& path) { return Operations()->Exists(path); }
     static std::string Read(const std::string& path) { return Operations()->Read(path); }
     static std::optional<std::string> ReadIfExists(const std::string& path);
+    static std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit,
+                                                LinkAtPath link = LinkAtPath::Follow) {
+        return Operations()->ReadBounded(path, limit, link);
+    }
     static void Write(const std::string& path, std::string_view bytes) { Operations()->Write(path, bytes); }
     static void Append(const std::string& path, std::string_view bytes) { Operations()->Append(path, bytes); }
     static void Flush(const std::string& path) { Operations()->Flush(path); }
@@ -53,9 +78,11 @@ public:
     static void CreateFolder(const std::string& folder) { Operations()->CreateFolder(folder); }
     static std::vector<std::string> List(const std::string& folder) { return Operations()->List(folder); }
 
-    /// Writes the path with ".new" appended, flushes it and renames it over `path`: whatever fails, and even when the
-    /// power goes, the file is wholly old or wholly new.
-    static void Replace(const std::string& path, std::string_view bytes);
+    /// Writes a draft beside the file, flushes it and renames it over the file: whatever fails, and even when the power
+    /// goes, the file is wholly old or wholly new. The draft's name is this process's own, and a draft whose write
+    /// failed is removed, so that nothing another writer left behind can stand in the way and no failure leaves one.
+    /// A file that is a link is replaced where the link leads, unless the link is refused.
+    static void Replace(const std::string& path, std::string_view bytes, LinkAtPath link = LinkAtPath::Follow);
 };
 
 }  // namespace Engine

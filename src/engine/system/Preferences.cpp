@@ -12,6 +12,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view FileName = "preferences.json";
+/// Far above what they hold, the largest being a whole saved game; a file beyond it is not theirs, or is damaged.
+constexpr std::size_t MostBytes = 32 << 20;
 
 using Value = std::variant<int, std::string>;
 
@@ -44,9 +46,17 @@ Store& Loaded() {
     if (store.path == path) return store;
     store = {path, {}};
     try {
-        const JsonDocument document(Files::ReadIfExists(path).value_or("{}"));
-        document.Root().ForEachMember(
-            [](std::string_view key, const JsonNode& node) { store.values.emplace(key, ReadValue(node)); });
+        const FileStart file = Files::ReadBounded(path, MostBytes).value_or(FileStart{"{}"});
+        if (file.cut) throw FileError(path + ": larger than any preferences");
+        const JsonDocument document(file.bytes);
+        // One value that some other program wrote in a way of its own costs only that value.
+        document.Root().ForEachMember([](std::string_view key, const JsonNode& node) {
+            try {
+                store.values.emplace(key, ReadValue(node));
+            } catch (const JsonError& error) {
+                Log::Warning("A preference is dropped: " + std::string(error.what()));
+            }
+        });
     } catch (const std::runtime_error& error) {
         Log::Warning("The preferences could not be read: " + std::string(error.what()));
     }

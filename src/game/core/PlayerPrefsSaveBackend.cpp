@@ -28,10 +28,19 @@ template <class Action> void WarnOnFailure(std::string_view warning, Action acti
     }
 }
 
-/// Empty when the file is missing or cannot be read.
+/// Some five hundred times a save late in the game. What is larger is no save, and is never read whole.
+constexpr std::size_t MostSaveBytes = 32 << 20;
+
+/// Empty when the file is missing, cannot be read, is no regular file or is larger than any save.
 std::string ReadSave(std::string_view name, std::string_view warning) {
     std::string text;
-    WarnOnFailure(warning, [&] { text = Files::ReadIfExists(Paths::User(name)).value_or(""); });
+    WarnOnFailure(warning, [&] {
+        const std::string path = Paths::User(name);
+        FileStart file = Files::ReadBounded(path, MostSaveBytes).value_or(FileStart{});
+        if (file.cut)
+            throw FileError(path + ": larger than " + std::to_string(MostSaveBytes >> 20) + " MiB, so no save");
+        text = std::move(file.bytes);
+    });
     return text;
 }
 

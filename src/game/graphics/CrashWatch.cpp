@@ -21,6 +21,7 @@ constexpr size_t MostQueued = 21;
 constexpr int MessageLength = 180, PlaceLength = 300;  ///< characters
 constexpr size_t PlaceLines = 3;
 constexpr const char* SceneName = "Railway";
+constexpr std::size_t MarkerBytes = 1024;  ///< far more than a marker holds; what lies beyond is garbage anyway
 
 /// How far a launch has come: "stage|background|fails" in the file.
 struct Marker {
@@ -37,7 +38,8 @@ struct Marker {
 std::optional<Marker> Marker::Read() {
     std::string text;
     try {
-        text = Files::ReadIfExists(Path()).value_or("");
+        // The marker is the game's own: a link in its place was put there by someone else, and is not followed.
+        text = Files::ReadBounded(Path(), MarkerBytes, LinkAtPath::Refuse).value_or(FileStart{}).bytes;
     } catch (const FileError&) {
         return {};
     }
@@ -53,7 +55,7 @@ void Marker::Write() const {
         if (IsDone())
             Files::Remove(Path());
         else
-            Files::Write(Path(), Format("{0}|{1}|{2}", stage, background ? 1 : 0, fails));
+            Files::Replace(Path(), Format("{0}|{1}|{2}", stage, background ? 1 : 0, fails), LinkAtPath::Refuse);
     } catch (const FileError& error) {
         Log::Warning(Format("[Railway] CrashWatch: {0}", error.what()));
     }

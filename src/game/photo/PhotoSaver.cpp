@@ -23,7 +23,8 @@ std::string PhotoSaver::Gallery() {
 bool PhotoSaver::Save(std::string_view jpg, const std::string& name) {
     try {
         Files::CreateFolder(Gallery());
-        Files::Replace(FreePath(Paths::Join(Gallery(), name)), jpg);
+        // A new photo never lands in a file elsewhere, whatever link was left under its name.
+        Files::Replace(FreePath(Paths::Join(Gallery(), name)), jpg, LinkAtPath::Refuse);
         return true;
     } catch (const FileError& error) {
         Log::Warning(std::string("[Railway] Фото не сохранено: ") + error.what());

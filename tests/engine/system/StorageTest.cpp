@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/system/DataFile.h"
 #include "engine/system/Hmac.h"
@@ -63,12 +67,113 @@ TEST_F(Storage, PreferencesAreWhollyOldOrNewWhicheverStepFails) {
         EXPECT_FALSE(Preferences::Save());
         Preferences::Reset();
         EXPECT_EQ(Preferences::GetString("value"), step <= Rename ? "old" : "new") << step;
+        EXPECT_THAT(Files::List(folder.Path()), testing::ElementsAre("preferences.json")) << "a draft is left";
     }
 }
 
 TEST_F(Storage, DamagedPreferencesCountAsEmpty) {
     Files::Write(Paths::User("preferences.json"), "{\"seen\":");
     EXPECT_FALSE(Preferences::Has("seen"));
+}
+
+TEST_F(Storage, AWronglyTypedPreferenceCostsOnlyItself) {
+    Files::Write(Paths::User("preferences.json"), R"({"a":"kept","b":1.5,"c":[300],"d":7,"e":{},"f":[104,105]})");
+    EXPECT_EQ(Preferences::GetString("a"), "kept");
+    EXPECT_EQ(Preferences::GetInt("d"), 7);
+    EXPECT_EQ(Preferences::GetString("f"), "hi");
+    for (const char* dropped : {"b", "c", "e"}) EXPECT_FALSE(Preferences::Has(dropped)) << dropped;
+}
+
+/// Remembers the drafts that a replacement claims.
+struct DraftNames : FileOperations {
+    std::vector<std::string> claimed;
+    bool CreateNew(const std::string& path) override {
+        claimed.push_back(path);
+        return FileOperations::CreateNew(path);
+    }
+};
+
+TEST_F(Storage, NothingInTheWayOfADraftStopsAReplacementOrIsWrittenThrough) {
+    const std::string file = Paths::User("save.json"), outside = Paths::User("outside");
+    const auto drafts = std::make_shared<DraftNames>();
+    Files::SetOperations(drafts);
+    Files::Replace(file, "first");
+    ASSERT_EQ(drafts->claimed.size(), 1u);
+    // Whatever an earlier version, another user or a killed game left: the old fixed name, and the next names of this
+    // process, with a link that leads out and a folder.
+    Files::Write(outside, "untouched");
+    Files::CreateFolder(file + ".new");
+    const std::string last = drafts->claimed.back();
+    const int next = std::stoi(last.substr(last.rfind('-') + 1)) + 1;
+    const std::string prefix = last.substr(0, last.rfind('-') + 1);
+    ASSERT_EQ(symlink(outside.c_str(), (prefix + std::to_string(next)).c_str()), 0);
+    Files::CreateFolder(prefix + std::to_string(next + 1));
+    // A process that has ended: no process has this number.
+    Files::Write(file + ".new-2147483646-1", "stale");
+
+    Files::Replace(file, "second");
+    EXPECT_EQ(Files::Read(file), "second");
+    EXPECT_EQ(Files::Read(outside), "untouched");
+    EXPECT_EQ(drafts->claimed.size(), 4u);
+    EXPECT_FALSE(Files::Exists(file + ".new-2147483646-1")) << "a stale draft is cleared away";
+}
+
+TEST_F(Storage, AReplacedLinkIsWrittenThroughUnlessItIsRefused) {
+    Files::CreateFolder(Paths::User("synced"));
+    const std::string target = Paths::User("synced/save.json"), link = Paths::User("save.json");
+    Files::Write(target, "old");
+    ASSERT_EQ(symlink("synced/save.json", link.c_str()), 0);
+
+    Files::Replace(link, "new");
+    EXPECT_EQ(Files::Read(target), "new");
+    EXPECT_EQ(std::filesystem::read_symlink(link), "synced/save.json");
+    EXPECT_THAT(Files::List(Paths::User("synced")), testing::ElementsAre("save.json"));
+
+    Files::Replace(link, "own", LinkAtPath::Refuse);
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Files::Read(link), "own");
+    EXPECT_EQ(Files::Read(target), "new");
+
+    // What a link to a folder, a pipe or a device leads to is no file to replace.
+    const std::string toFolder = Paths::User("folder.json");
+    ASSERT_EQ(symlink("synced", toFolder.c_str()), 0);
+    Files::Replace(toFolder, "plain");
+    EXPECT_EQ(Files::Read(toFolder), "plain");
+    EXPECT_TRUE(std::filesystem::is_directory(Paths::User("synced")));
+}
+
+TEST_F(Storage, ABoundedReadTakesRegularFilesOnlyAndNeverMoreThanItsLimit) {
+    constexpr std::size_t Limit = 1000;
+    const std::string small = Paths::User("small"), exact = Paths::User("exact"), large = Paths::User("large");
+    Files::Write(small, "{}");
+    Files::Write(exact, std::string(Limit, 'x'));
+    // Sparse: it takes no room on the disk, and reading it whole would take 200 MB of memory.
+    Files::Write(large, "{");
+    std::filesystem::resize_file(large, 200 << 20);
+    ASSERT_EQ(mkfifo(Paths::User("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", Paths::User("zeros").c_str()), 0);
+    ASSERT_EQ(symlink("small", Paths::User("link").c_str()), 0);
+
+    struct Case {
+        const char* name;
+        LinkAtPath link;
+        std::size_t bytes;
+        bool cut;
+    };
+    for (const Case& expected :
+         {Case{"small", LinkAtPath::Follow, 2, false}, Case{"exact", LinkAtPath::Follow, Limit, false},
+          Case{"large", LinkAtPath::Follow, Limit, true}, Case{"link", LinkAtPath::Follow, 2, false}}) {
+        const auto start = Files::ReadBounded(Paths::User(expected.name), Limit, expected.link);
+        ASSERT_TRUE(start) << expected.name;
+        EXPECT_EQ(start->bytes.size(), expected.bytes) << expected.name;
+        EXPECT_EQ(start->cut, expected.cut) << expected.name;
+    }
+    EXPECT_EQ(Files::ReadBounded(large, Limit)->bytes.front(), '{');
+    EXPECT_FALSE(Files::ReadBounded(Paths::User("none"), Limit));
+    // None of these is waited on, or read without end.
+    for (const char* refused : {"pipe", "zeros", "."})
+        EXPECT_THROW(Files::ReadBounded(Paths::User(refused), Limit), FileError) << refused;
+    EXPECT_THROW(Files::ReadBounded(Paths::User("link"), Limit, LinkAtPath::Refuse), FileError);
 }
 
 TEST_F(Storage, FilesReportWhatFailedAndWhere) {

@@ -22,9 +22,9 @@ struct WatchedDisk : FileOperations {
     std::function<void()> beforeStep = [] {};
     std::string unreadable;
 
-    std::string Read(const std::string& path) override {
+    std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit, LinkAtPath link) override {
         if (path == unreadable) throw FileError("input/output error");
-        return FileOperations::Read(path);
+        return FileOperations::ReadBounded(path, limit, link);
     }
     /// A write that fails has already emptied the file and put some of the bytes there.
     void Write(const std::string& path, std::string_view bytes) override {

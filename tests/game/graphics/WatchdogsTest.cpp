@@ -7,6 +7,7 @@
 #include "game/graphics/diagnostics/MemoryReport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Railway::Game {
 namespace {
@@ -105,6 +106,22 @@ TEST(CrashWatch, TwoKilledLaunchesLeadToSafeModeAndAGoodOneEndsIt) {
     game.Kill();
     game.Start();
     EXPECT_FALSE(CrashWatch::SafeMode());
+}
+
+TEST(CrashWatch, ALinkInPlaceOfTheMarkerIsNeitherReadNorWrittenThrough) {
+    TestGame game(WithGraphics());
+    game.Kill();
+    const TemporaryFolder elsewhere;
+    const std::string marker = Paths::User("launch.txt"), target = Paths::Join(elsewhere.Path(), "notes");
+    Files::Write(target, "save|0|5");  // followed, it would put the game in safe mode
+    Files::Remove(marker);
+    ASSERT_EQ(symlink(target.c_str(), marker.c_str()), 0);
+
+    game.Start();
+    EXPECT_FALSE(CrashWatch::SafeMode());
+    EXPECT_TRUE(game.Sent("startup_fail").empty());
+    EXPECT_EQ(Files::Read(target), "save|0|5");
+    EXPECT_EQ(Files::Read(marker), "world|0|0");
 }
 
 TEST(CrashWatch, ReportsEachExceptionOnceAndTenAtMost) {

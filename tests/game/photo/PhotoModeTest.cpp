@@ -210,11 +210,24 @@ TEST(PhotoFrame, CutsTheMiddleOfWideScreensOnly) {
     EXPECT_EQ(PhotoFrame::Cut(Image(108, 240)).width, 108);
 }
 
+/// A disk that fills up halfway through every write.
+struct FullDisk : FileOperations {
+    void Write(const std::string& path, std::string_view bytes) override {
+        FileOperations::Write(path, bytes.substr(0, bytes.size() / 2));
+        throw FileError(path + ": no space left on device");
+    }
+};
+
 TEST(PhotoSaver, NeverOverwritesAndReportsFailure) {
     TestGame game;
     Files::Write(Paths::User("Pictures"), "a file in the gallery's place");
     EXPECT_FALSE(PhotoSaver::Save("lost", "shot"));
     Files::Remove(Paths::User("Pictures"));
+
+    Files::SetOperations(std::make_shared<FullDisk>());
+    for (int photo = 0; photo < 3; ++photo) EXPECT_FALSE(PhotoSaver::Save("lost", "shot"));
+    Files::SetOperations(nullptr);
+    EXPECT_THAT(Files::List(Paths::User("Pictures/Dovrana")), testing::IsEmpty()) << "what fills a full disk";
 
     for (const char* bytes : {"first", "second", "third"}) EXPECT_TRUE(PhotoSaver::Save(bytes, "shot"));
     EXPECT_THAT(Files::List(Paths::User("Pictures/Dovrana")),

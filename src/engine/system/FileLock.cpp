@@ -1,0 +1,46 @@
+#include "engine/system/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, int error) {
+    throw FileError(path + ": " + std::generic_category().message(error));
+}
+
+int Open(const std::string& path) {
+    // A lock file is never a link, and not kept open by a program started from this one.
+    constexpr int Flags = O_CLOEXEC | O_NOFOLLOW;
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0666);
+    if (descriptor >= 0) return descriptor;
+    const int error = errno;
+    // Where nothing can be written, a lock that is already there still serves.
+    if (error == EACCES || error == EROFS) descriptor = open(path.c_str(), O_RDONLY | Flags);
+    if (descriptor < 0) Fail(path, error);
+    return descriptor;
+}
+
+}  // namespace
+
+FileLock::FileLock(const std::string& path) : descriptor(Open(path)) {
+    int result = 0;
+    while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (result == 0) return;
+    const int error = errno;
+    close(descriptor);
+    if (error == EWOULDBLOCK) throw FileInUse(path + ": held by another program");
+    Fail(path, error);
+}
+
+FileLock::~FileLock() {
+    close(descriptor);
+}
+
+}  // namespace Engine

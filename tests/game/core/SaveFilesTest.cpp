@@ -1,0 +1,87 @@
+// The save survives whatever is put in place of its files, and goes where the player links it.
+
+#include "engine/system/Files.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
+#include "game/core/Wallet.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace Railway::Game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveFiles : testing::Test {
+    TestGame game;
+
+    SaveFiles() { Log::SetPrintLevel(Log::Level::Error); }
+
+    std::string SparePath() const { return game.SavePath() + ".tmp"; }
+
+    /// Leaves both files with one more science than before, and returns how much there is.
+    std::int64_t PlayAndQuit() {
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        const std::int64_t science = game->Wallet().Science();
+        game.Quit();
+        return science;
+    }
+};
+
+TEST_F(SaveFiles, WhateverStandsInPlaceOfTheSaveTheSpareLoadsAtOnceAndTheNextSaveIsWhole) {
+    const std::pair<const char*, std::function<void(const std::string&)>> intruders[] = {
+        {"a pipe that nobody writes", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to endless zeros", [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }},
+        {"a file of 200 MB",
+         [](const std::string& path) {
+             Files::Write(path, "{");
+             fs::resize_file(path, 200 << 20);  // sparse: it costs the disk nothing
+         }},
+    };
+    for (const auto& [intruder, plant] : intruders) {
+        SCOPED_TRACE(intruder);
+        const std::int64_t science = PlayAndQuit();
+        Files::Remove(game.SavePath());
+        plant(game.SavePath());
+        game.Start();
+        ASSERT_FALSE(game->IsNewGame());
+        EXPECT_EQ(game->Wallet().Science(), science);
+
+        EXPECT_EQ(PlayAndQuit(), science + 1);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(game.SavePath())));
+        game.Start();
+        EXPECT_EQ(game->Wallet().Science(), science + 1);
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+}
+
+TEST_F(SaveFiles, DraftsThatOthersLeftStandInNobodysWay) {
+    // As an earlier version left them, or a folder where one was.
+    for (const std::string& file : {game.SavePath(), SparePath()}) Files::CreateFolder(file + ".new");
+    const std::int64_t science = PlayAndQuit();
+    EXPECT_EQ(Files::Read(game.SavePath()), Files::Read(SparePath()));
+    game.Start();
+    EXPECT_EQ(game->Wallet().Science(), science);
+}
+
+TEST_F(SaveFiles, ALinkedSaveIsWrittenWhereItLeads) {
+    const TemporaryFolder synced;
+    game.Kill();
+    const std::string kept = Paths::Join(synced.Path(), PlayerPrefsSaveBackend::FileName);
+    fs::rename(game.SavePath(), kept);
+    fs::create_symlink(kept, game.SavePath());
+    game.Start();
+
+    const std::int64_t science = PlayAndQuit();
+    EXPECT_EQ(fs::read_symlink(game.SavePath()), kept);
+    EXPECT_THAT(Files::List(synced.Path()), testing::ElementsAre(PlayerPrefsSaveBackend::FileName));
+    game.Start();
+    EXPECT_EQ(game->Wallet().Science(), science);
+}
+
+}  // namespace
+}  // namespace Railway::Game
