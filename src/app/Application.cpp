@@ -22,7 +22,7 @@ Application::Application(const Surroundings& surroundings, const std::function<v
         Random::Seed(surroundings.seed);
         Device::Facts = surroundings.device;
         Paths::SetUserFolder(surroundings.dataFolder);
-        LockFolder();
+        folderLock = surroundings.folderLock ? surroundings.folderLock : LockDataFolder(Paths::UserFolder());
         Paths::SetPicturesFolder(surroundings.picturesFolder);
         Preferences::Reset();
         InputFeed::Reset();
@@ -35,16 +35,16 @@ Application::Application(const Surroundings& surroundings, const std::function<v
     }
 }
 
-void Application::LockFolder() {
-    const std::string folder = Paths::UserFolder();
+std::shared_ptr<FileLock> Application::LockDataFolder(const std::string& folder) {
     try {
-        folderLock.emplace(Paths::Join(folder, LockFileName));
+        return std::make_shared<FileLock>(Paths::Join(folder, LockFileName));
     } catch (const FileInUse&) {
         throw FileError(
             Format("the game is already running on the data folder {0}; close it, or choose another folder", folder));
     } catch (const FileError& error) {
         // A folder that takes no lock, such as a read-only one where no save can be written either, still plays.
         Log::Warning(Format("The data folder is not locked against a second game: {0}", error.what()));
+        return nullptr;
     }
 }
 

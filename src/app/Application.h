@@ -6,6 +6,7 @@
 #include "engine/system/FileLock.h"
 #include "engine/system/Window.h"
 
+#include <memory>
 #include <optional>
 
 namespace Railway::App {
@@ -18,6 +19,9 @@ struct Surroundings {
     std::uint64_t seed = 0;               ///< of the shared random source
     std::string zone;                     ///< empty for the machine's
     std::function<std::int64_t()> clock;  ///< the device's time in Unix seconds; empty for the machine's
+    /// The data folder's lock, for a caller that took it before anything else, such as opening a window; empty to
+    /// have the game take it.
+    std::shared_ptr<Engine::FileLock> folderLock{};
 };
 
 /// One run of the game, from loading to quitting, for whoever supplies its frames: the window or the playtest driver.
@@ -27,6 +31,10 @@ class Application {
 public:
     /// The one file in the data folder that a game holds while it runs there.
     static constexpr const char* LockFileName = "game.lock";
+
+    /// Locks the data folder against a second game. Throws FileError when another game is running there; gives none
+    /// for a folder that takes no lock, such as a read-only one, where the game still plays.
+    static std::shared_ptr<Engine::FileLock> LockDataFolder(const std::string& folder);
 
     /// Loads the scene. Throws FileError for an unusable data folder, for one where another game is running and for a
     /// missing or malformed data file.
@@ -44,14 +52,13 @@ public:
     bool HasQuit() const { return quit; }
 
 private:
-    void LockFolder();
     void SetBackground(bool value);
     void SetFocus(bool value);
     void Quit();
     void End();
 
     /// Goes last, once everything is written: two games on one folder would overwrite each other's saves.
-    std::optional<Engine::FileLock> folderLock;
+    std::shared_ptr<Engine::FileLock> folderLock;
     std::optional<Engine::Scene> scene;
     double missedSeconds = 0;  ///< spent in the background since the last frame
     bool inBackground = false;

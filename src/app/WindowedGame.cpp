@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/sound/Audio.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Files.h"
 #include "engine/system/FrameTiming.h"
 #include "engine/system/Http.h"
 #include "engine/system/Paths.h"
@@ -12,6 +13,7 @@
 #include "game/Prelude.h"
 
 #include <random>
+#include <utility>
 
 namespace Railway::App {
 namespace {
@@ -20,13 +22,19 @@ constexpr float BackgroundPollRate = 20;  ///< times a second
 /// With vertical sync the display sets the pace, and the cap is only for drivers that ignore it.
 constexpr float VSyncHeadroom = 1.05f;
 
-Surroundings RealSurroundings(const LaunchOptions& options, const Window& window) {
+std::string DataFolder(const LaunchOptions& options) {
+    return options.dataFolder.empty() ? Paths::StandardUserFolder("dovrana") : options.dataFolder;
+}
+
+Surroundings RealSurroundings(const LaunchOptions& options, const Window& window,
+                              std::shared_ptr<FileLock> folderLock) {
     DeviceFacts machine = Device::Detect();
     machine.gpuName = window.GpuName();
-    return {.dataFolder = options.dataFolder.empty() ? Paths::StandardUserFolder("dovrana") : options.dataFolder,
+    return {.dataFolder = DataFolder(options),
             .picturesFolder = options.dataFolder.empty() ? Paths::StandardPicturesFolder() : "",
             .device = options.Describe(machine),
-            .seed = std::random_device()()};
+            .seed = std::random_device()(),
+            .folderLock = std::move(folderLock)};
 }
 
 float FrameCap() {
@@ -52,11 +60,14 @@ void ShowFrame(Application& application, Window& window, float realSeconds) {
 
 void PlayInWindow(const LaunchOptions& options, bool offline) {
     Device::TuneAllocator();
+    // Before the window, so that a second start on a folder in use stops without showing one.
+    Files::CreateFolder(DataFolder(options));
+    std::shared_ptr<FileLock> folderLock = Application::LockDataFolder(DataFolder(options));
     Window window({.title = "Dovrana", .width = options.width, .height = options.height});
     const Graphics graphics;
     if (!offline) Http::GoOnline();
 
-    Application application(RealSurroundings(options, window));
+    Application application(RealSurroundings(options, window, std::move(folderLock)));
     if (!Audio::OpenSpeakers()) Log::Info("No sound card: the game runs silent.");
 
     FramePacer pacer;
