@@ -4,14 +4,17 @@
 #include "engine/system/Screen.h"
 #include "game/core/GameBalance.h"
 #include "game/core/GameSettings.h"
+#include "game/core/Wallet.h"
 #include "game/economy/BaseService.h"
 #include "game/economy/FactoryService.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/economy/OrdersService.h"
 #include "game/graphics/GraphicsMaster.h"
+#include "game/trains/TrainSpawner.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
+#include "game/ui/screens/TripResult.h"
 #include "game/world/TimeOfDay.h"
 #include "playtest/Playtest.h"
 #include "support/MidGame.h"
@@ -216,12 +219,12 @@ TEST_F(MenuJourney, DropsAPinThatNamesNothing) {
     }
 }
 
-/// Finds no fault with any text of any window. Set DOVRANA_PICTURES to a folder to look at them.
-class WindowTour : public MenuJourney, public testing::WithParamInterface<Display> {
-protected:
-    WindowTour() : MenuJourney(GetParam()) {}
+/// Finds no fault with any text or control on the screen. Set DOVRANA_PICTURES to a folder to look at them.
+class Inspection {
+public:
+    Inspection(Playtest& play, std::string display) : play(play), display(std::move(display)) {}
 
-    void Inspect(std::string_view name) {
+    void Look(std::string_view name) {
         play.Wait(0.1);
         for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
             ADD_FAILURE() << name << ": " << fault.Describe();
@@ -229,17 +232,33 @@ protected:
             ADD_FAILURE() << name << ": " << fault.Describe();
         for (const std::string& text : play.Texts()) EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.")) << text;
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
-            play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), name));
+            play.Shot(Format("{0}/{1}_{2}.png", folder, display, name));
     }
 
-    void InspectPages(std::string_view name) {
-        UiScrollView& scroll = *OpenWindow().scroll;
+    /// The open window, a screenful at a time.
+    void LookThrough(std::string_view name) {
+        UiScrollView& scroll = *Ref(RailwayUI::Instance->Windows().Open())->scroll;
         const int turns = std::max(0, CeilToInt(scroll.content->Height() / scroll.Frame().Height()) - 1);
         for (int page = 0; page <= turns; ++page) {
             scroll.SetVerticalPosition(1 - static_cast<float>(page) / static_cast<float>(std::max(1, turns)));
-            Inspect(Format("{0}{1}", name, page));
+            Look(Format("{0}{1}", name, page));
         }
     }
+
+private:
+    Playtest& play;
+    const std::string display;
+};
+
+/// Every window of a game played for some days.
+class WindowTour : public MenuJourney, public testing::WithParamInterface<Display> {
+protected:
+    WindowTour() : MenuJourney(GetParam()) {}
+
+    void Inspect(std::string_view name) { inspection.Look(name); }
+    void InspectPages(std::string_view name) { inspection.LookThrough(name); }
+
+    Inspection inspection{play, GetParam().Name()};
 };
 
 TEST_P(WindowTour, FindsNoFault) {
@@ -279,11 +298,99 @@ TEST_P(WindowTour, FindsNoFault) {
     Inspect("Daily");
 }
 
+/// What a new player meets in the first hour, from the cab to the depot: the mission card over the line, the station
+/// window and the pause menu with its windows, the cards that greet the train in the depot and the wagons to buy.
+class FirstHourTour : public testing::TestWithParam<Display> {
+protected:
+    FirstHourTour()
+        : play({.launch = {.width = GetParam().width, .height = GetParam().height, .device = GetParam().device},
+                .language = GetParam().language}) {}
+
+    static RailwayUI& Screens() { return *RailwayUI::Instance; }
+    static GameState& State() { return RailwayGame::Instance->State(); }
+
+    void Tap(std::string_view object) {
+        play.TapObject(object);
+        play.Wait(0.6);
+    }
+    /// Closes the card with this button, and looks at it first.
+    void Answer(std::string_view card, std::string_view button) {
+        play.Until([&] { return CanvasQuery::FindTapByName(button).has_value(); }, 10, card);
+        play.Wait(1);
+        inspection.Look(card);
+        Tap(button);
+    }
+
+    Playtest play;
+    Inspection inspection{play, GetParam().Name()};
+};
+
+TEST_P(FirstHourTour, FindsNoFault) {
+    play.Until([] { return TrainSpawner::DeployedConsist() && RailwayUI::IsDrivingScreen(); }, 30, "the cab");
+    State().tutorial.done = true;
+    State().hintsSeen = {"drive",    "wear",   "speeding", "signal",   "signal_red", "turnout",
+                         "back",     "tasks",  "exchange", "shop",     "daily",      "factories",
+                         "currency", "wagons", "station",  "controls", "passengers"};
+    OfferPopup::Instance->menuChance = 0;
+    Screens().Trip().StartTrip();
+    play.Wait(3);
+    inspection.Look("Cab");
+    if (!Widgets::IsShown(Screens().Windows().view.stationWindow)) Tap("StationCollapsed");
+    inspection.Look("Station");
+
+    // The first mission pays at the platform, and brings level 2 with the windows that the pause menu opens.
+    RailwayGame::Instance->Wallet().Add(Currency::Coins, 700, "fare");
+    RailwayGame::Instance->Objectives().Onb(OnbKind::FirstRun, 8, "central_station");
+    play.Wait(0.7);
+    // On a narrow screen the banner may reach over the dashboard's captions below the window, but never over its rows.
+    const Rect rows = Screens().Windows().view.stationWindow->scroll->Frame().ScreenRect();
+    int effects = 0;
+    for (const CanvasQuery::VisibleText& shown : CanvasQuery::Texts()) {
+        if (shown.source->Owner().Path().find("/Effects/") == std::string::npos) continue;
+        ++effects;
+        EXPECT_FALSE(shown.rect.Overlaps(rows)) << shown.text;
+    }
+    EXPECT_GE(effects, 4) << "two banners and two amounts";
+    if (const char* folder = std::getenv("DOVRANA_PICTURES"))
+        play.Shot(Format("{0}/{1}_MissionDone.png", folder, GetParam().Name()));
+    play.Wait(3);
+    play.Press(Key::Escape);
+    play.Wait(0.6);
+    inspection.Look("Pause");
+    for (const char* button : {"Tasks", "Exchange", "Factories", "Settings"}) {
+        Tap(Format("PauseMenu/Window/{0}", button));
+        inspection.LookThrough(button);
+        Tap("TitleBar/Close");
+    }
+    Tap("PauseMenu/Window/ToDepot");
+    Answer("Trip", "TripPopup/Window/Buttons/Ok");
+    Answer("LevelUp", "LevelPopup/Window/Ok");
+    Answer("News", "LevelPopup/Window/Ok");
+    Answer("DailyReward", "DailyWindow/Panel/TitleBar/Close");
+    play.Wait(1);
+    inspection.Look("Depot");
+
+    Tap("LeftMenu/Shop");
+    inspection.LookThrough("Shop");
+    Tap("TitleBar/Close");
+    Tap("Depot/Main");
+    Tap("AddWagon");
+    inspection.LookThrough("Wagons");
+    Tap("buy_timber_car/Buttons/Main");
+    inspection.LookThrough("Bought");
+}
+
 constexpr auto Phone = App::DeviceKind::Phone;
+constexpr Display EveryDisplay[] = {
+    {"en", 1920, 1080},        {"ru", 1920, 1080}, {"en", 2400, 1080, Phone},
+    {"ru", 2400, 1080, Phone}, {"en", 1024, 768},  {"ru", 1024, 768},
+};
 INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowTour,
-                         testing::Values(Display{"en", 1280, 720}, Display{"ru", 1280, 720},
-                                         Display{"en", 2400, 1080, Phone}, Display{"ru", 2400, 1080, Phone},
-                                         Display{"en", 1024, 768}, Display{"ru", 1024, 768}),
+                         testing::Values(Display{"en", 1280, 720}, Display{"ru", 1280, 720}, EveryDisplay[0],
+                                         EveryDisplay[1], EveryDisplay[2], EveryDisplay[3], EveryDisplay[4],
+                                         EveryDisplay[5]),
+                         [](const auto& run) { return run.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(MenuWindows, FirstHourTour, testing::ValuesIn(EveryDisplay),
                          [](const auto& run) { return run.param.Name(); });
 
 }  // namespace

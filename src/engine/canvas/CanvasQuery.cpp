@@ -116,6 +116,14 @@ struct Pressable {
     std::pair<int, int> canvas;  ///< its order and layer
 };
 
+/// How much the object and those above it are scaled now. A button that pulses to be noticed, or a window that pops up,
+/// is pressed at the size that it rests at.
+float Swelling(const Object& object) {
+    float scale = 1;
+    for (const Object* at = &object; at; at = at->Parent()) scale *= at->LocalScale().x;
+    return scale;
+}
+
 std::vector<Pressable> PressableControls() {
     std::vector<Pressable> controls;
     for (const PlacedGraphic& placed : CanvasSystem::Get().Placed()) {
@@ -201,7 +209,7 @@ std::vector<ControlFault> ControlFaults() {
     std::vector<ControlFault> faults;
     for (auto control = controls.begin(); control != controls.end(); ++control) {
         const std::string path = control->object->Path();
-        const Vec2 size = control->full.Size() / control->scale;
+        const Vec2 size = control->full.Size() / (control->scale * Swelling(*control->object));
         // A scrollbar may be slim: what it scrolls moves under the finger as well.
         const bool slimByDesign = control->object->Get<UiScrollbar>() != nullptr;
         if (!slimByDesign && std::min(size.x, size.y) < SmallestTouchTarget - Tolerance)

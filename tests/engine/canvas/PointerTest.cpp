@@ -202,6 +202,12 @@ TEST_F(Pointer, TheQueryFindsControlsThatAFingerWouldMiss) {
     Object& small = Counted(canvas, At::Top({0, -200}, {200, 40}), "Small").Owner();
     EXPECT_EQ(kinds(), std::vector{Fault::Small});
     small.DestroyNow();
+    // One that pulses to be noticed is pressed at the size it rests at; one shrunk for good is too small.
+    UiRect& pulsing = Counted(canvas, At::Top({0, -200}, {200, 64}), "Pulsing").Frame().SetScale(0.92f);
+    EXPECT_EQ(kinds(), std::vector<Fault::Kind>{});
+    pulsing.SetSize({200, 40});
+    EXPECT_EQ(kinds(), std::vector{Fault::Small});
+    pulsing.Owner().DestroyNow();
     Counted(canvas, At::Center({100, 0}, {300, 100}), "Over");
     EXPECT_EQ(kinds(), std::vector{Fault::Overlapping});
 

@@ -11,6 +11,8 @@ namespace {
 constexpr float BodySlack = 6;
 constexpr float CompactTitleInset = 20;
 constexpr float Gap = 10;
+constexpr int LinesKept = 2;        ///< the most that a mission says in the menus, but for a long instruction
+constexpr float LineHeight = 1.2f;  ///< of the font size
 
 }  // namespace
 
@@ -23,10 +25,15 @@ void GuidanceLayout::AddNeighbour(const Object* object) {
     if (UiRect* rect = object ? object->Get<UiRect>() : nullptr) neighbours.push_back({rect, rect->Placed()});
 }
 
-void GuidanceLayout::Update(const Situation& now) const {
-    if (panel->Owner().IsActive()) FitPanelHeight(now);
-    for (const Neighbour& neighbour : neighbours)
-        if (neighbour.rect->Owner().IsActive()) MakeRoom(neighbour);
+void GuidanceLayout::Update(const Situation& now) {
+    if (now.due) FitPanelHeight(now);
+    const float wanted = RoomWanted(now);
+    for (Neighbour& neighbour : neighbours) {
+        const bool wasUp = std::exchange(neighbour.up, neighbour.rect->Owner().IsActive());
+        if (!neighbour.up) continue;
+        neighbour.room = wasUp ? std::max(neighbour.room, wanted) : wanted;
+        MakeRoom(neighbour);
+    }
 }
 
 void GuidanceLayout::FitPanelHeight(const Situation& now) const {
@@ -35,31 +42,37 @@ void GuidanceLayout::FitPanelHeight(const Situation& now) const {
         view.tutorialTitle->Frame().SetOffsetMax({right, authoredTitleMax.y});
     }
 
-    // The width comes first, since the height of the text depends on it.
-    const bool windowUp =
-        std::ranges::any_of(neighbours, [](const auto& other) { return other.rect->Owner().IsActive(); });
-    Placement at = now.onLine && !windowUp ? authored : view.inMenus.value_or(authored);
+    // The width comes first, since the height of the text depends on it. On the line the panel keeps its place under
+    // the pause menu and the windows too, so that the driving HUD round it stays whole behind them.
+    Placement at = now.onLine ? authored : view.inMenus.value_or(authored);
     at.position.y -= now.roomAbove;
     at.sizeDelta.y = panel->SizeDelta().y;
     panel->Place(at);
 
-    at.sizeDelta.y = now.compact ? CompactHeight : authored.sizeDelta.y;
-    if (!now.compact && view.tutorialText)
-        at.sizeDelta.y =
-            std::max(at.sizeDelta.y, view.tutorialText->PreferredHeight() + BodyTop + BodyBottom + BodySlack);
+    at.sizeDelta.y = now.compact ? CompactHeight : UnfoldedHeight();
     panel->Place(at);
 }
 
-float GuidanceLayout::RoomTaken() const {
-    if (!panel->Owner().IsActive()) return 0;
+float GuidanceLayout::UnfoldedHeight() const {
+    const float least = authored.sizeDelta.y;
+    return view.tutorialText ? std::max(least, view.tutorialText->PreferredHeight() + BodyTop + BodyBottom + BodySlack)
+                             : least;
+}
+
+float GuidanceLayout::RoomWanted(const Situation& now) const {
+    if (!now.due) return 0;
+    float height = UnfoldedHeight();
+    if (view.tutorialText)
+        height = std::max(height, LinesKept * LineHeight * static_cast<float>(view.tutorialText->FontSize()) + BodyTop +
+                                      BodyBottom + BodySlack);
     const float overhang = Widgets::IsShown(view.tutorialNext) ? -view.tutorialNext->Frame().OffsetMin().y : 0;
-    return -panel->OffsetMin().y + std::max(overhang, 0.f) + Gap;
+    return -panel->OffsetMax().y + height + std::max(overhang, 0.f) + Gap;
 }
 
 void GuidanceLayout::MakeRoom(const Neighbour& neighbour) const {
     Placement at = neighbour.authored;
     const float roomAbove = panel->Parent()->Height() * (1 - at.anchorMax.y) - at.OffsetMax().y;
-    const float overlap = std::max(RoomTaken() - roomAbove, 0.f);
+    const float overlap = std::max(neighbour.room - roomAbove, 0.f);
     const bool stretched = at.anchorMin.y != at.anchorMax.y;
     if (stretched) at.sizeDelta.y -= overlap;
     at.position.y -= stretched ? overlap * at.pivot.y : overlap;

@@ -13,6 +13,10 @@ struct GuidanceView;
 ///
 /// The panel is drawn over everything, so a window that it lay on would lose the very tab or button that it asks for.
 /// Instead, whatever reaches up to it makes room: a stretched rect gets shorter, and any other moves down.
+///
+/// A window opens where it will stay. It leaves room for the panel unfolded, for at least two lines of text, also while
+/// a help page hides the panel for a moment, and it gives none of that room back while it is up: so neither closing the
+/// page, nor the next mission, nor the panel folding on the line moves it.
 class GuidanceLayout {
 public:
     static constexpr float CompactHeight = 64;
@@ -22,6 +26,7 @@ public:
         bool compact = false;
         bool onLine = false;  ///< the driving HUD is up
         float roomAbove = 0;  ///< to leave free between the top bar and the panel
+        bool due = false;     ///< the panel is up, or would be but for a help page over it
     };
 
     /// The view must have its panel, and outlive the layout.
@@ -30,17 +35,20 @@ public:
     /// For a rect in a parent of the same size as the panel's. None is ignored.
     void AddNeighbour(const Object* object);
     /// Every frame, also while the panel is hidden.
-    void Update(const Situation& now) const;
+    void Update(const Situation& now);
 
 private:
     struct Neighbour {
         Ref<UiRect> rect;
         Placement authored;
+        float room = 0;  ///< kept while it is up
+        bool up = false;
     };
 
     void FitPanelHeight(const Situation& now) const;
-    /// How far down from the top of the screen the panel reaches, with a gap; 0 while it is hidden.
-    float RoomTaken() const;
+    float UnfoldedHeight() const;
+    /// How far down from the top of the screen the panel reaches unfolded, with a gap; 0 while it is not due.
+    float RoomWanted(const Situation& now) const;
     void MakeRoom(const Neighbour& neighbour) const;
 
     const GuidanceView& view;

@@ -113,7 +113,9 @@ void GuidancePanel::UpdateTutorial() {
     if (!view.tutorialPanel) return;
     if (!layout) Wire();
 
-    const Mode previous = std::exchange(mode, Decide());
+    const Mode previous = std::exchange(mode, Decide(GameHints::IsOpen()));
+    // A help page hides the mission only while it is read: the panel stays worded and sized, so windows keep its room.
+    const bool behindHint = mode == Mode::None && Decide(false) == Mode::Mission;
     if (mode != previous) {
         missionPanelTimer = 0;
         SetTextKey(LabelOf(view.tutorialSkip), mode == Mode::Mission ? "tut.hide" : "tut.skip");
@@ -123,23 +125,24 @@ void GuidancePanel::UpdateTutorial() {
     pulse.Point(Hint());
 
     if (mode == Mode::Lesson) ShowLesson(*RunningLesson());
-    if (mode == Mode::Mission) ShowMission();
+    if (mode == Mode::Mission || behindHint) ShowMission();
     const bool underStation = IsShown(ui.Windows().view.stationCollapsed) && RailwayUI::IsDrivingScreen();
-    layout->Update({compact, ui.Current() == Driving, underStation ? StationButtonRoom : 0});
+    const bool due = mode == Mode::Lesson || mode == Mode::Mission || behindHint;
+    layout->Update({compact, ui.Current() == Driving, underStation ? StationButtonRoom : 0, due});
 }
 
-GuidancePanel::Mode GuidancePanel::Decide() const {
+GuidancePanel::Mode GuidancePanel::Decide(bool hintShown) const {
     const bool betweenScreens = ui.Current() == Loading || ui.Current() == Transition;
     if (betweenScreens || MiniMap::IsFullOpen() || CleanView::Active()) return Mode::None;
     if (RunningLesson()) return Mode::Lesson;
-    if (!MissionPanelVisible()) return Mode::None;
+    if (!MissionPanelVisible(hintShown)) return Mode::None;
     const bool hidden = !missionPanelHiddenFor.empty() && missionPanelHiddenFor == MissionPanelKey();
     return hidden ? Mode::MissionHidden : Mode::Mission;
 }
 
-bool GuidancePanel::MissionPanelVisible() const {
+bool GuidancePanel::MissionPanelVisible(bool hintShown) const {
     return Root().Objectives().CurrentStep() && ObjectivesService::HintsOn() && !PhotoMode::Active() &&
-           !AnyPopupOpenExceptWindows() && !GameHints::IsOpen();
+           !AnyPopupOpenExceptWindows() && !hintShown;
 }
 
 /// It includes the level, so that a panel that was put away comes back with every step forward.

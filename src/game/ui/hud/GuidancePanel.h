@@ -49,8 +49,9 @@ private:
     void OnSkip();
     void OnOnboardingDone(const MissionDef& mission, const Reward& reward);
 
-    Mode Decide() const;
-    bool MissionPanelVisible() const;
+    /// Leaving out the help page, if one is up.
+    Mode Decide(bool hintShown) const;
+    bool MissionPanelVisible(bool hintShown) const;
     std::string MissionPanelKey() const;
     bool AnyPopupOpenExceptWindows() const;
     Whereabouts Locate() const;

@@ -9,6 +9,7 @@
 #include "game/ui/kit/Widgets.h"
 #include "game/ui/screens/LevelPopup.h"
 #include "game/ui/screens/MenuWindows.h"
+#include "game/ui/screens/PauseMenu.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/ui/screens/TopBar.h"
 #include "game/ui/screens/UiSounds.h"
@@ -46,11 +47,28 @@ void RewardEffects::DropPendingCoins() {
 void RewardEffects::UpdateFx(float dt) {
     if (Object* layer = fxLayer ? &fxLayer->Owner() : nullptr; layer && layer->Parent()->Children().back() != layer)
         layer->SetAsLastSibling();
+    PlaceLayer();
     if (pendingFxAt && Time::RealNow() >= *pendingFxAt && !KeepsGathering()) ShowPending();
 
     for (Flyer& flyer : flyers) Advance(flyer, dt);
     std::erase_if(flyers, [](const Flyer& flyer) { return !flyer.graphic; });
     UpdatePunches(dt);
+}
+
+/// The station window fills the middle of the screen while the train stands, and what a stop pays would hide its rows.
+/// Its footer stays empty, since it answers on the message line, so the banners take that line and the amounts the
+/// room under the window.
+void RewardEffects::PlaceLayer() const {
+    if (!fxLayer || !fxLayer->Parent()) return;
+    const Ref<UiWindow>& station = ui.Windows().view.stationWindow;
+    const Object* window = Widgets::IsShown(station) ? station->Owner().Find("Window") : nullptr;
+    float shift = 0;
+    if (window && !ui.Windows().Open() && !ui.Pause().IsOpen()) {
+        const float foot = fxLayer->Parent()->FromScreen(window->Get<UiRect>()->ScreenRect().Min()).y;
+        const float middle = fxLayer->Parent()->LocalRect().Center().y;
+        shift = std::min(foot - middle - BannerHeight, 0.f);
+    }
+    if (fxLayer->Position().y != shift) fxLayer->SetPosition({fxLayer->Position().x, shift});
 }
 
 /// A transfer pays at every step. Its amounts must neither land on each other nor hide the window that reports it.
@@ -106,6 +124,7 @@ void RewardEffects::UpdatePunches(float dt) {
 
 void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::optional<Vec2> start) {
     if (amount <= 0 || !fxLayer) return;
+    PlaceLayer();
     const Vec2 from = start.value_or(fxLayer->ToScreen({0, -60 - 70 * static_cast<int>(currency)}));
     const UiText* counter = ui.Top().CounterFor(currency);
     const Ref<UiRect> target = counter ? &counter->Frame() : nullptr;
@@ -137,6 +156,7 @@ void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::opt
 
 void RewardEffects::SpawnBanner(std::string_view text) {
     if (!fxLayer) return;
+    PlaceLayer();
     UiText& banner = MakeFloatingText(text);
     banner.SetFontSize(RoundToInt(1.3 * banner.FontSize())).SetColor(BannerGold);
     // One reward often brings two banners, so each takes the line under those that are still up.

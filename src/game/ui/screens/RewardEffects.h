@@ -42,6 +42,8 @@ private:
         float t = 0;
     };
 
+    /// Amid the screen, unless the station window stands there alone: then at its foot.
+    void PlaceLayer() const;
     bool KeepsGathering() const;
     void ShowPending();
     /// Destroys its object when it lands.

@@ -2,6 +2,7 @@
 #include "game/core/Progression.h"
 #include "game/economy/Fleet.h"
 #include "game/economy/ObjectivesService.h"
+#include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/GuidancePanel.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/PauseMenu.h"
@@ -72,18 +73,32 @@ TEST_F(Guidance, AMissionThatIsPutAwayComesBackOnRequestAndKeepsPointingTheWay) 
     EXPECT_TRUE(View().tutorialPanel->IsActive()) << "a new level";
 }
 
-TEST_F(Guidance, AWindowMakesRoomForThePanelAndTakesItBackAfterwards) {
+TEST_F(Guidance, AWindowMakesRoomForThePanelWhereItOpensAndStaysThere) {
     StartMission(OnbKind::ScheduleRun);
+    std::erase(cab->game->State().hintsSeen, "tasks");
     const Ref<UiWindow> tasks = cab->ui->Windows().view.tasksWindow;
     const UiRect& frame = *tasks->Owner().Find("Window")->Get<UiRect>();
     const Placement authored = frame.Placed();
     cab->ui->OpenWindow(tasks);
     cab->Run(1);
+    ASSERT_TRUE(GameHints::IsOpen()) << "its help page comes first";
+    const Placement opened = frame.Placed();
+    EXPECT_NE(opened, authored);
+
+    Tap("Guide/OK");
+    cab->Run(1);
     EXPECT_TRUE(ShowsText("tap Accept on the run"));
     EXPECT_FALSE(frame.ScreenRect().Overlaps(View().tutorialPanel->Get<UiRect>()->ScreenRect()));
-    EXPECT_EQ(frame.OffsetMin(), authored.OffsetMin());
-
+    EXPECT_EQ(frame.Placed(), opened);
+    // The next mission may say more or less, or nothing at all.
     Tap("SkipButton");
+    cab->Run(0.5f);
+    EXPECT_EQ(frame.Placed(), opened);
+
+    cab->ui->CloseWindow(tasks);
+    cab->Run(1);
+    cab->ui->OpenWindow(tasks);
+    cab->Run(1);
     EXPECT_EQ(frame.Placed(), authored);
 }
 
