@@ -17,6 +17,7 @@
 #include "game/ui/screens/TripResult.h"
 #include "game/world/TimeOfDay.h"
 #include "playtest/Playtest.h"
+#include "support/CanvasChecks.h"
 #include "support/MidGame.h"
 
 #include <gtest/gtest.h>
@@ -226,11 +227,7 @@ public:
 
     void Look(std::string_view name) {
         play.Wait(0.1);
-        for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
-            ADD_FAILURE() << name << ": " << fault.Describe();
-        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
-            ADD_FAILURE() << name << ": " << fault.Describe();
-        for (const std::string& text : play.Texts()) EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.")) << text;
+        ExpectASoundScreen(name);
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
             play.Shot(Format("{0}/{1}_{2}.png", folder, display, name));
     }

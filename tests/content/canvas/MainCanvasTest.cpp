@@ -19,6 +19,7 @@
 #include "game/ui/screens/RailwayUIParts.h"
 #include "playtest/Playtest.h"
 #include "support/BoundReferences.h"
+#include "support/CanvasChecks.h"
 
 namespace Railway::Game {
 namespace {
@@ -91,15 +92,7 @@ protected:
 
     void Inspect(std::string_view name) {
         play.Wait(0.4);
-        for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
-            ADD_FAILURE() << name << ": " << fault.Describe();
-        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults()) {
-            // The bar under the corner map is slimmer than a fingertip, but the map above it opens the same.
-            if (fault.kind == CanvasQuery::ControlFault::Small && fault.path.ends_with("MiniMap/Open")) continue;
-            ADD_FAILURE() << name << ": " << fault.Describe();
-        }
-        for (const std::string& text : play.Texts())
-            EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.") || text.starts_with("hint.")) << text;
+        ExpectASoundScreen(name);
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
             play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), name));
     }
