@@ -9,6 +9,7 @@
 #include "engine/system/Preferences.h"
 #include "game/Prelude.h"
 #include "game/core/GameSettings.h"
+#include "game/core/RailwayGame.h"
 
 #include <utility>
 
@@ -51,6 +52,10 @@ void Application::End() {
 
 void Application::Advance(float realSeconds, const std::function<void()>& draw) {
     if (quit) return;
+    if (quitting && (closingSeconds -= realSeconds) <= 0) {
+        quit = true;
+        return;
+    }
     missedSeconds += realSeconds;
     if (inBackground) return;
     InputFeed::BeginFrame();
@@ -59,6 +64,10 @@ void Application::Advance(float realSeconds, const std::function<void()>& draw) 
 
 void Application::Notify(WindowNotice notice) {
     if (quit) return;
+    if (quitting) {
+        quit = notice == WindowNotice::Quit || notice == WindowNotice::Background;
+        return;
+    }
     switch (notice) {
     case WindowNotice::Quit: return Quit();
     case WindowNotice::Background: return SetBackground(true);
@@ -83,9 +92,11 @@ void Application::SetFocus(bool value) {
 }
 
 void Application::Quit() {
-    quit = true;
+    quitting = true;
     scene->NotifyQuit();
     Preferences::Save();
+    closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
+    quit = closingSeconds <= 0;
 }
 
 }  // namespace Railway::App
