@@ -96,7 +96,8 @@ void Application::Quit() {
     scene->NotifyQuit();
     Preferences::Save();
     closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
-    quit = closingSeconds <= 0;
+    quitUnsaved = closingSeconds > 0;
+    quit = !quitUnsaved;
 }
 
 }  // namespace Railway::App

@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/sound/Audio.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Files.h"
 #include "engine/system/FrameTiming.h"
 #include "engine/system/Http.h"
 #include "engine/system/Paths.h"
@@ -65,6 +66,8 @@ void PlayInWindow(const LaunchOptions& options, bool offline) {
         for (const WindowNotice notice : window.Poll()) application.Notify(notice);
         ShowFrame(application, window, realSeconds);
     }
+    // Whoever started the game from a terminal or a script hears of it too.
+    if (application.QuitUnsaved()) throw FileError("the last play could not be saved in " + Paths::UserFolder());
 }
 
 }  // namespace Railway::App
