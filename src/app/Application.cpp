@@ -10,6 +10,7 @@
 #include "engine/system/Preferences.h"
 #include "game/Prelude.h"
 #include "game/core/GameSettings.h"
+#include "game/core/RailwayGame.h"
 
 #include <utility>
 
@@ -66,6 +67,10 @@ void Application::End() {
 
 void Application::Advance(float realSeconds, const std::function<void()>& draw) {
     if (quit) return;
+    if (quitting && (closingSeconds -= realSeconds) <= 0) {
+        quit = true;
+        return;
+    }
     missedSeconds += realSeconds;
     if (inBackground) return;
     InputFeed::BeginFrame();
@@ -74,6 +79,10 @@ void Application::Advance(float realSeconds, const std::function<void()>& draw) 
 
 void Application::Notify(WindowNotice notice) {
     if (quit) return;
+    if (quitting) {
+        quit = notice == WindowNotice::Quit || notice == WindowNotice::Background;
+        return;
+    }
     switch (notice) {
     case WindowNotice::Quit: return Quit();
     case WindowNotice::Background: return SetBackground(true);
@@ -98,9 +107,12 @@ void Application::SetFocus(bool value) {
 }
 
 void Application::Quit() {
-    quit = true;
+    quitting = true;
     scene->NotifyQuit();
     Preferences::Save();
+    closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
+    quitUnsaved = closingSeconds > 0;
+    quit = !quitUnsaved;
 }
 
 }  // namespace Railway::App

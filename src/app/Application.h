@@ -49,7 +49,11 @@ public:
     void Notify(Engine::WindowNotice notice);
 
     bool IsInBackground() const { return inBackground; }
+    /// A quit can leave the screen up for a few seconds, so that the player reads why it could not save; a second
+    /// quit ends it at once.
     bool HasQuit() const { return quit; }
+    /// The player was told at the quit that their last play could not be saved.
+    bool QuitUnsaved() const { return quitUnsaved; }
 
 private:
     void SetBackground(bool value);
@@ -63,6 +67,9 @@ private:
     double missedSeconds = 0;  ///< spent in the background since the last frame
     bool inBackground = false;
     bool focused = true;
+    bool quitting = false;
+    float closingSeconds = 0;  ///< left before a quit that has something to say ends the game
+    bool quitUnsaved = false;
     bool quit = false;
 };
 

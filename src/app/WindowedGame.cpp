@@ -76,6 +76,8 @@ void PlayInWindow(const LaunchOptions& options, bool offline) {
         for (const WindowNotice notice : window.Poll()) application.Notify(notice);
         ShowFrame(application, window, realSeconds);
     }
+    // Whoever started the game from a terminal or a script hears of it too.
+    if (application.QuitUnsaved()) throw FileError("the last play could not be saved in " + Paths::UserFolder());
 }
 
 }  // namespace Railway::App

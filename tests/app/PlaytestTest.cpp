@@ -8,6 +8,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Http.h"
 #include "engine/system/Preferences.h"
+#include "game/core/RailwayGame.h"
 #include "playtest/Script.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +129,27 @@ TEST(Playtest, SurroundingsAreInjectedAndOnlyTheDataFolderOutlivesAGame) {
         EXPECT_EQ(Http::ParseDate(Http::Head("https://example.org", 1)->Response().Header("Date")), 1'700'000'002);
         game.Quit();
     }
+}
+
+/// The save's folder takes nothing more, while everything else may be written.
+struct SaveFolderFull : FileOperations {
+    void Write(const std::string& path, std::string_view bytes) override {
+        if (path.find("railway_save") != path.npos) throw FileError(path + ": No space left on device");
+        FileOperations::Write(path, bytes);
+    }
+};
+
+TEST(Playtest, AQuitThatCannotSaveSaysSoOnScreenAndThenEnds) {
+    Playtest game;
+    game.Until(Game::RailwayGame::IsReady, 30, "the game to be ready");
+    Files::SetOperations(std::make_shared<SaveFolderFull>());
+    game.Quit();
+    Files::SetOperations(nullptr);
+    game.Step();
+    EXPECT_TRUE(game.Shows("Your last play could not be saved"));
+    game.Wait(5);
+    EXPECT_FALSE(game.HasQuit()) << "the player reads it first";
+    game.Until([&] { return game.HasQuit(); }, 2, "the game to end");
 }
 
 }  // namespace

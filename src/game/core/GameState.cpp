@@ -2,6 +2,9 @@
 
 #include "engine/base/Json.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Railway::Game {
 namespace {
 
@@ -13,8 +16,12 @@ struct NumberLimiter {
     static constexpr std::int64_t Wide = 1'000'000'000'000'000;
 
     template <class T> void operator()(std::string_view name, T& field) {
-        if constexpr (std::same_as<T, WalletState> || std::same_as<T, std::string> || std::same_as<T, bool>) {
-            // The wallet saturates by itself.
+        if constexpr (std::same_as<T, WalletState>) {
+            // The wallet saturates by itself, and no balance ever goes below 0.
+            for (std::int64_t* balance : {&field.coins, &field.gems, &field.science})
+                *balance = std::max<std::int64_t>(*balance, 0);
+        } else if constexpr (std::same_as<T, std::string> || std::same_as<T, bool>) {
+            // Texts and flags have no limits.
         } else if constexpr (std::same_as<T, std::int64_t>) {
             field = name.ends_with("Unix") ? Engine::Clamp(field, 0, LastSecond) : Engine::Clamp(field, -Wide, Wide);
         } else if constexpr (std::is_arithmetic_v<T>) {
@@ -32,6 +39,14 @@ struct NumberLimiter {
     }
 };
 
+/// The node is an object that has been read.
+bool HoldsGame(const Engine::JsonNode& root) {
+    return std::ranges::all_of(std::array{"wallet", "profile"}, [&](const char* key) {
+        const std::optional<Engine::JsonNode> member = root.Member(key);
+        return member && !member->IsNull();
+    });
+}
+
 }  // namespace
 
 std::string GameState::ToJson() const {
@@ -39,9 +54,36 @@ std::string GameState::ToJson() const {
 }
 
 std::shared_ptr<GameState> GameState::FromJson(std::string_view text) {
-    auto state = std::make_shared<GameState>(Engine::Json::Read<GameState>(text));
+    bool holdsGame = false;
+    return FromJson(text, holdsGame);
+}
+
+std::shared_ptr<GameState> GameState::FromJson(std::string_view text, bool& holdsGame) {
+    const Engine::JsonDocument document(text);
+    const Engine::JsonNode root = document.Root();
+    if (root.IsNull()) root.Fail("expected a value");
+    auto state = std::make_shared<GameState>();
+    Engine::Json::ReadInto(root, *state, Engine::Json::Mode::Lenient);
     NumberLimiter()("", *state);
+    holdsGame = HoldsGame(root);
     return state;
+}
+
+std::optional<std::pair<std::int64_t, double>> GameState::SavedAt(std::string_view text) {
+    try {
+        const Engine::JsonDocument document(text);
+        const Engine::JsonNode root = document.Root();
+        root.ExpectObject();
+        if (!HoldsGame(root)) return std::nullopt;
+        std::pair<std::int64_t, double> savedAt{0, 0};
+        if (const auto member = root.Member("lastSaveUnix"))
+            Engine::Json::ReadInto(*member, savedAt.first, Engine::Json::Mode::Lenient);
+        if (const auto member = root.Member("playSeconds"))
+            Engine::Json::ReadInto(*member, savedAt.second, Engine::Json::Mode::Lenient);
+        return savedAt;
+    } catch (const Engine::JsonError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace Railway::Game

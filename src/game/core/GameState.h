@@ -5,6 +5,9 @@
 #include "game/core/SettingsState.h"
 #include "game/core/TripCheckpoint.h"
 
+#include <optional>
+#include <utility>
+
 namespace Railway::Game {
 
 /// The train that the player has put together.
@@ -86,6 +89,12 @@ struct GameState {
 
     /// Missing keys keep their defaults and unknown ones are dropped. Throws JsonError for anything unreadable.
     static std::shared_ptr<GameState> FromJson(std::string_view text);
+    /// The same, and tells whether the text holds a game at all: every save has a wallet and a profile, while a text
+    /// without them reads as a game with nothing in it.
+    static std::shared_ptr<GameState> FromJson(std::string_view text, bool& holdsGame);
+    /// When a text that holds a game was saved: its `lastSaveUnix`, then its play time for two saves of one second.
+    /// None for a text that does not read or holds no game.
+    static std::optional<std::pair<std::int64_t, double>> SavedAt(std::string_view text);
 };
 
 }  // namespace Railway::Game

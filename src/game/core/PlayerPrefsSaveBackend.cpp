@@ -1,12 +1,15 @@
 #include "game/core/PlayerPrefsSaveBackend.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/base/Workers.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
 #include "engine/system/Preferences.h"
 #include "game/Prelude.h"
+#include "game/core/GameState.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -20,28 +23,48 @@ constexpr std::string_view LegacySignedCopyKey = "railway_save_signed_copy";
 
 constexpr double DeleteWaitSeconds = 2;
 
-template <class Action> void WarnOnFailure(std::string_view warning, Action action) {
+constexpr int MostKeptOfAKind = 10;  ///< texts of one kind beside the save; more replace the last
+
+/// False when the action failed, which is logged.
+template <class Action> bool WarnOnFailure(std::string_view warning, Action action) {
     try {
         action();
+        return true;
     } catch (const std::exception& error) {
         Log::Warning(std::string(warning) + error.what());
+        return false;
     }
 }
 
-/// Some five hundred times a save late in the game. What is larger is no save, and is never read whole.
-constexpr std::size_t MostSaveBytes = 32 << 20;
-
-/// Empty when the file is missing, cannot be read, is no regular file or is larger than any save.
+/// Every read of the save, its spare and the kept texts comes through here. Empty when the file is missing, cannot
+/// be read or is no regular file. A file larger than any save is no save and is never read whole: its start is kept
+/// aside as a damaged text, and it reads as empty.
 std::string ReadSave(std::string_view name, std::string_view warning) {
-    std::string text;
-    WarnOnFailure(warning, [&] {
-        const std::string path = Paths::User(name);
-        FileStart file = Files::ReadBounded(path, MostSaveBytes).value_or(FileStart{});
-        if (file.cut)
-            throw FileError(path + ": larger than " + std::to_string(MostSaveBytes >> 20) + " MiB, so no save");
-        text = std::move(file.bytes);
-    });
-    return text;
+    std::optional<FileStart> file;
+    WarnOnFailure(warning, [&] { file = Files::ReadBounded(Paths::User(name), PlayerPrefsSaveBackend::ReadLimit); });
+    if (!file) return {};
+    if (!file->cut) return std::move(file->bytes);
+    Log::Warning(
+        Format("{0}{1} is larger than {2} MiB, so no save", warning, name, PlayerPrefsSaveBackend::ReadLimit >> 20));
+    PlayerPrefsSaveBackend::KeepAside(file->bytes, "damaged");
+    return {};
+}
+
+/// The first copy is chosen unless the second holds a game that was saved later. A first copy that holds no game, or
+/// does not read, is still chosen, so that the save system keeps it aside before anything replaces it.
+bool SecondIsNewer(std::string_view first, std::string_view second) {
+    const auto firstSaved = GameState::SavedAt(first);
+    const auto secondSaved = firstSaved ? GameState::SavedAt(second) : std::nullopt;
+    return secondSaved && *secondSaved > *firstSaved;
+}
+
+/// A backup from before the kept texts had files of their own becomes one, so that nothing it held is lost.
+void MoveOldBackup() {
+    if (!Preferences::Has(PlayerPrefsSaveBackend::CorruptBackupKey)) return;
+    const std::string old = Preferences::GetString(PlayerPrefsSaveBackend::CorruptBackupKey);
+    if (!old.empty() && PlayerPrefsSaveBackend::KeepAside(old, "damaged").empty()) return;
+    Preferences::Delete(PlayerPrefsSaveBackend::CorruptBackupKey);
+    Preferences::Save();
 }
 
 /// Writes saves one at a time on the pool. A text that is superseded before its turn is never written.
@@ -53,9 +76,14 @@ public:
         if (!std::exchange(busy, true)) Workers::Run([this] { Drain(); });
     }
 
-    void WaitUntilIdle(double maxSeconds) {
+    bool WaitUntilIdle(double maxSeconds) {
         std::unique_lock guard(lock);
-        idle.wait_for(guard, std::chrono::duration<double>(maxSeconds), [this] { return !busy; });
+        return idle.wait_for(guard, std::chrono::duration<double>(maxSeconds), [this] { return !busy; });
+    }
+
+    std::optional<bool> TakeOutcome() {
+        const std::scoped_lock guard(lock);
+        return std::exchange(outcome, std::nullopt);
     }
 
 private:
@@ -65,16 +93,22 @@ private:
     };
 
     void Drain() {
-        while (const std::optional<Job> job = TakePending()) {
-            WarnOnFailure("[Railway] Запись файла сохранения: ", [&] {
-                Files::Replace(Paths::Join(job->folder, PlayerPrefsSaveBackend::SpareFileName), job->json);
-                Files::Replace(Paths::Join(job->folder, PlayerPrefsSaveBackend::FileName), job->json);
-            });
+        std::optional<bool> written;
+        while (const std::optional<Job> job = TakePending(written)) {
+            // Each copy on its own: one that cannot be written must not keep the text from the other.
+            written = false;
+            for (const char* name : {PlayerPrefsSaveBackend::SpareFileName, PlayerPrefsSaveBackend::FileName}) {
+                const std::string path = Paths::Join(job->folder, name);
+                if (WarnOnFailure("[Railway] Запись файла сохранения: ", [&] { Files::Replace(path, job->json); }))
+                    written = true;
+            }
         }
     }
 
-    std::optional<Job> TakePending() {
+    /// Leaves the outcome of the last text, if there was one, for the main thread.
+    std::optional<Job> TakePending(std::optional<bool> lastWritten) {
         const std::scoped_lock guard(lock);
+        if (lastWritten) outcome = lastWritten;
         busy = pending.has_value();
         if (!busy) idle.notify_all();
         return std::exchange(pending, std::nullopt);
@@ -84,6 +118,7 @@ private:
     std::condition_variable idle;
     std::optional<Job> pending;
     bool busy = false;
+    std::optional<bool> outcome;
 };
 
 BackgroundWriter writer;
@@ -92,18 +127,25 @@ BackgroundWriter writer;
 
 void PlayerPrefsSaveBackend::Load(OnText onLoaded) {
     constexpr std::string_view Warning = "[Railway] Чтение файла сохранения: ";
+    MoveOldBackup();
     std::string text = ReadSave(FileName, Warning);
+    std::string spare = ReadSave(SpareFileName, Warning);
     if (!LooksComplete(text)) {
         // The next write replaces it, and with no spare it is all that is left of the player's game.
         if (!text.empty()) Backup(text);
-        text = ReadSave(SpareFileName, Warning);
+        text = std::move(spare);
+    } else if (LooksComplete(spare) && SecondIsNewer(text, spare)) {
+        // The game was stopped between writing the spare and the main file.
+        text = std::move(spare);
     }
     if (!LooksComplete(text)) text = Preferences::GetString(LegacySaveKey);
     onLoaded(text);
 }
 
 std::vector<std::string> PlayerPrefsSaveBackend::RecoveryCopies() {
-    return {ReadSave(SpareFileName, "[Railway] Чтение резервной копии: "), Preferences::GetString(LegacySaveKey)};
+    // Either file may be the one that was loaded; the save system passes over that text.
+    constexpr std::string_view Warning = "[Railway] Чтение резервной копии: ";
+    return {ReadSave(SpareFileName, Warning), ReadSave(FileName, Warning), Preferences::GetString(LegacySaveKey)};
 }
 
 void PlayerPrefsSaveBackend::Save(std::string json) {
@@ -119,13 +161,35 @@ void PlayerPrefsSaveBackend::Delete() {
     Preferences::Save();
 }
 
-void PlayerPrefsSaveBackend::Flush(double maxSeconds) {
-    writer.WaitUntilIdle(maxSeconds);
+bool PlayerPrefsSaveBackend::Flush(double maxSeconds) {
+    return writer.WaitUntilIdle(maxSeconds);
+}
+
+std::optional<bool> PlayerPrefsSaveBackend::TakeWriteOutcome() {
+    return writer.TakeOutcome();
+}
+
+std::string PlayerPrefsSaveBackend::KeepAside(std::string_view text, std::string_view kind) {
+    text = text.substr(0, std::min(text.size(), ReadLimit));
+    std::string path;
+    const bool kept = WarnOnFailure("[Railway] Не удалось отложить текст сохранения: ", [&] {
+        for (int number = 1;; ++number) {
+            const std::string name =
+                Format("railway_save.{0}{1}.json", kind, number == 1 ? "" : Format("-{0}", number));
+            path = Paths::User(name);
+            if (!Files::Exists(path)) break;
+            if (ReadSave(name, "[Railway] Чтение отложенного текста: ") == text) return;
+            if (number == MostKeptOfAKind) break;  // the last name holds the newest
+        }
+        Files::Replace(path, text);
+    });
+    if (!kept) return {};
+    Log::Warning("[Railway] Текст сохранения отложен в " + path);
+    return path;
 }
 
 void PlayerPrefsSaveBackend::Backup(std::string_view raw) {
-    Preferences::SetString(CorruptBackupKey, raw);
-    Preferences::Save();
+    KeepAside(raw, "damaged");
 }
 
 bool PlayerPrefsSaveBackend::LooksComplete(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "game/core/ISaveBackend.h"
 #include "game/localisation/Loc.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Railway::Game {
@@ -10,13 +11,18 @@ namespace Railway::Game {
 /// The local store: a file in the data folder, written in the background so that saving never stalls a frame.
 ///
 /// Every save goes to a spare copy first and then to the main file, and each of the two is replaced in one step, so
-/// whenever the device dies or the disk fills up, both hold a whole save. All instances share the files and the one
-/// writer. Nothing here throws: trouble is logged, and the next save tries again.
+/// whenever the device dies or the disk fills up, both hold a whole save. The two are written independently, so one
+/// that cannot be written does not keep the text from the other, and the loader takes the newer of the two. All
+/// instances share the files and the one writer. Nothing here throws: trouble is logged and reported to the main
+/// thread through `TakeWriteOutcome`, and the next save tries again.
 class PlayerPrefsSaveBackend final : public ISaveBackend {
 public:
     static constexpr const char* FileName = "railway_save.json";
     static constexpr const char* SpareFileName = "railway_save.json.tmp";
+    /// Where earlier versions kept the damaged-save backup; it is moved to a file of its own at the next load.
     static constexpr const char* CorruptBackupKey = "railway_save_corrupt_backup";
+    /// Far above any real save. A file that is larger is damaged, and a kept text is cut to it.
+    static constexpr std::size_t ReadLimit = std::size_t{32} << 20;
 
     std::string Name() const override { return Loc::Pick("Файл (фоновая запись)", "File (written in the background)"); }
     std::string Status() const override { return "локальное хранилище"; }
@@ -27,10 +33,20 @@ public:
     void Save(std::string json) override;
     void Delete() override;
 
-    /// Blocks until everything is written or the time is up.
-    static void Flush(double maxSeconds);
+    /// Blocks until everything is written or the time is up; false when the writer was still busy.
+    static bool Flush(double maxSeconds);
 
-    /// Keeps the text of a save that failed to load, for whoever wants to rescue it.
+    /// Whether the newest text that the writer finished with is on the disk, in at least one of the two copies; none
+    /// when it has finished none since the last call. For the main thread: the writer only leaves the answer here.
+    static std::optional<bool> TakeWriteOutcome();
+
+    /// Keeps a text that the game does not go on from beside the save, as "railway_save.KIND.json", or with "-2" up to
+    /// "-10" after KIND where that name holds another text (the last takes the newest), so that the player can find
+    /// it. A text kept before is not kept again, and only its first `ReadLimit` bytes are kept. Returns the path, or
+    /// the empty text when it could not be written; either is logged.
+    static std::string KeepAside(std::string_view text, std::string_view kind);
+
+    /// Keeps the text of a save that failed to load, as the kind "damaged", for whoever wants to rescue it.
     static void Backup(std::string_view raw);
 
     /// Tells most cut-off texts from whole ones without parsing them.

@@ -1,5 +1,6 @@
 #include "game/core/RailwayGame.h"
 
+#include "engine/system/Paths.h"
 #include "game/core/GameCatalog.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameServices.h"
@@ -7,8 +8,13 @@
 #include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/TimeSync.h"
+#include "game/localisation/Loc.h"
 #include "game/platform/AdRewards.h"
+#include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSpawner.h"
+#include "game/ui/kit/UiWindow.h"
+#include "game/ui/screens/MenuWindows.h"
+#include "game/ui/screens/RailwayUI.h"
 
 #include <stdexcept>
 
@@ -17,6 +23,7 @@ namespace {
 
 constexpr float BackgroundSaveAge = 15;  ///< seconds; an older save is renewed on the way to the background
 constexpr double QuitWaitSeconds = 2;    ///< for the last save to reach the disk
+constexpr float QuitNoticeTime = 6;      ///< long enough to read that the last play was not saved
 
 const StartupHook resetHook(StartupHook::Reset, &RailwayGame::ResetStatics);
 
@@ -49,7 +56,9 @@ void RailwayGame::WhenReady(std::function<void()> action) {
 }
 
 void RailwayGame::OnUpdate() {
+    if (quitting) return;
     if (!ready) return UpdateLoading();
+    WatchWrites();
 
     services->Tick(Time::RealDelta());
     autoSaveTimer += Time::RealDelta();
@@ -67,7 +76,27 @@ void RailwayGame::OnPause(bool inBackground) {
 
 void RailwayGame::OnQuit() {
     SaveNow();
-    PlayerPrefsSaveBackend::Flush(QuitWaitSeconds);
+    const bool finished = PlayerPrefsSaveBackend::Flush(QuitWaitSeconds);
+    WatchWrites();
+    quitting = true;
+    if (!ready || (finished && !saveFailing)) return;
+    TellPlayer(Loc::T("ui.save.quit_failed", Paths::UserFolder()));
+    quitNoticeSeconds = QuitNoticeTime;
+}
+
+/// The player hears of the first write that fails and of the first that works after it, not of every retry.
+void RailwayGame::WatchWrites() {
+    const std::optional<bool> written = PlayerPrefsSaveBackend::TakeWriteOutcome();
+    if (!written || *written != saveFailing) return;
+    saveFailing = !*written;
+    TellPlayer(saveFailing ? Loc::T("ui.save.failed", Paths::UserFolder()) : Loc::T("ui.save.works_again"));
+}
+
+/// On the driving message line, which every screen shows, and in the footer of a window that covers it.
+void RailwayGame::TellPlayer(const std::string& message) {
+    TrainInteraction::Post(message);
+    if (!RailwayUI::Instance) return;
+    if (UiWindow* window = RailwayUI::Instance->Windows().Open()) window->Say(message);
 }
 
 void RailwayGame::OnDestroy() {

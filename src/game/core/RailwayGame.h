@@ -111,6 +111,11 @@ public:
     /// Deletes the save and starts over in place.
     void ResetProgress();
 
+    /// Whether the last write of the save failed, which the player has been told.
+    bool SaveFailing() const { return saveFailing; }
+    /// How long the screen should stay after a quit, so that the player can read why their last play was not saved.
+    float QuitNoticeSeconds() const { return quitNoticeSeconds; }
+
     static void ResetStatics();
 
 private:
@@ -136,6 +141,8 @@ private:
     void OnTimeSynced(std::int64_t unixTime);
     Ref<LocomotiveController> RestoreTrip();
     void CaptureTrip(GameState& state);
+    void WatchWrites();
+    static void TellPlayer(const std::string& message);
 
     std::int64_t MaxOfflineSeconds() const;
     GameServices& Services() const;
@@ -156,6 +163,9 @@ private:
     int loadToken = 0;              ///< tells the current load from an older one that answers late
     float loadWait = 0;             ///< real seconds spent waiting for the store
     float autoSaveTimer = 0;
+    bool saveFailing = false;
+    bool quitting = false;
+    float quitNoticeSeconds = 0;
     std::string loadError;
     Reward offlineEarned;
 };

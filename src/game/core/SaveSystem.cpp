@@ -11,10 +11,16 @@
 namespace Railway::Game {
 namespace {
 
-std::shared_ptr<GameState> ReadState(const std::string& text) {
-    auto state = GameState::FromJson(text);
+std::shared_ptr<GameState> ReadState(const std::string& text, bool& holdsGame) {
+    auto state = GameState::FromJson(text, holdsGame);
     SaveSystem::Migrate(*state);
     return state;
+}
+
+/// A build that refuses edited saves refuses an unsigned one too, once this device has signed: taking the signature
+/// out would otherwise pass any edit. A save from before signing still loads.
+bool Refused(Signature status) {
+    return AntiCheat::RejectBadSaves() && (status == Signature::Bad || status == Signature::Missing);
 }
 
 }  // namespace
@@ -33,25 +39,46 @@ void SaveSystem::Load(OnLoaded onLoaded) {
     });
 }
 
+// Whatever the game does not go on from is kept aside first: the write that follows every load replaces both copies.
 std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
+    newerSaveKeptAt.clear();
     if (Utf8::Trim(text).empty()) return nullptr;
-    if (AntiCheat::CheckSave(text) == Signature::Bad && AntiCheat::RejectBadSaves()) return LatestSignedCopy();
+    if (Refused(AntiCheat::CheckSave(text))) return Refuse(text);
     try {
-        return ReadState(text);
+        bool holdsGame = false;
+        auto state = ReadState(text, holdsGame);
+        if (!holdsGame) {
+            if (auto copy = LatestCopy(AntiCheat::RejectBadSaves(), text)) {
+                PlayerPrefsSaveBackend::KeepAside(text, "incomplete");
+                Log::Warning("[Railway] В сохранении нет игры. Загружена резервная копия.");
+                return copy;
+            }
+        }
+        if (state->version > GameState::CurrentVersion)
+            newerSaveKeptAt = PlayerPrefsSaveBackend::KeepAside(text, Format("newer-v{0}", state->version));
+        return state;
     } catch (const std::exception& error) {
         return RecoverFromDamage(text, error.what());
     }
 }
 
-std::shared_ptr<GameState> SaveSystem::LatestSignedCopy() {
-    auto copy = LatestCopy(true);
-    if (copy) Log::Warning("[Railway] Восстановлена подписанная копия сохранения.");
-    return copy;
+std::shared_ptr<GameState> SaveSystem::Refuse(const std::string& text) {
+    PlayerPrefsSaveBackend::KeepAside(text, "refused");
+    auto copy = LatestCopy(true, text);
+    if (copy) {
+        Log::Warning("[Railway] Восстановлена подписанная копия сохранения.");
+        return copy;
+    }
+    // A new game follows, and its first write replaces the other copies as well.
+    for (const std::string& other : backend->RecoveryCopies()) {
+        if (!Utf8::Trim(other).empty() && other != text) PlayerPrefsSaveBackend::KeepAside(other, "refused");
+    }
+    return nullptr;
 }
 
 std::shared_ptr<GameState> SaveSystem::RecoverFromDamage(const std::string& text, std::string_view problem) {
     PlayerPrefsSaveBackend::Backup(text);
-    auto copy = LatestCopy(AntiCheat::RejectBadSaves());
+    auto copy = LatestCopy(AntiCheat::RejectBadSaves(), text);
     if (copy)
         Log::Warning(Format("[Railway] Сохранение повреждено ({0}). Загружена резервная копия.", problem));
     else
@@ -59,13 +86,15 @@ std::shared_ptr<GameState> SaveSystem::RecoverFromDamage(const std::string& text
     return copy;
 }
 
-std::shared_ptr<GameState> SaveSystem::LatestCopy(bool signedOnly) {
+std::shared_ptr<GameState> SaveSystem::LatestCopy(bool signedOnly, const std::string& replaced) {
     std::shared_ptr<GameState> latest;
     for (const std::string& text : backend->RecoveryCopies()) {
-        if (text.empty() || (signedOnly && AntiCheat::SignatureStatus(text) != Signature::Ok)) continue;
+        if (text.empty() || text == replaced) continue;
+        if (signedOnly && AntiCheat::SignatureStatus(text) != Signature::Ok) continue;
         try {
-            const auto copy = ReadState(text);
-            if (!latest || copy->lastSaveUnix > latest->lastSaveUnix) latest = copy;
+            bool holdsGame = false;
+            const auto copy = ReadState(text, holdsGame);
+            if (holdsGame && (!latest || copy->lastSaveUnix > latest->lastSaveUnix)) latest = copy;
         } catch (const std::exception& error) {
             Log::Warning(std::string(signedOnly ? "[Railway] Чтение подписанной копии: "
                                                 : "[Railway] Чтение резервной копии: ") +

@@ -26,6 +26,8 @@ public:
     int SaveCount() const { return saveCount; }
     /// Real time; large before the first write.
     float SecondsSinceSave() const;
+    /// Where the last load kept a save from a newer version of the game before going on from it; empty when it did not.
+    const std::string& NewerSaveKeptAt() const { return newerSaveKeptAt; }
 
     /// Calls back exactly once, when the store has answered. A new game is the last resort.
     void Load(OnLoaded onLoaded);
@@ -42,15 +44,17 @@ public:
 private:
     /// None when the game has to start anew.
     std::shared_ptr<GameState> Interpret(const std::string& text);
-    std::shared_ptr<GameState> LatestSignedCopy();
+    std::shared_ptr<GameState> Refuse(const std::string& text);
     std::shared_ptr<GameState> RecoverFromDamage(const std::string& text, std::string_view problem);
-    std::shared_ptr<GameState> LatestCopy(bool signedOnly);
+    /// The newest copy that holds a game, other than the text that is being replaced.
+    std::shared_ptr<GameState> LatestCopy(bool signedOnly, const std::string& replaced);
 
     std::unique_ptr<ISaveBackend> backend;
     float minInterval;  ///< seconds of real time between two scheduled writes
     bool dirty = false;
     double lastSaveRealtime = -999;
     int saveCount = 0;
+    std::string newerSaveKeptAt;
 };
 
 }  // namespace Railway::Game

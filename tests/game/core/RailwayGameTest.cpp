@@ -200,7 +200,7 @@ TEST(RailwayGame, ExtremeNumbersInASaveDoNoHarm) {
     game.Run(3, 1);
     game->Progression().Grant(Reward::Of(5, 5, 5), "test");
     EXPECT_EQ(game->Wallet().Coins(), INT64_MAX);
-    EXPECT_EQ(game->Wallet().Gems(), 0);
+    EXPECT_EQ(game->Wallet().Gems(), 5) << "a balance below 0 loads as 0";
     EXPECT_GT(game->Clock().Now(), game.Now());
     EXPECT_GT(game->State().sessions, 0);
     EXPECT_THAT(errors.lines, ElementsAre());

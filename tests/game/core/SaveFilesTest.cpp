@@ -1,6 +1,7 @@
 // The save survives whatever is put in place of its files, and goes where the player links it.
 
 #include "engine/system/Files.h"
+#include "engine/system/Paths.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/Wallet.h"
 #include "support/TestGame.h"
@@ -33,16 +34,24 @@ struct SaveFiles : testing::Test {
 };
 
 TEST_F(SaveFiles, WhateverStandsInPlaceOfTheSaveTheSpareLoadsAtOnceAndTheNextSaveIsWhole) {
-    const std::pair<const char*, std::function<void(const std::string&)>> intruders[] = {
-        {"a pipe that nobody writes", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-        {"a link to endless zeros", [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }},
+    struct Intruder {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+        std::uintmax_t keptBytes;  ///< of it beside the save, as damaged; 0 for nothing
+    };
+    const Intruder intruders[] = {
+        {"a pipe that nobody writes", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, 0},
+        {"a link to endless zeros", [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+         0},
         {"a file of 200 MB",
          [](const std::string& path) {
              Files::Write(path, "{");
              fs::resize_file(path, 200 << 20);  // sparse: it costs the disk nothing
-         }},
+         },
+         PlayerPrefsSaveBackend::ReadLimit},
     };
-    for (const auto& [intruder, plant] : intruders) {
+    const std::string damaged = Paths::User("railway_save.damaged.json");
+    for (const auto& [intruder, plant, keptBytes] : intruders) {
         SCOPED_TRACE(intruder);
         const std::int64_t science = PlayAndQuit();
         Files::Remove(game.SavePath());
@@ -50,6 +59,7 @@ TEST_F(SaveFiles, WhateverStandsInPlaceOfTheSaveTheSpareLoadsAtOnceAndTheNextSav
         game.Start();
         ASSERT_FALSE(game->IsNewGame());
         EXPECT_EQ(game->Wallet().Science(), science);
+        EXPECT_EQ(fs::exists(damaged) ? fs::file_size(damaged) : 0, keptBytes);
 
         EXPECT_EQ(PlayAndQuit(), science + 1);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(game.SavePath())));

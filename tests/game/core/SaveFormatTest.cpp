@@ -48,6 +48,8 @@ TEST(GameState, OlderAndNewerTextsAreBroughtUpToDate) {
     EXPECT_EQ(migrated(R"({"settings":{"graphicsQuality":1}})")->settings.graphicsQuality, 2);
     EXPECT_EQ(migrated(R"({"settings":{"graphicsQuality":1,"graphicsVersion":1}})")->settings.graphicsQuality, 1);
     EXPECT_EQ(migrated(R"({"version":2})")->version, 2);
+    const WalletState edited = migrated(R"({"wallet":{"coins":-5,"gems":-9223372036854775807,"science":3}})")->wallet;
+    EXPECT_EQ(std::tuple(edited.coins, edited.gems, edited.science), std::tuple(0, 0, 3)) << "no balance below 0";
 }
 
 struct Signing : testing::Test {

@@ -1,13 +1,17 @@
 // A player's progress survives whatever the disk does.
 
+#include "engine/base/Format.h"
 #include "engine/base/Workers.h"
 #include "engine/support/LogCapture.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "game/core/AntiCheat.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/Wallet.h"
+#include "game/localisation/Loc.h"
+#include "game/trains/TrainInteraction.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +25,9 @@ namespace {
 struct WatchedDisk : FileOperations {
     std::function<void()> beforeStep = [] {};
     std::string unreadable;
+    bool full = false;
+    bool readOnly = false;
+    std::string locked;  ///< nothing can be put in this place
 
     std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit, LinkAtPath link) override {
         if (path == unreadable) throw FileError("input/output error");
@@ -28,7 +35,9 @@ struct WatchedDisk : FileOperations {
     }
     /// A write that fails has already emptied the file and put some of the bytes there.
     void Write(const std::string& path, std::string_view bytes) override {
+        if (readOnly) throw FileError(path + ": Permission denied");
         FileOperations::Write(path, bytes.substr(0, bytes.size() / 2));
+        if (full) throw FileError(path + ": No space left on device");
         beforeStep();
         FileOperations::Write(path, bytes);
     }
@@ -36,6 +45,7 @@ struct WatchedDisk : FileOperations {
     void FlushFolder(const std::string&) override { beforeStep(); }
     void Rename(const std::string& from, const std::string& to) override {
         beforeStep();
+        if (to == locked) throw FileError(to + ": Permission denied");
         FileOperations::Rename(from, to);
     }
 };
@@ -56,6 +66,30 @@ struct SaveSafety : testing::Test {
     }
 
     std::string SparePath() const { return game.SavePath() + ".tmp"; }
+    static std::string KeptPath(std::string_view kind) { return Paths::User(Format("railway_save.{0}.json", kind)); }
+
+    /// Gives the game the driving message line, where the player is told what becomes of the save.
+    void WithMessageLine() {
+        game.options.build = [](RailwayGame&) { Object::Create("Player").Add<TrainInteraction>(); };
+        game.Kill();
+        game.Start();
+    }
+    /// What was kept of that kind beside the save, in the order of the names.
+    static std::vector<std::string> KeptTexts(std::string_view kind) {
+        std::vector<std::string> texts;
+        for (const std::string& name : Files::List(Paths::UserFolder())) {
+            if (name == Format("railway_save.{0}.json", kind) || name.starts_with(Format("railway_save.{0}-", kind)))
+                texts.push_back(Files::Read(Paths::User(name)));
+        }
+        return texts;
+    }
+    /// Long enough for a change to be written on the schedule, and for the game to hear how that went.
+    void RunPastASave() {
+        game.Run(7);
+        Workers::WaitUntilIdle();
+        game.Run(Time::FixedStep);
+    }
+    static std::string Told() { return Scene::Find<TrainInteraction>()->LastMessage(); }
 
     /// Leaves a save with 777 science in both files, and returns its text.
     std::string PlayAndQuit() {
@@ -110,7 +144,9 @@ TEST_F(SaveSafety, ASaveCutAtAnyByteIsRecoveredFromTheSpareCopy) {
         saves.Load([&](const auto& state, bool isNew) { science = isNew ? -1 : state->wallet.science; });
         ASSERT_EQ(science, 777) << "cut at " << length;
     }
-    EXPECT_TRUE(whole.starts_with(Preferences::GetString(PlayerPrefsSaveBackend::CorruptBackupKey, "none")));
+    const std::vector<std::string> kept = KeptTexts("damaged");
+    EXPECT_THAT(kept, testing::SizeIs(10));
+    for (const std::string& text : kept) EXPECT_TRUE(whole.starts_with(text));
 }
 
 TEST_F(SaveSafety, AnUnreadableFileFallsBackToTheSpareCopyAndThenToThePreferences) {
@@ -136,7 +172,7 @@ TEST_F(SaveSafety, WithNothingReadableANewGameStartsAndTheDamagedTextIsKept) {
     EXPECT_TRUE(game->IsNewGame());
     EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("повреждено")));
     game.Kill();
-    EXPECT_EQ(Preferences::GetString(PlayerPrefsSaveBackend::CorruptBackupKey), damaged);
+    EXPECT_THAT(KeptTexts("damaged"), testing::ElementsAre(damaged));
 }
 
 TEST_F(SaveSafety, AnEditedSaveLoadsUnlessTheBuildRefusesIt) {
@@ -182,7 +218,131 @@ TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {
     EXPECT_THROW(saves.Load([&](const auto&, bool) { ++calls, throw std::runtime_error("listener"); }),
                  std::runtime_error);
     EXPECT_EQ(calls, 1);
+    EXPECT_THAT(KeptTexts("damaged"), testing::IsEmpty());
+}
+
+TEST_F(SaveSafety, APlayerIsToldOnceThatTheGameCannotBeSavedAndAgainWhenItCan) {
+    WithMessageLine();
+    const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
+    for (bool WatchedDisk::*fault : {&WatchedDisk::full, &WatchedDisk::readOnly}) {
+        const std::int64_t saved = game->Wallet().Science() + 1;
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_THAT(Files::Read(game.SavePath()), testing::HasSubstr(Format(R"("science":{0})", saved)));
+
+        disk.get()->*fault = true;
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_EQ(Told(), failed);
+        TrainInteraction::Post("something else");
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_EQ(Told(), "something else") << "told once, though the schedule tried again";
+        EXPECT_TRUE(game->SaveFailing());
+
+        // A quit that cannot save either says so, and keeps the screen up while the player reads it.
+        Scene::Current().NotifyQuit();
+        EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", Paths::UserFolder()));
+        EXPECT_GT(game->QuitNoticeSeconds(), 3);
+        game.Kill();
+
+        disk.get()->*fault = false;
+        game.Start();
+        ASSERT_FALSE(game->IsNewGame());
+        EXPECT_EQ(game->Wallet().Science(), saved) << "the newest state that reached the disk";
+        disk.get()->*fault = true;
+        game->Wallet().Add(Currency::Science, 2, "debug");
+        RunPastASave();
+        disk.get()->*fault = false;
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_EQ(Told(), Loc::T("ui.save.works_again"));
+        EXPECT_FALSE(game->SaveFailing());
+        game.Restart();
+        EXPECT_EQ(game->Wallet().Science(), saved + 3);
+    }
+}
+
+TEST_F(SaveSafety, EachCopyIsWrittenWhenTheOtherCannotBeAndTheNewerLoads) {
+    WithMessageLine();
+    for (const std::string& locked : {SparePath(), game.SavePath()}) {
+        SCOPED_TRACE(locked);
+        const std::int64_t science = game->Wallet().Science() + 1;
+        game.Run(1);  // the save made on starting is a second older
+        disk->locked = locked;
+        TrainInteraction::Post("nothing");
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        game->SaveNow();
+        game.Run(0.1f);
+        EXPECT_EQ(Told(), "nothing") << "the save is on the disk";
+        // Had the game been stopped between the two, the same would be left.
+        game.Kill();
+        disk->locked.clear();
+        game.Start();
+        EXPECT_EQ(game->Wallet().Science(), science);
+    }
+}
+
+TEST_F(SaveSafety, ATextThatTheGameDoesNotGoOnFromIsKeptBesideTheSave) {
+    const std::string good = PlayAndQuit();
+    const auto replaced = [](std::string text, std::string_view from, std::string_view to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string signature = good.substr(good.find(R"("_sig":")") + 8, 64);
+    const auto resigned = [&](const std::string& text) {
+        return AntiCheat::Sign(replaced(text, signature, "")).value();
+    };
+    const std::string newer = resigned(replaced(replaced(good, R"("version":1,)", R"("version":99,"tramLines":[1,2],)"),
+                                                R"("science":777)", R"("science":778)"));
+    const std::string unsignedSave = replaced(good, signature, "");
+    const std::string noGame = R"({"_sig":"","version":1,"playSeconds":5})";
+    const std::string forged = replaced(good, R"("science":777)", R"("science":999)");
+    const std::string forgedSpare = replaced(good, R"("science":777)", R"("science":998)");
+    const struct {
+        const char* name;
+        std::string main, spare;
+        bool rejectBadSaves;
+        std::int64_t science;  ///< -1 for a new game
+        std::vector<std::pair<const char*, std::string>> kept;
+    } cases[] = {
+        {"a newer version's", newer, good, false, 778, {{"newer-v99", newer}}},
+        {"an empty object", "{}", good, false, 777, {{"incomplete", "{}"}}},
+        {"a text with no game", noGame, good, false, 777, {{"incomplete", noGame}}},
+        {"an unsigned one", unsignedSave, good, true, 777, {{"refused", unsignedSave}}},
+        {"two badly signed ones", forged, forgedSpare, true, -1, {{"refused", forged}, {"refused-2", forgedSpare}}},
+    };
+    WithMessageLine();
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(fault.name);
+        game.Kill();
+        for (const std::string& name : Files::List(Paths::UserFolder()))
+            if (name.starts_with("railway_save.") && name != "railway_save.json.tmp") Files::Remove(Paths::User(name));
+        Files::Write(game.SavePath(), fault.main);
+        Files::Write(SparePath(), fault.spare);
+        GameSettings::Current.rejectBadSaves = fault.rejectBadSaves;
+        game.Start();
+        EXPECT_EQ(game->IsNewGame() ? -1 : game->Wallet().Science(), fault.science);
+        for (const auto& [kind, text] : fault.kept) EXPECT_EQ(Files::ReadIfExists(KeptPath(kind)), text) << kind;
+        const bool newerKept = fault.kept.front().first == std::string_view("newer-v99");
+        EXPECT_EQ(Told().find(KeptPath("newer-v99")) != std::string::npos, newerKept) << Told();
+        game.Kill();
+        EXPECT_THAT(Files::Read(SparePath()), testing::HasSubstr(R"("wallet":{)"));
+        GameSettings::Current = {};
+    }
+}
+TEST_F(SaveSafety, TheDamagedTextIsAFileOfItsOwnAndAnOldOneInThePreferencesBecomesOne) {
+    PlayAndQuit();
+    Preferences::SetString(PlayerPrefsSaveBackend::CorruptBackupKey, "old damage");
+    Preferences::Save();
+    std::string huge(PlayerPrefsSaveBackend::ReadLimit + 1000, '{');
+    Files::Write(game.SavePath(), huge);
+    game.Start();
+    EXPECT_EQ(game->Wallet().Science(), 777);
+    game.Kill();
     EXPECT_FALSE(Preferences::Has(PlayerPrefsSaveBackend::CorruptBackupKey));
+    EXPECT_EQ(Files::Read(KeptPath("damaged")), "old damage");
+    huge.resize(PlayerPrefsSaveBackend::ReadLimit);
+    EXPECT_TRUE(Files::Read(KeptPath("damaged-2")) == huge) << "kept up to the read limit";
 }
 
 }  // namespace

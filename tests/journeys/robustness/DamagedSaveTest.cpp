@@ -2,7 +2,6 @@
 
 #include "engine/base/Json.h"
 #include "engine/system/Files.h"
-#include "engine/system/Preferences.h"
 #include "game/core/AntiCheat.h"
 #include "game/core/GameState.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
@@ -95,12 +94,14 @@ TEST(DamagedSaves, LoadOrAreKeptAsTheBackup) {
     int loaded = 0, refused = 0;
     for (int seed = 0; seed < (Playtest::LongRuns() ? 10'000 : 200); ++seed) {
         const std::string text = Vandal(sound, seed).Wreck();
+        const std::string kept = Paths::Join(folder.Path(), "railway_save.damaged.json");
+        Files::Remove(kept);
         Put(folder, text);
         if (Load(folder)) {
             ++loaded;
         } else if (!text.empty()) {
             ++refused;
-            ASSERT_EQ(Preferences::GetString(PlayerPrefsSaveBackend::CorruptBackupKey), text) << "seed " << seed;
+            ASSERT_EQ(Files::ReadIfExists(kept), text) << "seed " << seed;
         }
     }
     EXPECT_GT(loaded, 0);

@@ -38,6 +38,22 @@ constexpr Row Rows[] = {
     {"ui.settings.save", "Сохранение", "Saving"},
     {"ui.settings.save_info", "Хранилище: {0}. Прогресс сохраняется автоматически.",
      "Storage: {0}. Progress is saved automatically."},
+    {"ui.save.failed",
+     "Игру не удаётся сохранить: на диске нет места или папка {0} закрыта для записи. Освободите место или проверьте "
+     "права на папку — игра продолжает попытки.",
+     "The game cannot be saved: the disk is full or the folder {0} cannot be written to. Free some space or check the "
+     "folder's permissions — the game keeps trying."},
+    {"ui.save.works_again", "Игра снова сохраняется.", "The game is being saved again."},
+    {"ui.save.quit_failed",
+     "Последнюю игру сохранить не удалось: освободите место на диске или проверьте права на папку {0}. Игра "
+     "закрывается.",
+     "Your last play could not be saved: free some space on the disk or check the permissions of the folder {0}. The "
+     "game is closing."},
+    {"ui.save.newer_kept",
+     "Это сохранение сделано более новой версией игры. Оно отложено в файл {0}; эта версия продолжает его без того, "
+     "чего не знает.",
+     "This save comes from a newer version of the game. It was kept as {0}; this version goes on from it without what "
+     "it does not know."},
     {"ui.settings.reset_hint", "Начать заново", "Start over"},
     {"ui.settings.reset", "Сбросить", "Reset"},
     {"ui.settings.reset_confirm", "Весь прогресс будет удалён! Нажмите ещё раз, чтобы подтвердить.",
