@@ -2,7 +2,9 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
+#include "engine/canvas/Font.h"
 #include "engine/render/GraphicsAsset.h"
+#include "engine/render/Shader.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Device.h"
@@ -19,7 +21,7 @@ namespace {
 using Kind = MemoryReport::Kind;
 using Row = MemoryReport::Row;
 
-constexpr const char* KindLabels[] = {"Текстура", "Меш", "Звук", "Материал", "Terrain"};
+constexpr const char* KindLabels[] = {"Текстура", "Меш", "Звук", "Шрифт", "Шейдер", "Материал", "Анимация", "Terrain"};
 constexpr size_t MeshGroupsShown = 25, HeaviestShown = 40, CopiesShown = 15;
 constexpr std::int64_t SmallestCopy = 65'536;  ///< bytes
 
@@ -104,6 +106,28 @@ Row RowOf(const AudioClip& clip) {
             static_cast<std::int64_t>(clip.Bytes())};
 }
 
+/// Every face paints its glyphs when they are first asked for.
+Row RowOf(const Font::LoadedFace& face) {
+    return {Kind::Font, face.file, "динамический", face.bytes};
+}
+
+Row RowOf(const Shader::Compiled& program) {
+    return {Kind::Shader, program.name, "", program.bytes};
+}
+
+template <class Assets> std::vector<Row> RowsOf(const Assets& assets) {
+    std::vector<Row> rows;
+    for (const auto& asset : assets) rows.push_back(RowOf(asset));
+    return rows;
+}
+
+std::vector<Row> GraphicsRows(std::initializer_list<GraphicsAssetKind> kinds) {
+    std::vector<Row> rows;
+    for (const GraphicsAssetKind kind : kinds)
+        for (const GraphicsAssetInfo& asset : GraphicsAsset::ListLoaded(kind)) rows.push_back(RowOf(asset));
+    return rows;
+}
+
 }  // namespace
 
 MemoryReport::MemoryReport(std::vector<Row> assets) : rows(std::move(assets)) {
@@ -112,11 +136,22 @@ MemoryReport::MemoryReport(std::vector<Row> assets) : rows(std::move(assets)) {
     std::ranges::stable_sort(rows, std::greater(), &Row::bytes);
 }
 
-MemoryReport MemoryReport::OfLoadedAssets() {
-    std::vector<Row> rows;
-    for (const GraphicsAssetInfo& asset : GraphicsAsset::ListLoaded()) rows.push_back(RowOf(asset));
-    for (const auto& clip : AudioClip::Loaded()) rows.push_back(RowOf(*clip));
-    return MemoryReport(std::move(rows));
+std::vector<Row> MemoryReport::Scan(Kind kind) {
+    switch (kind) {
+    case Kind::Texture: return GraphicsRows({GraphicsAssetKind::Texture, GraphicsAssetKind::RenderTexture});
+    case Kind::Mesh: return GraphicsRows({GraphicsAssetKind::Mesh});
+    case Kind::Sound: {
+        std::vector<Row> rows;
+        for (const auto& clip : AudioClip::Loaded()) rows.push_back(RowOf(*clip));
+        return rows;
+    }
+    case Kind::Font: return RowsOf(Font::LoadedFaces());
+    case Kind::Shader: return RowsOf(Shader::ListCompiled());
+    case Kind::Material: return GraphicsRows({GraphicsAssetKind::Material});
+    case Kind::Animation: return {};  // Whatever moves is moved by code; the engine keeps no clips.
+    case Kind::Terrain: return GraphicsRows({GraphicsAssetKind::Terrain});
+    }
+    return {};
 }
 
 std::string MemoryReport::Text() const {
