@@ -11,6 +11,7 @@
 #include "game/Prelude.h"
 #include "game/graphics/MemoryGuard.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
+#include "game/localisation/Loc.h"
 
 #include <map>
 #include <ranges>
@@ -102,7 +103,7 @@ Row RowOf(const GraphicsAssetInfo& asset) {
 
 Row RowOf(const AudioClip& clip) {
     return {Kind::Sound, clip.Name(),
-            Format("{0:0.0} с, {1}, {2} кан., {3} Гц", clip.Length(), "PCM", clip.Channels(), clip.Frequency()),
+            Loc::Format("{0:0.0} с, {1}, {2} кан., {3} Гц", clip.Length(), "PCM", clip.Channels(), clip.Frequency()),
             static_cast<std::int64_t>(clip.Bytes())};
 }
 
@@ -163,7 +164,7 @@ std::string MemoryReport::Text() const {
 
 std::string MemoryReport::Summary() const {
     std::vector<std::string> parts;
-    for (const Total& kind : KindTotals(rows)) parts.push_back(Format("{0} {1:0} МБ", kind.key, Mb(kind.bytes)));
+    for (const Total& kind : KindTotals(rows)) parts.push_back(Loc::Format("{0} {1:0} МБ", kind.key, Mb(kind.bytes)));
     return Utf8::Join(parts, " · ");
 }
 
@@ -178,22 +179,22 @@ std::string MemoryReport::Counters() const {
                                                     {"Texture Memory", Mb(textures.bytes)},
                                                     {"Mesh Memory", Mb(meshes.bytes)},
                                                     {"Material Memory", Mb(TotalOf(rows, Kind::Material).bytes)}};
-    std::string text =
-        Format("Движок: занято {0} МБ, зарезервировано {1} МБ, графический драйвер {2} МБ\nСчётчики:", memory.allocated,
-               memory.reserved, memory.graphics);
-    for (const auto& [name, megabytes] : sizes) text += Format(" {0} {1:0} МБ;", name, megabytes);
-    return text + Format(" Texture Count {0}; Mesh Count {1}; Object Count {2};\n", textures.count, meshes.count,
-                         Scene::ObjectCount());
+    std::string text = Loc::Format(
+        "Движок: занято {0} МБ, зарезервировано {1} МБ, графический драйвер {2} МБ\nСчётчики:", memory.allocated,
+        memory.reserved, memory.graphics);
+    for (const auto& [name, megabytes] : sizes) text += Loc::Format(" {0} {1:0} МБ;", name, megabytes);
+    return text + Loc::Format(" Texture Count {0}; Mesh Count {1}; Object Count {2};\n", textures.count, meshes.count,
+                              Scene::ObjectCount());
 }
 
 std::string MemoryReport::ByKind() const {
     std::string text = "\nПо типам (штук, МБ):\n";
     std::int64_t bytes = 0;
     for (const Total& kind : KindTotals(rows)) {
-        text += Format("  {0,-10} {1,6} шт. {2,8:0.0} МБ\n", kind.key, kind.count, Mb(kind.bytes));
+        text += Loc::Format("  {0,-10} {1,6} шт. {2,8:0.0} МБ\n", kind.key, kind.count, Mb(kind.bytes));
         bytes += kind.bytes;
     }
-    return text + Format("  Всего ресурсов: {0:0} МБ\n", Mb(bytes));
+    return text + Loc::Format("  Всего ресурсов: {0:0} МБ\n", Mb(bytes));
 }
 
 std::string MemoryReport::MeshGroups() const {
@@ -201,8 +202,8 @@ std::string MemoryReport::MeshGroups() const {
         TotalsBy(rows, [](const Row& row) { return row.kind == Kind::Mesh ? MeshGroup(row.name) : ""; });
     std::string text = "\nМеши по группам (штук, МБ, вершин тыс., с Read/Write):\n";
     for (const Total& group : groups | std::views::take(MeshGroupsShown))
-        text += Format("  {0,7:0.0} МБ {1,5} шт. {2,7} тыс.верш.  R/W {3} ({4:0.0} МБ)  {5}\n", Mb(group.bytes),
-                       group.count, group.vertices / 1000, group.readable, Mb(group.readableBytes), group.key);
+        text += Loc::Format("  {0,7:0.0} МБ {1,5} шт. {2,7} тыс.верш.  R/W {3} ({4:0.0} МБ)  {5}\n", Mb(group.bytes),
+                            group.count, group.vertices / 1000, group.readable, Mb(group.readableBytes), group.key);
     return text;
 }
 
@@ -210,8 +211,8 @@ std::string MemoryReport::Heaviest() const {
     std::string text = "\n40 самых тяжёлых:\n";
     for (const Row& row : rows | std::views::take(HeaviestShown)) {
         // The star is for an estimate: a driver does not tell what it makes of a texture.
-        text += Format("  {0,7:0.0} МБ{1} {2,-9} {3}  [{4}]\n", Mb(row.bytes), row.kind == Kind::Texture ? "*" : " ",
-                       Label(row.kind), row.name, row.info);
+        text += Loc::Format("  {0,7:0.0} МБ{1} {2,-9} {3}  [{4}]\n", Mb(row.bytes),
+                            row.kind == Kind::Texture ? "*" : " ", Label(row.kind), row.name, row.info);
     }
     return text;
 }
@@ -224,7 +225,7 @@ std::string MemoryReport::Copies() const {
     if (copies.empty()) return "";
     std::string text = "\nОдинаковые копии (тип | имя | размер одной — копий, всего МБ):\n";
     for (const Total& same : copies | std::views::take(CopiesShown))
-        text += Format("  {0} — {1} шт., {2:0.0} МБ\n", same.key, same.count, Mb(same.bytes));
+        text += Loc::Format("  {0} — {1} шт., {2:0.0} МБ\n", same.key, same.count, Mb(same.bytes));
     return text;
 }
 
