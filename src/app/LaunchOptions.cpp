@@ -43,6 +43,7 @@ Engine::DeviceFacts LaunchOptions::Describe(Engine::DeviceFacts machine) const {
             .operatingSystem = machine.operatingSystem,
             .gpuName = "Adreno (TM) 619 (simulated)",
             .language = machine.language,
+            .numbers = machine.numbers,
             .appVersion = machine.appVersion,
             .mobile = true,
             .ramMb = 4096,

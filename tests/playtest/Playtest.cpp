@@ -38,6 +38,13 @@ Vec2 ToScreen(Vec2 pixel) {
     return {pixel.x + 0.5f, Screen::Size().y - pixel.y - 0.5f};
 }
 
+/// A device set to Russian writes numbers as Russia does: a decimal comma, and thousands apart by a no-break space.
+DeviceFacts DeviceIn(const std::string& language) {
+    DeviceFacts facts{.language = language};
+    if (language == "ru") facts.numbers = {.decimalSeparator = ",", .groupSeparator = "\u00A0"};
+    return facts;
+}
+
 }  // namespace
 
 Playtest::Playtest(PlaytestOptions chosen) : options(std::move(chosen)) {
@@ -45,7 +52,7 @@ Playtest::Playtest(PlaytestOptions chosen) : options(std::move(chosen)) {
     FrameBudget::Simulated = true;
     const App::LaunchOptions& launch = options.launch;
     application.emplace(App::Surroundings{.dataFolder = launch.dataFolder.empty() ? scratch.Path() : launch.dataFolder,
-                                          .device = launch.Describe({.language = options.language}),
+                                          .device = launch.Describe(DeviceIn(options.language)),
                                           .seed = options.seed,
                                           .zone = options.zone,
                                           .clock = [this] { return UnixNow(); }},

@@ -24,7 +24,7 @@ public:
 
 struct PlaytestOptions {
     App::LaunchOptions launch;    ///< with no data folder, a fresh one that goes with the playtest
-    std::string language = "en";  ///< the device's
+    std::string language = "en";  ///< the device's, which also decides how it writes numbers
     std::uint64_t seed = 1;
     std::int64_t now = 1'781'517'600;  ///< the device's time and the trusted time at the start: 2026-06-15 10:00 UTC
     std::string zone = "UTC";

@@ -14,10 +14,11 @@ constexpr std::int64_t LatestTime = 200'000'000'000;  ///< Unix seconds; leaves 
 
 void AddOptions(App::CommandLine& commandLine, PlaytestOptions& options) {
     options.launch.AddTo(commandLine);
-    commandLine.Option("--language", "en|ru", "the device's language (en)", [&](const std::string& value) {
-        options.language = value;
-        return value == "en" || value == "ru";
-    });
+    commandLine.Option("--language", "en|ru", "the device's language, and so its numbers (en)",
+                       [&](const std::string& value) {
+                           options.language = value;
+                           return value == "en" || value == "ru";
+                       });
     commandLine.Option("--seed", "N", "the seed of the shared random source (1)", [&](const std::string& value) {
         const auto seed = ParseInteger(value);
         options.seed = seed.value_or(0);

@@ -104,21 +104,21 @@ struct Picture {
         return number;
     }
 
-    std::string Show(const Decimal& number) const {
+    std::string Show(const Decimal& number, const NumberCulture& culture) const {
         std::string text(prefix);
         if (!hasDigits) return text;
         for (int place = std::max(number.point, minWhole); place > 0; --place) {
             text += number.DigitAt(number.point - place);
-            if (grouped && place > 1 && place % 3 == 1) text += ',';
+            if (grouped && place > 1 && place % 3 == 1) text += culture.groupSeparator;
         }
         const int decimals = std::max(static_cast<int>(number.digits.size()) - number.point, minDecimals);
-        if (decimals > 0) text += '.';
+        if (decimals > 0) text += culture.decimalSeparator;
         for (int i = 0; i < decimals; ++i) text += number.DigitAt(number.point + i);
         return text.append(suffix);
     }
 };
 
-std::string ShowDecimal(const Decimal& number, std::string_view picture) {
+std::string ShowDecimal(const Decimal& number, std::string_view picture, const NumberCulture& culture) {
     std::array<std::string_view, 3> sections;
     for (std::string_view& section : sections) {
         section = picture.substr(0, picture.find(';'));
@@ -129,34 +129,34 @@ std::string ShowDecimal(const Decimal& number, std::string_view picture) {
     const bool ownSign = number.negative && !negative.empty();
     const Picture chosen(ownSign ? negative : positive);
     const Decimal rounded = chosen.Rounded(number);
-    if (rounded.digits.empty()) return Picture(zero.empty() ? positive : zero).Show(rounded);
-    return number.negative && !ownSign ? '-' + chosen.Show(rounded) : chosen.Show(rounded);
+    if (rounded.digits.empty()) return Picture(zero.empty() ? positive : zero).Show(rounded, culture);
+    return number.negative && !ownSign ? '-' + chosen.Show(rounded, culture) : chosen.Show(rounded, culture);
 }
 
-std::string Show(std::string_view text, std::string_view) {
+std::string Show(std::string_view text, std::string_view, const NumberCulture&) {
     return std::string(text);
 }
 
-std::string Show(const DateTime& date, std::string_view picture) {
+std::string Show(const DateTime& date, std::string_view picture, const NumberCulture&) {
     return FormatDate(date, picture.empty() ? "yyyy-MM-dd HH:mm:ss" : picture);
 }
 
-std::string Show(std::integral auto number, std::string_view picture) {
-    return picture.empty() ? ToChars(number) : ShowDecimal(ToDecimal(number), picture);
+std::string Show(std::integral auto number, std::string_view picture, const NumberCulture& culture) {
+    return picture.empty() ? ToChars(number) : ShowDecimal(ToDecimal(number), picture, culture);
 }
 
-std::string Show(std::floating_point auto number, std::string_view picture) {
+std::string Show(std::floating_point auto number, std::string_view picture, const NumberCulture& culture) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
     const Decimal decimal = ToDecimal(number);
-    if (!picture.empty()) return ShowDecimal(decimal, picture);
+    if (!picture.empty()) return ShowDecimal(decimal, picture, culture);
     // Written out in full where that stays readable: a million must not become "1e+06".
-    if (decimal.point > 15 || decimal.point < -4) return ToChars(number);
-    return ShowDecimal(decimal, "0.######################");
+    if (decimal.point > 15 || decimal.point < -4) return Utf8::Replace(ToChars(number), ".", culture.decimalSeparator);
+    return ShowDecimal(decimal, "0.######################", culture);
 }
 
 /// What stands between a pair of braces.
-std::string ShowItem(std::string_view item, std::span<const FormatArg> args) {
+std::string ShowItem(std::string_view item, std::span<const FormatArg> args, const NumberCulture& culture) {
     const std::string_view head = item.substr(0, item.find(':'));
     const std::string_view picture = item.substr(std::min(head.size() + 1, item.size()));
     const std::size_t comma = head.find(',');
@@ -167,7 +167,7 @@ std::string ShowItem(std::string_view item, std::span<const FormatArg> args) {
     }
     if (*index < 0 || *index >= std::ssize(args)) throw FormatError("no argument for {" + std::string(item) + "}");
 
-    std::string text = FormatNumber(args[*index], picture);
+    std::string text = FormatNumber(args[*index], picture, culture);
     const int columns = static_cast<int>(*width);
     if (columns == 0) return text;
     return columns > 0 ? Utf8::PadLeft(text, columns) : Utf8::PadRight(text, -columns);
@@ -184,7 +184,7 @@ template <class Number> std::optional<Number> Parse(std::string_view text) {
 
 }  // namespace
 
-std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args, const NumberCulture& culture) {
     std::string text;
     text.reserve(pattern.size());
     for (std::size_t at = 0; at < pattern.size(); ++at) {
@@ -197,15 +197,15 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
         } else {
             const std::size_t close = pattern.find('}', at);
             if (c == '}' || close == pattern.npos) throw FormatError("unmatched brace in: " + std::string(pattern));
-            text += ShowItem(pattern.substr(at + 1, close - at - 1), args);
+            text += ShowItem(pattern.substr(at + 1, close - at - 1), args, culture);
             at = close;
         }
     }
     return text;
 }
 
-std::string FormatNumber(const FormatArg& number, std::string_view picture) {
-    return std::visit([&](const auto& value) { return Show(value, picture); }, number.value);
+std::string FormatNumber(const FormatArg& number, std::string_view picture, const NumberCulture& culture) {
+    return std::visit([&](const auto& value) { return Show(value, picture, culture); }, number.value);
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {

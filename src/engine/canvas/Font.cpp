@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <span>
 #include <stdexcept>
 
@@ -56,6 +57,16 @@ public:
     }
 
     const Face& operator[](uint16_t id) const { return faces[id]; }
+
+    std::vector<Font::LoadedFace> List() const {
+        std::vector<Font::LoadedFace> list;
+        for (const Face& face : faces) {
+            std::error_code failed;
+            const auto bytes = std::filesystem::file_size(Paths::Font(face.file), failed);
+            list.push_back({face.file, failed ? 0 : static_cast<std::int64_t>(bytes)});
+        }
+        return list;
+    }
 
     uint16_t Open(const std::string& file) {
         for (size_t i = 0; i < faces.size(); ++i)
@@ -124,6 +135,10 @@ uint8_t AlphaOf(uint8_t coverage) {
 Font::Font(const std::string& regularFile, const std::string& boldFile)
     : regularFace(Faces().Open(regularFile)), boldFace(Faces().Open(boldFile)),
       fallbackFace(Faces().Open(FallbackFile)) {}
+
+std::vector<Font::LoadedFace> Font::LoadedFaces() {
+    return Faces().List();
+}
 
 const std::shared_ptr<Font>& Font::Builtin() {
     static const auto font = std::make_shared<Font>("Inter-Regular.otf", "Inter-Bold.otf");

@@ -51,6 +51,13 @@ public:
     /// `shift` moves the outline to the right by a fraction of a pixel.
     static GlyphBitmap Rasterise(GlyphId glyph, float pixelsPerEm, float shift = 0);
 
+    /// A face file opened so far, for memory reports. Its glyphs are painted as they are asked for, into the atlas.
+    struct LoadedFace {
+        std::string file;
+        std::int64_t bytes = 0;  ///< of the file, which stays mapped for as long as the process runs
+    };
+    static std::vector<LoadedFace> LoadedFaces();
+
 private:
     uint16_t FaceFor(char32_t character, bool bold) const;
 

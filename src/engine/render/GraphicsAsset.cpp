@@ -37,4 +37,13 @@ std::vector<GraphicsAssetInfo> GraphicsAsset::ListLoaded() {
     return rows;
 }
 
+std::vector<GraphicsAssetInfo> GraphicsAsset::ListLoaded(GraphicsAssetKind kind) {
+    Register& all = TheRegister();
+    std::scoped_lock lock(all.mutex);
+    std::vector<GraphicsAssetInfo> rows;
+    for (const auto& entry : all.assets)
+        if (const auto asset = entry.lock(); asset && asset->Kind() == kind) rows.push_back(asset->Describe());
+    return rows;
+}
+
 }  // namespace Engine

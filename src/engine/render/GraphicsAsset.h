@@ -33,9 +33,12 @@ public:
     virtual ~GraphicsAsset() = default;
 
     virtual GraphicsAssetInfo Describe() const = 0;
+    virtual GraphicsAssetKind Kind() const = 0;
 
     /// Every asset alive, oldest first. Main thread only.
     static std::vector<GraphicsAssetInfo> ListLoaded();
+    /// Those of one kind: describing only them keeps a report that goes kind by kind light in every frame.
+    static std::vector<GraphicsAssetInfo> ListLoaded(GraphicsAssetKind kind);
 
 protected:
     explicit GraphicsAsset(std::string assetName) : name(std::move(assetName)) {}

@@ -51,6 +51,7 @@ public:
     }
 
     GraphicsAssetInfo Describe() const override;
+    GraphicsAssetKind Kind() const override { return GraphicsAssetKind::Material; }
 
 private:
     using AnyField = std::variant<std::monostate, float Material::*, Color Material::*, Vec4 Material::*,

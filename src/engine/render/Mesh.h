@@ -42,6 +42,7 @@ public:
     const Gl::Geometry& Geometry() const;
 
     GraphicsAssetInfo Describe() const override;
+    GraphicsAssetKind Kind() const override { return GraphicsAssetKind::Mesh; }
 
 private:
     Mesh(std::string meshName, MeshData meshData, MeshAccess meshAccess);

@@ -22,6 +22,7 @@ public:
     void Bind(int unit) const override;
 
     GraphicsAssetInfo Describe() const override;
+    GraphicsAssetKind Kind() const override { return GraphicsAssetKind::RenderTexture; }
 
 private:
     RenderTexture(std::string textureName, const Gl::TargetFormat& targetFormat);

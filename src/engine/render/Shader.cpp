@@ -1,5 +1,7 @@
 #include "engine/render/Shader.h"
 
+#include "engine/render/gl/Program.h"
+
 namespace Engine {
 namespace {
 
@@ -24,6 +26,13 @@ const Shader* Shader::Find(std::string_view name) {
     for (const Shader* shader : {&Lit, &Unlit, &Water, &Sky, &Terrain, &Grass})
         if (shader->name == name) return shader;
     return nullptr;
+}
+
+std::vector<Shader::Compiled> Shader::ListCompiled() {
+    std::vector<Compiled> list;
+    for (const Gl::Program::Compiled& program : Gl::Program::ListCompiled())
+        list.push_back({program.name, program.bytes});
+    return list;
 }
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -50,6 +53,14 @@ struct Shader {
 
     /// None for an unknown name.
     static const Shader* Find(std::string_view name);
+
+    /// A program that the driver has compiled, for memory reports: a shader with one set of features, or one of the
+    /// engine's own passes.
+    struct Compiled {
+        std::string name;
+        std::int64_t bytes = 0;  ///< of its binary, as the driver tells; 0 where it does not
+    };
+    static std::vector<Compiled> ListCompiled();
 };
 
 }  // namespace Engine

@@ -74,6 +74,7 @@ public:
     int TreesRevision() const { return treesRevision; }
 
     GraphicsAssetInfo Describe() const override;
+    GraphicsAssetKind Kind() const override { return GraphicsAssetKind::Terrain; }
 
 private:
     TerrainData(std::string tileName, Vec3 tileSize, int heightCells, int colorCells);

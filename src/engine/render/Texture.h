@@ -50,6 +50,7 @@ public:
     virtual void Bind(int unit) const;
 
     GraphicsAssetInfo Describe() const override;
+    GraphicsAssetKind Kind() const override { return GraphicsAssetKind::Texture; }
 
 protected:
     Texture(std::string textureName, int textureWidth, int textureHeight, TextureSettings textureSettings);

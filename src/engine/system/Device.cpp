@@ -1,6 +1,8 @@
 #include "engine/system/Device.h"
 
 #include <SDL.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <malloc.h>
 #include <sys/utsname.h>
 
@@ -33,6 +35,18 @@ std::string PreferredLanguage() {
     return language.size() == 2 ? language : "";
 }
 
+/// The separators of the culture that the environment names, as the C library knows it; the invariant ones where it
+/// names none, or one that is not installed. The C locale groups with nothing, which the invariant culture keeps.
+NumberCulture SystemNumbers() {
+    NumberCulture numbers;
+    const locale_t system = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (!system) return numbers;
+    if (const char* point = nl_langinfo_l(RADIXCHAR, system); point && *point) numbers.decimalSeparator = point;
+    if (const char* group = nl_langinfo_l(THOUSEP, system); group && *group) numbers.groupSeparator = group;
+    freelocale(system);
+    return numbers;
+}
+
 }  // namespace
 
 MemoryFigures Device::Memory() {
@@ -59,6 +73,7 @@ DeviceFacts Device::Detect() {
     if (const std::string name = ProductName(); !name.empty()) facts.model = name;
     if (utsname system; uname(&system) == 0) facts.operatingSystem = std::string(system.sysname) + ' ' + system.release;
     facts.language = PreferredLanguage();
+    facts.numbers = SystemNumbers();
     facts.ramMb = SDL_GetSystemRAM();
     facts.processorCount = SDL_GetCPUCount();
     return facts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Format.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,7 @@ struct DeviceFacts {
     std::string gpuName;
     std::string graphicsApi = "OpenGLES3";
     std::string language = "en";  ///< the system's, as a lower-case two-letter code; empty when unknown
+    NumberCulture numbers;        ///< how the system's current culture writes numbers
     std::string appVersion = "1.0.0";
     bool mobile = false;
     int ramMb = 8192;       ///< 0 when not reported

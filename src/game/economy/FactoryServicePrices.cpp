@@ -106,7 +106,7 @@ std::string FactoryService::PriceNote(std::string_view id, std::string_view good
     if (const auto event = ActiveEvent(id, goodId, !toPlayer)) {
         const bool lucky = event->demand ? event->mult > 1 : event->mult < 1;
         return Note(lucky ? LuckyColor : BadColor,
-                    Loc::T(EventKey("price.note_", *event), FormatNumber(event->mult, "0.0#"), MinutesLeft(event)));
+                    Loc::T(EventKey("price.note_", *event), Loc::Number(event->mult, "0.0#"), MinutesLeft(event)));
     }
 
     const int percent = RoundToInt(((toPlayer ? BuyFactor(id, goodId) : SellFactor(id, goodId)) - 1) * 100);

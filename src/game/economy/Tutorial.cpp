@@ -370,7 +370,7 @@ std::string Tutorial::ComposeText() const {
     const std::string name = RailwayGame::Instance->Factories().SiteName(highlightFactory);
     const auto km = LessonRoute::DistanceTo(highlightFactory);
     return Format("{0}\n<color=#7fd3ff>{1}</color>", StepText(),
-                  km ? Loc::T("tut.target_km", name, FormatNumber(*km, "0.0")) : Loc::T("tut.target", name));
+                  km ? Loc::T("tut.target_km", name, Loc::Number(*km, "0.0")) : Loc::T("tut.target", name));
 }
 
 std::string Tutorial::StepText() const {

@@ -99,7 +99,7 @@ int GraphicsOptions::FromRank(int rank) {
 }
 
 float GraphicsOptions::PresetDistance(int uiLevel) {
-    return PresetDistances[Clamp(uiLevel, 0, MaxUiLevel)];
+    return uiLevel > MaxUiLevel ? UltraPresetDistance : PresetDistances[std::max(uiLevel, 0)];
 }
 
 bool GraphicsOptions::PresetPost(int uiLevel) {

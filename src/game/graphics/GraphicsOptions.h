@@ -37,6 +37,7 @@ public:
     static constexpr float HeavyDistance = 1000;  ///< the settings warn above it
     static constexpr float PhotoMaxDistance = 3000;
     static constexpr float TreeMin = 100, TreeMax = 1000;
+    static constexpr float UltraPresetDistance = 2000;  ///< of the reserved ultra level, which no menu offers
 
     static constexpr float LowestAutoScale = 0.6f;
 

@@ -28,6 +28,7 @@ using DiagnosticsTexts::Bad, DiagnosticsTexts::Good, DiagnosticsTexts::Notice;
 const StartupHook bootHook(StartupHook::AfterLoad, &WorldDiagnostics::Boot);
 
 constexpr int HoldFingers = 3;
+constexpr std::size_t ReportRowsReserved = 4096;  ///< enough for a whole map without growing
 // Seconds
 constexpr float RefreshEvery = 0.5f, RecountEvery = 2, RecentFrames = 2;
 
@@ -142,10 +143,18 @@ void WorldDiagnostics::CopyReport() {
     Say(copied ? Good("Скопировано в буфер обмена.") : Bad("Не удалось скопировать в буфер обмена."));
 }
 
+/// A kind a frame, after a frame that lets the click's own work settle: no frame walks every loaded object.
 Routine WorldDiagnostics::ReportMemory() {
     Say("<color=#9fd3ff>Собираю память…</color>");
     co_await NextFrame();
-    const MemoryReport report = MemoryReport::OfLoadedAssets();
+    co_await NextFrame();
+    std::vector<MemoryReport::Row> rows;
+    rows.reserve(ReportRowsReserved);
+    for (const MemoryReport::Kind kind : MemoryReport::Kinds) {
+        std::ranges::move(MemoryReport::Scan(kind), std::back_inserter(rows));
+        co_await NextFrame();
+    }
+    const MemoryReport report(std::move(rows));
     const Delivery sent = Publish(report.Text(), "mem.txt");
     Say(DiagnosticsTexts::Delivered("Память: отчёт", "", sent.copied, sent.path) + "\n" + report.Summary());
 }

@@ -56,10 +56,18 @@ const std::string& Loc::T(std::string_view key) {
 std::string Loc::Formatted(std::string_view key, std::span<const FormatArg> args) {
     const std::string& text = T(key);
     try {
-        return FormatList(text, args);
+        return FormatList(text, args, Culture());
     } catch (const FormatError&) {
         return text;
     }
+}
+
+std::string Loc::Number(const FormatArg& number, std::string_view picture) {
+    return FormatNumber(number, picture, Culture());
+}
+
+const NumberCulture& Loc::Culture() {
+    return Device::Facts.numbers;
 }
 
 std::string Loc::Pick(std::string_view ru, std::string_view en) {

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Format.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,12 +26,26 @@ public:
     /// The text of `key` in the current language. The reference holds until the next `AddTable` or start-up.
     static const std::string& T(std::string_view key);
 
-    /// The text with `args` in place of {0}, {1}, ...; unformatted when its placeholders don't fit them.
+    /// The text with `args` in place of {0}, {1}, ...; unformatted when its placeholders don't fit them. Numbers are
+    /// written as the device's culture writes them.
     template <class First, class... Rest>
     static std::string T(std::string_view key, const First& first, const Rest&... rest) {
         const Engine::FormatArg args[] = {first, rest...};
         return Formatted(key, args);
     }
+
+    /// A number for the player, as the device's culture writes it: what `{0:picture}` gives in a text.
+    static std::string Number(const Engine::FormatArg& number, std::string_view picture = {});
+
+    /// A text for the player that is put together in code rather than kept in the table, with its numbers in the
+    /// device's culture. Throws Engine::FormatError, as a pattern in code should never be wrong.
+    template <class... Args> static std::string Format(std::string_view pattern, const Args&... args) {
+        const std::array<Engine::FormatArg, sizeof...(Args)> list{Engine::FormatArg(args)...};
+        return Engine::FormatList(pattern, list, Culture());
+    }
+
+    /// How the device writes numbers; the invariant culture stays for what is saved, logged or sent.
+    static const Engine::NumberCulture& Culture();
 
     /// Chooses by the current language. An empty English text falls back to the Russian one, never the reverse.
     static std::string Pick(std::string_view ru, std::string_view en);

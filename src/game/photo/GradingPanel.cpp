@@ -23,10 +23,10 @@ std::string Percent(float value) {
     return Points(value * 100) + "%";
 }
 std::string Stops(float value) {
-    return Signed(value, FormatNumber(value, "0.0"));
+    return Signed(value, Loc::Number(value, "0.0"));
 }
 std::string Metres(float value) {
-    return Loc::T("ui.settings.m", FormatNumber(value, "0"));
+    return Loc::T("ui.settings.m", Loc::Number(value, "0"));
 }
 
 struct Adjustment {

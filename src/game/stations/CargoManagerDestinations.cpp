@@ -81,7 +81,7 @@ std::vector<CargoManager::Buyer> CargoManager::Buyers(const std::string& goodId,
 
 std::string CargoManager::DestinationText(const Buyer& destination) const {
     std::string name = destination.site->LocalizedName();
-    if (destination.km >= 0) name += Format(" · {0:0.0} {1}", destination.km, Loc::T("unit.km"));
+    if (destination.km >= 0) name += Loc::Format(" · {0:0.0} {1}", destination.km, Loc::T("unit.km"));
     return Loc::T(Factories().IsOwned(destination.site->id) ? "cargo.supply_site" : "cargo.sell_site", name);
 }
 

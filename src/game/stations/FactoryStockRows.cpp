@@ -16,7 +16,7 @@ std::vector<FactoryStockRows::Row> FactoryStockRows::Build(const FactoryService&
                 output ? factories.OutputPerMinute(site.id, good->id) : factories.InputPerMinute(site.id, good->id);
             std::string text = Loc::T(output ? "station.stock_out" : "station.stock_in", good->LocalizedName(),
                                       FloorToInt(factories.Stock(site.id, good->id)), limit, good->LocalizedUnit(),
-                                      FormatNumber(rate, "0.#"));
+                                      Loc::Number(rate, "0.#"));
             const bool blocked = site.IsIndustry() && factories.StockBlocksRecipe(site, good->id, output);
             if (blocked) {
                 text = Format("<color=#ff917c><b>{0}</b>\n{1}</color>", text,

@@ -112,7 +112,7 @@ Outcome TrainManager::TryCouple(std::shared_ptr<TrainConsist> consist, bool noti
 
     const NeighbourEnd atA = FindNeighbourEnd(*consist, true, couplingDistance);
     const NeighbourEnd atB = FindNeighbourEnd(*consist, false, couplingDistance);
-    if (!atA && !atB) return Outcome::Refused(Loc::T("couple.none_near", FormatNumber(couplingDistance, "0.#")));
+    if (!atA && !atB) return Outcome::Refused(Loc::T("couple.none_near", Loc::Number(couplingDistance, "0.#")));
     const bool endA = atA.gap <= atB.gap;
     return CoupleChecked({consist, endA}, endA ? atA : atB, notify);
 }
@@ -124,14 +124,14 @@ Outcome TrainManager::TryCoupleAt(RailVehicle* vehicle, RailVehicle::End end) {
     const ConsistEnd own{consist, vehicle->IsEndTowardA(end)};
     if (own.Vehicle() != vehicle) return Outcome::Refused(Loc::T("couple.occupied"));
     const NeighbourEnd other = FindNeighbourEnd(*consist, own.endA, couplingDistance);
-    if (!other) return Outcome::Refused(Loc::T("couple.none_side", FormatNumber(couplingDistance, "0.#")));
+    if (!other) return Outcome::Refused(Loc::T("couple.none_side", Loc::Number(couplingDistance, "0.#")));
     return CoupleChecked(own, other, true);
 }
 
 Outcome TrainManager::CoupleChecked(const ConsistEnd& a, const NeighbourEnd& b, bool notify) {
     if (!BothOnRails(a, b)) return NotOnTrack();
     if (ToKmh(std::abs(a.OutwardSpeed() + b.OutwardSpeed())) > couplingMaxSpeedKmh)
-        return Outcome::Refused(Loc::T("couple.too_fast", FormatNumber(couplingMaxSpeedKmh, "0")));
+        return Outcome::Refused(Loc::T("couple.too_fast", Loc::Number(couplingMaxSpeedKmh, "0")));
     if (!CanJoin(a, b)) return Outcome::Refused(Loc::T("couple.unavailable"));
     Merge(a, b, b.gap, notify);
     return Outcome::Done(Loc::T("couple.done"));
@@ -173,7 +173,7 @@ Outcome TrainManager::CanUncoupleNow(const TrainConsist& consist) const {
     // Only the consist that crashed is ever rerailed; a part split off would lie there for good.
     if (consist.Derailed()) return NotOnTrack();
     if (uncoupleMaxSpeedKmh > 0 && ToKmh(std::abs(consist.Speed())) > uncoupleMaxSpeedKmh)
-        return Outcome::Refused(Loc::T("uncouple.too_fast", FormatNumber(uncoupleMaxSpeedKmh, "0")));
+        return Outcome::Refused(Loc::T("uncouple.too_fast", Loc::Number(uncoupleMaxSpeedKmh, "0")));
     return Outcome::Done();
 }
 

@@ -19,6 +19,8 @@ constexpr float KeptRange = 1.25f;    ///< times `radius`
 constexpr float MeadowRest = 0.4f;    ///< the chance that an assignment passes a meadow over
 constexpr Vec2 Margin{12, 10};        ///< metres left at the ends of a run, and beside the outer lanes
 constexpr float TurnPace = 0.6f;      ///< of the working speed
+constexpr float SlowestTurn = 0.5f;   ///< m/s round the loop, however slowly the machine works
+constexpr float ShortestTurn = 1;     ///< seconds
 constexpr float TurnBulge = 0.8f;     ///< how far a turn reaches past the run's end, in radii
 constexpr float HalfWheelbase = 2;    ///< metres
 constexpr float SmoothedMove = 0.5f;  ///< metres in one frame; after a longer move the heading is set outright
@@ -164,10 +166,14 @@ void FieldMachines::Run(Machine& machine, float dt) const {
     SetPose(machine, {machine.x, machine.lane}, {machine.dir, 0});
 }
 
+float FieldMachines::TurnSeconds(float laneStep, float speed) {
+    const float halfCircle = std::abs(laneStep) * Pi / 2;
+    return std::max(halfCircle / std::max(TurnPace * speed, SlowestTurn), ShortestTurn);
+}
+
 void FieldMachines::Turn(Machine& machine, float dt) {
     const float radius = machine.laneStep / 2;
-    const float duration = std::abs(radius) * Pi / (TurnPace * machine.speed);
-    machine.turn = std::min(1.f, machine.turn + dt / duration);
+    machine.turn = std::min(1.f, machine.turn + dt / TurnSeconds(machine.laneStep, machine.speed));
 
     const float sin = std::sin(machine.turn * Pi), cos = std::cos(machine.turn * Pi);
     SetPose(machine, {machine.x + std::abs(radius) * machine.dir * sin * TurnBulge, machine.lane + radius * (1 - cos)},

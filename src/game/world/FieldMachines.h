@@ -27,6 +27,9 @@ public:
     float radius = 900;                      ///< metres from the camera within which a field gets one
     std::shared_ptr<Material> dustMaterial;  ///< `RuntimeMaterials::SoftParticles` suits; none raises no dust
 
+    /// Seconds for the half loop onto the next lane, at 60 % of the working speed: never crawling, never a jump.
+    static float TurnSeconds(float laneStep, float speed);
+
 private:
     static constexpr int Free = -1;
 

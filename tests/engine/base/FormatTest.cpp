@@ -43,6 +43,23 @@ TEST(Format, NumberPictures) {
     for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.number, c.picture), c.expected) << c.picture;
 }
 
+TEST(Format, ACultureWritesItsOwnSeparatorsAndTheInvariantOneStaysTheDefault) {
+    const NumberCulture russian{.decimalSeparator = ",", .groupSeparator = "\u00A0"};
+    const struct {
+        FormatArg number;
+        const char* picture;
+        const char* expected;
+    } cases[] = {{2.35, "0.0", "2,4"},   {1234.5, "#,0.0", "1\u00A0234,5"},
+                 {7, "0.##", "7"},       {-0.5, "0.#", "-0,5"},
+                 {0.1f, "", "0,1"},      {1e300, "", "1e+300"},
+                 {2.5e-7, "", "2,5e-07"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.number, c.picture, russian), c.expected) << c.picture;
+
+    const FormatArg args[] = {1.04, "Лес"};
+    EXPECT_EQ(FormatList("{1}: ×{0:0.##}, {0}", args, russian), "Лес: ×1,04, 1,04");
+    EXPECT_EQ(FormatList("{1}: ×{0:0.##}, {0}", args), "Лес: ×1.04, 1.04");
+}
+
 TEST(Format, ItemsPadByCharacters) {
     EXPECT_EQ(Format("{1}:{0:00} {{{1}}}", 5, 12), "12:05 {12}");
     EXPECT_EQ(Format("[{0,-6}|{1,5:0.0}|{0,2}]", "Путь", 3.14f), "[Путь  |  3.1|Путь]");

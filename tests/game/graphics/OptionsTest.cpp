@@ -122,6 +122,16 @@ TEST(GraphicsOptions, PresetsReachTheRendererAndEveryCamera) {
     EXPECT_NEAR(Environment::Fog.start, 4.27f, 0.01f);
 }
 
+TEST(GraphicsOptions, PresetDistanceAboveHighIsTheReservedUltraOneButNoPresetStoresIt) {
+    for (const auto& [level, metres] :
+         {std::pair{-2, 300.f}, {0, 300.f}, {1, 500.f}, {3, 1000.f}, {4, 2000.f}, {9, 2000.f}})
+        EXPECT_EQ(Options::PresetDistance(level), metres) << level;
+    const TestGame game(WithGraphics());
+    Options::ApplyPreset(9);
+    EXPECT_EQ(game->State().settings.drawDistanceM, 1000);
+    EXPECT_EQ(Options::UiLevel(), 3);
+}
+
 TEST(GraphicsOptions, DistancesGoInStepsAndPhotoModeOverridesThem) {
     const TestGame game(WithGraphics());
     for (const auto& [asked, stored] : {std::pair{775, 800}, {825, 800}, {2000, 1000}, {100, 300}}) {

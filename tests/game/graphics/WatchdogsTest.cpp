@@ -1,5 +1,6 @@
 #include "GraphicsGame.h"
 #include "engine/render/Quality.h"
+#include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "game/core/GamePause.h"
 #include "game/graphics/CrashWatch.h"
@@ -149,6 +150,11 @@ TEST(MemoryReport, AddsUpByKindFamilyAndCopy) {
     EXPECT_TRUE(Has(text, "Всего ресурсов: 12 МБ")) << text;
     EXPECT_TRUE(Has(text, "4.0 МБ     2 шт.       2 тыс.верш.  R/W 1 (3.0 МБ)  Rock\n")) << text;
     EXPECT_TRUE(text.ends_with("МБ):\n  Текстура|Bark|4194304 — 2 шт., 8.0 МБ\n")) << text;
+
+    // Read by a person, so in the device's way with numbers.
+    Device::Facts.numbers.decimalSeparator = ",";
+    EXPECT_TRUE(report.Text().ends_with("МБ):\n  Текстура|Bark|4194304 — 2 шт., 8,0 МБ\n"));
+    Device::Facts = {};
 }
 
 TEST(DiagnosticsTexts, AReportIsSaidToBeCopiedOnlyWhenTheClipboardTookIt) {

@@ -33,6 +33,19 @@ TEST_F(LocTest, FormatsInTheCurrentLanguage) {
     EXPECT_EQ(Loc::T("hud.speed", 42), "42 км/ч");
 }
 
+TEST_F(LocTest, NumbersFollowTheDevicesCultureWhateverTheLanguage) {
+    Device::Facts.numbers = {.decimalSeparator = ",", .groupSeparator = "\u00A0"};
+    EXPECT_EQ(Loc::T("hud.speed", 42.5), "42,5 km/h");
+    EXPECT_EQ(Loc::Number(2.35, "0.0"), "2,4");
+    EXPECT_EQ(Loc::Format("×{0:0.##}", 1.04f), "×1,04");
+    Loc::Toggle();
+    EXPECT_EQ(Loc::T("hud.speed", 42.5), "42,5 км/ч");
+    EXPECT_EQ(Format("{0:0.0}", 2.35), "2.4") << "what is saved or logged stays invariant";
+
+    Device::Facts = {};
+    EXPECT_EQ(Loc::T("hud.speed", 42.5), "42.5 км/ч");
+}
+
 TEST_F(LocTest, ATextThatDoesNotFitItsArgumentsStaysUnformatted) {
     EXPECT_EQ(Loc::T("hud.speed"), "{0} km/h");
     EXPECT_EQ(Loc::T("onbnow.title", 1, 17), "Mission {0}/{1}: {2}");

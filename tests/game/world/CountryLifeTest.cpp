@@ -59,6 +59,14 @@ TEST_F(CountryLife, AMachineSwingsRoundIntoItsFirstRunInsteadOfSnapping) {
     EXPECT_GT(std::abs(combine.Forward().x), 0.9f);
 }
 
+TEST(FieldMachines, AnEndTurnGoesAtSixTenthsOfTheSpeedButNeitherCrawlsNorJumps) {
+    const struct {
+        float laneStep, speed, seconds;
+    } cases[] = {{6, 3, 6 * Pi / 2 / 1.8f}, {-4, 4, 4 * Pi / 2 / 2.4f}, {4, 0, 4 * Pi / 2 / 0.5f}, {0.5f, 4, 1}};
+    for (const auto& [laneStep, speed, seconds] : cases)
+        EXPECT_FLOAT_EQ(FieldMachines::TurnSeconds(laneStep, speed), seconds) << laneStep << ' ' << speed;
+}
+
 TEST_F(CountryLife, MachinesFollowTheCameraAndRestAtNight) {
     auto& machines = Object::Create("Machines").Add<FieldMachines>();
     for (int i = 0; i < 40; ++i) machines.fields.push_back({{200.f * i, 0, 100, 100}});

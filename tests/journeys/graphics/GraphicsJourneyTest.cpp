@@ -175,8 +175,14 @@ TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
     game.Stats();
     game.Press(Key::F3);
     game.Tap("Память подробно");
-    game.Until("Память: отчёт скопирован", 2);
-    EXPECT_EQ(Files::Read(Paths::User("mem.txt")), Clipboard::Text() + "\n\n");
+    // A frame that only waits, then the eight kinds a frame each, then the report.
+    int frames = 0;
+    for (; frames < 20 && !game.Shows("Память: отчёт скопирован"); ++frames) game.Step();
+    EXPECT_EQ(frames, 10);
+    const std::string report = Files::Read(Paths::User("mem.txt"));
+    EXPECT_EQ(report, Clipboard::Text() + "\n\n");
+    for (const char* kind : {"\n  Текстура ", "\n  Меш ", "\n  Шрифт ", "\n  Шейдер ", "\n  Материал "})
+        EXPECT_NE(report.find(kind), std::string::npos) << kind;
     Picture("overlay");
 
     game.Tap("Тест ~9 мин");

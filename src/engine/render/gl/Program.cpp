@@ -32,6 +32,18 @@ std::string ReadWithIncludes(const std::string& file, int depth = 0) {
     return source;
 }
 
+/// The programs linked so far; those that have gone are swept out as the list is read.
+std::vector<std::weak_ptr<const Program::Compiled>>& Linked() {
+    static std::vector<std::weak_ptr<const Program::Compiled>> programs;
+    return programs;
+}
+
+std::string Described(const std::string& name, const std::vector<std::string>& defines) {
+    std::string text = name;
+    for (const std::string& define : defines) text += ' ' + define;
+    return text;
+}
+
 template <class GetLog> std::string LogOf(GLuint object, GetLog getLog) {
     char text[1024] = {};
     getLog(object, sizeof text, nullptr, text);
@@ -80,8 +92,20 @@ void Program::Build() {
 
     const GLuint frameBlock = glGetUniformBlockIndex(program.Name(), "Frame");
     if (frameBlock != GL_INVALID_INDEX) glUniformBlockBinding(program.Name(), frameBlock, FrameBinding);
+    GLint binaryBytes = 0;
+    glGetProgramiv(program.Name(), GL_PROGRAM_BINARY_LENGTH, &binaryBytes);
+    compiled = std::make_shared<const Compiled>(Compiled{Described(name, defines), binaryBytes});
+    Linked().push_back(compiled);
     handle = std::move(program);
     locations.clear();
+}
+
+std::vector<Program::Compiled> Program::ListCompiled() {
+    std::erase_if(Linked(), [](const auto& entry) { return entry.expired(); });
+    std::vector<Compiled> list;
+    for (const auto& entry : Linked())
+        if (const auto program = entry.lock()) list.push_back(*program);
+    return list;
 }
 
 int Program::Location(std::string_view uniform) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +43,14 @@ public:
     /// Where a uniform block named "Frame" takes its buffer from.
     static constexpr unsigned FrameBinding = 0;
 
+    /// A program that the driver has linked, for memory reports.
+    struct Compiled {
+        std::string name;        ///< the file, and the features it was compiled with
+        std::int64_t bytes = 0;  ///< of its binary, as the driver tells; 0 where it does not
+    };
+    /// Every program linked and not yet let go, oldest first. Main thread only.
+    static std::vector<Compiled> ListCompiled();
+
 private:
     void Build();
     int Location(std::string_view uniform);
@@ -48,6 +58,7 @@ private:
     std::string name;
     std::vector<std::string> defines;
     Handle handle;
+    std::shared_ptr<const Compiled> compiled;  ///< listed for as long as this program holds it
     std::vector<std::pair<std::string, int>> locations;
 };
 

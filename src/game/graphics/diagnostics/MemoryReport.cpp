@@ -2,13 +2,16 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
+#include "engine/canvas/Font.h"
 #include "engine/render/GraphicsAsset.h"
+#include "engine/render/Shader.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Device.h"
 #include "game/Prelude.h"
 #include "game/graphics/MemoryGuard.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
+#include "game/localisation/Loc.h"
 
 #include <map>
 #include <ranges>
@@ -19,7 +22,7 @@ namespace {
 using Kind = MemoryReport::Kind;
 using Row = MemoryReport::Row;
 
-constexpr const char* KindLabels[] = {"Текстура", "Меш", "Звук", "Материал", "Terrain"};
+constexpr const char* KindLabels[] = {"Текстура", "Меш", "Звук", "Шрифт", "Шейдер", "Материал", "Анимация", "Terrain"};
 constexpr size_t MeshGroupsShown = 25, HeaviestShown = 40, CopiesShown = 15;
 constexpr std::int64_t SmallestCopy = 65'536;  ///< bytes
 
@@ -100,8 +103,30 @@ Row RowOf(const GraphicsAssetInfo& asset) {
 
 Row RowOf(const AudioClip& clip) {
     return {Kind::Sound, clip.Name(),
-            Format("{0:0.0} с, {1}, {2} кан., {3} Гц", clip.Length(), "PCM", clip.Channels(), clip.Frequency()),
+            Loc::Format("{0:0.0} с, {1}, {2} кан., {3} Гц", clip.Length(), "PCM", clip.Channels(), clip.Frequency()),
             static_cast<std::int64_t>(clip.Bytes())};
+}
+
+/// Every face paints its glyphs when they are first asked for.
+Row RowOf(const Font::LoadedFace& face) {
+    return {Kind::Font, face.file, "динамический", face.bytes};
+}
+
+Row RowOf(const Shader::Compiled& program) {
+    return {Kind::Shader, program.name, "", program.bytes};
+}
+
+template <class Assets> std::vector<Row> RowsOf(const Assets& assets) {
+    std::vector<Row> rows;
+    for (const auto& asset : assets) rows.push_back(RowOf(asset));
+    return rows;
+}
+
+std::vector<Row> GraphicsRows(std::initializer_list<GraphicsAssetKind> kinds) {
+    std::vector<Row> rows;
+    for (const GraphicsAssetKind kind : kinds)
+        for (const GraphicsAssetInfo& asset : GraphicsAsset::ListLoaded(kind)) rows.push_back(RowOf(asset));
+    return rows;
 }
 
 }  // namespace
@@ -112,11 +137,22 @@ MemoryReport::MemoryReport(std::vector<Row> assets) : rows(std::move(assets)) {
     std::ranges::stable_sort(rows, std::greater(), &Row::bytes);
 }
 
-MemoryReport MemoryReport::OfLoadedAssets() {
-    std::vector<Row> rows;
-    for (const GraphicsAssetInfo& asset : GraphicsAsset::ListLoaded()) rows.push_back(RowOf(asset));
-    for (const auto& clip : AudioClip::Loaded()) rows.push_back(RowOf(*clip));
-    return MemoryReport(std::move(rows));
+std::vector<Row> MemoryReport::Scan(Kind kind) {
+    switch (kind) {
+    case Kind::Texture: return GraphicsRows({GraphicsAssetKind::Texture, GraphicsAssetKind::RenderTexture});
+    case Kind::Mesh: return GraphicsRows({GraphicsAssetKind::Mesh});
+    case Kind::Sound: {
+        std::vector<Row> rows;
+        for (const auto& clip : AudioClip::Loaded()) rows.push_back(RowOf(*clip));
+        return rows;
+    }
+    case Kind::Font: return RowsOf(Font::LoadedFaces());
+    case Kind::Shader: return RowsOf(Shader::ListCompiled());
+    case Kind::Material: return GraphicsRows({GraphicsAssetKind::Material});
+    case Kind::Animation: return {};  // Whatever moves is moved by code; the engine keeps no clips.
+    case Kind::Terrain: return GraphicsRows({GraphicsAssetKind::Terrain});
+    }
+    return {};
 }
 
 std::string MemoryReport::Text() const {
@@ -128,7 +164,7 @@ std::string MemoryReport::Text() const {
 
 std::string MemoryReport::Summary() const {
     std::vector<std::string> parts;
-    for (const Total& kind : KindTotals(rows)) parts.push_back(Format("{0} {1:0} МБ", kind.key, Mb(kind.bytes)));
+    for (const Total& kind : KindTotals(rows)) parts.push_back(Loc::Format("{0} {1:0} МБ", kind.key, Mb(kind.bytes)));
     return Utf8::Join(parts, " · ");
 }
 
@@ -143,22 +179,22 @@ std::string MemoryReport::Counters() const {
                                                     {"Texture Memory", Mb(textures.bytes)},
                                                     {"Mesh Memory", Mb(meshes.bytes)},
                                                     {"Material Memory", Mb(TotalOf(rows, Kind::Material).bytes)}};
-    std::string text =
-        Format("Движок: занято {0} МБ, зарезервировано {1} МБ, графический драйвер {2} МБ\nСчётчики:", memory.allocated,
-               memory.reserved, memory.graphics);
-    for (const auto& [name, megabytes] : sizes) text += Format(" {0} {1:0} МБ;", name, megabytes);
-    return text + Format(" Texture Count {0}; Mesh Count {1}; Object Count {2};\n", textures.count, meshes.count,
-                         Scene::ObjectCount());
+    std::string text = Loc::Format(
+        "Движок: занято {0} МБ, зарезервировано {1} МБ, графический драйвер {2} МБ\nСчётчики:", memory.allocated,
+        memory.reserved, memory.graphics);
+    for (const auto& [name, megabytes] : sizes) text += Loc::Format(" {0} {1:0} МБ;", name, megabytes);
+    return text + Loc::Format(" Texture Count {0}; Mesh Count {1}; Object Count {2};\n", textures.count, meshes.count,
+                              Scene::ObjectCount());
 }
 
 std::string MemoryReport::ByKind() const {
     std::string text = "\nПо типам (штук, МБ):\n";
     std::int64_t bytes = 0;
     for (const Total& kind : KindTotals(rows)) {
-        text += Format("  {0,-10} {1,6} шт. {2,8:0.0} МБ\n", kind.key, kind.count, Mb(kind.bytes));
+        text += Loc::Format("  {0,-10} {1,6} шт. {2,8:0.0} МБ\n", kind.key, kind.count, Mb(kind.bytes));
         bytes += kind.bytes;
     }
-    return text + Format("  Всего ресурсов: {0:0} МБ\n", Mb(bytes));
+    return text + Loc::Format("  Всего ресурсов: {0:0} МБ\n", Mb(bytes));
 }
 
 std::string MemoryReport::MeshGroups() const {
@@ -166,8 +202,8 @@ std::string MemoryReport::MeshGroups() const {
         TotalsBy(rows, [](const Row& row) { return row.kind == Kind::Mesh ? MeshGroup(row.name) : ""; });
     std::string text = "\nМеши по группам (штук, МБ, вершин тыс., с Read/Write):\n";
     for (const Total& group : groups | std::views::take(MeshGroupsShown))
-        text += Format("  {0,7:0.0} МБ {1,5} шт. {2,7} тыс.верш.  R/W {3} ({4:0.0} МБ)  {5}\n", Mb(group.bytes),
-                       group.count, group.vertices / 1000, group.readable, Mb(group.readableBytes), group.key);
+        text += Loc::Format("  {0,7:0.0} МБ {1,5} шт. {2,7} тыс.верш.  R/W {3} ({4:0.0} МБ)  {5}\n", Mb(group.bytes),
+                            group.count, group.vertices / 1000, group.readable, Mb(group.readableBytes), group.key);
     return text;
 }
 
@@ -175,8 +211,8 @@ std::string MemoryReport::Heaviest() const {
     std::string text = "\n40 самых тяжёлых:\n";
     for (const Row& row : rows | std::views::take(HeaviestShown)) {
         // The star is for an estimate: a driver does not tell what it makes of a texture.
-        text += Format("  {0,7:0.0} МБ{1} {2,-9} {3}  [{4}]\n", Mb(row.bytes), row.kind == Kind::Texture ? "*" : " ",
-                       Label(row.kind), row.name, row.info);
+        text += Loc::Format("  {0,7:0.0} МБ{1} {2,-9} {3}  [{4}]\n", Mb(row.bytes),
+                            row.kind == Kind::Texture ? "*" : " ", Label(row.kind), row.name, row.info);
     }
     return text;
 }
@@ -189,7 +225,7 @@ std::string MemoryReport::Copies() const {
     if (copies.empty()) return "";
     std::string text = "\nОдинаковые копии (тип | имя | размер одной — копий, всего МБ):\n";
     for (const Total& same : copies | std::views::take(CopiesShown))
-        text += Format("  {0} — {1} шт., {2:0.0} МБ\n", same.key, same.count, Mb(same.bytes));
+        text += Loc::Format("  {0} — {1} шт., {2:0.0} МБ\n", same.key, same.count, Mb(same.bytes));
     return text;
 }
 

@@ -9,7 +9,10 @@ namespace Railway::Game {
 /// What the loaded assets take, as plain text: by kind, by family of meshes, the heaviest, and the duplicates.
 class MemoryReport {
 public:
-    enum class Kind { Texture, Mesh, Sound, Material, Terrain };
+    /// In the order in which a report gathers them, one kind a frame.
+    enum class Kind { Texture, Mesh, Sound, Font, Shader, Material, Animation, Terrain };
+    static constexpr Kind Kinds[] = {Kind::Texture, Kind::Mesh,     Kind::Sound,     Kind::Font,
+                                     Kind::Shader,  Kind::Material, Kind::Animation, Kind::Terrain};
 
     struct Row {
         Kind kind;
@@ -21,7 +24,8 @@ public:
     };
 
     explicit MemoryReport(std::vector<Row> assets);
-    static MemoryReport OfLoadedAssets();
+    /// What of one kind is loaded now.
+    static std::vector<Row> Scan(Kind kind);
 
     std::string Text() const;
     /// The totals by kind, on one line.

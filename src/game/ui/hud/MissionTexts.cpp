@@ -34,7 +34,7 @@ std::string DetailLine(const std::string& text) {
 
 std::string Km(const std::string& siteId) {
     const std::optional<float> meters = SiteDistance(siteId);
-    return meters ? DetailLine(Loc::T("onbnow.km", Site(siteId), FormatNumber(*meters / 1000, "0.0"))) : "";
+    return meters ? DetailLine(Loc::T("onbnow.km", Site(siteId), Loc::Number(*meters / 1000, "0.0"))) : "";
 }
 
 std::string Go(const std::string& siteId, std::string_view key) {
@@ -233,7 +233,7 @@ std::string TaskLine(const ObjectivesService& objectives, const std::shared_ptr<
 }
 
 std::string Num(double value) {
-    return value >= 100 ? FormatNumber(std::floor(value), "0") : FormatNumber(value, "0.#");
+    return value >= 100 ? Loc::Number(std::floor(value), "0") : Loc::Number(value, "0.#");
 }
 
 std::string Site(const std::string& siteId) {

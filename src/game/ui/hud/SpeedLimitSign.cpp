@@ -32,7 +32,7 @@ UiImage& Disc(UiParent parent, std::string name, const UiImage* shape, Color col
 }
 
 std::string DistanceText(float meters) {
-    if (meters >= 1000) return Loc::T("hud.limit_next_km", FormatNumber(meters / 1000, "0.00"));
+    if (meters >= 1000) return Loc::T("hud.limit_next_km", Loc::Number(meters / 1000, "0.00"));
     return Loc::T("hud.limit_next", FloorToInt(meters));
 }
 

@@ -64,7 +64,7 @@ std::string DescribeLoco(const Record& record, const LocomotiveDefinition& defin
 
 std::string UpgradeValue(const UpgradeTrack& track, int level) {
     if (track.key == GarageService::Autopilot) return Loc::T(level > 0 ? "ui.yes" : "ui.no");
-    return "×" + FormatNumber(track.ValueAt(level), "0.##");
+    return "×" + Loc::Number(track.ValueAt(level), "0.##");
 }
 
 std::string DescribeUpgrade(const UpgradeTrack& track, int level) {

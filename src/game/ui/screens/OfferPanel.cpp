@@ -1,5 +1,7 @@
 #include "game/ui/screens/OfferPanel.h"
 
+#include "engine/render/Image.h"
+
 #include "game/ui/kit/SafeAreaFitter.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/Sunburst.h"
@@ -32,13 +34,20 @@ Placement Underside() {
     return At::Fill({0, -8, 0, 8});
 }
 
-/// A glow that keeps its light close to the middle, so that the prize stands out of it.
+/// A glow that keeps its light close to the middle, so that the prize stands out of it. Its alpha bytes are 255 × a
+/// cut down, not rounded, so the rim where a is below a byte's worth stays clear.
 SpritePtr Glow() {
     constexpr int Size = 128;
-    static const SpritePtr glow = Sprite::Generate(Size, Size, [](int x, int y) {
-        const float fromMiddle = Length(Vec2(x, y) + 0.5f - Size / 2.f) / (Size / 2.f);
-        return Color::White.WithAlpha(Square(Clamp01(1 - fromMiddle)));
-    });
+    static const SpritePtr glow = [] {
+        Image bitmap(Size, Size);
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                const float fromMiddle = Length(Vec2(x, y) + 0.5f - Size / 2.f) / (Size / 2.f);
+                const auto alpha = static_cast<std::uint8_t>(FloorToInt(255 * Square(Clamp01(1 - fromMiddle))));
+                bitmap.At(x, y) = {255, 255, 255, alpha};
+            }
+        return Sprite::FromImage(std::move(bitmap));
+    }();
     return glow;
 }
 

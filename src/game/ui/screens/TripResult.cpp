@@ -36,7 +36,7 @@ std::string Statistics(const TripTotals& totals, float seconds) {
     std::vector<std::string> lines;
     if (totals.passengers > 0) lines.push_back(Loc::T("ui.trip.passengers", totals.passengers));
     if (totals.cargo >= 1) lines.push_back(Loc::T("ui.trip.cargo", TruncateToInt(totals.cargo)));
-    lines.push_back(Loc::T("ui.trip.distance", FormatNumber(totals.meters / 1000, "0.0")));
+    lines.push_back(Loc::T("ui.trip.distance", Loc::Number(totals.meters / 1000, "0.0")));
     lines.push_back(Loc::T("ui.trip.xp", Wallet::Format(totals.xp)));
     lines.push_back(Loc::T("ui.trip.time", GameClock::FormatDuration(TruncateToInt(seconds))));
     return Utf8::Join(lines, "\n");

@@ -19,6 +19,7 @@ using namespace RowText;
 
 constexpr float RowHeight = 104;
 constexpr int BarCells = 16;
+constexpr std::string_view EmptyTint = "3a3f47";  ///< the share still to do: dark grey
 constexpr int ConditionSize = 21, BarSize = 14;
 
 std::string Blocks(int count) {
@@ -88,7 +89,7 @@ void AchievementsWindow::AchievementRow(const std::shared_ptr<AchievementDef>& a
 
 std::string AchievementsWindow::Bar(double fraction) {
     const int cells = std::isfinite(fraction) ? FloorToInt(std::clamp(fraction, 0.0, 1.0) * BarCells) : 0;
-    return Tinted(GoodTint, Blocks(cells)) + Tinted("141e33", Blocks(BarCells - cells));
+    return Tinted(GoodTint, Blocks(cells)) + Tinted(EmptyTint, Blocks(BarCells - cells));
 }
 
 }  // namespace Railway::Game

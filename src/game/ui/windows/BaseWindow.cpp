@@ -24,8 +24,8 @@ constexpr float RepairPercentPerEffect = 80;
 
 std::string StaffEffect(const StaffDef& staff) {
     const std::string figure = staff.kind == StaffKind::RepairCrew
-                                   ? FormatNumber(staff.effectPerUnit * RepairPercentPerEffect, "0")
-                                   : FormatNumber(staff.effectPerUnit, "0.#");
+                                   ? Loc::Number(staff.effectPerUnit * RepairPercentPerEffect, "0")
+                                   : Loc::Number(staff.effectPerUnit, "0.#");
     return Loc::T("ui.staff." + Utf8::ToLower(ToString(staff.kind)), figure);
 }
 
@@ -53,8 +53,8 @@ void BaseWindow::FillUpgrades() {
     const GameBalance& balance = *Root().Balance();
     List().Header("passive", Loc::T("ui.base.passive"));
     List().Line("passive_line",
-                Loc::T("ui.base.passive_line", FormatNumber(base.CoinsPerHour(), "0"),
-                       FormatNumber(base.SciencePerHour(), "0.#"), FormatNumber(balance.maxPassiveHours, "0")));
+                Loc::T("ui.base.passive_line", Loc::Number(base.CoinsPerHour(), "0"),
+                       Loc::Number(base.SciencePerHour(), "0.#"), Loc::Number(balance.maxPassiveHours, "0")));
 
     List().Header("base_up", Loc::T("ui.base.upgrades"));
     for (const auto& upgrade : balance.baseUpgrades) {
@@ -153,7 +153,7 @@ std::vector<BaseWindow::ResearchLine> BaseWindow::ResearchLines(const GameBalanc
 
 std::string BaseWindow::EffectText(const ResearchNode& node) {
     if (node.effect == ResearchEffect::UnlockAutopilot) return Loc::T("research.effect.autopilot");
-    return Loc::T("research.effect." + Utf8::ToLower(ToString(node.effect)), FormatNumber(node.value, "0.#"));
+    return Loc::T("research.effect." + Utf8::ToLower(ToString(node.effect)), Loc::Number(node.value, "0.#"));
 }
 
 BaseWindow::Step BaseWindow::CurrentStep(const ResearchLine& line) {

@@ -35,8 +35,8 @@ void ExchangeWindow::GoodRow(const GoodDefinition& good) {
     const float amount = Root().Factories().WarehouseAmount(good.id);
     const std::string text =
         Bold(good.LocalizedName()) + " " + TrendMark(exchange.Trend(good.id)) +
-        Below(Loc::T("ui.exchange.line", FormatNumber(exchange.SellPrice(good.id), "0.#"),
-                     FormatNumber(exchange.BuyPrice(good.id), "0.#"), good.LocalizedUnit(), FloorToInt(amount)));
+        Below(Loc::T("ui.exchange.line", Loc::Number(exchange.SellPrice(good.id), "0.#"),
+                     Loc::Number(exchange.BuyPrice(good.id), "0.#"), good.LocalizedUnit(), FloorToInt(amount)));
     const auto sell = [this, id = good.id] { SellAll(id); };
     List().ActionRow("ex_" + good.id, text, Loc::T("ui.exchange.sell_all"), amount >= 1, sell, 80);
     List().Icon(GameIcons::Good(&good));

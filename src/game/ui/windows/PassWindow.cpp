@@ -93,18 +93,11 @@ void PassWindow::FillReward(PassRewardCard* card, int level, bool premium) const
     if (card->button) card->button->SetInteractable(claimable);
 }
 
-/// The level before the one reached starts at the left edge of the track, whole, rather than half under its label.
+/// Right after opening, the view shows the last level reached: the start before the second level, the end at the last.
 void PassWindow::ScrollToReached() const {
     const int reached = Pass().BpLevel(), levels = Pass().BpLevels();
-    const int first = std::clamp(reached - 2, 0, static_cast<int>(passInstances.size()) - 1);
     UiScrollView& scroll = *view.passScroll;
     scroll.Frame().LayOutNow();
-    const float travel = view.passColumns->ScreenRect().width - scroll.Frame().ScreenRect().width;
-    if (first >= 0 && passInstances[first] && travel > 0) {
-        const float offset =
-            passInstances[first]->Owner().Get<UiRect>()->ScreenRect().x - view.passColumns->ScreenRect().x;
-        return scroll.SetHorizontalPosition(Clamp01(offset / travel));
-    }
     scroll.SetHorizontalPosition(levels > 1 ? Clamp01(static_cast<float>(reached - 1) / static_cast<float>(levels - 1))
                                             : 0);
 }

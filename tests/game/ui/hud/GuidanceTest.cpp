@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "engine/system/Device.h"
 #include "game/core/Progression.h"
 #include "game/economy/Fleet.h"
 #include "game/economy/ObjectivesService.h"
@@ -158,9 +159,12 @@ TEST_F(Guidance, EveryMissionFitsTheNarrowestPanelOpenAndFolded) {
     }
 }
 
-TEST(MissionNumbers, AreWholeFromAHundredOn) {
+TEST(MissionNumbers, AreWholeFromAHundredOnAndWrittenAsTheDeviceWritesThem) {
     for (const auto& [value, text] : {std::pair{99.96, "100"}, {100.7, "100"}, {3, "3"}, {2.5, "2.5"}})
         EXPECT_EQ(MissionTexts::Num(value), text);
+    Device::Facts.numbers.decimalSeparator = ",";
+    EXPECT_EQ(MissionTexts::Num(2.5), "2,5");
+    Device::Facts = {};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "MainScreenFixture.h"
+#include "engine/render/Image.h"
 #include "engine/support/LogCapture.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEvents.h"
@@ -154,6 +155,9 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     EXPECT_FALSE(OfferPopup::IsOpen());
     Press(Screens().Windows().Open()->closeButton);
     EXPECT_TRUE(OfferPopup::IsOpen());
+    // Its glow keeps the byte below 255 × alpha: 242.56 a pixel and a half right of the middle.
+    const Object* glow = Scene::FindObject("Hero")->Find("Glow");
+    EXPECT_EQ(glow->Get<UiImage>()->GetSprite()->Paint(128).At(65, 64).a, 242);
     offer.Close("later");
 
     EXPECT_FALSE(offer.CanOffer());

@@ -3,9 +3,12 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GamePause.h"
+#include "game/economy/ObjectivesService.h"
 #include "game/economy/Tutorial.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainInputHub.h"
+#include "game/ui/windows/AchievementsWindow.h"
+#include "game/ui/windows/WindowBodies.h"
 
 namespace Railway::Game {
 namespace {
@@ -121,6 +124,36 @@ TEST_F(MainScreen, TheShowcaseCameraCirclesTheTrainAndStaysInsideAWall) {
     game.Run(0.1f);
     EXPECT_LT(Dot(camera.Position() - train, outward), 6.5f);
     EXPECT_GT(camera.Position().y, before.y + 2);
+}
+
+TEST_F(MainScreen, ThePassOpensAtTheLastLevelReached) {
+    game->State().onboarding.allOpen = true;
+    RailwayUI& ui = Screens();
+    const int levels = game->Objectives().BpLevels();
+    ASSERT_GT(levels, 4);
+    for (const int reached : {0, 1, 4, levels}) {
+        game->State().battlePass.points = reached * game->Objectives().BpPointsPerLevel();
+        ui.OpenWindow(ui.Windows().view.passWindow);
+        Settle();
+        EXPECT_FLOAT_EQ(ui.Bodies().pass.view.passScroll->HorizontalPosition(),
+                        std::clamp((reached - 1.f) / (levels - 1.f), 0.f, 1.f))
+            << reached;
+        ui.CloseWindow(ui.Windows().view.passWindow);
+        Settle();
+    }
+}
+
+TEST(AchievementBar, TheDoneShareIsGreenAndTheRestDarkGrey) {
+    const std::string block = "\u2588";
+    const auto blocks = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += block;
+        return text;
+    };
+    for (const auto& [fraction, done] : {std::pair{0.5, 8}, {0.0, 0}, {2.0, 16}})
+        EXPECT_EQ(AchievementsWindow::Bar(fraction),
+                  "<color=#7fd17f>" + blocks(done) + "</color><color=#3a3f47>" + blocks(16 - done) + "</color>")
+            << fraction;
 }
 
 }  // namespace

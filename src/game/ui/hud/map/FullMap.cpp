@@ -88,7 +88,7 @@ UiRect& BuildLegend(UiParent parent, const MapSettings& settings) {
 std::string LabelText(const MapSite& site, Vec3 playerPosition) {
     const FactoryService& factories = RailwayGame::Instance->Factories();
     const std::string name = site.nameKey.empty() ? factories.SiteName(site.factoryId) : Loc::T(site.nameKey);
-    std::string distance = FormatNumber(Distance(playerPosition, site.world) / 1000, "0.0") + " " + Loc::T("ui.km");
+    std::string distance = Loc::Number(Distance(playerPosition, site.world) / 1000, "0.0") + " " + Loc::T("ui.km");
     if (factories.IsOwned(site.factoryId)) distance += ", " + Loc::T("station.yours");
     const bool target = site.factoryId == RouteGuide::TargetId();
     return (target ? Widgets::Tinted("7fffa0", "► " + name) : HudText::Bold(name)) + "\n" +

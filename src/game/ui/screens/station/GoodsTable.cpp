@@ -86,7 +86,7 @@ struct GoodRow {
     std::string RateText(const StationVisit& visit) const {
         const float perMinute = buying ? visit.factories.OutputPerMinute(visit.siteId, good->id)
                                        : visit.factories.InputPerMinute(visit.siteId, good->id);
-        std::string text = Format("{0}{1:0.#}{2}", buying ? "+" : "−", perMinute, Loc::T("ui.per_min"));
+        std::string text = Loc::Format("{0}{1:0.#}{2}", buying ? "+" : "−", perMinute, Loc::T("ui.per_min"));
         if (GoodsTable::LineStopped(visit, *good, buying)) text += "\n" + Tinted("ffad94", Loc::T("ui.fac.stopped"));
         return text;
     }
@@ -95,7 +95,8 @@ struct GoodRow {
         if (visit.owned) return buying ? Loc::T("ui.fac.free") : "—";
         std::string note = visit.factories.PriceNote(visit.siteId, good->id, buying);
         note.erase(0, note.find_first_not_of(' '));
-        return Format("{0:0.##} {1}{2}{3}", perUnit, Wallet::Icon(Currency::Coins), note.empty() ? "" : "\n", note);
+        return Loc::Format("{0:0.##} {1}{2}{3}", perUnit, Wallet::Icon(Currency::Coins), note.empty() ? "" : "\n",
+                           note);
     }
 };
 

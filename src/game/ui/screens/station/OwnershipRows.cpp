@@ -56,7 +56,7 @@ void AddUpgrade(const StationVisit& visit, const std::string& key) {
         return AddRunningUpgrade(visit, key, name, job);
 
     const auto written = [&](float value) {
-        return Format(key == FactoryService::StorageKey ? "{0:0}" : "×{0:0.##}", value);
+        return Loc::Format(key == FactoryService::StorageKey ? "{0:0}" : "×{0:0.##}", value);
     };
     const int level = visit.factories.Level(visit.siteId, key);
     const std::string current = written(track->ValueAt(level));

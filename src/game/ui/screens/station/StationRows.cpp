@@ -23,7 +23,7 @@ std::string PricedText(const StationVisit& visit, const Action& action, bool buy
     if (action.unitPrice == 0)
         return Loc::T(buying ? "station.load_free" : "station.unload_free", visit.GoodName(good));
     return Loc::T(buying ? "station.load_price" : "station.unload_price", visit.GoodName(good),
-                  FormatNumber(std::abs(action.unitPrice), "0.#"), visit.GoodUnit(good)) +
+                  Loc::Number(std::abs(action.unitPrice), "0.#"), visit.GoodUnit(good)) +
            visit.factories.PriceNote(visit.siteId, good, buying);
 }
 
@@ -107,7 +107,7 @@ void AddWarehouse(const StationVisit& visit) {
         any = true;
         const std::string text = Loc::T("station.warehouse_line", good->LocalizedName(), FloorToInt(entry.amount),
                                         FloorToInt(visit.factories.WarehouseCapacity()), good->LocalizedUnit(),
-                                        FormatNumber(visit.factories.MarketPrice(good->id), "0.#"));
+                                        Loc::Number(visit.factories.MarketPrice(good->id), "0.#"));
         visit.list.ActionRow("m_" + good->id, text, button, canSell, [good] { SellAll(good->id); });
         visit.list.Icon(GameIcons::Good(good.get()));
     }

@@ -90,7 +90,7 @@ void FactoriesWindow::FactoryUpgradeRow(const std::string& id, const std::string
     const bool storage = key == FactoryService::StorageKey;
     const std::string rowKey = "fu_" + id + "_" + key, name = track->LocalizedName();
     const int level = factories.Level(id, key);
-    const auto valueAt = [&](int at) { return Format(storage ? "{0:0}" : "×{0:0.##}", track->ValueAt(at)); };
+    const auto valueAt = [&](int at) { return Loc::Format(storage ? "{0:0}" : "×{0:0.##}", track->ValueAt(at)); };
 
     if (const auto job = factories.UpgradeJobFor(id, key)) {
         SkipRow(rowKey, Loc::T("ui.upgrade.running", name, TimeLeft(job)), job, RowHeight);

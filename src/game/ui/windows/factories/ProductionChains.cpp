@@ -66,7 +66,7 @@ std::string PriceMark(float factor, bool buy) {
 std::string PriceText(FactoryService& factories, const std::string& siteId, const std::string& goodId, bool buy) {
     const float price = buy ? factories.PriceToPlayer(siteId, goodId) : factories.PriceFromPlayer(siteId, goodId);
     const float factor = buy ? factories.BuyFactor(siteId, goodId) : factories.SellFactor(siteId, goodId);
-    return (factories.IsOwned(siteId) ? "" : PriceMark(factor, buy)) + WithCoin(FormatNumber(price, "0.##"));
+    return (factories.IsOwned(siteId) ? "" : PriceMark(factor, buy)) + WithCoin(Loc::Number(price, "0.##"));
 }
 
 }  // namespace
@@ -209,8 +209,8 @@ Kit::Update ProductionChains::BuildSpread(UiRect& row, const Site& source, const
         const float gain =
             factories.PriceFromPlayer(plant->id, good->id) - factories.PriceToPlayer(source->id, good->id);
         label->SetText(Format("{0}   ·   {1}   {2}", Loc::T("ui.fac.diff"), good->LocalizedName(),
-                              WithCoin(Tinted(gain < 0 ? "ff917c" : GoodTint, FormatNumber(gain, Signed)))));
-        example->SetText(WithCoin(Loc::T("ui.fac.example", FormatNumber(gain * ExampleTonnes, Signed))));
+                              WithCoin(Tinted(gain < 0 ? "ff917c" : GoodTint, Loc::Number(gain, Signed)))));
+        example->SetText(WithCoin(Loc::T("ui.fac.example", Loc::Number(gain * ExampleTonnes, Signed))));
     };
 }
 

@@ -114,7 +114,7 @@ StockCard::Supply StockCard::UpdateMeter(const Meter& meter) const {
     meter.stock->SetText(Format("{0} / {1} {2}", FloorToInt(stock), FloorToInt(limit), good.LocalizedUnit()));
     const float rate =
         meter.output ? factories.OutputPerMinute(site->id, good.id) : factories.InputPerMinute(site->id, good.id);
-    meter.rate->SetText(Format("{0}{1:0.#}{2}", sign, rate, Loc::T("ui.per_min")));
+    meter.rate->SetText(Loc::Format("{0}{1:0.#}{2}", sign, rate, Loc::T("ui.per_min")));
     return stopped ? Supply::Stopped : low ? Supply::Low : Supply::Fine;
 }
 
