@@ -70,7 +70,8 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
         if (island) {
             crowd.maxFigures /= 2;
             // Its people wait on the outer half of its strip, where they face their own track, and keep as far from
-            // the edge as those on a whole island would. Both strips run outward from `x`.
+            // the edge as those on a whole island would. What is kept clear is given from the inner edge outward,
+            // measured from the middle of the face toward its track.
             const float edge = plan.width / 2 * IslandReach - std::abs(x);
             for (const Vec2 outward : {Vec2(-half, 0), Vec2(edge, half)}) {
                 const Vec2 across = outward * side;
