@@ -22,7 +22,9 @@ constexpr float ConsoleTilt = 30, WingAngle = 22;  ///< degrees
 constexpr float GazeDown = 8;  ///< degrees
 constexpr float NearClip = 0.15f, FarClip = 1500;
 constexpr float MirrorGazeDown = 5, MirrorGazeOut = 12;  ///< degrees
-constexpr float MirrorReach = 0.6f;                      ///< metres from the side, far enough to see the doors
+/// Metres beyond the mirror's head, where the mirror view is taken. No farther: passengers walk along the platform
+/// half a metre in from its edge, and the cab's side is already at the edge.
+constexpr float MirrorReach = 0.1f;
 
 constexpr Color Upholstery = Color::Hex(0x6d3b2c), Lino = Color::Hex(0x59544c), Facia = Color::Hex(0x333a44);
 constexpr Color Paper = Color::Hex(0xcfcab8), MirrorGlass = Color::Hex(0xb9dcf7);
@@ -180,7 +182,7 @@ void FitMirrors(RailModel& model, const Shell& shell, Vec3 eye) {
         Tube(model.trim, {bracket, mirror - Vec3(0, 0.28f, 0), mirror - Vec3(0, 0.12f, 0)}, Rubber, 0.012f);
     });
     const auto point = [&](const char* name, float side) -> Object& {
-        const Vec3 position(side * (model.chassis.halfWidth + MirrorReach), mirror.y, mirror.z - 0.25f);
+        const Vec3 position(side * (mirror.x + MirrorReach), mirror.y, mirror.z - 0.25f);
         return model.root.AddChild(name, position, Euler(MirrorGazeDown, 180 - side * MirrorGazeOut, 0));
     };
     auto& mount = model.root.Add<Game::RearViewMount>();

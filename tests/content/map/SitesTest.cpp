@@ -1,4 +1,5 @@
 #include "MapGame.h"
+#include "content/map/railway/Railway.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,6 +60,67 @@ void ExpectSafeWaysToTheStreet() {
     }
 }
 
+/// Whether a straight walk passes through a rectangle of a platform's (x, z).
+bool Crosses(Vec2 from, Vec2 to, const Rect& area) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float start = from[axis], step = to[axis] - start, low = area.Min()[axis], high = area.Max()[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (start <= low || start >= high) return false;
+            continue;
+        }
+        const float a = (low - start) / step, b = (high - start) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter < leave;
+}
+
+/// People walk straight from where they wait to the stairs and to the doors, and back, so whatever stands on a
+/// platform must stand off those ways, and the masts of the overhead line off the platform.
+void ExpectClearWaysOnThePlatforms() {
+    constexpr float Elbow = 0.3f;       // the room that the map leaves round each thing for the people beside it
+    constexpr float DoorReach = 12;     // metres along the platform from where one waits to the door one takes
+    constexpr float EdgeInset = 0.55f;  // where people board, from the edge
+    const std::vector<Vec3> masts = OverheadMasts(Country::Shipped());
+    for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+        const Object& platform = crowd->Owner();
+        const float half = crowd->width / 2;
+        for (const Vec3 mast : masts) {
+            const Vec3 at = platform.InverseTransformPoint(mast);
+            EXPECT_FALSE(std::abs(at.x) < half + Elbow && std::abs(at.z) < PlatformLength / 2)
+                << crowd->factoryId << ": a mast at " << at.x << ", " << at.z;
+        }
+        // What stands there, as the map marked it; a strip along the whole platform is only kept clear.
+        std::vector<Rect> things;
+        for (const Rect& area : crowd->exclude)
+            if (area.height < crowd->length) things.push_back(Rect::Between(area.Min() + Elbow, area.Max() - Elbow));
+        const auto free = [&](Vec2 spot) {
+            return std::ranges::none_of(crowd->exclude, [&](const Rect& area) { return area.Contains(spot); });
+        };
+        const auto path = StationFootpath::Build(*crowd);
+        ASSERT_TRUE(path) << crowd->factoryId;
+        const Vec3 stairs = platform.InverseTransformPoint(path->points.front());
+        const auto expectClear = [&](Vec2 from, Vec2 to) {
+            for (const Rect& thing : things)
+                ASSERT_FALSE(Crosses(from, to, thing))
+                    << crowd->factoryId << " (" << crowd->trackSide << "): from " << from.x << ", " << from.y << " to "
+                    << to.x << ", " << to.y << " through " << thing.Center().x << ", " << thing.Center().y;
+        };
+        for (float z = -crowd->length * 0.475f; z <= crowd->length * 0.475f; z += 1.5f) {
+            for (float x = -half; x <= half; x += 0.1f) {
+                if (!free({x, z})) continue;
+                expectClear({x, z}, {stairs.x, stairs.z});
+                // Each boards the train that it faces.
+                for (const int side : {-1, 1})
+                    if (crowd->trackSide != 0 ? crowd->trackSide == side : (x < 0 ? -1 : 1) == side)
+                        for (const float door : {z - DoorReach, z, z + DoorReach})
+                            expectClear({x, z}, {side * (half - EdgeInset), door});
+            }
+        }
+    }
+}
+
 /// From some place above the line, the line of sight must get as near to the target as a photo task demands.
 bool CanBePhotographed(const PhotoTarget& target) {
     constexpr float CameraHeight = 25;
@@ -94,6 +156,7 @@ TEST(Sites, GiveTheGameWhatItLooksFor) {
     ExpectEverySiteFitted(*game->Catalog());
     ExpectAPlatformAtEveryDoor();
     ExpectSafeWaysToTheStreet();
+    ExpectClearWaysOnThePlatforms();
     ExpectNineLandmarksInSight();
     ExpectTheChurchHideable();
 }

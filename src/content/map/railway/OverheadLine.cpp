@@ -11,8 +11,10 @@ constexpr float ContactHeight = 5.9f, MessengerHeight = 7.1f, BeamHeight = 7.8f,
 constexpr float Sag = 0.85f;           ///< metres
 constexpr float MastOffset = 3.1f;     ///< metres from the outermost track
 constexpr float MastClearance = 2.7f;  ///< metres from any track, and from a road's edge
-constexpr int MostMastShifts = 16;     ///< of a metre each
-constexpr float SharedMasts = 80;      ///< metres at the ends of a branch, where it hangs from its parent's masts
+/// Metres that a mast keeps from a platform: behind its fence, and clear of the stairs at its ends.
+constexpr float PlatformClearance = 0.6f, StairsClearance = 6;
+constexpr int MostMastShifts = 16;  ///< of a metre each
+constexpr float SharedMasts = 80;   ///< metres at the ends of a branch, where it hangs from its parent's masts
 constexpr float WireRadius = 0.018f;
 constexpr int SagPieces = 4;
 constexpr Color Wire = Color::Hex(0x3A3D42), Mast = Color::Hex(0xB9BCB8), Steel = Color::Hex(0x6F7880);
@@ -86,10 +88,24 @@ bool IsWired(const RailLayout::Track& track) {
     return track.traffic != 0;
 }
 
+/// Passengers wait and walk all over a platform, and a mast there would stand in their way and fill the driver's
+/// mirror; the wires reach over it from behind.
+bool NearPlatform(const RailLayout& railway, Vec2 point) {
+    for (const Site& site : railway.sites) {
+        for (const SiteLayout::Platform& platform : site.Layout().platforms) {
+            const Vec2 low(platform.x - platform.width / 2 - PlatformClearance, -PlatformLength / 2 - StairsClearance);
+            const Vec2 high(platform.x + platform.width / 2 + PlatformClearance, PlatformLength / 2 + StairsClearance);
+            if (Area::Between(site.frame, low, high).Contains(point)) return true;
+        }
+    }
+    return false;
+}
+
 std::optional<float> FindMastPlace(const Country& country, const Place& center, float offset) {
     for (int shift = 0; shift <= MostMastShifts; ++shift, offset += Sign(offset)) {
         const Vec2 point = OnMap(center.At(offset, 0, 0));
-        if (country.NearestTrack(point).distance > MastClearance && country.NearestRoad(point).distance > MastClearance)
+        if (country.NearestTrack(point).distance > MastClearance &&
+            country.NearestRoad(point).distance > MastClearance && !NearPlatform(country.railway, point))
             return offset;
     }
     return std::nullopt;
@@ -127,6 +143,21 @@ void DrawBay(LowPolyMesh& mesh, const Support& near, const Support& far) {
 }
 
 }  // namespace
+
+std::vector<Vec3> OverheadMasts(const Country& country) {
+    std::vector<Vec3> masts;
+    const RailLayout& railway = country.railway;
+    for (int line = 0; line < std::ssize(railway.lines); ++line) {
+        const float length = railway.lines[line].alignment.Length();
+        const int spans = CeilToInt(length / SpanLength);
+        for (int i = 0; i <= spans; ++i) {
+            const Support support = PlanSupport(country, line, length * (static_cast<float>(i) / spans));
+            for (const std::optional<float>& x : {support.left, support.right})
+                if (x) masts.push_back(support.center.At(*x, -RailAboveGround, 0));
+        }
+    }
+    return masts;
+}
 
 void BuildOverheadLine(MapBuild& map) {
     const SceneryGroup group = map.scenery.Group("Lineside");

@@ -10,6 +10,8 @@ namespace Railway::Content {
 void BuildNetwork(MapBuild& map);
 void BuildSignals(MapBuild& map);
 void BuildOverheadLine(MapBuild& map);
+/// The feet of the overhead line's masts.
+std::vector<Vec3> OverheadMasts(const Country& country);
 void BuildBridges(MapBuild& map);
 void BuildTunnels(MapBuild& map);
 /// Fills `map.roadCrossings` and `map.footCrossings`.

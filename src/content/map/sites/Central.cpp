@@ -21,6 +21,9 @@ constexpr float DeckHeight = 9.4f, DeckWidth = 4, StairsRun = 14;
 constexpr float StairsTop = HallZ - DeckWidth / 2, StairsFoot = StairsTop - StairsRun;
 constexpr float CanopyBay = 11, CanopyHeight = 4.1f, CanopyFrom = -66, CanopyTo = 66;
 constexpr float SquareFrom = 20, SquareTo = 80, PavementX = 77;
+/// Metres outward from the middle of a face's crowd to where its way to the stairs starts: clear of the columns, and
+/// 3 m from the track.
+constexpr float FaceWalk = 0.45f;
 
 /// A ridge of glass on a pair of columns.
 void DrawCanopyBay(LowPolyMesh& m) {
@@ -94,14 +97,18 @@ void ConnectToTown(const Lot& lot, const Platform& platform) {
                 Block(m, {x, 0, z}, {0.35f, Climb - 0.3f, 0.35f}, Ironwork);
     });
 
+    // A way for each face of the platform, which starts on that side of the columns.
     const float x = platform.plan.x, rear = HallX - HallSize.x / 2, front = HallX + HallSize.x / 2;
-    Game::RouteWalkers::Route route;
-    for (const Vec3 point :
-         {Vec3(x, PlatformHeight, StairsFoot - 2), Vec3(x, PlatformHeight, StairsFoot), Vec3(x, DeckHeight, StairsTop),
-          Vec3(x, DeckHeight, HallZ), Vec3(rear + 2, DeckHeight, HallZ), Vec3(front - 2, WalkingHeight, HallZ),
-          Vec3(PavementX - 1, WalkingHeight, HallZ)})
-        route.points.push_back(lot.Point(point));
-    AddRoute(lot.Map(), std::move(route));
+    for (const Platform::Face& face : platform.faces) {
+        const float start = x + face.x + Sign(face.x) * FaceWalk;
+        Game::RouteWalkers::Route route{.weight = 1.f / static_cast<float>(platform.faces.size())};
+        for (const Vec3 point :
+             {Vec3(start, PlatformHeight, StairsFoot - 2), Vec3(x, PlatformHeight, StairsFoot),
+              Vec3(x, DeckHeight, StairsTop), Vec3(x, DeckHeight, HallZ), Vec3(rear + 2, DeckHeight, HallZ),
+              Vec3(front - 2, WalkingHeight, HallZ), Vec3(PavementX - 1, WalkingHeight, HallZ)})
+            route.points.push_back(lot.Point(point));
+        AddRoute(lot.Map(), std::move(route));
+    }
 }
 
 /// A roofed truss along x, from the far platform to the hall. It is open on the side of the stairs' heads.

@@ -14,6 +14,8 @@ constexpr float Coping = 0.22f, Overhang = 0.3f;       ///< metres
 constexpr float EdgeStone = 0.45f, SafetyLine = 0.3f;  ///< metres across
 /// The crowd looks for the stairs at this multiple of its own half length.
 constexpr float StairsReach = 1.25f;
+/// The share of its half width within which a crowd on an island lets people wait.
+constexpr float IslandReach = 0.85f;
 
 /// One length of platform, drawn down from its surface.
 void DrawSlab(LowPolyMesh& m, const SiteLayout::Platform& plan) {
@@ -56,12 +58,29 @@ void DrawEndMarking(LowPolyMesh& m, float width) {
 }  // namespace
 
 Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platform& plan)
-    : top(siteLot.At(plan.x, 0).Raised(PlatformHeight)), plan(plan),
-      crowd(top.Spawn("Platform " + site.id).Add<Game::PlatformCrowd>()) {
-    crowd.factoryId = site.id;
-    crowd.length = PlatformLength / StairsReach;
-    crowd.width = plan.width;
-    crowd.trackSide = plan.trackSide;
+    : top(siteLot.At(plan.x, 0).Raised(PlatformHeight)), plan(plan) {
+    const bool island = plan.trackSide == 0;
+    for (const float side : island ? std::vector{-1.f, 1.f} : std::vector{0.f}) {
+        const float x = side * plan.width / 4, half = island ? plan.width / 4 : plan.width / 2;
+        auto& crowd = top.At(x, 0).Spawn("Platform " + site.id).Add<Game::PlatformCrowd>();
+        crowd.factoryId = site.id;
+        crowd.length = PlatformLength / StairsReach;
+        crowd.width = 2 * half;
+        crowd.trackSide = plan.trackSide;
+        if (island) {
+            crowd.maxFigures /= 2;
+            // Its people wait on the outer half of its strip, where they face their own track, and keep as far from
+            // the edge as those on a whole island would. What is kept clear is given from the inner edge outward,
+            // measured from the middle of the face toward its track.
+            const float edge = plan.width / 2 * IslandReach - std::abs(x);
+            for (const Vec2 outward : {Vec2(-half, 0), Vec2(edge, half)}) {
+                const Vec2 across = outward * side;
+                crowd.exclude.push_back(Rect::Between({std::min(across.x, across.y), -PlatformEnd},
+                                                      {std::max(across.x, across.y), PlatformEnd}));
+            }
+        }
+        faces.push_back({&crowd, x});
+    }
     for (float z = SlabLength / 2 - PlatformEnd; z < PlatformEnd; z += SlabLength)
         top.At(0, z).Structure([plan](LowPolyMesh& m) { DrawSlab(m, plan); });
     for (const float end : {-1.f, 1.f})
@@ -71,8 +90,17 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
 
 Lot Platform::Occupy(Vec2 at, Vec2 size, float turn) const {
     constexpr float Elbow = 0.3f;
-    crowd.exclude.push_back(Rect::Between(at - size / 2.f - Elbow, at + size / 2.f + Elbow));
+    for (const Face& face : faces) {
+        const Vec2 middle = at - Vec2(face.x, 0);
+        face.crowd->exclude.push_back(Rect::Between(middle - size / 2.f - Elbow, middle + size / 2.f + Elbow));
+    }
     return top.At(at.x, at.y, turn);
+}
+
+void Platform::KeepBackClear(float from) const {
+    const float back = static_cast<float>(-plan.trackSide), half = plan.width / 2;
+    const Vec2 near(back * from, -PlatformEnd), far(back * half, PlatformEnd);
+    Crowd().exclude.push_back(Rect::Between(glm::min(near, far), glm::max(near, far)));
 }
 
 void Platform::Light(Vec2 at, Color color) const {

@@ -12,18 +12,32 @@ inline constexpr float PlatformHeight = RailAboveGround + 1.2f;  ///< metres abo
 inline constexpr float PlatformEnd = PlatformLength / 2;
 inline constexpr float WalkingHeight = 0.1f;  ///< metres above the ground, on paving
 
-/// A platform's slab with its markings and its crowd, to be furnished.
+/// A platform's slab with its markings and its crowds, to be furnished.
 class Platform {
 public:
+    /// The people who wait along one face of a platform, or along both.
+    struct Face {
+        Ref<Game::PlatformCrowd> crowd;
+        float x;  ///< of the middle of the crowd's strip
+    };
+
     /// The middle of its surface.
     const Lot top;
     const SiteLayout::Platform plan;
-    Game::PlatformCrowd& crowd;
+    /// A side platform has one crowd. An island has one at each face, so that people wait by their own train and walk
+    /// to the stairs along their own side of whatever stands down its middle.
+    std::vector<Face> faces;
 
     Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platform& plan);
 
     /// A spot for something that passengers must not stand in; `size` is its x and z on the platform.
     Lot Occupy(Vec2 at, Vec2 size, float turn = 0) const;
+    /// Nobody waits farther than `from` metres from the middle toward the back, along the whole platform. People walk
+    /// straight from where they wait to the stairs and the doors, so whatever stands behind that line is never in
+    /// their way.
+    void KeepBackClear(float from) const;
+    /// The crowd of a side platform.
+    Game::PlatformCrowd& Crowd() const { return *faces.front().crowd; }
     /// A lantern whose light stays on the platform.
     void Light(Vec2 at, Color color) const;
 };

@@ -34,22 +34,29 @@ constexpr float TerraceLength = 34;
 constexpr float FootwayX = 27.5f, FootwayWidth = 3;
 constexpr float StairsOffset = 0.9f, StairsRun = 3.3f;  ///< metres; where the crowd expects the stairs
 constexpr float Landing = 5.5f;  ///< metres of paving beside the stairs, over which the crowd lays its own path
+constexpr float BeyondTheLanding = -PlatformEnd - StairsRun - 0.7f;  ///< z at the foot of the stairs
+constexpr float FarSide = -28;  ///< x of the lane of a village that lies on both sides of the line
 constexpr float ShelterLength = 14;
+/// Metres from the middle of a platform toward its back. People wait in front of the lane, the line along which they
+/// walk to the head of the stairs; benches, bins, beds, lamps and boards stand in a row behind it, against the fence.
+constexpr float Lane = StairsOffset, BackRow = 1.55f;
+constexpr float ShelterX = 0.95f;    ///< its back wall stands against the fence, and its roof reaches over the lane
+constexpr float NamePostSlant = 15;  ///< degrees; any more and its front post would stand in the lane
 
-/// Open toward +z.
+/// Open toward +z. Its roof hangs from the posts of its back wall, so that nothing stands in front of the benches.
 void DrawShelter(LowPolyMesh& m, const Livery& livery) {
     constexpr float Half = ShelterLength / 2, Height = 2.9f;
     Block(m, {0, 0, -0.9f}, {ShelterLength, Height, 0.14f}, livery.wall);
     Block(m, {0, 0, -0.9f}, {ShelterLength + 0.05f, 0.9f, 0.22f}, livery.ironwork);
     for (const float x : {-Half, -Half / 3, Half / 3, Half}) {
-        Block(m, {x, 0, 0.5f}, {0.16f, Height, 0.16f}, Hue::White);
         Block(m, {x, 0, -0.85f}, {0.2f, Height, 0.3f}, Hue::White);
-        Rod(m, {x, Height - 0.8f, 0.5f}, {x, Height, 1.3f}, 0.1f, Hue::White);
+        // High enough over the lane for an open umbrella.
+        Rod(m, {x, Height - 0.7f, -0.75f}, {x, Height, 1.1f}, 0.1f, Hue::White);
     }
     for (const float x : {-Half * 2 / 3, 0.f, Half * 2 / 3}) {
         for (const float side : {-1.f, 1.f})
             WindowStyle{.size = {2.4f, 1}}.Draw(m, {x, 1.85f, -0.9f + side * 0.05f}, {0, 0, side});
-        const Posed seat(m, {x, 0, -0.4f});
+        const Posed seat(m, {x, 0, -0.55f});
         Bench(m);
     }
     const Posed roof(m, {0, Height, 0.2f}, 90);
@@ -141,8 +148,9 @@ void Furnish(const Platform& platform, const Site& site, const Livery& livery) {
     fence(-PlatformEnd, villageSide ? HouseZ - TerraceLength / 2 : 0);
     fence(villageSide ? HouseZ + TerraceLength / 2 : 0, PlatformEnd);
 
+    platform.KeepBackClear(Lane);
     for (const float z : villageSide ? std::vector{36.f} : std::vector{-36.f, 36.f}) {
-        const Lot shelter = platform.Occupy({back * 0.9f, z}, {2, ShelterLength}, toTrack);
+        const Lot shelter = platform.top.At(back * ShelterX, z, toTrack);
         shelter.Structure([=](LowPolyMesh& m) { DrawShelter(m, livery); });
         shelter.Raised(2.9f).Collider({ShelterLength, 0.8f, 2.8f});
         for (const float x : {-4.f, 0.f, 4.f}) shelter.At(x, 0.6f).LightPool(2.6f);
@@ -151,18 +159,20 @@ void Furnish(const Platform& platform, const Site& site, const Livery& livery) {
         if (!byTheHouse(z)) platform.Light({back * 1.6f, z}, livery.ironwork);
     for (const float z : {-84.f, -66.f, -18.f, 12.f, 60.f, 78.f}) {
         if (byTheHouse(z)) continue;
-        platform.Occupy({back * 1.5f, z}, {0.7f, 2}, toTrack).Detail(Bench);
+        platform.Occupy({back * BackRow, z}, {0.7f, 2}, toTrack).Detail(Bench);
         platform.Occupy({back * 1.6f, z + 1.6f}, {0.5f, 0.5f}).Detail(LitterBin);
-        platform.Occupy({back * 1.45f, z - 2.8f}, {0.8f, 2.4f}, 90).Detail(FlowerBed(2.4f, livery.bloom));
+        platform.Occupy({back * BackRow, z - 2.8f}, {0.8f, 2.4f}, 90).Detail(FlowerBed(2.4f, livery.bloom));
     }
     for (const float z : {-72.f, -24.f, 0.f, 48.f})
         if (!byTheHouse(z + 12)) platform.top.At(back * 1.6f, z).Raised(4.3f).Detail(Bunting(24));
     for (const float z : {-90.f, 6.f})
         platform.Occupy({back * 1.7f, z}, {0.4f, 2.6f}, toTrack).Detail(NoticeBoard(livery.ironwork));
-    platform.Occupy({back * 1.2f, villageSide ? -30 : -46}, {1, 2}, 8).Detail(LuggageCart);
+    platform.Occupy({back * BackRow, villageSide ? -30 : -46}, {0.9f, 1.8f}).Detail(LuggageCart);
     // At a slant, to be read from a cab; the one by the house faces a train that waits at the other platform.
-    for (const float z : villageSide ? std::vector{-38.f, 54.f} : std::vector{-56.f, 86.f})
-        PutNamePost(platform.top.At(back * 0.7f, z, z < 0 && villageSide ? -45 : 45), site.id, 3.4f, 2.9f);
+    for (const float z : villageSide ? std::vector{-38.f, 54.f} : std::vector{-56.f, 86.f}) {
+        const float slant = z < 0 && villageSide ? -NamePostSlant : NamePostSlant;
+        PutNamePost(platform.top.At(back * BackRow, z, slant), site.id, 3, 2.9f);
+    }
 }
 
 /// How far from the line the village's road runs.
@@ -220,13 +230,16 @@ void PlantGrounds(const Lot& lot, const Livery& livery) {
 void BuildStop(const Lot& lot, const Site& site) {
     const auto own = std::ranges::find(Liveries, site.id, &Livery::site);
     const Livery& livery = own != Liveries.end() ? *own : Liveries.front();
+    // Where the village reaches over the line, people from the far platform go straight off to their own street,
+    // over a path of their own and not across the grass; elsewhere they cross the line to the village.
+    const bool farSideBuilt = lot.Map().country.IsBuiltUp(OnMap(lot.Point({FarSide, 0, BeyondTheLanding})));
     for (const SiteLayout::Platform& plan : site.Layout().platforms) {
         const Platform platform(lot, site, plan);
         Furnish(platform, site, livery);
-        if (plan.x < 0) continue;
-        platform.crowd.villagePathMaterial = Material::Lit(Hue::Gravel, "Village path");
-        platform.crowd.villagePathMaterial->depthOffset = 2;
-        platform.crowd.villagePathTurn = *site.Layout().footCrossing;
+        if (plan.x < 0 && !farSideBuilt) continue;
+        platform.Crowd().villagePathMaterial = Material::Lit(Hue::Gravel, "Village path");
+        platform.Crowd().villagePathMaterial->depthOffset = 2;
+        platform.Crowd().villagePathTurn = plan.x > 0 ? *site.Layout().footCrossing : BeyondTheLanding;
     }
     PutStationHouse(lot, site, livery);
     PlantGrounds(lot, livery);
