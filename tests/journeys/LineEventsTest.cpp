@@ -175,7 +175,11 @@ TEST_F(OnTheLine, AnOncomingTrainGivesWayToTheHorn) {
     player.Wait(15);
     Horn(0.5f);
     EXPECT_TRUE(Told("hint.yield_done"));
-    player.Until([&] { return train->Loco()->CabSpeed() > 5; }, 40, "the train to leave");
+    // The way that it picks may be held ahead of it: a train that stands for a minute gives its route up and plans
+    // anew, and then needs a few seconds to plan and some ten to reach the speed.
+    constexpr double StuckReplanSeconds = 60, PlanAndStartSeconds = 25;
+    player.Until([&] { return train->Loco()->CabSpeed() > 5; }, StuckReplanSeconds + PlanAndStartSeconds,
+                 "the train to leave");
 }
 
 TEST_F(OnTheLine, ACrashWithAnAiTrainIsRepairedOrEndsTheTrip) {
