@@ -139,7 +139,7 @@ TEST(CrashWatch, ReportsEachExceptionOnceAndTenAtMost) {
 
 TEST(MemoryReport, AddsUpByKindFamilyAndCopy) {
     using enum MemoryReport::Kind;
-    constexpr int Mb = 1 << 20;
+    constexpr std::int64_t Mb = 1 << 20;
     const Scene scene;
     const MemoryReport report({{Mesh, "Rock_A", "", 3 * Mb, 1500, true},
                                {Mesh, "Rock 2", "", 1 * Mb, 600},

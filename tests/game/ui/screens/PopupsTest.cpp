@@ -172,7 +172,7 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     offer.Close("later");
 
     EXPECT_FALSE(offer.CanOffer());
-    state.offers.lastShownUnix -= 8 * 60;
+    state.offers.lastShownUnix -= std::int64_t{8} * 60;
     EXPECT_TRUE(offer.CanOffer());
     offer.minMinutesBetween = 8.005f;  // 480.3 s, which 480 whole seconds do not reach
     state.offers.lastShownUnix = game->Clock().Now() - 480;
