@@ -293,6 +293,11 @@ TEST_P(WindowTour, FindsNoFault) {
     Close();
     Tap("Daily");
     Inspect("Daily");
+    Tap("DailyWindow/Panel/TitleBar/Close");
+
+    OfferPopup::Instance->Show("social_tg", "menu");
+    play.Wait(1);
+    Inspect("Offer");
 }
 
 /// What a new player meets in the first hour, from the cab to the depot: the mission card over the line, the station

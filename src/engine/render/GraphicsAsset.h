@@ -18,6 +18,7 @@ struct GraphicsAssetInfo {
     int height = 0;
     int mipCount = 0;
     std::string format;
+    int pixelBytes = 0;   ///< of one pixel of that format
     int vertexCount = 0;  ///< meshes
     int subMeshCount = 0;
     bool readable = false;  ///< its contents can be read back without the GPU

@@ -151,6 +151,7 @@ GraphicsAssetInfo Texture::Describe() const {
             .height = height,
             .mipCount = MipCount(),
             .format = settings.format == TextureFormat::Alpha8 ? "A8" : "RGBA8",
+            .pixelBytes = settings.format == TextureFormat::Alpha8 ? 1 : 4,
             .readable = true};
 }
 

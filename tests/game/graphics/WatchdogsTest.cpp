@@ -1,5 +1,7 @@
 #include "GraphicsGame.h"
+#include "engine/render/Image.h"
 #include "engine/render/Quality.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "game/core/GamePause.h"
@@ -137,7 +139,7 @@ TEST(CrashWatch, ReportsEachExceptionOnceAndTenAtMost) {
 
 TEST(MemoryReport, AddsUpByKindFamilyAndCopy) {
     using enum MemoryReport::Kind;
-    constexpr int Mb = 1 << 20;
+    constexpr std::int64_t Mb = 1 << 20;
     const Scene scene;
     const MemoryReport report({{Mesh, "Rock_A", "", 3 * Mb, 1500, true},
                                {Mesh, "Rock 2", "", 1 * Mb, 600},
@@ -155,6 +157,28 @@ TEST(MemoryReport, AddsUpByKindFamilyAndCopy) {
     Device::Facts.numbers.decimalSeparator = ",";
     EXPECT_TRUE(report.Text().ends_with("МБ):\n  Текстура|Bark|4194304 — 2 шт., 8,0 МБ\n"));
     Device::Facts = {};
+}
+
+TEST(MemoryReport, EstimatesOnlyTheTexturesThatHoldNothingYetAndStarsThem) {
+    using Info = GraphicsAssetInfo;
+    using enum GraphicsAssetKind;
+    // Every mip level of a plain texture, one level of a camera's target whatever its chain.
+    for (const auto& [texture, bytes] :
+         {std::pair{Info{.width = 1024, .height = 1024, .mipCount = 11, .pixelBytes = 4}, 5'592'404},
+          {Info{.width = 8, .height = 2, .mipCount = 4, .pixelBytes = 1}, 16 + 4 + 2 + 1},
+          {Info{.kind = RenderTexture, .width = 256, .height = 256, .mipCount = 9, .pixelBytes = 4}, 262'144}})
+        EXPECT_EQ(MemoryReport::EstimateTexture(texture), bytes) << texture.width;
+
+    const Scene scene;
+    const auto target = Engine::RenderTexture::Create("Preview target", 256, 256);
+    const auto pixels = Texture::Create("Painted", Image(64, 64));
+    std::vector<MemoryReport::Row> rows;
+    for (MemoryReport::Row& row : MemoryReport::Scan(MemoryReport::Kind::Texture))
+        if (row.name == "Preview target" || row.name == "Painted") rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    const std::string text = MemoryReport(rows).Text();
+    EXPECT_TRUE(Has(text, "    0.3 МБ* Текстура  Preview target")) << text;
+    EXPECT_TRUE(Has(text, " МБ  Текстура  Painted")) << text;
 }
 
 TEST(DiagnosticsTexts, AReportIsSaidToBeCopiedOnlyWhenTheClipboardTookIt) {

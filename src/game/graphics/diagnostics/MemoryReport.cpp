@@ -3,13 +3,13 @@
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/canvas/Font.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/GraphicsAsset.h"
 #include "engine/render/Shader.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Device.h"
 #include "game/Prelude.h"
-#include "game/graphics/MemoryGuard.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
 #include "game/localisation/Loc.h"
 
@@ -25,6 +25,7 @@ using Row = MemoryReport::Row;
 constexpr const char* KindLabels[] = {"Текстура", "Меш", "Звук", "Шрифт", "Шейдер", "Материал", "Анимация", "Terrain"};
 constexpr size_t MeshGroupsShown = 25, HeaviestShown = 40, CopiesShown = 15;
 constexpr std::int64_t SmallestCopy = 65'536;  ///< bytes
+constexpr size_t ReportCharacters = 16'384;    ///< room made at once for a report of a loaded world
 
 #ifdef NDEBUG
 constexpr const char* BuildKind = "обычная сборка (размеры текстур — оценка)";
@@ -86,7 +87,14 @@ std::string MeshGroup(const std::string& name) {
 Row RowOf(const GraphicsAssetInfo& asset) {
     const char* access = asset.readable ? " Read/Write" : "";
     const auto row = [&](Kind kind, std::string info) {
-        return Row{kind, asset.name, std::move(info), asset.bytes, asset.vertexCount, asset.readable};
+        Row made{kind, asset.name, std::move(info), asset.bytes, asset.vertexCount, asset.readable};
+        // A texture that holds nothing yet, such as a camera's target before its first frame, is counted at what it
+        // will take.
+        if (kind == Kind::Texture && made.bytes < 1) {
+            made.bytes = MemoryReport::EstimateTexture(asset);
+            made.estimated = true;
+        }
+        return made;
     };
     switch (asset.kind) {
     case GraphicsAssetKind::RenderTexture:
@@ -155,11 +163,24 @@ std::vector<Row> MemoryReport::Scan(Kind kind) {
     return {};
 }
 
+std::int64_t MemoryReport::EstimateTexture(const GraphicsAssetInfo& texture) {
+    const int levels = texture.kind == GraphicsAssetKind::Texture ? std::max(texture.mipCount, 1) : 1;
+    std::int64_t bytes = 0;
+    for (int level = 0, width = texture.width, height = texture.height; level < levels; ++level) {
+        bytes += std::int64_t{std::max(width, 1)} * std::max(height, 1) * texture.pixelBytes;
+        width >>= 1;
+        height >>= 1;
+    }
+    return bytes;
+}
+
 std::string MemoryReport::Text() const {
-    return Format("Dovrana — память {0:yyyy-MM-dd HH:mm}, версия {1}, {2}\n{3}\n{4}\n", Clock::LocalNow(),
-                  Device::Facts.appVersion, BuildKind, DiagnosticsTexts::DeviceLine(),
-                  DiagnosticsTexts::SettingsLine()) +
-           Counters() + ByKind() + MeshGroups() + Heaviest() + Copies();
+    std::string text;
+    text.reserve(ReportCharacters);
+    text +=
+        Format("Dovrana — память {0:yyyy-MM-dd HH:mm}, версия {1}, {2}\n{3}\n{4}\n", Clock::LocalNow(),
+               Device::Facts.appVersion, BuildKind, DiagnosticsTexts::DeviceLine(), DiagnosticsTexts::SettingsLine());
+    return text += Counters() + ByKind() + MeshGroups() + Heaviest() + Copies();
 }
 
 std::string MemoryReport::Summary() const {
@@ -169,19 +190,21 @@ std::string MemoryReport::Summary() const {
 }
 
 std::string MemoryReport::Counters() const {
-    const MemoryGuard::Figures memory = MemoryGuard::Breakdown();
+    const MemoryFigures memory = Device::Memory();
+    const double allocated = Mb(memory.heapUsed), reserved = Mb(memory.heapReserved),
+                 graphics = Mb(Graphics::GpuBytes());
     const Total textures = TotalOf(rows, Kind::Texture), meshes = TotalOf(rows, Kind::Mesh);
-    const std::pair<const char*, double> sizes[] = {{"Total Used Memory", memory.allocated},
-                                                    {"Total Reserved Memory", memory.reserved},
-                                                    {"System Used Memory", memory.process},
-                                                    {"Gfx Used Memory", memory.graphics},
+    const std::pair<const char*, double> sizes[] = {{"Total Used Memory", allocated},
+                                                    {"Total Reserved Memory", reserved},
+                                                    {"System Used Memory", Mb(memory.resident)},
+                                                    {"Gfx Used Memory", graphics},
                                                     {"Audio Used Memory", Mb(TotalOf(rows, Kind::Sound).bytes)},
                                                     {"Texture Memory", Mb(textures.bytes)},
                                                     {"Mesh Memory", Mb(meshes.bytes)},
                                                     {"Material Memory", Mb(TotalOf(rows, Kind::Material).bytes)}};
     std::string text = Loc::Format(
-        "Движок: занято {0} МБ, зарезервировано {1} МБ, графический драйвер {2} МБ\nСчётчики:", memory.allocated,
-        memory.reserved, memory.graphics);
+        "Движок: занято {0:0} МБ, зарезервировано {1:0} МБ, графический драйвер {2:0} МБ\nСчётчики:", allocated,
+        reserved, graphics);
     for (const auto& [name, megabytes] : sizes) text += Loc::Format(" {0} {1:0} МБ;", name, megabytes);
     return text + Loc::Format(" Texture Count {0}; Mesh Count {1}; Object Count {2};\n", textures.count, meshes.count,
                               Scene::ObjectCount());
@@ -210,9 +233,9 @@ std::string MemoryReport::MeshGroups() const {
 std::string MemoryReport::Heaviest() const {
     std::string text = "\n40 самых тяжёлых:\n";
     for (const Row& row : rows | std::views::take(HeaviestShown)) {
-        // The star is for an estimate: a driver does not tell what it makes of a texture.
-        text += Loc::Format("  {0,7:0.0} МБ{1} {2,-9} {3}  [{4}]\n", Mb(row.bytes),
-                            row.kind == Kind::Texture ? "*" : " ", Label(row.kind), row.name, row.info);
+        // The star is for an estimate.
+        text += Loc::Format("  {0,7:0.0} МБ{1} {2,-9} {3}  [{4}]\n", Mb(row.bytes), row.estimated ? "*" : " ",
+                            Label(row.kind), row.name, row.info);
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/GraphicsAsset.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,12 +22,15 @@ public:
         std::string info;
         std::int64_t bytes = 0;
         int vertices = 0;
-        bool readable = false;  ///< a copy stays in main memory
+        bool readable = false;   ///< a copy stays in main memory
+        bool estimated = false;  ///< nothing of it is held yet, so `bytes` is what it will take
     };
 
     explicit MemoryReport(std::vector<Row> assets);
     /// What of one kind is loaded now.
     static std::vector<Row> Scan(Kind kind);
+    /// Every level of its mip chain as its format stores it; 0 for a format of unknown size.
+    static std::int64_t EstimateTexture(const Engine::GraphicsAssetInfo& texture);
 
     std::string Text() const;
     /// The totals by kind, on one line.

@@ -6,6 +6,8 @@
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/Sunburst.h"
 
+#include <functional>
+
 namespace Railway::Game {
 namespace {
 
@@ -34,21 +36,37 @@ Placement Underside() {
     return At::Fill({0, -8, 0, 8});
 }
 
-/// A glow that keeps its light close to the middle, so that the prize stands out of it. Its alpha bytes are 255 × a
-/// cut down, not rounded, so the rim where a is below a byte's worth stays clear.
-SpritePtr Glow() {
+/// The popup's own pictures are white with a computed alpha, whose byte is 255 × alpha cut down, never rounded up:
+/// what is fainter than a byte's worth stays clear.
+SpritePtr NewTex(int width, int height, const std::function<float(int x, int y)>& alpha) {
+    Image bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(FloorToInt(255 * Clamp01(alpha(x, y))))};
+    return Sprite::FromImage(std::move(bitmap));
+}
+
+/// A glow that keeps its light close to the middle, so that the prize stands out of it.
+SpritePtr GlowSprite() {
     constexpr int Size = 128;
-    static const SpritePtr glow = [] {
-        Image bitmap(Size, Size);
-        for (int y = 0; y < Size; ++y)
-            for (int x = 0; x < Size; ++x) {
-                const float fromMiddle = Length(Vec2(x, y) + 0.5f - Size / 2.f) / (Size / 2.f);
-                const auto alpha = static_cast<std::uint8_t>(FloorToInt(255 * Square(Clamp01(1 - fromMiddle))));
-                bitmap.At(x, y) = {255, 255, 255, alpha};
-            }
-        return Sprite::FromImage(std::move(bitmap));
-    }();
-    return glow;
+    static const SpritePtr glowSprite = NewTex(Size, Size, [](int x, int y) {
+        const float fromMiddle = Length(Vec2(x, y) + 0.5f - Size / 2.f) / (Size / 2.f);
+        return Square(Clamp01(1 - fromMiddle));
+    });
+    return glowSprite;
+}
+
+SpritePtr RaysSprite() {
+    static const SpritePtr raysSprite = NewTex(SunburstSize, SunburstSize, SunburstAlpha);
+    return raysSprite;
+}
+
+/// Clear at the bottom row and opaque at the top, squared, so that the light stays near the top.
+SpritePtr GradientSprite() {
+    constexpr int Width = 4, Height = 64;
+    static const SpritePtr gradient =
+        NewTex(Width, Height, [](int, int y) { return Square(static_cast<float>(y) / (Height - 1)); });
+    return gradient;
 }
 
 }  // namespace
@@ -60,9 +78,8 @@ OfferPanel& OfferPanel::Build() {
 
     Ui::Box(canvas, "Dim", At::Fill(-400), {.color = {0.01f, 0.02f, 0.05f, 0.8f}});
     offer.panel = Rounded(canvas, "Panel", At::Center({0, 10}, {1120, 660}), GoldDark).Frame();
-    UiImage& inner = Ui::Box(offer.panel, "Inner", At::Fill(5), {.color = Navy, .radius = Radius - 5});
-    Ui::Box(inner, "Sheen", At::TopBand(260), {.color = {0.35f, 0.5f, 0.85f, 0.22f}, .radius = Radius - 5})
-        .SetGradient({.to = Color::White.WithAlpha(0)});
+    UiImage& inner = Rounded(offer.panel, "Inner", At::Fill(5), Navy);
+    Ui::Picture(inner, "Sheen", At::TopBand(260), GradientSprite(), {0.35f, 0.5f, 0.85f, 0.22f}).SetKeepAspect(false);
     offer.BuildPrize();
     offer.BuildHeader();
     offer.BuildTexts();
@@ -73,11 +90,11 @@ OfferPanel& OfferPanel::Build() {
 
 void OfferPanel::BuildPrize() {
     hero = Ui::Node(panel, "Hero", At::Center({PrizeX, 10}, {460, 460}));
-    rays = Ui::Picture(hero, "Rays", At::Center({}, {520, 520}), MakeSunburst(), {1, 0.85f, 0.45f, 0.28f}).Frame();
-    glow = Ui::Picture(hero, "Glow", At::Center({}, {400, 400}), Glow());
+    rays = Ui::Picture(hero, "Rays", At::Center({}, {520, 520}), RaysSprite(), {1, 0.85f, 0.45f, 0.28f}).Frame();
+    glow = Ui::Picture(hero, "Glow", At::Center({}, {400, 400}), GlowSprite());
     icon = Ui::Picture(hero, "Icon", At::Center({}, {250, 250}), nullptr);
     UiImage& tag = Rounded(panel, "Once", At::Center({PrizeX, -248}, {330, 54}), {0.55f, 0.25f, 0.85f});
-    onceText = Label(tag, At::Fill({12, 0}), {.size = 24, .bold = true, .minSize = 16});
+    onceText = Label(tag, At::Fill(), {.size = 24, .bold = true});
 }
 
 void OfferPanel::BuildHeader() {
@@ -95,7 +112,7 @@ void OfferPanel::BuildTexts() {
     const auto fromTop = [](float y, float height) { return At::Point({0.5f, 1}, {0, 1}, {-30, -y}, {540, height}); };
     title = Label(panel, fromTop(82, 70), {.size = 52, .align = Anchor::UpperLeft, .bold = true, .minSize = 30}, 0.6f);
     info = Label(panel, fromTop(158, 120), {.size = 26, .color = {0.78f, 0.86f, 1}, .align = Anchor::UpperLeft});
-    bigAmount = Label(panel, At::Point(Vec2(0.5f), {0, 0.5f}, {-30, -10}, {540, 110}),
+    bigAmount = Label(panel, At::Point(Vec2(0.5f), {0, 0.5f}, {-30, 40}, {540, 110}),
                       {.size = 84, .color = Gold, .align = Anchor::MiddleLeft, .bold = true}, 0.6f);
 }
 
@@ -108,8 +125,8 @@ void OfferPanel::BuildButtons() {
     buyText = Label(buy, At::Fill(), {.size = 46, .bold = true}, 0.45f);
     buy.Clicked.Add(this, [this] { Accepted.Raise(); });
 
-    // Solid, since it stands below the panel, over the dimmed menu, whose own lettering would show through.
-    UiButton& later = Ui::Button(Owner(), "Later", At::Center({0, -400}, {360, 70}), {.color = Navy, .radius = Radius});
+    UiButton& later = Ui::Button(Owner(), "Later", At::Center({0, -400}, {360, 70}),
+                                 {.color = Color::White.WithAlpha(0.08f), .radius = Radius});
     laterText = Label(later, At::Fill(), {.size = 30, .color = {0.8f, 0.84f, 0.92f, 0.85f}});
     later.Clicked.Add(this, [this] { Declined.Raise(); });
 }

@@ -57,7 +57,8 @@ bool OfferPopup::CanOffer() const {
     OfferState& offers = state.offers;
     const std::int64_t now = RailwayGame::Instance->Clock().Now();
     if (const int today = Progression::DayKey(now); std::exchange(offers.day, today) != today) offers.shownToday = 0;
-    return offers.shownToday < maxPerDay && offers.lastShownUnix <= now - RoundToInt(minMinutesBetween * 60);
+    return offers.shownToday < maxPerDay &&
+           static_cast<double>(now - offers.lastShownUnix) >= static_cast<double>(minMinutesBetween) * 60;
 }
 
 void OfferPopup::OnUpdate() {

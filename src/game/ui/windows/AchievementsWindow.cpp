@@ -20,7 +20,7 @@ using namespace RowText;
 constexpr float RowHeight = 104;
 constexpr int BarCells = 16;
 constexpr std::string_view EmptyTint = "3a3f47";  ///< the share still to do: dark grey
-constexpr int ConditionSize = 21, BarSize = 14;
+constexpr int ConditionSize = 21;
 
 std::string Blocks(int count) {
     return Utf8::Encode(std::u32string(count, U'█'));
@@ -76,7 +76,7 @@ void AchievementsWindow::AchievementRow(const std::shared_ptr<AchievementDef>& a
     const std::string text =
         Bold(achievement->LocalizedName()) + "\n" +
         Sized(ConditionSize, GoalTracker::AchievementCondition(*achievement)) +
-        Below(Sized(BarSize, Bar(progress / std::max(1e-9, target))) + "  " + OutOf(progress, target) + "   " + reward);
+        Below(Bar(progress / std::max(1e-9, target)) + "  " + OutOf(progress, target) + "   " + reward);
     if (claimed) return List().Line(key, text + DoneMark(), RowHeight);
     if (progress < target)
         return ui.Bodies().goals.TrackRow(key, text, GoalTracker::AchievementKey(*achievement), RowHeight);
@@ -88,7 +88,10 @@ void AchievementsWindow::AchievementRow(const std::shared_ptr<AchievementDef>& a
 }
 
 std::string AchievementsWindow::Bar(double fraction) {
-    const int cells = std::isfinite(fraction) ? FloorToInt(std::clamp(fraction, 0.0, 1.0) * BarCells) : 0;
+    // Counted in single precision: a share a hair short of whole fills the bar, and one beyond a float's range counts
+    // as nothing.
+    const float share = static_cast<float>(fraction) * BarCells;
+    const int cells = std::isfinite(share) ? std::clamp(FloorToInt(share), 0, BarCells) : 0;
     return Tinted(GoodTint, Blocks(cells)) + Tinted(EmptyTint, Blocks(BarCells - cells));
 }
 

@@ -155,14 +155,29 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     EXPECT_FALSE(OfferPopup::IsOpen());
     Press(Screens().Windows().Open()->closeButton);
     EXPECT_TRUE(OfferPopup::IsOpen());
-    // Its glow keeps the byte below 255 × alpha: 242.56 a pixel and a half right of the middle.
-    const Object* glow = Scene::FindObject("Hero")->Find("Glow");
-    EXPECT_EQ(glow->Get<UiImage>()->GetSprite()->Paint(128).At(65, 64).a, 242);
+    // Its own pictures keep the byte below 255 × alpha, where rounding would give the one above.
+    const struct {
+        const char* path;
+        int side, x, y, alpha;
+    } pixels[] = {
+        {"Panel/Hero/Glow", 128, 65, 64, 242},    // 242.56, a pixel and a half right of the middle
+        {"Panel/Hero/Rays", 256, 150, 128, 147},  // 147.81, on the ray that points right
+        {"Panel/Inner/Sheen", 64, 1, 40, 102},    // (40 / 63)² of 255 is 102.80
+    };
+    for (const auto& [path, side, x, y, alpha] : pixels) {
+        const Object* image = Scene::FindObject("Offer popup")->Find(std::string("SafeArea/") + path);
+        ASSERT_TRUE(image) << path;
+        EXPECT_EQ(image->Get<UiImage>()->GetSprite()->Paint(side).At(x, y).a, alpha) << path;
+    }
     offer.Close("later");
 
     EXPECT_FALSE(offer.CanOffer());
-    state.offers.lastShownUnix -= 8 * 60;
+    state.offers.lastShownUnix -= std::int64_t{8} * 60;
     EXPECT_TRUE(offer.CanOffer());
+    offer.minMinutesBetween = 8.005f;  // 480.3 s, which 480 whole seconds do not reach
+    state.offers.lastShownUnix = game->Clock().Now() - 480;
+    EXPECT_FALSE(offer.CanOffer());
+    offer.minMinutesBetween = 8;
     state.offers.shownToday = 3;
     EXPECT_FALSE(offer.CanOffer());
     --state.offers.day;

@@ -10,6 +10,8 @@
 #include "game/ui/windows/AchievementsWindow.h"
 #include "game/ui/windows/WindowBodies.h"
 
+#include <limits>
+
 namespace Railway::Game {
 namespace {
 
@@ -150,7 +152,15 @@ TEST(AchievementBar, TheDoneShareIsGreenAndTheRestDarkGrey) {
         for (int i = 0; i < count; ++i) text += block;
         return text;
     };
-    for (const auto& [fraction, done] : {std::pair{0.5, 8}, {0.0, 0}, {2.0, 16}})
+    // Counted in single precision: just short of whole rounds up to a full bar, and past a float's range to nothing.
+    for (const auto& [fraction, done] : {std::pair{0.5, 8},
+                                         {0.0, 0},
+                                         {2.0, 16},
+                                         {0.99999999, 16},
+                                         {0.9999, 15},
+                                         {1e39, 0},
+                                         {-1.0, 0},
+                                         {std::numeric_limits<double>::infinity(), 0}})
         EXPECT_EQ(AchievementsWindow::Bar(fraction),
                   "<color=#7fd17f>" + blocks(done) + "</color><color=#3a3f47>" + blocks(16 - done) + "</color>")
             << fraction;
