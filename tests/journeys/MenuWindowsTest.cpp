@@ -344,15 +344,20 @@ TEST_P(FirstHourTour, FindsNoFault) {
     RailwayGame::Instance->Wallet().Add(Currency::Coins, 700, "fare");
     RailwayGame::Instance->Objectives().Onb(OnbKind::FirstRun, 8, "central_station");
     play.Wait(0.7);
-    // On a narrow screen the banner may reach over the dashboard's captions below the window, but never over its rows.
+    // On a narrow screen the banner may reach over the dashboard's captions below the window, but never over its rows;
+    // nor does the message line, which tells what the mission paid.
     const Rect rows = Screens().Windows().view.stationWindow->scroll->Frame().ScreenRect();
-    int effects = 0;
+    int effects = 0, messages = 0;
     for (const CanvasQuery::VisibleText& shown : CanvasQuery::Texts()) {
-        if (shown.source->Owner().Path().find("/Effects/") == std::string::npos) continue;
-        ++effects;
+        const std::string path = shown.source->Owner().Path();
+        const bool effect = path.find("/Effects/") != std::string::npos;
+        const bool message = path.find("/Message/") != std::string::npos;
+        if (!effect && !message) continue;
+        ++(effect ? effects : messages);
         EXPECT_FALSE(shown.rect.Overlaps(rows)) << shown.text;
     }
     EXPECT_GE(effects, 4) << "two banners and two amounts";
+    EXPECT_EQ(messages, 1);
     if (const char* folder = std::getenv("DOVRANA_PICTURES"))
         play.Shot(Format("{0}/{1}_MissionDone.png", folder, GetParam().Name()));
     play.Wait(3);

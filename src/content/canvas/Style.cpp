@@ -10,7 +10,6 @@ using namespace Game;
 constexpr Color VeilColor{0.02f, 0.035f, 0.07f, 0.7f};
 constexpr float BeyondSafeArea = 400;
 constexpr float WindowWidth = 1580;
-constexpr float FooterHeight = 60;
 constexpr float TabWidth = 340;
 constexpr float HelpRoom = 76;
 
@@ -195,12 +194,13 @@ UiWindow& Furnish(Object& root, UiParent panel, const WindowLook& look) {
             AddTabs(window, panel, look.tabKeys);
             top += TouchSize + Gap;
         }
-        window.scroll = Ui::ScrollColumn(panel, "Scroll", At::Fill({Margin, FooterHeight, Margin + 6, top}),
+        const float foot = look.footerHeight;
+        window.scroll = Ui::ScrollColumn(panel, "Scroll", At::Fill({Margin, foot, Margin + 6, top}),
                                          {.spacing = 8, .padding = {0, 4}, .expandWidth = true});
         window.content = window.scroll->content;
-        Ui::Scrollbar(panel, "Scrollbar", At::RightBand(8, {0, FooterHeight + 4, 11, top + 4}), *window.scroll);
-        window.footer = Ui::Label(panel, "Footer", At::BottomBand(FooterHeight - 6, {Margin, 3}), "",
-                                  Body(26, Anchor::MiddleCenter, Gold));
+        Ui::Scrollbar(panel, "Scrollbar", At::RightBand(8, {0, foot + 4, 11, top + 4}), *window.scroll);
+        window.footer =
+            Ui::Label(panel, "Footer", At::BottomBand(foot - 6, {Margin, 3}), "", Body(26, Anchor::MiddleCenter, Gold));
     });
 }
 

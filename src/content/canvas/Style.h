@@ -14,6 +14,7 @@ namespace Railway::Content::Style {
 using namespace Game::Theme;
 
 constexpr float TopBarHeight = 70;
+constexpr float FooterHeight = 60;  ///< of a window, for the answers to what is done in it
 
 /// A label that follows the language.
 UiText& Caption(UiParent parent, std::string name, const Placement& at, const std::string& key, const TextStyle& style);
@@ -63,6 +64,7 @@ struct WindowLook {
     std::string titleKey{};
     std::string icon{};
     std::vector<std::string> tabKeys{};
+    float footerHeight = FooterHeight;
 };
 /// Makes a panel below `root` a window: title bar, tabs, scrolled list and footer.
 Game::UiWindow& Furnish(Object& root, UiParent panel, const WindowLook& look);

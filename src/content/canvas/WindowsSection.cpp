@@ -1,4 +1,5 @@
 #include "content/canvas/CanvasSections.h"
+#include "game/ui/hud/MessageLine.h"
 #include "game/ui/kit/Widgets.h"
 #include "game/ui/screens/DailyRewardCard.h"
 #include "game/ui/screens/MenuWindows.h"
@@ -77,8 +78,12 @@ void BuildMenuWindows(UiParent parent, RailwayUI& ui) {
 
 /// The train may move while it is up, so it is not modal, and it leaves the driving controls free: its foot clears the
 /// second row of round buttons, whose inner end it spans on a wide screen.
+///
+/// What is done in it is answered on the message line, which crosses its foot: the footer is as high as the line
+/// reaches in it, so that no answer hides a row.
 void BuildStationWindow(UiParent parent, RailwayUI& ui) {
     constexpr float HalfWidth = 530, AboveControls = 300, BelowTopBar = TopBarHeight + 14;
+    constexpr float Footer = MessageLine::Foot + MessageLine::LowestBox + Gap - AboveControls;
     MenuWindowsView& view = ui.Windows().view;
 
     view.stationCollapsed =
@@ -89,7 +94,8 @@ void BuildStationWindow(UiParent parent, RailwayUI& ui) {
     Object& root = Ui::Node(parent, "StationWindow").Owner();
     root.SetActive(false);
     const Placement at = At::Corners({0.5f, 0}, {0.5f, 1}, {-HalfWidth, AboveControls}, {HalfWidth, -BelowTopBar});
-    view.stationWindow = Furnish(root, Ui::Box(root, "Window", at, Solid), {.icon = "factory_stop"});
+    view.stationWindow =
+        Furnish(root, Ui::Box(root, "Window", at, Solid), {.icon = "factory_stop", .footerHeight = Footer});
 }
 
 }  // namespace Railway::Content

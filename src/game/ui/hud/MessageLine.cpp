@@ -12,7 +12,7 @@ constexpr int RaisedOrder = 159;  ///< just under the full map
 }  // namespace
 
 MessageLine::MessageLine(UiParent canvas, const std::shared_ptr<Font>& font) {
-    UiImage& box = Ui::Box(canvas, "Message", At::Bottom({0, 330}, {WidestBox, 70}),
+    UiImage& box = Ui::Box(canvas, "Message", At::Bottom({0, Foot}, {WidestBox, 70}),
                            {.color = BoxColor, .radius = 20, .hitTarget = false});
     msgRect = box.Frame();
     msgGroup = box.Owner().Add<CanvasGroup>().SetBlocksPointer(false);

@@ -12,6 +12,7 @@ class MessageLine {
 public:
     static constexpr float WidestBox = 1100;
     static constexpr float LowestBox = 56;
+    static constexpr float Foot = 330;  ///< above the bottom of the screen
 
     MessageLine(UiParent canvas, const std::shared_ptr<Font>& font);
 
