@@ -5,7 +5,6 @@
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
 #include "game/economy/Tutorial.h"
-#include "game/localisation/Loc.h"
 #include "game/platform/AdsManager.h"
 #include "game/stations/CargoManager.h"
 #include "game/stations/PassengerCabin.h"
@@ -42,8 +41,7 @@ void CargoManager::ToggleDoors() {
 }
 
 void CargoManager::OpenDoors() {
-    if (doorsOpen) return;
-    if (!CanUseDoors()) return Notify(Loc::T("cargo.doors_no_platform"));
+    if (doorsOpen || !CanUseDoors()) return;
     doorsOpen = true;
     serviceComplete = doorMoved = false;
     doorTimer = doorStartDelay;

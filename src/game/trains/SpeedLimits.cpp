@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace Railway {
 
@@ -199,7 +198,6 @@ void SpeedLimits::OnUpdate() {
     const float kmh = std::abs(locomotive.CabSpeed()) * KmhPerMps;
     const float excess = kmh - static_cast<float>(reading.currentKmh);
     reading.over = reading.active && excess > tolerance;
-    if (!reading.over && !overspeedNotice.empty()) TrainInteraction::Unpost(std::exchange(overspeedNotice, {}));
     UpdateBeep(reading.over && WarningsEnabled());
     WarnAhead(kmh);
     PunishSpeeding(excess);
@@ -351,9 +349,8 @@ void SpeedLimits::PunishSpeeding(float excessKmh) {
 void SpeedLimits::NoticeFinesOff() {
     if (Time::Now() - noFineNoticeAt <= (IsLearner() ? LearnerNoticeInterval : FinesOffNoticeInterval)) return;
     noFineNoticeAt = Time::Now();
-    overspeedNotice = IsLearner() ? Loc::T("speed.warn", reading.currentKmh, FirstFinedLevel)
-                                  : Loc::T("speed.nofine", NoFineReason());
-    TrainInteraction::Post(overspeedNotice);
+    TrainInteraction::Post(IsLearner() ? Loc::T("speed.warn", reading.currentKmh, FirstFinedLevel)
+                                       : Loc::T("speed.nofine", NoFineReason()));
 }
 
 void SpeedLimits::UpdateBeep(bool on) {

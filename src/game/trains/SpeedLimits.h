@@ -141,7 +141,6 @@ private:
     float overTime = 0;  ///< seconds above `fineThreshold`
     float fineAt = -100;
     float noFineNoticeAt = -999;
-    std::string overspeedNotice;  ///< on the message line until the train is back under the limit
     int warnedNextKmh = 0;
     float warnedAt = -100;
     Ref<AudioSource> beep;

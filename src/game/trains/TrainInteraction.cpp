@@ -87,16 +87,6 @@ void TrainInteraction::Post(std::string_view message) {
     if (auto* interaction = Scene::Find<TrainInteraction>()) interaction->Show(message);
 }
 
-void TrainInteraction::Withdraw(std::string_view message) {
-    if (message.empty() || lastMessage != message) return;
-    lastMessage.clear();
-    lastMessageTime = -100;
-}
-
-void TrainInteraction::Unpost(std::string_view message) {
-    if (auto* interaction = Scene::Find<TrainInteraction>()) interaction->Withdraw(message);
-}
-
 void TrainInteraction::ListenToManager() {
     if (subscribedManager || !TrainManager::Instance) return;
     subscribedManager = TrainManager::Instance;
@@ -121,13 +111,13 @@ void TrainInteraction::Drive() {
 
 void TrainInteraction::WorkControls(LocomotiveController& locomotive) {
     if (InputSuppressed) {
-        EndCruise();
+        cruise.reset();
         if (hub->PedalHeld() || hub->ConsumeLeverMoved()) ManualInputDetected.Raise();
         return;
     }
     hub->ConsumeLeverMoved();
     if (hub->CruiseSelected()) return Cruise(locomotive);
-    EndCruise();
+    cruise.reset();
     locomotive.ApplyDriverInput(this, hub->ThrottleTarget(), hub->BrakeTarget(), Time::Delta());
 }
 
@@ -137,18 +127,10 @@ void TrainInteraction::Cruise(LocomotiveController& locomotive) {
     const float speed = std::abs(locomotive.CabSpeed());
     if (!cruise) {
         cruise.emplace(speed);
-        cruiseMessage = Loc::T("msg.cruise_on", FormatNumber(speed * 3.6f, "0"));
-        Show(cruiseMessage);
+        Show(Loc::T("msg.cruise_on", FormatNumber(speed * 3.6f, "0")));
     }
     const CruiseControl::Targets targets = cruise->Step(speed, dt);
     locomotive.ApplyDriverInput(this, targets.throttle, targets.brake, dt);
-}
-
-void TrainInteraction::EndCruise() {
-    if (!cruise) return;
-    cruise.reset();
-    // "Holding 80 km/h" must not stay up while the driver brakes.
-    Withdraw(std::exchange(cruiseMessage, {}));
 }
 
 void TrainInteraction::Reverse(LocomotiveController& locomotive) {

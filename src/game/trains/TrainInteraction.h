@@ -46,11 +46,6 @@ public:
     void Show(std::string_view message);
     /// `Show` on the scene's interaction, if it has one.
     static void Post(std::string_view message);
-    /// Takes the message down at once while the line still shows it: for a message that no longer holds, such as a
-    /// cruise that was switched off or a speeding that has ended.
-    void Withdraw(std::string_view message);
-    /// `Withdraw` on the scene's interaction, if it has one.
-    static void Unpost(std::string_view message);
     const std::string& LastMessage() const { return lastMessage; }
     float LastMessageTime() const { return lastMessageTime; }  ///< game time
 
@@ -102,7 +97,6 @@ private:
     void Drive();
     void WorkControls(LocomotiveController& locomotive);
     void Cruise(LocomotiveController& locomotive);
-    void EndCruise();
     void Reverse(LocomotiveController& locomotive);
     void WorkSwitches(const LocomotiveController& locomotive);
     SwitchAheadInfo SearchSwitches(const LocomotiveController& locomotive);
@@ -120,7 +114,6 @@ private:
     std::optional<Boarding> boarding;                   ///< while in a cab
     std::optional<std::vector<Ref<Component>>> frozen;  ///< what was switched off because walking is not allowed
     std::optional<CruiseControl> cruise;
-    std::string cruiseMessage;  ///< what the line was told when cruise engaged
     SwitchAssistant switches{this};
     SwitchAheadInfo switchAhead;
     LookTarget looked;

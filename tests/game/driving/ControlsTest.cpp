@@ -57,19 +57,6 @@ TEST_F(Controls, CruiseHoldsAStandingTrainAndTheSpeedOnAGrade) {
     EXPECT_FLOAT_EQ(loco->Brake(), 0.3f);
     EXPECT_EQ(loco->CabSpeed(), 0);
 
-    // Off again, the cruise takes its word back, but never another part's.
-    hub.SetTouchLever(-2);
-    Run(0.1f);
-    EXPECT_EQ(interaction.LastMessage(), "");
-    hub.SetTouchLever(TrainInputHub::LeverAuto);
-    Run(0.1f);
-    interaction.Show("Signal ahead");
-    hub.SetTouchLever(0);
-    Run(0.1f);
-    EXPECT_EQ(interaction.LastMessage(), "Signal ahead");
-    hub.SetTouchLever(TrainInputHub::LeverAuto);
-    Run(2);
-
     hub.SetTouchState(true, false);
     Run(1);
     hub.SetTouchState(false, false);

@@ -61,9 +61,6 @@ protected:
         Cargo().CloseDoors();
         SetLever(3);
         ASSERT_TRUE(Reaches(Tutorial::LakeApproachStep));
-        Cargo().OpenDoors();
-        EXPECT_FALSE(Cargo().DoorsOpen());
-        EXPECT_EQ(Told(), Loc::T("cargo.doors_no_platform")) << "not while the train runs";
     }
     static std::string Told() { return Scene::Find<TrainInteraction>()->LastMessage(); }
 

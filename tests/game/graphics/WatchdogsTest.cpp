@@ -6,6 +6,7 @@
 #include "engine/system/Files.h"
 #include "game/core/GamePause.h"
 #include "game/graphics/CrashWatch.h"
+#include "game/graphics/FrameSamples.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
 #include "game/graphics/diagnostics/MemoryReport.h"
 
@@ -179,6 +180,16 @@ TEST(MemoryReport, EstimatesOnlyTheTexturesThatHoldNothingYetAndStarsThem) {
     const std::string text = MemoryReport(rows).Text();
     EXPECT_TRUE(Has(text, "    0.3 МБ* Текстура  Preview target")) << text;
     EXPECT_TRUE(Has(text, " МБ  Текстура  Painted")) << text;
+}
+
+TEST(DiagnosticsTexts, TheOverlaysFiguresAreWrittenAsTheDeviceWritesNumbers) {
+    FrameSamples frames(10);
+    for (int i = 0; i < 10; ++i) frames.Add(0.016f);
+    Device::Facts.numbers.decimalSeparator = ",";
+    const std::string text = DiagnosticsTexts::Stats(frames, {});
+    EXPECT_TRUE(Has(text, "кадр 16,0 мс")) << text;
+    EXPECT_TRUE(Has(DiagnosticsTexts::SettingsLine(), "масштаб 1,00")) << DiagnosticsTexts::SettingsLine();
+    Device::Facts = {};
 }
 
 TEST(DiagnosticsTexts, AReportIsSaidToBeCopiedOnlyWhenTheClipboardTookIt) {

@@ -158,10 +158,6 @@ TEST_F(DrivingRulesTest, LearnersAndThoseWhoTurnedFinesOffAreOnlyTold) {
     game->State().onboarding.allOpen = false;
     Roll(40, 3);
     EXPECT_EQ(driver.LastMessage(), Loc::T("speed.warn", 20, 3));
-    Roll(23, 0.2f);
-    EXPECT_EQ(driver.LastMessage(), Loc::T("speed.warn", 20, 3)) << "still too fast";
-    Roll(18, 0.1f);
-    EXPECT_EQ(driver.LastMessage(), "") << "back under the limit, the warning is taken down";
 
     game->State().settings.speedPenalties = false;
     track.Signal(line, 200);

@@ -7,6 +7,7 @@
 #include "game/core/Analytics.h"
 #include "game/graphics/GraphicsOptions.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
+#include "game/localisation/Loc.h"
 #include "game/world/TimeOfDay.h"
 
 namespace Railway::Game {
@@ -37,8 +38,8 @@ Pass PassOf(const std::vector<Row>& rows, int loop) {
 }
 
 std::string Line(const Row& row) {
-    return Format("{0,-14} {1,4} {2,5:0} {3,3:0} {4,7:0.0} {5,7:0.0} {6,7} {7,5} ", row.name, row.loop, row.fps,
-                  row.low1, row.timings.Main(), row.timings.Render(), GpuMs(row.timings), row.timings.Bound()) +
+    return Loc::Format("{0,-14} {1,4} {2,5:0} {3,3:0} {4,7:0.0} {5,7:0.0} {6,7} {7,5} ", row.name, row.loop, row.fps,
+                       row.low1, row.timings.Main(), row.timings.Render(), GpuMs(row.timings), row.timings.Bound()) +
            Format("{0,7} {1,7} {2,9} {3,5} {4,6}\n", Num(row.batches), Num(row.setpass),
                   Num(row.tris < 0 ? row.tris : row.tris / 1000), Num(row.shadows), row.memPeak);
 }
@@ -47,8 +48,8 @@ std::string Line(const Row& row) {
 
 std::string BenchmarkResults::Report() const {
     std::string text =
-        Format("Dovrana — тест производительности {0:yyyy-MM-dd HH:mm}, кругов {1}, {2:0.0} мин, версия {3}\n",
-               Clock::LocalNow(), loops, seconds / 60, Device::Facts.appVersion);
+        Loc::Format("Dovrana — тест производительности {0:yyyy-MM-dd HH:mm}, кругов {1}, {2:0.0} мин, версия {3}\n",
+                    Clock::LocalNow(), loops, seconds / 60, Device::Facts.appVersion);
     text += DeviceLine() + "\n";
     text += SettingsLine() + Format(", время суток {0}, без лимита FPS\n", TimeOfDay::Current());
     text += Columns;

@@ -7,6 +7,7 @@
 #include "game/graphics/FrameSamples.h"
 #include "game/graphics/GraphicsOptions.h"
 #include "game/graphics/MemoryGuard.h"
+#include "game/localisation/Loc.h"
 #include "game/world/TreeInstancer.h"
 #include "game/world/WorldVisibility.h"
 
@@ -22,16 +23,16 @@ const char* YesNo(bool value) {
 
 std::string FpsLine(const FrameSamples& frames) {
     const float fps = frames.AverageFps();
-    return Format("<b><color={0}>{1:0} FPS</color></b>  1% худших: {2:0}  кадр {3:0.0} мс\n", FpsColor(fps), fps,
-                  frames.LowFps(WorstShare), fps > 0 ? 1000 / fps : 0);
+    return Loc::Format("<b><color={0}>{1:0} FPS</color></b>  1% худших: {2:0}  кадр {3:0.0} мс\n", FpsColor(fps), fps,
+                       frames.LowFps(WorstShare), fps > 0 ? 1000 / fps : 0);
 }
 
 std::string TimingLine(const TimingAverage& timings) {
     if (timings.IsEmpty()) return "CPU/GPU: нет данных (Frame Timing Stats выключен или не поддерживается)\n";
     const std::string_view bound = timings.Bound();
     const std::string_view side = bound == "gpu" ? "видеочип" : bound == "cpu" ? "процессор" : bound;
-    return Format("CPU {0:0.0} мс (рендер {1:0.0})  GPU {2} мс  упор: <b>{3}</b>\n", timings.Main(), timings.Render(),
-                  GpuMs(timings), side);
+    return Loc::Format("CPU {0:0.0} мс (рендер {1:0.0})  GPU {2} мс  упор: <b>{3}</b>\n", timings.Main(),
+                       timings.Render(), GpuMs(timings), side);
 }
 
 std::string CounterLine() {
@@ -69,7 +70,7 @@ std::string Num(std::int64_t count) {
 }
 
 std::string GpuMs(const TimingAverage& timings) {
-    return timings.Gpu() > 0 ? FormatNumber(timings.Gpu(), "0.0") : Missing;
+    return timings.Gpu() > 0 ? Loc::Number(timings.Gpu(), "0.0") : Missing;
 }
 
 std::string Good(std::string_view text) {
@@ -95,8 +96,8 @@ std::string SettingsLine() {
     using Options = GraphicsOptions;
     return Format("{0}{1}, дальность {2:0} м, ", PresetNames[Options::UiLevel()], Options::HasCustom() ? " (свои)" : "",
                   Options::DrawDistance()) +
-           Format("масштаб {0:0.00} (авто {1:0.00}), MSAA {2}, ", Options::RenderScaleNow(), Options::AutoScale(),
-                  Options::MsaaNow()) +
+           Loc::Format("масштаб {0:0.00} (авто {1:0.00}), MSAA {2}, ", Options::RenderScaleNow(), Options::AutoScale(),
+                       Options::MsaaNow()) +
            Format("тени {0}, пост {1}, ", YesNo(Options::ShadowsOn()), YesNo(Options::PostProcessing())) +
            Format("трава {0}, текстуры 1/{1}, лимит {2}", YesNo(Options::GrassOn()), 1 << Options::TextureLevel(),
                   Options::FpsLimit());
