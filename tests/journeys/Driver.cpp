@@ -1,5 +1,6 @@
 #include "journeys/Driver.h"
 
+#include "game/core/GameEvents.h"
 #include "game/stations/CargoManager.h"
 #include "game/track/CargoStation.h"
 #include "game/traffic/RouteGuide.h"
@@ -12,6 +13,8 @@
 #include "game/trains/TrainManager.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/screens/RailwayUI.h"
+
+#include <gtest/gtest.h>
 
 namespace Railway::Game {
 namespace {
@@ -86,6 +89,16 @@ void Driver::DriveTo(const std::string& site) {
     player.Until([&] { return Speed() < Standing && CargoManager::Instance->StationId() == site; }, 30,
                  "the train to stand at " + site);
     player.Look(site);
+}
+
+void Driver::DriveToByWayOf(const std::string& site, std::initializer_list<SpeedLimits::Kind> kinds) {
+    int passed = 0;
+    const HandlerId watch =
+        GameEvents::Subscribe<DistanceDriven>([&](const DistanceDriven&) { passed |= SpeedLimits::KindsUnderTrain(); });
+    DriveTo(site);
+    GameEvents::Unsubscribe<DistanceDriven>(watch);
+    for (const SpeedLimits::Kind kind : kinds)
+        EXPECT_TRUE(passed >> static_cast<int>(kind) & 1) << SpeedLimits::KindLabel(kind);
 }
 
 void Driver::LookAhead() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/track/TrackPathWalker.h"
+#include "game/trains/SpeedLimits.h"
 #include "journeys/Player.h"
+
+#include <initializer_list>
 
 namespace Railway::Game {
 
@@ -15,6 +18,8 @@ public:
 
     /// Ends with the train standing in the middle of one of the site's zones, with its brakes on.
     void DriveTo(const std::string& site);
+    /// The same, and expects the way to have led under a limit of each of these kinds, such as a bridge.
+    void DriveToByWayOf(const std::string& site, std::initializer_list<SpeedLimits::Kind> kinds);
 
 private:
     void LookAhead();

@@ -52,13 +52,7 @@ void FirstMinutes::StartInTheCab() {
 void FirstMinutes::DriveToLake() {
     player.ServePassengers();
     ExpectLessonStep(5);
-    int passed = 0;
-    const HandlerId watch =
-        GameEvents::Subscribe<DistanceDriven>([&](const DistanceDriven&) { passed |= SpeedLimits::KindsUnderTrain(); });
-    driver.DriveTo("stop_lake");
-    GameEvents::Unsubscribe<DistanceDriven>(watch);
-    for (const auto kind : {SpeedLimits::Kind::Bridge, SpeedLimits::Kind::Tunnel})
-        EXPECT_TRUE(passed >> static_cast<int>(kind) & 1) << SpeedLimits::KindLabel(kind);
+    driver.DriveToByWayOf("stop_lake", {SpeedLimits::Kind::Bridge, SpeedLimits::Kind::Tunnel});
     ExpectLessonStep(7);
 }
 

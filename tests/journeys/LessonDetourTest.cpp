@@ -1,4 +1,3 @@
-#include "game/core/GameEvents.h"
 #include "game/core/RailwayGame.h"
 #include "game/economy/FactoryService.h"
 #include "game/economy/LessonRoute.h"
@@ -61,13 +60,7 @@ TEST_F(LessonDetour, SetsOffAgainFromTheFirstStopTowardTheLake) {
         Loc::T("tut.target_km", Player::TheGame().Factories().SiteName("stop_lake"), FormatNumber(*lessonKm, "0.0")));
     EXPECT_LT(Length(RouteGuide::Points()), LongestDetour * *lessonKm * 1000) << "the lesson says " << *lessonKm;
 
-    int passed = 0;
-    const HandlerId watch =
-        GameEvents::Subscribe<DistanceDriven>([&](const DistanceDriven&) { passed |= SpeedLimits::KindsUnderTrain(); });
-    driver.DriveTo("stop_lake");
-    GameEvents::Unsubscribe<DistanceDriven>(watch);
-    for (const auto kind : {SpeedLimits::Kind::Bridge, SpeedLimits::Kind::Tunnel})
-        EXPECT_TRUE(passed >> static_cast<int>(kind) & 1) << SpeedLimits::KindLabel(kind);
+    driver.DriveToByWayOf("stop_lake", {SpeedLimits::Kind::Bridge, SpeedLimits::Kind::Tunnel});
     ExpectLessonStep(7);
     player.ServePassengers();
     ExpectLessonStep(8);
