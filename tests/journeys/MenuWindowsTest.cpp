@@ -3,6 +3,7 @@
 #include "engine/system/Links.h"
 #include "engine/system/Screen.h"
 #include "game/core/GameBalance.h"
+#include "game/core/GameCatalog.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Wallet.h"
 #include "game/economy/BaseService.h"
@@ -21,6 +22,8 @@
 #include "support/MidGame.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Railway::Game {
 namespace {
@@ -316,10 +319,12 @@ protected:
         play.Wait(0.6);
     }
     /// Closes the card with this button, and looks at it first.
-    void Answer(std::string_view card, std::string_view button) {
+    /// Waits for the card and looks at it; `check` may look further before the button is tapped.
+    void Answer(std::string_view card, std::string_view button, const std::function<void()>& check = {}) {
         play.Until([&] { return CanvasQuery::FindTapByName(button).has_value(); }, 10, card);
         play.Wait(1);
         inspection.Look(card);
+        if (check) check();
         Tap(button);
     }
 
@@ -371,7 +376,12 @@ TEST_P(FirstHourTour, FindsNoFault) {
     }
     Tap("PauseMenu/Window/ToDepot");
     Answer("Trip", "TripPopup/Window/Buttons/Ok");
-    Answer("LevelUp", "LevelPopup/Window/Ok");
+    // The second level opens the wagon shop and the timber car with it, so its card does not say that nothing opens
+    // beside the news of the features that follows.
+    Answer("LevelUp", "LevelPopup/Window/Ok", [&] {
+        EXPECT_TRUE(play.Shows(Loc::T("ui.level.unlocked", 1)));
+        EXPECT_TRUE(play.Shows(RailwayGame::Instance->Catalog()->Wagon("timber_car")->LocalizedName()));
+    });
     Answer("News", "LevelPopup/Window/Ok");
     Answer("DailyReward", "DailyWindow/Panel/TitleBar/Close");
     play.Wait(1);

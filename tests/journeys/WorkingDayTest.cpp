@@ -1,4 +1,5 @@
 #include "game/core/GameBalance.h"
+#include "game/core/GameCatalog.h"
 #include "game/core/GameState.h"
 #include "game/core/Progression.h"
 #include "game/core/RailwayGame.h"
@@ -66,6 +67,8 @@ TEST_F(WorkingDay, WoodIsBoughtHauledAndSold) {
     const auto woodTask = AddTask(TaskKind::Cargo, "wood"), oreTask = AddTask(TaskKind::Cargo, "ore");
     const auto earnTask = AddTask(TaskKind::Earn), distanceTask = AddTask(TaskKind::Distance);
     FactoryService& sites = game.Factories();
+    game.State().profile.level =
+        std::max(game.State().profile.level, game.Catalog()->Wagon("timber_car")->requiredLevel);
     player.BuyWagon("timber_car");
     player.Depart();
 

@@ -50,6 +50,7 @@ TEST_F(MainScreen, ARepairHoldsUpUpgradesUntilGemsFinishIt) {
 
 TEST_F(MainScreen, WagonsAreBoughtMovedTakenOffAndSoldOnASecondTap) {
     game->State().onboarding.allOpen = true;
+    game->State().profile.level = game->Catalog()->Wagon("timber_car")->requiredLevel;
     RailwayUI& ui = Screens();
     const std::vector<int>& train = game->State().train.wagons;
     const Ref<UiRect> cards = ui.Consist().view.wagonCards, picker = ui.Windows().view.wagonPicker->content;
