@@ -61,7 +61,8 @@ std::shared_ptr<GameState> GameState::FromJson(std::string_view text) {
 std::shared_ptr<GameState> GameState::FromJson(std::string_view text, bool& holdsGame) {
     const Engine::JsonDocument document(text);
     const Engine::JsonNode root = document.Root();
-    if (root.IsNull()) root.Fail("expected a value");
+    // The save system words it so in the log of a damaged save.
+    if (root.IsNull()) root.Fail("пустой результат");
     auto state = std::make_shared<GameState>();
     Engine::Json::ReadInto(root, *state, Engine::Json::Mode::Lenient);
     NumberLimiter()("", *state);

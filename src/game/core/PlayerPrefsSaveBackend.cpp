@@ -50,6 +50,16 @@ std::string ReadSave(std::string_view name, std::string_view warning) {
     return {};
 }
 
+/// What is kept under a name, to tell whether a text is kept already. Read as it stands: keeping something here in
+/// turn would go on for as long as a file larger than any kept text stands in the way.
+std::optional<std::string> KeptText(const std::string& path) {
+    std::optional<FileStart> file;
+    WarnOnFailure("[Railway] Чтение отложенного текста: ",
+                  [&] { file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit); });
+    if (!file || file->cut) return std::nullopt;
+    return std::move(file->bytes);
+}
+
 /// The first copy is chosen unless the second holds a game that was saved later. A first copy that holds no game, or
 /// does not read, is still chosen, so that the save system keeps it aside before anything replaces it.
 bool SecondIsNewer(std::string_view first, std::string_view second) {
@@ -178,7 +188,7 @@ std::string PlayerPrefsSaveBackend::KeepAside(std::string_view text, std::string
                 Format("railway_save.{0}{1}.json", kind, number == 1 ? "" : Format("-{0}", number));
             path = Paths::User(name);
             if (!Files::Exists(path)) break;
-            if (ReadSave(name, "[Railway] Чтение отложенного текста: ") == text) return;
+            if (KeptText(path) == text) return;
             if (number == MostKeptOfAKind) break;  // the last name holds the newest
         }
         Files::Replace(path, text);

@@ -64,16 +64,18 @@ std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
 
 std::shared_ptr<GameState> SaveSystem::Refuse(const std::string& text) {
     PlayerPrefsSaveBackend::KeepAside(text, "refused");
-    auto copy = LatestCopy(true, text);
-    if (copy) {
-        Log::Warning("[Railway] Восстановлена подписанная копия сохранения.");
-        return copy;
-    }
+    if (auto copy = LatestSignedCopy(text)) return copy;
     // A new game follows, and its first write replaces the other copies as well.
     for (const std::string& other : backend->RecoveryCopies()) {
         if (!Utf8::Trim(other).empty() && other != text) PlayerPrefsSaveBackend::KeepAside(other, "refused");
     }
     return nullptr;
+}
+
+std::shared_ptr<GameState> SaveSystem::LatestSignedCopy(const std::string& refused) {
+    auto copy = LatestCopy(true, refused);
+    if (copy) Log::Warning("[Railway] Восстановлена подписанная копия сохранения.");
+    return copy;
 }
 
 std::shared_ptr<GameState> SaveSystem::RecoverFromDamage(const std::string& text, std::string_view problem) {

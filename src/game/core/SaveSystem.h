@@ -45,6 +45,8 @@ private:
     /// None when the game has to start anew.
     std::shared_ptr<GameState> Interpret(const std::string& text);
     std::shared_ptr<GameState> Refuse(const std::string& text);
+    /// The newest correctly signed copy, in place of a refused text.
+    std::shared_ptr<GameState> LatestSignedCopy(const std::string& refused);
     std::shared_ptr<GameState> RecoverFromDamage(const std::string& text, std::string_view problem);
     /// The newest copy that holds a game, other than the text that is being replaced.
     std::shared_ptr<GameState> LatestCopy(bool signedOnly, const std::string& replaced);

@@ -69,6 +69,18 @@ TEST_F(SaveFiles, WhateverStandsInPlaceOfTheSaveTheSpareLoadsAtOnceAndTheNextSav
     EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
 
+TEST_F(SaveFiles, AFileTooLargeToBeAKeptTextIsPassedOverWhenOneIsKept) {
+    const std::int64_t science = PlayAndQuit();
+    const std::string planted = Paths::User("railway_save.damaged.json");
+    Files::Write(planted, "{");
+    fs::resize_file(planted, PlayerPrefsSaveBackend::ReadLimit + 1);
+    Files::Write(game.SavePath(), R"({"cut)");
+    game.Start();
+    EXPECT_EQ(game->Wallet().Science(), science);
+    EXPECT_EQ(Files::Read(Paths::User("railway_save.damaged-2.json")), R"({"cut)");
+    EXPECT_EQ(fs::file_size(planted), PlayerPrefsSaveBackend::ReadLimit + 1);
+}
+
 TEST_F(SaveFiles, DraftsThatOthersLeftStandInNobodysWay) {
     // As an earlier version left them, or a folder where one was.
     for (const std::string& file : {game.SavePath(), SparePath()}) Files::CreateFolder(file + ".new");

@@ -1,3 +1,4 @@
+#include "engine/base/JsonText.h"
 #include "engine/base/Utf8.h"
 #include "engine/system/Preferences.h"
 #include "game/core/AntiCheat.h"
@@ -36,6 +37,11 @@ TEST(GameState, NestedRecordsReadBackExactly) {
     EXPECT_EQ(read->locomotives.at(0)->fuel, 0.1f);
     EXPECT_EQ(read->train.trip->wreck.at(0).rotation, Euler(10, 20, 30));
     EXPECT_THAT(state.ToJson(), HasSubstr(R"("boarding":{"type":4,)"));
+}
+
+TEST(GameState, ATextThatReadsAsNothingIsRefused) {
+    EXPECT_THAT([] { GameState::FromJson(" null "); },
+                testing::ThrowsMessage<Engine::JsonError>(testing::StrEq("пустой результат")));
 }
 
 TEST(GameState, OlderAndNewerTextsAreBroughtUpToDate) {

@@ -1,6 +1,8 @@
 #include "MainScreenFixture.h"
+#include "engine/base/Workers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Files.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GamePause.h"
 #include "game/economy/ObjectivesService.h"
@@ -68,6 +70,24 @@ TEST_F(MainScreen, TheMenuKeyClosesTheTopmostThingAndOnlyDrivingPauses) {
     EXPECT_TRUE(!ui.Windows().Open() && ui.Pause().IsOpen() && GamePause::IsPaused());
     ui.Hub()->RequestMenu();
     EXPECT_FALSE(GamePause::IsPaused());
+}
+
+/// A disk on which nothing can be written.
+struct ReadOnlyDisk : FileOperations {
+    void Write(const std::string& path, std::string_view) override {
+        throw FileError(path + ": Read-only file system");
+    }
+};
+
+TEST_F(MainScreen, AWindowOpenWhenTheGameCannotSaveSaysSoInItsFooter) {
+    RailwayUI& ui = Screens();
+    ui.OpenWindow(ui.Windows().view.shopWindow);
+    Files::SetOperations(std::make_shared<ReadOnlyDisk>());
+    game->SaveNow();
+    Workers::WaitUntilIdle();
+    Settle();
+    Files::SetOperations(nullptr);
+    EXPECT_EQ(ui.Windows().Open()->footer->Text(), Loc::T("ui.save.failed", Paths::UserFolder()));
 }
 
 TEST_F(MainScreen, LockedTilesRefuseAndFinishedJobsLightBadges) {
