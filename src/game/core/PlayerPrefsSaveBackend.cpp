@@ -81,18 +81,18 @@ void MoveOldBackup() {
 class BackgroundWriter {
 public:
     void Submit(std::string folder, std::string json) {
-        const std::scoped_lock guard(lock);
-        pending = Job{std::move(folder), std::move(json)};
-        if (!std::exchange(busy, true)) Workers::Run([this] { Drain(); });
+        const std::scoped_lock guard(fileLock);
+        pendingJson = Job{std::move(folder), std::move(json)};
+        if (!std::exchange(writerBusy, true)) Workers::Run([this] { Drain(); });
     }
 
     bool WaitUntilIdle(double maxSeconds) {
-        std::unique_lock guard(lock);
-        return idle.wait_for(guard, std::chrono::duration<double>(maxSeconds), [this] { return !busy; });
+        std::unique_lock guard(fileLock);
+        return idle.wait_for(guard, std::chrono::duration<double>(maxSeconds), [this] { return !writerBusy; });
     }
 
     std::optional<bool> TakeOutcome() {
-        const std::scoped_lock guard(lock);
+        const std::scoped_lock guard(fileLock);
         return std::exchange(outcome, std::nullopt);
     }
 
@@ -117,17 +117,17 @@ private:
 
     /// Leaves the outcome of the last text, if there was one, for the main thread.
     std::optional<Job> TakePending(std::optional<bool> lastWritten) {
-        const std::scoped_lock guard(lock);
+        const std::scoped_lock guard(fileLock);
         if (lastWritten) outcome = lastWritten;
-        busy = pending.has_value();
-        if (!busy) idle.notify_all();
-        return std::exchange(pending, std::nullopt);
+        writerBusy = pendingJson.has_value();
+        if (!writerBusy) idle.notify_all();
+        return std::exchange(pendingJson, std::nullopt);
     }
 
-    std::mutex lock;  ///< never held during file work
+    std::mutex fileLock;  ///< never held during file work
     std::condition_variable idle;
-    std::optional<Job> pending;
-    bool busy = false;
+    std::optional<Job> pendingJson;
+    bool writerBusy = false;
     std::optional<bool> outcome;
 };
 
