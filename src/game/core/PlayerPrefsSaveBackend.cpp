@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -36,26 +37,12 @@ template <class Action> bool WarnOnFailure(std::string_view warning, Action acti
     }
 }
 
-/// Every read of the save, its spare and the kept texts comes through here. Empty when the file is missing, cannot
-/// be read or is no regular file. A file larger than any save is no save and is never read whole: its start is kept
-/// aside as a damaged text, and it reads as empty.
-std::string ReadSave(std::string_view name, std::string_view warning) {
-    std::optional<FileStart> file;
-    WarnOnFailure(warning, [&] { file = Files::ReadBounded(Paths::User(name), PlayerPrefsSaveBackend::ReadLimit); });
-    if (!file) return {};
-    if (!file->cut) return std::move(file->bytes);
-    Log::Warning(
-        Format("{0}{1} is larger than {2} MiB, so no save", warning, name, PlayerPrefsSaveBackend::ReadLimit >> 20));
-    PlayerPrefsSaveBackend::KeepAside(file->bytes, "damaged");
-    return {};
-}
-
 /// What is kept under a name, to tell whether a text is kept already. Read as it stands: keeping something here in
-/// turn would go on for as long as a file larger than any kept text stands in the way.
-std::optional<std::string> KeptText(const std::string& path) {
+/// turn would go on for as long as a file larger than any kept text stands in the way. A link is no kept text.
+std::optional<std::string> TextKeptAt(const std::string& path) {
     std::optional<FileStart> file;
     WarnOnFailure("[Railway] Чтение отложенного текста: ",
-                  [&] { file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit); });
+                  [&] { file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit, LinkAtPath::Refuse); });
     if (!file || file->cut) return std::nullopt;
     return std::move(file->bytes);
 }
@@ -66,6 +53,160 @@ bool SecondIsNewer(std::string_view first, std::string_view second) {
     const auto firstSaved = GameState::SavedAt(first);
     const auto secondSaved = firstSaved ? GameState::SavedAt(second) : std::nullopt;
     return secondSaved && *secondSaved > *firstSaved;
+}
+
+std::size_t HashOf(std::string_view text) {
+    return std::hash<std::string_view>{}(text);
+}
+
+/// What must be kept aside and what has been, and what the game last saw in each copy. Shared by the loader on the
+/// main thread and the writer on the pool; no file work is done under its lock.
+class Keeping {
+public:
+    using KeptText = PlayerPrefsSaveBackend::KeptText;
+
+    /// Keeps the text under the first name of its kind that is free or holds it already; the last name takes it when
+    /// all are taken. Throws when it cannot be written.
+    static KeptText KeepNow(std::string_view text, std::string_view kind) {
+        for (int number = 1;; ++number) {
+            const std::string path =
+                Paths::User(Format("railway_save.{0}{1}.json", kind, number == 1 ? "" : Format("-{0}", number)));
+            if (Files::WriteNew(path, text)) return {std::string(kind), path, true};
+            if (TextKeptAt(path) == text) return {std::string(kind), path, false};
+            if (number < MostKeptOfAKind) continue;
+            // The last name holds the newest, and what stands there is replaced, never written through.
+            Files::Replace(path, text, LinkAtPath::Refuse);
+            return {std::string(kind), path, true};
+        }
+    }
+
+    void Kept(const KeptText& kept, std::string_view text) {
+        const std::scoped_lock guard(keepingLock);
+        std::erase_if(postponed, [&](const Postponed& waiting) { return waiting.text == text; });
+        kept_.push_back(kept);
+    }
+
+    void Postpone(std::string_view text, std::string_view kind) {
+        const std::scoped_lock guard(keepingLock);
+        if (std::ranges::none_of(postponed, [&](const Postponed& waiting) { return waiting.text == text; }))
+            postponed.push_back({std::string(text), std::string(kind)});
+    }
+
+    std::vector<KeptText> TakeKept() {
+        const std::scoped_lock guard(keepingLock);
+        return std::exchange(kept_, {});
+    }
+
+    /// Tries again to keep every text that could not be kept. Returns those that still cannot.
+    std::vector<std::string> RetryPostponed() {
+        std::vector<Postponed> waiting;
+        {
+            const std::scoped_lock guard(keepingLock);
+            waiting = postponed;
+        }
+        std::vector<std::string> unkept;
+        for (const Postponed& text : waiting) {
+            if (PlayerPrefsSaveBackend::KeepAside(text.text, text.kind).empty()) unkept.push_back(text.text);
+        }
+        return unkept;
+    }
+
+    /// The game read this from the copy at `path`, or wrote it there.
+    void Saw(const std::string& path, const std::optional<FileIdentity>& identity, std::string_view text) {
+        const std::scoped_lock guard(keepingLock);
+        seen[path] = {identity, HashOf(text), HashOf(text)};
+    }
+    /// The writer is about to put this text there, and may be stopped halfway.
+    void Trying(const std::string& path, std::string_view text) {
+        const std::scoped_lock guard(keepingLock);
+        seen[path].tried = HashOf(text);
+    }
+    void Forget(const std::string& path) {
+        const std::scoped_lock guard(keepingLock);
+        seen.erase(path);
+    }
+
+    /// Whether the file at the copy's place is the one the game last saw there. Cheap unless it is not, when its
+    /// text tells.
+    bool IsOwn(const std::string& path, const FileIdentity& identity, const std::optional<std::string>& text) {
+        const std::scoped_lock guard(keepingLock);
+        const auto copy = seen.find(path);
+        if (copy == seen.end()) return false;
+        if (copy->second.identity == identity) return true;
+        if (!text || (HashOf(*text) != copy->second.text && HashOf(*text) != copy->second.tried)) return false;
+        copy->second.identity = identity;
+        return true;
+    }
+    bool Knows(const std::string& path, const FileIdentity& identity) {
+        const std::scoped_lock guard(keepingLock);
+        const auto copy = seen.find(path);
+        return copy != seen.end() && copy->second.identity == identity;
+    }
+
+private:
+    struct Postponed {
+        std::string text;
+        std::string kind;
+    };
+    struct Seen {
+        std::optional<FileIdentity> identity;
+        std::size_t text = 0;   ///< hash of what was read or written there
+        std::size_t tried = 0;  ///< of what the writer last tried to put there
+    };
+
+    std::mutex keepingLock;  ///< guards the postponed texts, the kept ones and what was seen in the copies
+    std::vector<Postponed> postponed;
+    std::vector<KeptText> kept_;
+    std::map<std::string, Seen> seen;
+};
+
+Keeping keeping;
+
+/// Every read of the save, its spare and the kept texts comes through here. Empty when the file is missing, cannot
+/// be read or is no regular file. A file larger than any save is no save and is never read whole: its start is kept
+/// aside as a damaged text, and it reads as empty. What a copy held is remembered, to tell when another file is put
+/// in its place.
+std::string ReadSave(std::string_view name, std::string_view warning) {
+    const std::string path = Paths::User(name);
+    std::optional<FileStart> file;
+    WarnOnFailure(warning, [&] { file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit); });
+    if (!file) return {};
+    keeping.Saw(path, file->identity, file->bytes);
+    if (!file->cut) return std::move(file->bytes);
+    Log::Warning(
+        Format("{0}{1} is larger than {2} MiB, so no save", warning, name, PlayerPrefsSaveBackend::ReadLimit >> 20));
+    PlayerPrefsSaveBackend::KeepAside(file->bytes, "damaged");
+    return {};
+}
+
+/// The start of the file at a copy's place, as far as a kept text goes; none when nothing can be read there.
+std::optional<std::string> CopyText(const std::string& path) {
+    try {
+        std::optional<FileStart> file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit);
+        if (file) return std::move(file->bytes);
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
+}
+
+/// Whether the copy holds one of the texts that could not be kept aside yet, and so must stay.
+bool HoldsUnkept(const std::string& path, const std::vector<std::string>& unkept) {
+    if (unkept.empty()) return false;
+    const std::optional<std::string> text = CopyText(path);
+    if (!text || std::ranges::find(unkept, *text) == unkept.end()) return false;
+    Log::Warning("[Railway] Копия сохранения не заменена, пока её текст не отложен: " + path);
+    return true;
+}
+
+/// Keeps aside a file that another program put in the copy's place since the game last read or wrote it, just
+/// before the copy is replaced. False when it could not be kept, and the copy must stay as it is.
+bool KeepWhatOthersPut(const std::string& copy, const std::string& file) {
+    const std::optional<FileIdentity> identity = Files::Identify(file);
+    if (!identity || keeping.Knows(copy, *identity)) return true;
+    const std::optional<std::string> text = CopyText(file);
+    if (keeping.IsOwn(copy, *identity, text) || !text || Utf8::Trim(*text).empty()) return true;
+    Log::Warning("[Railway] На месте копии сохранения другой файл: " + file);
+    return !PlayerPrefsSaveBackend::KeepAside(*text, "replaced").empty();
 }
 
 /// A backup from before the kept texts had files of their own becomes one, so that nothing it held is lost.
@@ -82,7 +223,7 @@ class BackgroundWriter {
 public:
     void Submit(std::string folder, std::string json) {
         const std::scoped_lock guard(fileLock);
-        pendingJson = Job{std::move(folder), std::move(json)};
+        pendingJson = Job{std::move(folder), std::move(json), generation};
         if (!std::exchange(writerBusy, true)) Workers::Run([this] { Drain(); });
     }
 
@@ -96,23 +237,57 @@ public:
         return std::exchange(outcome, std::nullopt);
     }
 
+    /// Drops the text that waits, and stops the one under way before it takes a copy's place: after a progress reset
+    /// no old text may come back.
+    void Abandon() {
+        const std::scoped_lock guard(fileLock);
+        pendingJson.reset();
+        ++generation;
+    }
+
 private:
     struct Job {
         std::string folder;
         std::string json;
+        unsigned generation = 0;
     };
 
     void Drain() {
         std::optional<bool> written;
-        while (const std::optional<Job> job = TakePending(written)) {
-            // Each copy on its own: one that cannot be written must not keep the text from the other.
-            written = false;
-            for (const char* name : {PlayerPrefsSaveBackend::SpareFileName, PlayerPrefsSaveBackend::FileName}) {
-                const std::string path = Paths::Join(job->folder, name);
-                if (WarnOnFailure("[Railway] Запись файла сохранения: ", [&] { Files::Replace(path, job->json); }))
-                    written = true;
+        while (const std::optional<Job> job = TakePending(written)) written = Write(*job);
+    }
+
+    /// Each copy on its own: one that cannot be written must not keep the text from the other. None when the text
+    /// was abandoned.
+    std::optional<bool> Write(const Job& job) {
+        const std::vector<std::string> unkept = keeping.RetryPostponed();
+        bool written = false, heldBack = false;
+        for (const char* name : {PlayerPrefsSaveBackend::SpareFileName, PlayerPrefsSaveBackend::FileName}) {
+            const std::string path = Paths::Join(job.folder, name);
+            if (HoldsUnkept(path, unkept)) {
+                heldBack = true;
+                continue;
             }
+            keeping.Trying(path, job.json);
+            const auto check = [&](const std::string& file) {
+                if (!IsCurrent(job)) throw FileError(file + ": the game was started over");
+                heldBack = heldBack || !KeepWhatOthersPut(path, file);
+                if (heldBack) throw FileError(file + ": what stood there could not be kept aside");
+            };
+            written = WarnOnFailure("[Railway] Запись файла сохранения: ",
+                                    [&] {
+                                        Files::Replace(path, job.json, LinkAtPath::Follow, check);
+                                        keeping.Saw(path, Files::Identify(path), job.json);
+                                    }) ||
+                      written;
         }
+        if (!IsCurrent(job)) return std::nullopt;
+        return written && !heldBack;
+    }
+
+    bool IsCurrent(const Job& job) {
+        const std::scoped_lock guard(fileLock);
+        return job.generation == generation;
     }
 
     /// Leaves the outcome of the last text, if there was one, for the main thread.
@@ -124,11 +299,13 @@ private:
         return std::exchange(pendingJson, std::nullopt);
     }
 
-    std::mutex fileLock;  ///< never held during file work
+    /// Guards the pending job, the busy flag, the outcome and the generation; never held during file work.
+    std::mutex fileLock;
     std::condition_variable idle;
     std::optional<Job> pendingJson;
     bool writerBusy = false;
     std::optional<bool> outcome;
+    unsigned generation = 0;  ///< of the texts that may still be written; a progress reset starts the next
 };
 
 BackgroundWriter writer;
@@ -140,9 +317,11 @@ void PlayerPrefsSaveBackend::Load(OnText onLoaded) {
     MoveOldBackup();
     std::string text = ReadSave(FileName, Warning);
     std::string spare = ReadSave(SpareFileName, Warning);
+    // The next write replaces them, and either may be all that is left of the player's game.
+    for (const std::string* copy : {&text, &spare}) {
+        if (!copy->empty() && !LooksComplete(*copy)) Backup(*copy);
+    }
     if (!LooksComplete(text)) {
-        // The next write replaces it, and with no spare it is all that is left of the player's game.
-        if (!text.empty()) Backup(text);
         text = std::move(spare);
     } else if (LooksComplete(spare) && SecondIsNewer(text, spare)) {
         // The game was stopped between writing the spare and the main file.
@@ -150,6 +329,11 @@ void PlayerPrefsSaveBackend::Load(OnText onLoaded) {
     }
     if (!LooksComplete(text)) text = Preferences::GetString(LegacySaveKey);
     onLoaded(text);
+}
+
+std::vector<std::string> PlayerPrefsSaveBackend::Copies() {
+    constexpr std::string_view Warning = "[Railway] Чтение копии сохранения: ";
+    return {ReadSave(FileName, Warning), ReadSave(SpareFileName, Warning)};
 }
 
 std::vector<std::string> PlayerPrefsSaveBackend::RecoveryCopies() {
@@ -163,9 +347,15 @@ void PlayerPrefsSaveBackend::Save(std::string json) {
 }
 
 void PlayerPrefsSaveBackend::Delete() {
-    Flush(DeleteWaitSeconds);
-    for (const char* name : {FileName, SpareFileName})
-        WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(Paths::User(name)); });
+    writer.Abandon();
+    if (!Flush(DeleteWaitSeconds))
+        Log::Warning("[Railway] Удаление сохранения: запись ещё идёт, её текст не займёт место копии.");
+    const std::vector<std::string> unkept = keeping.RetryPostponed();
+    for (const char* name : {FileName, SpareFileName}) {
+        const std::string path = Paths::User(name);
+        if (HoldsUnkept(path, unkept)) continue;
+        if (WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(path); })) keeping.Forget(path);
+    }
     Preferences::Delete(LegacySaveKey);
     Preferences::Delete(LegacySignedCopyKey);
     Preferences::Save();
@@ -179,23 +369,21 @@ std::optional<bool> PlayerPrefsSaveBackend::TakeWriteOutcome() {
     return writer.TakeOutcome();
 }
 
+std::vector<PlayerPrefsSaveBackend::KeptText> PlayerPrefsSaveBackend::TakeKept() {
+    return keeping.TakeKept();
+}
+
 std::string PlayerPrefsSaveBackend::KeepAside(std::string_view text, std::string_view kind) {
     text = text.substr(0, std::min(text.size(), ReadLimit));
-    std::string path;
-    const bool kept = WarnOnFailure("[Railway] Не удалось отложить текст сохранения: ", [&] {
-        for (int number = 1;; ++number) {
-            const std::string name =
-                Format("railway_save.{0}{1}.json", kind, number == 1 ? "" : Format("-{0}", number));
-            path = Paths::User(name);
-            if (!Files::Exists(path)) break;
-            if (KeptText(path) == text) return;
-            if (number == MostKeptOfAKind) break;  // the last name holds the newest
-        }
-        Files::Replace(path, text);
-    });
-    if (!kept) return {};
-    Log::Warning("[Railway] Текст сохранения отложен в " + path);
-    return path;
+    KeptText kept;
+    if (!WarnOnFailure("[Railway] Не удалось отложить текст сохранения: ",
+                       [&] { kept = Keeping::KeepNow(text, kind); })) {
+        keeping.Postpone(text, kind);
+        return {};
+    }
+    keeping.Kept(kept, text);
+    if (kept.fresh) Log::Warning("[Railway] Текст сохранения отложен в " + kept.path);
+    return kept.path;
 }
 
 void PlayerPrefsSaveBackend::Backup(std::string_view raw) {

@@ -87,9 +87,12 @@ void RailwayGame::OnQuit() {
 /// The player hears of the first write that fails and of the first that works after it, not of every retry.
 void RailwayGame::WatchWrites() {
     const std::optional<bool> written = PlayerPrefsSaveBackend::TakeWriteOutcome();
-    if (!written || *written != saveFailing) return;
-    saveFailing = !*written;
-    TellPlayer(saveFailing ? Loc::T("ui.save.failed", Paths::UserFolder()) : Loc::T("ui.save.works_again"));
+    if (written && *written == saveFailing) {
+        saveFailing = !*written;
+        TellPlayer(saveFailing ? Loc::T("ui.save.failed", Paths::UserFolder()) : Loc::T("ui.save.works_again"));
+    }
+    if (!saves) return;
+    for (const std::string& notice : saves->TakeNotices()) TellPlayer(notice);
 }
 
 /// On the driving message line, which every screen shows, and in the footer of a window that covers it.

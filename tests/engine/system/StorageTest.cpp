@@ -19,11 +19,11 @@ struct FailingStep : FileOperations {
     void Step() {
         if (stepsLeft-- == 0) throw FileError("no space left");
     }
-    void Write(const std::string& path, std::string_view bytes) override {
-        FileOperations::Write(path, stepsLeft == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
+    void Write(OutputFile& file, std::string_view bytes) override {
+        FileOperations::Write(file, stepsLeft == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
         Step();
     }
-    void Flush(const std::string&) override { Step(); }
+    void Flush(OutputFile&) override { Step(); }
     void FlushFolder(const std::string&) override { Step(); }
     void Rename(const std::string& from, const std::string& to) override {
         Step();
@@ -87,7 +87,7 @@ TEST_F(Storage, AWronglyTypedPreferenceCostsOnlyItself) {
 /// Remembers the drafts that a replacement claims.
 struct DraftNames : FileOperations {
     std::vector<std::string> claimed;
-    bool CreateNew(const std::string& path) override {
+    std::optional<OutputFile> CreateNew(const std::string& path) override {
         claimed.push_back(path);
         return FileOperations::CreateNew(path);
     }

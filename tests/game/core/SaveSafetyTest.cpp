@@ -33,15 +33,15 @@ struct WatchedDisk : FileOperations {
         if (path == unreadable) throw FileError("input/output error");
         return FileOperations::ReadBounded(path, limit, link);
     }
-    /// A write that fails has already emptied the file and put some of the bytes there.
-    void Write(const std::string& path, std::string_view bytes) override {
-        if (readOnly) throw FileError(path + ": Permission denied");
-        FileOperations::Write(path, bytes.substr(0, bytes.size() / 2));
-        if (full) throw FileError(path + ": No space left on device");
+    /// A write that fails has already put some of the bytes there.
+    void Write(OutputFile& file, std::string_view bytes) override {
+        if (readOnly) throw FileError(file.Path() + ": Permission denied");
+        FileOperations::Write(file, bytes.substr(0, bytes.size() / 2));
+        if (full) throw FileError(file.Path() + ": No space left on device");
         beforeStep();
-        FileOperations::Write(path, bytes);
+        FileOperations::Write(file, bytes.substr(bytes.size() / 2));
     }
-    void Flush(const std::string&) override { beforeStep(); }
+    void Flush(OutputFile&) override { beforeStep(); }
     void FlushFolder(const std::string&) override { beforeStep(); }
     void Rename(const std::string& from, const std::string& to) override {
         beforeStep();
