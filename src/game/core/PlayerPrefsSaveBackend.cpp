@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/base/Workers.h"
+#include "engine/scene/StartupHook.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
 #include "engine/system/Preferences.h"
@@ -137,6 +138,14 @@ public:
         copy->second.identity = identity;
         return true;
     }
+    /// What a new run knows: it has kept nothing yet, and what it must keep its load finds again. What was seen in
+    /// the copies stays: the last write of the run before may still be under way, and the load reads them anew.
+    void Reset() {
+        const std::scoped_lock guard(keepingLock);
+        postponed.clear();
+        kept_.clear();
+    }
+
     bool Knows(const std::string& path, const FileIdentity& identity) {
         const std::scoped_lock guard(keepingLock);
         const auto copy = seen.find(path);
@@ -161,6 +170,7 @@ private:
 };
 
 Keeping keeping;
+const StartupHook resetHook(StartupHook::Reset, [] { keeping.Reset(); });
 
 /// Every read of the save, its spare and the kept texts comes through here. Empty when the file is missing, cannot
 /// be read or is no regular file. A file larger than any save is no save and is never read whole: its start is kept
@@ -317,11 +327,9 @@ void PlayerPrefsSaveBackend::Load(OnText onLoaded) {
     MoveOldBackup();
     std::string text = ReadSave(FileName, Warning);
     std::string spare = ReadSave(SpareFileName, Warning);
-    // The next write replaces them, and either may be all that is left of the player's game.
-    for (const std::string* copy : {&text, &spare}) {
-        if (!copy->empty() && !LooksComplete(*copy)) Backup(*copy);
-    }
     if (!LooksComplete(text)) {
+        // The next write replaces it, and with no spare it is all that is left of the player's game.
+        if (!text.empty()) Backup(text);
         text = std::move(spare);
     } else if (LooksComplete(spare) && SecondIsNewer(text, spare)) {
         // The game was stopped between writing the spare and the main file.
