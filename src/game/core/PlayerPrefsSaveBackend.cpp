@@ -255,6 +255,12 @@ public:
         ++generation;
     }
 
+    /// Once a copy that is being replaced has been, so that what is done here is not undone by the writer.
+    void WhenNoCopyIsReplaced(const std::function<void()>& action) {
+        const std::scoped_lock guard(replaceLock);
+        action();
+    }
+
 private:
     struct Job {
         std::string folder;
@@ -279,7 +285,9 @@ private:
                 continue;
             }
             keeping.Trying(path, job.json);
+            std::unique_lock replacing(replaceLock, std::defer_lock);
             const auto check = [&](const std::string& file) {
+                replacing.lock();
                 if (!IsCurrent(job)) throw FileError(file + ": the game was started over");
                 heldBack = heldBack || !KeepWhatOthersPut(path, file);
                 if (heldBack) throw FileError(file + ": what stood there could not be kept aside");
@@ -316,6 +324,8 @@ private:
     bool writerBusy = false;
     std::optional<bool> outcome;
     unsigned generation = 0;  ///< of the texts that may still be written; a progress reset starts the next
+    /// Held from the last look at a copy until the draft has taken its place: never by the main thread but to delete.
+    std::mutex replaceLock;
 };
 
 BackgroundWriter writer;
@@ -359,11 +369,14 @@ void PlayerPrefsSaveBackend::Delete() {
     if (!Flush(DeleteWaitSeconds))
         Log::Warning("[Railway] Удаление сохранения: запись ещё идёт, её текст не займёт место копии.");
     const std::vector<std::string> unkept = keeping.RetryPostponed();
-    for (const char* name : {FileName, SpareFileName}) {
-        const std::string path = Paths::User(name);
-        if (HoldsUnkept(path, unkept)) continue;
-        if (WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(path); })) keeping.Forget(path);
-    }
+    writer.WhenNoCopyIsReplaced([&] {
+        for (const char* name : {FileName, SpareFileName}) {
+            const std::string path = Paths::User(name);
+            if (HoldsUnkept(path, unkept)) continue;
+            if (WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(path); }))
+                keeping.Forget(path);
+        }
+    });
     Preferences::Delete(LegacySaveKey);
     Preferences::Delete(LegacySignedCopyKey);
     Preferences::Save();
