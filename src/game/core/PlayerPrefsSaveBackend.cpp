@@ -56,6 +56,9 @@ bool SecondIsNewer(std::string_view first, std::string_view second) {
     return secondSaved && *secondSaved > *firstSaved;
 }
 
+/// Keeps a text aside in the folder, from any thread. The empty text when it could not be kept, and it is tried again.
+std::string Keep(const std::string& folder, std::string_view text, std::string_view kind);
+
 std::size_t HashOf(std::string_view text) {
     return std::hash<std::string_view>{}(text);
 }
@@ -68,10 +71,10 @@ public:
 
     /// Keeps the text under the first name of its kind that is free or holds it already; the last name takes it when
     /// all are taken. Throws when it cannot be written.
-    static KeptText KeepNow(std::string_view text, std::string_view kind) {
+    static KeptText KeepNow(const std::string& folder, std::string_view text, std::string_view kind) {
         for (int number = 1;; ++number) {
-            const std::string path =
-                Paths::User(Format("railway_save.{0}{1}.json", kind, number == 1 ? "" : Format("-{0}", number)));
+            const std::string path = Paths::Join(
+                folder, Format("railway_save.{0}{1}.json", kind, number == 1 ? "" : Format("-{0}", number)));
             if (Files::WriteNew(path, text)) return {std::string(kind), path, true};
             if (TextKeptAt(path) == text) return {std::string(kind), path, false};
             if (number < MostKeptOfAKind) continue;
@@ -81,16 +84,24 @@ public:
         }
     }
 
+    /// What the writer keeps is told with the outcome of its text, so that the player hears of both in order.
     void Kept(const KeptText& kept, std::string_view text) {
         const std::scoped_lock guard(keepingLock);
         std::erase_if(postponed, [&](const Postponed& waiting) { return waiting.text == text; });
-        kept_.push_back(kept);
+        (onWriterThread ? keptByWriter : kept_).push_back(kept);
+    }
+    void PublishWritersKept() {
+        const std::scoped_lock guard(keepingLock);
+        kept_.insert(kept_.end(), keptByWriter.begin(), keptByWriter.end());
+        keptByWriter.clear();
     }
 
-    void Postpone(std::string_view text, std::string_view kind) {
+    static thread_local bool onWriterThread;
+
+    void Postpone(const std::string& folder, std::string_view text, std::string_view kind) {
         const std::scoped_lock guard(keepingLock);
         if (std::ranges::none_of(postponed, [&](const Postponed& waiting) { return waiting.text == text; }))
-            postponed.push_back({std::string(text), std::string(kind)});
+            postponed.push_back({folder, std::string(text), std::string(kind)});
     }
 
     std::vector<KeptText> TakeKept() {
@@ -107,7 +118,7 @@ public:
         }
         std::vector<std::string> unkept;
         for (const Postponed& text : waiting) {
-            if (PlayerPrefsSaveBackend::KeepAside(text.text, text.kind).empty()) unkept.push_back(text.text);
+            if (Keep(text.folder, text.text, text.kind).empty()) unkept.push_back(text.text);
         }
         return unkept;
     }
@@ -154,6 +165,7 @@ public:
 
 private:
     struct Postponed {
+        std::string folder;
         std::string text;
         std::string kind;
     };
@@ -166,11 +178,26 @@ private:
     std::mutex keepingLock;  ///< guards the postponed texts, the kept ones and what was seen in the copies
     std::vector<Postponed> postponed;
     std::vector<KeptText> kept_;
+    std::vector<KeptText> keptByWriter;  ///< not yet told: its text is still being written
     std::map<std::string, Seen> seen;
 };
 
+thread_local bool Keeping::onWriterThread = false;
 Keeping keeping;
 const StartupHook resetHook(StartupHook::Reset, [] { keeping.Reset(); });
+
+std::string Keep(const std::string& folder, std::string_view text, std::string_view kind) {
+    text = text.substr(0, std::min(text.size(), PlayerPrefsSaveBackend::ReadLimit));
+    Keeping::KeptText kept;
+    if (!WarnOnFailure("[Railway] Не удалось отложить текст сохранения: ",
+                       [&] { kept = Keeping::KeepNow(folder, text, kind); })) {
+        keeping.Postpone(folder, text, kind);
+        return {};
+    }
+    keeping.Kept(kept, text);
+    if (kept.fresh) Log::Warning("[Railway] Текст сохранения отложен в " + kept.path);
+    return kept.path;
+}
 
 /// Every read of the save, its spare and the kept texts comes through here. Empty when the file is missing, cannot
 /// be read or is no regular file. A file larger than any save is no save and is never read whole: its start is kept
@@ -210,13 +237,13 @@ bool HoldsUnkept(const std::string& path, const std::vector<std::string>& unkept
 
 /// Keeps aside a file that another program put in the copy's place since the game last read or wrote it, just
 /// before the copy is replaced. False when it could not be kept, and the copy must stay as it is.
-bool KeepWhatOthersPut(const std::string& copy, const std::string& file) {
+bool KeepWhatOthersPut(const std::string& folder, const std::string& copy, const std::string& file) {
     const std::optional<FileIdentity> identity = Files::Identify(file);
     if (!identity || keeping.Knows(copy, *identity)) return true;
     const std::optional<std::string> text = CopyText(file);
     if (keeping.IsOwn(copy, *identity, text) || !text || Utf8::Trim(*text).empty()) return true;
     Log::Warning("[Railway] На месте копии сохранения другой файл: " + file);
-    return !PlayerPrefsSaveBackend::KeepAside(*text, "replaced").empty();
+    return !Keep(folder, *text, "replaced").empty();
 }
 
 /// A backup from before the kept texts had files of their own becomes one, so that nothing it held is lost.
@@ -269,8 +296,10 @@ private:
     };
 
     void Drain() {
+        Keeping::onWriterThread = true;
         std::optional<bool> written;
         while (const std::optional<Job> job = TakePending(written)) written = Write(*job);
+        Keeping::onWriterThread = false;
     }
 
     /// Each copy on its own: one that cannot be written must not keep the text from the other. None when the text
@@ -289,7 +318,7 @@ private:
             const auto check = [&](const std::string& file) {
                 replacing.lock();
                 if (!IsCurrent(job)) throw FileError(file + ": the game was started over");
-                heldBack = heldBack || !KeepWhatOthersPut(path, file);
+                heldBack = heldBack || !KeepWhatOthersPut(job.folder, path, file);
                 if (heldBack) throw FileError(file + ": what stood there could not be kept aside");
             };
             written = WarnOnFailure("[Railway] Запись файла сохранения: ",
@@ -311,6 +340,7 @@ private:
     /// Leaves the outcome of the last text, if there was one, for the main thread.
     std::optional<Job> TakePending(std::optional<bool> lastWritten) {
         const std::scoped_lock guard(fileLock);
+        keeping.PublishWritersKept();
         if (lastWritten) outcome = lastWritten;
         writerBusy = pendingJson.has_value();
         if (!writerBusy) idle.notify_all();
@@ -395,16 +425,7 @@ std::vector<PlayerPrefsSaveBackend::KeptText> PlayerPrefsSaveBackend::TakeKept()
 }
 
 std::string PlayerPrefsSaveBackend::KeepAside(std::string_view text, std::string_view kind) {
-    text = text.substr(0, std::min(text.size(), ReadLimit));
-    KeptText kept;
-    if (!WarnOnFailure("[Railway] Не удалось отложить текст сохранения: ",
-                       [&] { kept = Keeping::KeepNow(text, kind); })) {
-        keeping.Postpone(text, kind);
-        return {};
-    }
-    keeping.Kept(kept, text);
-    if (kept.fresh) Log::Warning("[Railway] Текст сохранения отложен в " + kept.path);
-    return kept.path;
+    return Keep(Paths::UserFolder(), text, kind);
 }
 
 void PlayerPrefsSaveBackend::Backup(std::string_view raw) {
