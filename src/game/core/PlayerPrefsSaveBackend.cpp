@@ -315,11 +315,12 @@ private:
             }
             keeping.Trying(path, job.json);
             std::unique_lock replacing(replaceLock, std::defer_lock);
+            bool othersKept = true;
             const auto check = [&](const std::string& file) {
                 replacing.lock();
                 if (!IsCurrent(job)) throw FileError(file + ": the game was started over");
-                heldBack = heldBack || !KeepWhatOthersPut(job.folder, path, file);
-                if (heldBack) throw FileError(file + ": what stood there could not be kept aside");
+                othersKept = KeepWhatOthersPut(job.folder, path, file);
+                if (!othersKept) throw FileError(file + ": what stood there could not be kept aside");
             };
             written = WarnOnFailure("[Railway] Запись файла сохранения: ",
                                     [&] {
@@ -327,6 +328,7 @@ private:
                                         keeping.Saw(path, Files::Identify(path), job.json);
                                     }) ||
                       written;
+            heldBack = heldBack || !othersKept;
         }
         if (!IsCurrent(job)) return std::nullopt;
         return written && !heldBack;

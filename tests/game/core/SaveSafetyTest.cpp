@@ -356,13 +356,20 @@ TEST_F(SaveSafety, ACopyWhoseTextCannotBeKeptYetStaysUntilItIsKeptEvenAcrossARes
     const std::string good = PlayAndQuit();
     const std::string newer = Utf8::Replace(good, R"("version":1,)", R"("version":99,"tramLines":[1,2],)");
     disk->noRoom = ".newer-v";  // room for a save, though not for one more
-    Files::Write(game.SavePath(), newer);
-    game.Start();
-    Workers::WaitUntilIdle();
-    game.Run(Time::FixedStep);
-    EXPECT_EQ(Told(), Loc::T("ui.save.failed", Paths::UserFolder())) << "the newer text is not safe yet";
-    EXPECT_EQ(Files::Read(game.SavePath()), newer);
-    EXPECT_THAT(Files::Read(SparePath()), testing::HasSubstr(R"("version":1,)")) << "the other copy is written";
+    for (const bool inSpare : {true, false}) {
+        SCOPED_TRACE(inSpare ? "in the spare" : "in the main file");
+        const std::string holding = inSpare ? SparePath() : game.SavePath(),
+                          other = inSpare ? game.SavePath() : SparePath();
+        game.Kill();
+        Files::Write(holding, newer);
+        Files::Write(other, good);
+        game.Start();
+        Workers::WaitUntilIdle();
+        game.Run(Time::FixedStep);
+        EXPECT_EQ(Told(), Loc::T("ui.save.failed", Paths::UserFolder())) << "the newer text is not safe yet";
+        EXPECT_EQ(Files::Read(holding), newer);
+        EXPECT_NE(Files::Read(other), good) << "the other copy is written";
+    }
 
     // The spare is newer now, and the game goes on from it: the text it does not go on from still holds its copy.
     game->Wallet().Add(Currency::Science, 1, "debug");
