@@ -301,17 +301,21 @@ bool Files::WriteNew(const std::string& path, std::string_view bytes) {
     return true;
 }
 
-void Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link, const BeforeReplacing& check) {
+FileIdentity Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link,
+                            const BeforeReplacing& check) {
     const std::shared_ptr<FileOperations> operations = Operations();
     // A player who keeps the file elsewhere, such as in a folder that is synchronised, links it here.
     const std::string file = link == LinkAtPath::Follow ? operations->ReplacedFile(path) : path;
     OutputFile written = ClaimDraft(*operations, file);
     const std::string draft = written.Path();
+    std::optional<FileIdentity> identity;
     try {
         operations->Write(written, bytes);
         operations->Flush(written);
         operations->Close(written);
         if (check) check(file);
+        identity = operations->Identify(draft);
+        if (!identity) throw FileError(draft + ": the draft is gone");
         operations->Rename(draft, file);
     } catch (...) {
         // Left behind, drafts would fill a disk that is nearly full.
@@ -323,6 +327,7 @@ void Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath 
     }
     operations->FlushFolder(Paths::FolderOf(file));
     RemoveStaleDrafts(file);
+    return *identity;
 }
 
 }  // namespace Engine

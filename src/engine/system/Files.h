@@ -130,9 +130,10 @@ public:
     /// Writes a draft beside the file, flushes it and renames it over the file: whatever fails, and even when the power
     /// goes, the file is wholly old or wholly new. The draft's name is this process's own, and a draft whose write
     /// failed is removed, so that nothing another writer left behind can stand in the way and no failure leaves one.
-    /// A file that is a link is replaced where the link leads, unless the link is refused.
-    static void Replace(const std::string& path, std::string_view bytes, LinkAtPath link = LinkAtPath::Follow,
-                        const BeforeReplacing& check = {});
+    /// A file that is a link is replaced where the link leads, unless the link is refused. Returns what the file is
+    /// now, taken from the draft before it took the file's place, so that nothing put there since can pass for it.
+    static FileIdentity Replace(const std::string& path, std::string_view bytes, LinkAtPath link = LinkAtPath::Follow,
+                                const BeforeReplacing& check = {});
 
 private:
     static void WriteOpened(const std::string& path, std::string_view bytes, bool append);

@@ -322,12 +322,11 @@ private:
                 othersKept = KeepWhatOthersPut(job.folder, path, file);
                 if (!othersKept) throw FileError(file + ": what stood there could not be kept aside");
             };
-            written = WarnOnFailure("[Railway] Запись файла сохранения: ",
-                                    [&] {
-                                        Files::Replace(path, job.json, LinkAtPath::Follow, check);
-                                        keeping.Saw(path, Files::Identify(path), job.json);
-                                    }) ||
-                      written;
+            written =
+                WarnOnFailure(
+                    "[Railway] Запись файла сохранения: ",
+                    [&] { keeping.Saw(path, Files::Replace(path, job.json, LinkAtPath::Follow, check), job.json); }) ||
+                written;
             heldBack = heldBack || !othersKept;
         }
         if (!IsCurrent(job)) return std::nullopt;

@@ -26,6 +26,7 @@ namespace {
 /// Lets a test interfere with every step that changes the disk.
 struct WatchedDisk : FileOperations {
     std::function<void()> beforeStep = [] {};
+    std::function<void(const std::string& to)> afterRename = [](const std::string&) {};
     std::string unreadable;
     bool full = false;
     bool readOnly = false;
@@ -51,6 +52,7 @@ struct WatchedDisk : FileOperations {
         beforeStep();
         if (to == locked) throw FileError(to + ": Permission denied");
         FileOperations::Rename(from, to);
+        afterRename(to);
     }
 };
 
@@ -403,11 +405,13 @@ TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayer
     };
     const struct {
         const char* name;
-        bool spare, newFile;
+        bool spare, newFile, rightAfterASave;
         std::string text;
     } cases[] = {
-        {"written into the main file", false, false, other},
-        {"moved over the spare", true, true, Utf8::Replace(other, R"("science":777)", R"("science":700)")},
+        {"written into the main file", false, false, false, other},
+        {"moved over the spare", true, true, false, Utf8::Replace(other, R"("science":777)", R"("science":700)")},
+        {"moved over the main file as soon as the game's own took its place", false, true, true,
+         Utf8::Replace(other, R"("science":777)", R"("science":701)")},
     };
     for (const auto& restored : cases) {
         SCOPED_TRACE(restored.name);
@@ -415,7 +419,17 @@ TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayer
         RunPastASave();
         for (const std::string& name : Files::List(Paths::UserFolder()))
             if (name.starts_with("railway_save.replaced")) Files::Remove(Paths::User(name));
-        put(restored.spare ? SparePath() : game.SavePath(), restored.text, restored.newFile);
+        const std::string copy = restored.spare ? SparePath() : game.SavePath();
+        if (restored.rightAfterASave) {
+            disk->afterRename = [&, once = true](const std::string& to) mutable {
+                if (to == copy && std::exchange(once, false)) put(copy, restored.text, restored.newFile);
+            };
+            game->Wallet().Add(Currency::Science, 1, "debug");
+            RunPastASave();
+            disk->afterRename = [](const std::string&) {};
+        } else {
+            put(copy, restored.text, restored.newFile);
+        }
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
         EXPECT_THAT(KeptTexts("replaced"), testing::ElementsAre(restored.text));
