@@ -76,12 +76,12 @@ std::optional<GameState::SaveMoment> GameState::SavedAt(std::string_view text) {
         const Engine::JsonNode root = document.Root();
         root.ExpectObject();
         if (!HoldsGame(root)) return std::nullopt;
-        GameState moment;
+        SaveMoment moment;
         if (const auto member = root.Member("lastSaveUnix"))
-            Engine::Json::ReadInto(*member, moment.lastSaveUnix, Engine::Json::Mode::Lenient);
+            Engine::Json::ReadInto(*member, moment.unix, Engine::Json::Mode::Lenient);
         if (const auto member = root.Member("playSeconds"))
             Engine::Json::ReadInto(*member, moment.playSeconds, Engine::Json::Mode::Lenient);
-        return moment.SavedAt();
+        return moment;
     } catch (const Engine::JsonError&) {
         return std::nullopt;
     }

@@ -392,6 +392,26 @@ TEST_F(SaveSafety, ACopyWhoseTextCannotBeKeptYetStaysUntilItIsKeptEvenAcrossARes
     EXPECT_FALSE(game->SaveFailing());
 }
 
+TEST_F(SaveSafety, AProgressResetDeletesNoCopyWhoseTextCannotBeKeptYet) {
+    const std::string good = PlayAndQuit();
+    const std::string newer = Utf8::Replace(good, R"("version":1,)", R"("version":99,)");
+    game.Kill();
+    Files::Write(game.SavePath(), newer);
+    disk->noRoom = ".newer-v";
+    game.Start();
+    game->ResetProgress();
+    RunPastASave();
+    ASSERT_TRUE(game->IsNewGame());
+    EXPECT_EQ(Files::Read(game.SavePath()), newer);
+    EXPECT_NE(Files::Read(SparePath()), good) << "the new game is written where it can be";
+
+    game.Kill();
+    disk->noRoom.clear();
+    game.Start();
+    Workers::WaitUntilIdle();
+    EXPECT_EQ(Files::ReadIfExists(KeptPath("newer-v99")), newer);
+}
+
 TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayerIsToldWhere) {
     const std::string other = PlayAndQuit();
     WithMessageLine();
