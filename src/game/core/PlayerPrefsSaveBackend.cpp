@@ -3,16 +3,15 @@
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/base/Workers.h"
-#include "engine/scene/StartupHook.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
 #include "engine/system/Preferences.h"
 #include "game/Prelude.h"
 #include "game/core/GameState.h"
+#include "game/core/KeptTexts.h"
 
 #include <algorithm>
 #include <condition_variable>
-#include <map>
 #include <mutex>
 #include <utility>
 
@@ -25,8 +24,6 @@ constexpr std::string_view LegacySignedCopyKey = "railway_save_signed_copy";
 
 constexpr double DeleteWaitSeconds = 2;
 
-constexpr int MostKeptOfAKind = 10;  ///< texts of one kind beside the save; more replace the last
-
 /// False when the action failed, which is logged.
 template <class Action> bool WarnOnFailure(std::string_view warning, Action action) {
     try {
@@ -38,16 +35,6 @@ template <class Action> bool WarnOnFailure(std::string_view warning, Action acti
     }
 }
 
-/// What is kept under a name, to tell whether a text is kept already. Read as it stands: keeping something here in
-/// turn would go on for as long as a file larger than any kept text stands in the way. A link is no kept text.
-std::optional<std::string> TextKeptAt(const std::string& path) {
-    std::optional<FileStart> file;
-    WarnOnFailure("[Railway] Чтение отложенного текста: ",
-                  [&] { file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit, LinkAtPath::Refuse); });
-    if (!file || file->cut) return std::nullopt;
-    return std::move(file->bytes);
-}
-
 /// The first copy is chosen unless the second holds a game that was saved later. A first copy that holds no game, or
 /// does not read, is still chosen, so that the save system keeps it aside before anything replaces it.
 bool SecondIsNewer(std::string_view first, std::string_view second) {
@@ -56,147 +43,8 @@ bool SecondIsNewer(std::string_view first, std::string_view second) {
     return secondSaved && *secondSaved > *firstSaved;
 }
 
-/// Keeps a text aside in the folder, from any thread. The empty text when it could not be kept, and it is tried again.
-std::string Keep(const std::string& folder, std::string_view text, std::string_view kind);
-
-std::size_t HashOf(std::string_view text) {
-    return std::hash<std::string_view>{}(text);
-}
-
-/// What must be kept aside and what has been, and what the game last saw in each copy. Shared by the loader on the
-/// main thread and the writer on the pool; no file work is done under its lock.
-class Keeping {
-public:
-    using KeptText = PlayerPrefsSaveBackend::KeptText;
-
-    /// Keeps the text under the first name of its kind that is free or holds it already; the last name takes it when
-    /// all are taken. Throws when it cannot be written.
-    static KeptText KeepNow(const std::string& folder, std::string_view text, std::string_view kind) {
-        for (int number = 1;; ++number) {
-            const std::string path = Paths::Join(
-                folder, Format("railway_save.{0}{1}.json", kind, number == 1 ? "" : Format("-{0}", number)));
-            if (Files::WriteNew(path, text)) return {std::string(kind), path, true};
-            if (TextKeptAt(path) == text) return {std::string(kind), path, false};
-            if (number < MostKeptOfAKind) continue;
-            // The last name holds the newest, and what stands there is replaced, never written through.
-            Files::Replace(path, text, LinkAtPath::Refuse);
-            return {std::string(kind), path, true};
-        }
-    }
-
-    /// What the writer keeps is told with the outcome of its text, so that the player hears of both in order.
-    void Kept(const KeptText& kept, std::string_view text) {
-        const std::scoped_lock guard(keepingLock);
-        std::erase_if(postponed, [&](const Postponed& waiting) { return waiting.text == text; });
-        (onWriterThread ? keptByWriter : kept_).push_back(kept);
-    }
-    void PublishWritersKept() {
-        const std::scoped_lock guard(keepingLock);
-        kept_.insert(kept_.end(), keptByWriter.begin(), keptByWriter.end());
-        keptByWriter.clear();
-    }
-
-    static thread_local bool onWriterThread;
-
-    void Postpone(const std::string& folder, std::string_view text, std::string_view kind) {
-        const std::scoped_lock guard(keepingLock);
-        if (std::ranges::none_of(postponed, [&](const Postponed& waiting) { return waiting.text == text; }))
-            postponed.push_back({folder, std::string(text), std::string(kind)});
-    }
-
-    std::vector<KeptText> TakeKept() {
-        const std::scoped_lock guard(keepingLock);
-        return std::exchange(kept_, {});
-    }
-
-    /// Tries again to keep every text that could not be kept. Returns those that still cannot.
-    std::vector<std::string> RetryPostponed() {
-        std::vector<Postponed> waiting;
-        {
-            const std::scoped_lock guard(keepingLock);
-            waiting = postponed;
-        }
-        std::vector<std::string> unkept;
-        for (const Postponed& text : waiting) {
-            if (Keep(text.folder, text.text, text.kind).empty()) unkept.push_back(text.text);
-        }
-        return unkept;
-    }
-
-    /// The game read this from the copy at `path`, or wrote it there.
-    void Saw(const std::string& path, const std::optional<FileIdentity>& identity, std::string_view text) {
-        const std::scoped_lock guard(keepingLock);
-        seen[path] = {identity, HashOf(text), HashOf(text)};
-    }
-    /// The writer is about to put this text there, and may be stopped halfway.
-    void Trying(const std::string& path, std::string_view text) {
-        const std::scoped_lock guard(keepingLock);
-        seen[path].tried = HashOf(text);
-    }
-    void Forget(const std::string& path) {
-        const std::scoped_lock guard(keepingLock);
-        seen.erase(path);
-    }
-
-    /// Whether the file at the copy's place is the one the game last saw there. Cheap unless it is not, when its
-    /// text tells.
-    bool IsOwn(const std::string& path, const FileIdentity& identity, const std::optional<std::string>& text) {
-        const std::scoped_lock guard(keepingLock);
-        const auto copy = seen.find(path);
-        if (copy == seen.end()) return false;
-        if (copy->second.identity == identity) return true;
-        if (!text || (HashOf(*text) != copy->second.text && HashOf(*text) != copy->second.tried)) return false;
-        copy->second.identity = identity;
-        return true;
-    }
-    /// What a new run knows: it has kept nothing yet, and what it must keep its load finds again. What was seen in
-    /// the copies stays: the last write of the run before may still be under way, and the load reads them anew.
-    void Reset() {
-        const std::scoped_lock guard(keepingLock);
-        postponed.clear();
-        kept_.clear();
-    }
-
-    bool Knows(const std::string& path, const FileIdentity& identity) {
-        const std::scoped_lock guard(keepingLock);
-        const auto copy = seen.find(path);
-        return copy != seen.end() && copy->second.identity == identity;
-    }
-
-private:
-    struct Postponed {
-        std::string folder;
-        std::string text;
-        std::string kind;
-    };
-    struct Seen {
-        std::optional<FileIdentity> identity;
-        std::size_t text = 0;   ///< hash of what was read or written there
-        std::size_t tried = 0;  ///< of what the writer last tried to put there
-    };
-
-    std::mutex keepingLock;  ///< guards the postponed texts, the kept ones and what was seen in the copies
-    std::vector<Postponed> postponed;
-    std::vector<KeptText> kept_;
-    std::vector<KeptText> keptByWriter;  ///< not yet told: its text is still being written
-    std::map<std::string, Seen> seen;
-};
-
-thread_local bool Keeping::onWriterThread = false;
-Keeping keeping;
-const StartupHook resetHook(StartupHook::Reset, [] { keeping.Reset(); });
-
-std::string Keep(const std::string& folder, std::string_view text, std::string_view kind) {
-    text = text.substr(0, std::min(text.size(), PlayerPrefsSaveBackend::ReadLimit));
-    Keeping::KeptText kept;
-    if (!WarnOnFailure("[Railway] Не удалось отложить текст сохранения: ",
-                       [&] { kept = Keeping::KeepNow(folder, text, kind); })) {
-        keeping.Postpone(folder, text, kind);
-        return {};
-    }
-    keeping.Kept(kept, text);
-    if (kept.fresh) Log::Warning("[Railway] Текст сохранения отложен в " + kept.path);
-    return kept.path;
+KeptTexts& Keeping() {
+    return KeptTexts::Shared();
 }
 
 /// Every read of the save, its spare and the kept texts comes through here. Empty when the file is missing, cannot
@@ -208,7 +56,7 @@ std::string ReadSave(std::string_view name, std::string_view warning) {
     std::optional<FileStart> file;
     WarnOnFailure(warning, [&] { file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit); });
     if (!file) return {};
-    keeping.Saw(path, file->identity, file->bytes);
+    Keeping().Saw(path, file->identity, file->bytes);
     if (!file->cut) return std::move(file->bytes);
     Log::Warning(
         Format("{0}{1} is larger than {2} MiB, so no save", warning, name, PlayerPrefsSaveBackend::ReadLimit >> 20));
@@ -239,11 +87,11 @@ bool HoldsUnkept(const std::string& path, const std::vector<std::string>& unkept
 /// before the copy is replaced. False when it could not be kept, and the copy must stay as it is.
 bool KeepWhatOthersPut(const std::string& folder, const std::string& copy, const std::string& file) {
     const std::optional<FileIdentity> identity = Files::Identify(file);
-    if (!identity || keeping.Knows(copy, *identity)) return true;
+    if (!identity || Keeping().Knows(copy, *identity)) return true;
     const std::optional<std::string> text = CopyText(file);
-    if (keeping.IsOwn(copy, *identity, text) || !text || Utf8::Trim(*text).empty()) return true;
+    if (Keeping().IsOwn(copy, *identity, text) || !text || Utf8::Trim(*text).empty()) return true;
     Log::Warning("[Railway] На месте копии сохранения другой файл: " + file);
-    return !Keep(folder, *text, "replaced").empty();
+    return !Keeping().Keep(folder, *text, "replaced").empty();
 }
 
 /// A backup from before the kept texts had files of their own becomes one, so that nothing it held is lost.
@@ -296,16 +144,16 @@ private:
     };
 
     void Drain() {
-        Keeping::onWriterThread = true;
+        KeptTexts::onWriterThread = true;
         std::optional<bool> written;
         while (const std::optional<Job> job = TakePending(written)) written = Write(*job);
-        Keeping::onWriterThread = false;
+        KeptTexts::onWriterThread = false;
     }
 
     /// Each copy on its own: one that cannot be written must not keep the text from the other. None when the text
     /// was abandoned.
     std::optional<bool> Write(const Job& job) {
-        const std::vector<std::string> unkept = keeping.RetryPostponed();
+        const std::vector<std::string> unkept = Keeping().RetryPostponed();
         bool written = false, heldBack = false;
         for (const char* name : {PlayerPrefsSaveBackend::SpareFileName, PlayerPrefsSaveBackend::FileName}) {
             const std::string path = Paths::Join(job.folder, name);
@@ -313,7 +161,7 @@ private:
                 heldBack = true;
                 continue;
             }
-            keeping.Trying(path, job.json);
+            Keeping().Trying(path, job.json);
             std::unique_lock replacing(replaceLock, std::defer_lock);
             bool othersKept = true;
             const auto check = [&](const std::string& file) {
@@ -322,11 +170,12 @@ private:
                 othersKept = KeepWhatOthersPut(job.folder, path, file);
                 if (!othersKept) throw FileError(file + ": what stood there could not be kept aside");
             };
-            written =
-                WarnOnFailure(
-                    "[Railway] Запись файла сохранения: ",
-                    [&] { keeping.Saw(path, Files::Replace(path, job.json, LinkAtPath::Follow, check), job.json); }) ||
-                written;
+            written = WarnOnFailure("[Railway] Запись файла сохранения: ",
+                                    [&] {
+                                        Keeping().Saw(path, Files::Replace(path, job.json, LinkAtPath::Follow, check),
+                                                      job.json);
+                                    }) ||
+                      written;
             heldBack = heldBack || !othersKept;
         }
         if (!IsCurrent(job)) return std::nullopt;
@@ -341,7 +190,7 @@ private:
     /// Leaves the outcome of the last text, if there was one, for the main thread.
     std::optional<Job> TakePending(std::optional<bool> lastWritten) {
         const std::scoped_lock guard(fileLock);
-        keeping.PublishWritersKept();
+        Keeping().PublishWritersKept();
         if (lastWritten) outcome = lastWritten;
         writerBusy = pendingJson.has_value();
         if (!writerBusy) idle.notify_all();
@@ -399,13 +248,13 @@ void PlayerPrefsSaveBackend::Delete() {
     writer.Abandon();
     if (!Flush(DeleteWaitSeconds))
         Log::Warning("[Railway] Удаление сохранения: запись ещё идёт, её текст не займёт место копии.");
-    const std::vector<std::string> unkept = keeping.RetryPostponed();
+    const std::vector<std::string> unkept = Keeping().RetryPostponed();
     writer.WhenNoCopyIsReplaced([&] {
         for (const char* name : {FileName, SpareFileName}) {
             const std::string path = Paths::User(name);
             if (HoldsUnkept(path, unkept)) continue;
             if (WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(path); }))
-                keeping.Forget(path);
+                Keeping().Forget(path);
         }
     });
     Preferences::Delete(LegacySaveKey);
@@ -422,11 +271,11 @@ std::optional<bool> PlayerPrefsSaveBackend::TakeWriteOutcome() {
 }
 
 std::vector<PlayerPrefsSaveBackend::KeptText> PlayerPrefsSaveBackend::TakeKept() {
-    return keeping.TakeKept();
+    return Keeping().TakeKept();
 }
 
 std::string PlayerPrefsSaveBackend::KeepAside(std::string_view text, std::string_view kind) {
-    return Keep(Paths::UserFolder(), text, kind);
+    return Keeping().Keep(Paths::UserFolder(), text, kind);
 }
 
 void PlayerPrefsSaveBackend::Backup(std::string_view raw) {
