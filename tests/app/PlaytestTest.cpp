@@ -133,9 +133,10 @@ TEST(Playtest, SurroundingsAreInjectedAndOnlyTheDataFolderOutlivesAGame) {
 
 /// The save's folder takes nothing more, while everything else may be written.
 struct SaveFolderFull : FileOperations {
-    void Write(const std::string& path, std::string_view bytes) override {
-        if (path.find("railway_save") != path.npos) throw FileError(path + ": No space left on device");
-        FileOperations::Write(path, bytes);
+    void Write(OutputFile& file, std::string_view bytes) override {
+        if (file.Path().find("railway_save") != std::string::npos)
+            throw FileError(file.Path() + ": No space left on device");
+        FileOperations::Write(file, bytes);
     }
 };
 

@@ -29,6 +29,20 @@ constexpr std::size_t GrowthBytes = 65536;  ///< by which a read makes room when
     throw FileError(path + ": " + std::generic_category().message(error));
 }
 
+FileIdentity IdentityOf(const struct stat& facts) {
+    return {static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino),
+            static_cast<std::int64_t>(facts.st_size),
+            static_cast<std::int64_t>(facts.st_mtim.tv_sec) * 1'000'000'000 + facts.st_mtim.tv_nsec};
+}
+
+/// Repeats a call that a signal interrupted.
+std::size_t RetryCall(const std::string& path, auto call) {
+    for (;;) {
+        if (const auto result = call(); result >= 0) return static_cast<std::size_t>(result);
+        if (errno != EINTR) Fail(path, errno);
+    }
+}
+
 class OpenFile {
 public:
     OpenFile(const std::string& name, int flags) : OpenFile(name, flags, false) {}
@@ -57,6 +71,7 @@ public:
         struct stat facts {};
         if (fstat(descriptor, &facts) != 0) Fail(path, errno);
         if (!S_ISREG(facts.st_mode)) throw FileError(path + ": not a regular file");
+        start.identity = IdentityOf(facts);
         start.bytes.resize(std::min(limit, static_cast<std::size_t>(std::max<off_t>(facts.st_size, 0))));
         std::size_t filled = 0;
         for (;;) {
@@ -75,13 +90,6 @@ public:
         return start;
     }
 
-    void WriteAndClose(std::string_view bytes) {
-        while (!bytes.empty())
-            bytes.remove_prefix(Retry([&] { return write(descriptor, bytes.data(), bytes.size()); }));
-        // Some file systems report a full disk only here.
-        if (close(std::exchange(descriptor, -1)) != 0 && errno != EINTR) Fail(path, errno);
-    }
-
     void Flush() {
         // EINVAL is a file system that has nothing to flush.
         Retry([&] { return fsync(descriptor) == 0 || errno == EINVAL ? 0 : -1; });
@@ -93,13 +101,7 @@ private:
         if (descriptor < 0 && !(mayBeMissing && (errno == ENOENT || errno == ENOTDIR))) Fail(path, errno);
     }
 
-    /// Repeats a call that a signal interrupted.
-    std::size_t Retry(auto call) {
-        for (;;) {
-            if (const auto result = call(); result >= 0) return result;
-            if (errno != EINTR) Fail(path, errno);
-        }
-    }
+    std::size_t Retry(auto call) { return RetryCall(path, call); }
 
     const std::string& path;
     int descriptor;
@@ -109,12 +111,12 @@ std::mutex operationsLock;
 std::shared_ptr<FileOperations> injected;
 
 /// A draft is named after its file, this process and a count: "save.json.new-4321-7".
-std::string ClaimDraft(const std::string& path) {
+OutputFile ClaimDraft(FileOperations& operations, const std::string& path) {
     static std::atomic<unsigned> drafts;
     for (int attempt = 0; attempt < MostDraftNames; ++attempt) {
         std::string draft =
             path + std::string(DraftSuffix) + '-' + std::to_string(getpid()) + '-' + std::to_string(++drafts);
-        if (Files::Operations()->CreateNew(draft)) return draft;
+        if (std::optional<OutputFile> file = operations.CreateNew(draft)) return std::move(*file);
     }
     throw FileError(path + ": every name for a draft is taken");
 }
@@ -148,6 +150,12 @@ void RemoveStaleDrafts(const std::string& path) {
 
 }  // namespace
 
+OutputFile::OutputFile(OutputFile&& other) noexcept : path(std::move(other.path)), descriptor(other.Release()) {}
+
+OutputFile::~OutputFile() {
+    if (descriptor >= 0) close(descriptor);
+}
+
 bool FileOperations::Exists(const std::string& path) {
     if (access(path.c_str(), F_OK) == 0) return true;
     if (errno != ENOENT && errno != ENOTDIR) Fail(path, errno);
@@ -165,12 +173,27 @@ std::optional<FileStart> FileOperations::ReadBounded(const std::string& path, st
     return file.ReadAtMost(limit);
 }
 
-bool FileOperations::CreateNew(const std::string& path) {
+std::optional<FileIdentity> FileOperations::Identify(const std::string& path) {
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        Fail(path, errno);
+    }
+    if (!S_ISREG(facts.st_mode)) return std::nullopt;
+    return IdentityOf(facts);
+}
+
+std::optional<OutputFile> FileOperations::CreateNew(const std::string& path) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor < 0 && errno == EEXIST) return false;
+    if (descriptor < 0 && errno == EEXIST) return std::nullopt;
     if (descriptor < 0) Fail(path, errno);
-    close(descriptor);
-    return true;
+    return OutputFile(path, descriptor);
+}
+
+OutputFile FileOperations::OpenForWriting(const std::string& path, bool append) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+    if (descriptor < 0) Fail(path, errno);
+    return {path, descriptor};
 }
 
 std::string FileOperations::ReplacedFile(const std::string& path) {
@@ -186,17 +209,27 @@ std::string FileOperations::ReplacedFile(const std::string& path) {
     Fail(path, ELOOP);
 }
 
-void FileOperations::Write(const std::string& path, std::string_view bytes) {
-    OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).WriteAndClose(bytes);
+void FileOperations::Write(OutputFile& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t count =
+            RetryCall(file.Path(), [&] { return write(file.Descriptor(), bytes.data(), bytes.size()); });
+        // No system writes nothing without an error; should one do so, the bytes are not on the disk.
+        if (count == 0) Fail(file.Path(), EIO);
+        bytes.remove_prefix(count);
+    }
 }
 
-void FileOperations::Append(const std::string& path, std::string_view bytes) {
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAndClose(bytes);
+void FileOperations::Flush(OutputFile& file) {
+    // EINVAL is a file system that has nothing to flush.
+    RetryCall(file.Path(), [&] { return fsync(file.Descriptor()) == 0 || errno == EINVAL ? 0 : -1; });
 }
 
-void FileOperations::Flush(const std::string& path) {
-    OpenFile(path, O_RDONLY).Flush();
+void FileOperations::Close(OutputFile& file) {
+    // The descriptor is gone whatever close answers, so it is never repeated; and after EINTR nobody can say
+    // whether the bytes arrived.
+    if (close(file.Release()) != 0) Fail(file.Path(), errno);
 }
+
 void FileOperations::FlushFolder(const std::string& folder) {
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
 }
@@ -242,24 +275,59 @@ std::optional<std::string> Files::ReadIfExists(const std::string& path) {
     return Read(path);
 }
 
-void Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link) {
-    // A player who keeps the file elsewhere, such as in a folder that is synchronised, links it here.
-    const std::string file = link == LinkAtPath::Follow ? Operations()->ReplacedFile(path) : path;
-    const std::string draft = ClaimDraft(file);
+void Files::WriteOpened(const std::string& path, std::string_view bytes, bool append) {
+    const std::shared_ptr<FileOperations> operations = Operations();
+    OutputFile file = operations->OpenForWriting(path, append);
+    operations->Write(file, bytes);
+    operations->Close(file);
+}
+
+bool Files::WriteNew(const std::string& path, std::string_view bytes) {
+    const std::shared_ptr<FileOperations> operations = Operations();
+    std::optional<OutputFile> file = operations->CreateNew(path);
+    if (!file) return false;
     try {
-        Write(draft, bytes);
-        Flush(draft);
-        Rename(draft, file);
+        operations->Write(*file, bytes);
+        operations->Flush(*file);
+        operations->Close(*file);
     } catch (...) {
-        // Left behind, drafts would fill a disk that is nearly full.
         try {
-            Remove(draft);
+            operations->Remove(path);
         } catch (const FileError&) {
         }
         throw;
     }
-    FlushFolder(Paths::FolderOf(file));
+    operations->FlushFolder(Paths::FolderOf(path));
+    return true;
+}
+
+FileIdentity Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link,
+                            const BeforeReplacing& check) {
+    const std::shared_ptr<FileOperations> operations = Operations();
+    // A player who keeps the file elsewhere, such as in a folder that is synchronised, links it here.
+    const std::string file = link == LinkAtPath::Follow ? operations->ReplacedFile(path) : path;
+    OutputFile written = ClaimDraft(*operations, file);
+    const std::string draft = written.Path();
+    std::optional<FileIdentity> identity;
+    try {
+        operations->Write(written, bytes);
+        operations->Flush(written);
+        operations->Close(written);
+        if (check) check(file);
+        identity = operations->Identify(draft);
+        if (!identity) throw FileError(draft + ": the draft is gone");
+        operations->Rename(draft, file);
+    } catch (...) {
+        // Left behind, drafts would fill a disk that is nearly full.
+        try {
+            operations->Remove(draft);
+        } catch (const FileError&) {
+        }
+        throw;
+    }
+    operations->FlushFolder(Paths::FolderOf(file));
     RemoveStaleDrafts(file);
+    return *identity;
 }
 
 }  // namespace Engine

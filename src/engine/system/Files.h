@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -22,10 +25,42 @@ enum class LinkAtPath {
     Refuse,  ///< nothing to read; replacing the file replaces the link and leaves its target alone
 };
 
+/// Tells one file from another, and a file from itself after a change: what a program that puts another file in its
+/// place, or writes into it, cannot leave as it was.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 /// The first bytes of a file, and whether that was all of it.
 struct FileStart {
     std::string bytes;
-    bool cut = false;  ///< the file goes on beyond them
+    bool cut = false;       ///< the file goes on beyond them
+    FileIdentity identity;  ///< of the file that was read
+};
+
+/// A file open for writing. It is written, flushed and closed through the one descriptor, so that every error of the
+/// write reaches whoever wrote.
+class OutputFile {
+public:
+    OutputFile(std::string path, int descriptor) : path(std::move(path)), descriptor(descriptor) {}
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&&) = delete;
+    /// Closes a file that was not closed, as after a failure: nobody hears how that went.
+    ~OutputFile();
+
+    const std::string& Path() const { return path; }
+    int Descriptor() const { return descriptor; }
+    /// Hands the descriptor over to be closed.
+    int Release() { return std::exchange(descriptor, -1); }
+
+private:
+    std::string path;
+    int descriptor;
 };
 
 /// The single steps that all file work is made of, done on the real disk. Each throws FileError.
@@ -36,18 +71,24 @@ public:
     virtual ~FileOperations() = default;
 
     virtual bool Exists(const std::string& path);
+    /// Of the regular file at the path or at the end of its links; none when nothing, or something else, is there.
+    virtual std::optional<FileIdentity> Identify(const std::string& path);
     virtual std::string Read(const std::string& path);
     /// At most `limit` bytes of a regular file; none when nothing is there. Anything else at the path, such as a pipe,
     /// a device or a folder, is refused at once rather than waited on or read without end.
     virtual std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit, LinkAtPath link);
-    /// Makes an empty file that nobody else has: false when the name is taken, even by a link that leads nowhere.
-    virtual bool CreateNew(const std::string& path);
+    /// Makes an empty file that nobody else has, open for writing: none when the name is taken, even by a link that
+    /// leads nowhere.
+    virtual std::optional<OutputFile> CreateNew(const std::string& path);
+    /// Empties the file, or makes it; `append` keeps what it holds and writes after it.
+    virtual OutputFile OpenForWriting(const std::string& path, bool append);
     /// What a replacement through the path replaces: the end of the chain of links that it names, when a regular file
     /// or nothing is there; else the path itself, so that a link to a device or a folder is what goes.
     virtual std::string ReplacedFile(const std::string& path);
-    virtual void Write(const std::string& path, std::string_view bytes);
-    virtual void Append(const std::string& path, std::string_view bytes);
-    virtual void Flush(const std::string& path);  ///< returns once the file's bytes are on the disk
+    virtual void Write(OutputFile& file, std::string_view bytes);
+    virtual void Flush(OutputFile& file);  ///< returns once the file's bytes are on the disk
+    /// Some file systems report a full disk only here, and a close that a signal interrupted may have lost the bytes.
+    virtual void Close(OutputFile& file);
     virtual void Rename(const std::string& from, const std::string& to);  ///< replaces `to` in one step
     virtual void FlushFolder(const std::string& folder);                  ///< makes a rename in it last
     virtual void Remove(const std::string& path);                         ///< a missing file is no error
@@ -63,26 +104,39 @@ public:
     static std::shared_ptr<FileOperations> Operations();
 
     static bool Exists(const std::string& path) { return Operations()->Exists(path); }
+    static std::optional<FileIdentity> Identify(const std::string& path) { return Operations()->Identify(path); }
     static std::string Read(const std::string& path) { return Operations()->Read(path); }
     static std::optional<std::string> ReadIfExists(const std::string& path);
     static std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit,
                                                 LinkAtPath link = LinkAtPath::Follow) {
         return Operations()->ReadBounded(path, limit, link);
     }
-    static void Write(const std::string& path, std::string_view bytes) { Operations()->Write(path, bytes); }
-    static void Append(const std::string& path, std::string_view bytes) { Operations()->Append(path, bytes); }
-    static void Flush(const std::string& path) { Operations()->Flush(path); }
+    static void Write(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, false); }
+    static void Append(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, true); }
     static void Rename(const std::string& from, const std::string& to) { Operations()->Rename(from, to); }
     static void FlushFolder(const std::string& folder) { Operations()->FlushFolder(folder); }
     static void Remove(const std::string& path) { Operations()->Remove(path); }
     static void CreateFolder(const std::string& folder) { Operations()->CreateFolder(folder); }
     static std::vector<std::string> List(const std::string& folder) { return Operations()->List(folder); }
 
+    /// Makes a file that nobody else has, with these bytes on the disk, as a draft is made: false when the name is
+    /// taken, even by a link that leads nowhere. A file whose write fails is removed.
+    static bool WriteNew(const std::string& path, std::string_view bytes);
+
+    /// Told the file that is about to be replaced, once the draft is on the disk and just before it takes the file's
+    /// place; it throws to leave the file as it is.
+    using BeforeReplacing = std::function<void(const std::string& file)>;
+
     /// Writes a draft beside the file, flushes it and renames it over the file: whatever fails, and even when the power
     /// goes, the file is wholly old or wholly new. The draft's name is this process's own, and a draft whose write
     /// failed is removed, so that nothing another writer left behind can stand in the way and no failure leaves one.
-    /// A file that is a link is replaced where the link leads, unless the link is refused.
-    static void Replace(const std::string& path, std::string_view bytes, LinkAtPath link = LinkAtPath::Follow);
+    /// A file that is a link is replaced where the link leads, unless the link is refused. Returns what the file is
+    /// now, taken from the draft before it took the file's place, so that nothing put there since can pass for it.
+    static FileIdentity Replace(const std::string& path, std::string_view bytes, LinkAtPath link = LinkAtPath::Follow,
+                                const BeforeReplacing& check = {});
+
+private:
+    static void WriteOpened(const std::string& path, std::string_view bytes, bool append);
 };
 
 }  // namespace Engine

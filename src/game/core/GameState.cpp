@@ -70,18 +70,18 @@ std::shared_ptr<GameState> GameState::FromJson(std::string_view text, bool& hold
     return state;
 }
 
-std::optional<std::pair<std::int64_t, double>> GameState::SavedAt(std::string_view text) {
+std::optional<GameState::SaveMoment> GameState::SavedAt(std::string_view text) {
     try {
         const Engine::JsonDocument document(text);
         const Engine::JsonNode root = document.Root();
         root.ExpectObject();
         if (!HoldsGame(root)) return std::nullopt;
-        std::pair<std::int64_t, double> savedAt{0, 0};
+        SaveMoment moment;
         if (const auto member = root.Member("lastSaveUnix"))
-            Engine::Json::ReadInto(*member, savedAt.first, Engine::Json::Mode::Lenient);
+            Engine::Json::ReadInto(*member, moment.unix, Engine::Json::Mode::Lenient);
         if (const auto member = root.Member("playSeconds"))
-            Engine::Json::ReadInto(*member, savedAt.second, Engine::Json::Mode::Lenient);
-        return savedAt;
+            Engine::Json::ReadInto(*member, moment.playSeconds, Engine::Json::Mode::Lenient);
+        return moment;
     } catch (const Engine::JsonError&) {
         return std::nullopt;
     }

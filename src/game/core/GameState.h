@@ -92,9 +92,18 @@ struct GameState {
     /// The same, and tells whether the text holds a game at all: every save has a wallet and a profile, while a text
     /// without them reads as a game with nothing in it.
     static std::shared_ptr<GameState> FromJson(std::string_view text, bool& holdsGame);
-    /// When a text that holds a game was saved: its `lastSaveUnix`, then its play time for two saves of one second.
-    /// None for a text that does not read or holds no game.
-    static std::optional<std::pair<std::int64_t, double>> SavedAt(std::string_view text);
+    /// When a save was made: its `lastSaveUnix`, then its play time, for two saves of one second. Of two copies, the
+    /// one made later is the newer, wherever copies are compared.
+    struct SaveMoment {
+        std::int64_t unix = 0;
+        double playSeconds = 0;
+
+        auto operator<=>(const SaveMoment&) const = default;
+    };
+    SaveMoment SavedAt() const { return {lastSaveUnix, playSeconds}; }
+    /// The same, read from a text without reading the whole game; none for a text that does not read or holds no
+    /// game.
+    static std::optional<SaveMoment> SavedAt(std::string_view text);
 };
 
 }  // namespace Railway::Game

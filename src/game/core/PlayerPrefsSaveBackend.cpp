@@ -8,6 +8,7 @@
 #include "engine/system/Preferences.h"
 #include "game/Prelude.h"
 #include "game/core/GameState.h"
+#include "game/core/KeptTexts.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -23,8 +24,6 @@ constexpr std::string_view LegacySignedCopyKey = "railway_save_signed_copy";
 
 constexpr double DeleteWaitSeconds = 2;
 
-constexpr int MostKeptOfAKind = 10;  ///< texts of one kind beside the save; more replace the last
-
 /// False when the action failed, which is logged.
 template <class Action> bool WarnOnFailure(std::string_view warning, Action action) {
     try {
@@ -36,13 +35,28 @@ template <class Action> bool WarnOnFailure(std::string_view warning, Action acti
     }
 }
 
+/// The first copy is chosen unless the second holds a game that was saved later. A first copy that holds no game, or
+/// does not read, is still chosen, so that the save system keeps it aside before anything replaces it.
+bool SecondIsNewer(std::string_view first, std::string_view second) {
+    const auto firstSaved = GameState::SavedAt(first);
+    const auto secondSaved = firstSaved ? GameState::SavedAt(second) : std::nullopt;
+    return secondSaved && *secondSaved > *firstSaved;
+}
+
+KeptTexts& Keeping() {
+    return KeptTexts::Shared();
+}
+
 /// Every read of the save, its spare and the kept texts comes through here. Empty when the file is missing, cannot
 /// be read or is no regular file. A file larger than any save is no save and is never read whole: its start is kept
-/// aside as a damaged text, and it reads as empty.
+/// aside as a damaged text, and it reads as empty. What a copy held is remembered, to tell when another file is put
+/// in its place.
 std::string ReadSave(std::string_view name, std::string_view warning) {
+    const std::string path = Paths::User(name);
     std::optional<FileStart> file;
-    WarnOnFailure(warning, [&] { file = Files::ReadBounded(Paths::User(name), PlayerPrefsSaveBackend::ReadLimit); });
+    WarnOnFailure(warning, [&] { file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit); });
     if (!file) return {};
+    Keeping().Saw(path, file->identity, file->bytes);
     if (!file->cut) return std::move(file->bytes);
     Log::Warning(
         Format("{0}{1} is larger than {2} MiB, so no save", warning, name, PlayerPrefsSaveBackend::ReadLimit >> 20));
@@ -50,22 +64,34 @@ std::string ReadSave(std::string_view name, std::string_view warning) {
     return {};
 }
 
-/// What is kept under a name, to tell whether a text is kept already. Read as it stands: keeping something here in
-/// turn would go on for as long as a file larger than any kept text stands in the way.
-std::optional<std::string> KeptText(const std::string& path) {
-    std::optional<FileStart> file;
-    WarnOnFailure("[Railway] Чтение отложенного текста: ",
-                  [&] { file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit); });
-    if (!file || file->cut) return std::nullopt;
-    return std::move(file->bytes);
+/// The start of the file at a copy's place, as far as a kept text goes; none when nothing can be read there.
+std::optional<std::string> CopyText(const std::string& path) {
+    try {
+        std::optional<FileStart> file = Files::ReadBounded(path, PlayerPrefsSaveBackend::ReadLimit);
+        if (file) return std::move(file->bytes);
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
 }
 
-/// The first copy is chosen unless the second holds a game that was saved later. A first copy that holds no game, or
-/// does not read, is still chosen, so that the save system keeps it aside before anything replaces it.
-bool SecondIsNewer(std::string_view first, std::string_view second) {
-    const auto firstSaved = GameState::SavedAt(first);
-    const auto secondSaved = firstSaved ? GameState::SavedAt(second) : std::nullopt;
-    return secondSaved && *secondSaved > *firstSaved;
+/// Whether the copy holds one of the texts that could not be kept aside yet, and so must stay.
+bool HoldsUnkept(const std::string& path, const std::vector<std::string>& unkept) {
+    if (unkept.empty()) return false;
+    const std::optional<std::string> text = CopyText(path);
+    if (!text || std::ranges::find(unkept, *text) == unkept.end()) return false;
+    Log::Warning("[Railway] Копия сохранения не заменена, пока её текст не отложен: " + path);
+    return true;
+}
+
+/// Keeps aside a file that another program put in the copy's place since the game last read or wrote it, just
+/// before the copy is replaced. False when it could not be kept, and the copy must stay as it is.
+bool KeepWhatOthersPut(const std::string& folder, const std::string& copy, const std::string& file) {
+    const std::optional<FileIdentity> identity = Files::Identify(file);
+    if (!identity || Keeping().Knows(copy, *identity)) return true;
+    const std::optional<std::string> text = CopyText(file);
+    if (Keeping().IsOwn(copy, *identity, text) || !text || Utf8::Trim(*text).empty()) return true;
+    Log::Warning("[Railway] На месте копии сохранения другой файл: " + file);
+    return !Keeping().Keep(folder, *text, "replaced").empty();
 }
 
 /// A backup from before the kept texts had files of their own becomes one, so that nothing it held is lost.
@@ -82,7 +108,7 @@ class BackgroundWriter {
 public:
     void Submit(std::string folder, std::string json) {
         const std::scoped_lock guard(fileLock);
-        pendingJson = Job{std::move(folder), std::move(json)};
+        pendingJson = Job{std::move(folder), std::move(json), generation};
         if (!std::exchange(writerBusy, true)) Workers::Run([this] { Drain(); });
     }
 
@@ -96,39 +122,90 @@ public:
         return std::exchange(outcome, std::nullopt);
     }
 
+    /// Drops the text that waits, and stops the one under way before it takes a copy's place: after a progress reset
+    /// no old text may come back.
+    void Abandon() {
+        const std::scoped_lock guard(fileLock);
+        pendingJson.reset();
+        ++generation;
+    }
+
+    /// Once a copy that is being replaced has been, so that what is done here is not undone by the writer.
+    void WhenNoCopyIsReplaced(const std::function<void()>& action) {
+        const std::scoped_lock guard(replaceLock);
+        action();
+    }
+
 private:
     struct Job {
         std::string folder;
         std::string json;
+        unsigned generation = 0;
     };
 
     void Drain() {
+        KeptTexts::onWriterThread = true;
         std::optional<bool> written;
-        while (const std::optional<Job> job = TakePending(written)) {
-            // Each copy on its own: one that cannot be written must not keep the text from the other.
-            written = false;
-            for (const char* name : {PlayerPrefsSaveBackend::SpareFileName, PlayerPrefsSaveBackend::FileName}) {
-                const std::string path = Paths::Join(job->folder, name);
-                if (WarnOnFailure("[Railway] Запись файла сохранения: ", [&] { Files::Replace(path, job->json); }))
-                    written = true;
+        while (const std::optional<Job> job = TakePending(written)) written = Write(*job);
+        KeptTexts::onWriterThread = false;
+    }
+
+    /// Each copy on its own: one that cannot be written must not keep the text from the other. None when the text
+    /// was abandoned.
+    std::optional<bool> Write(const Job& job) {
+        const std::vector<std::string> unkept = Keeping().RetryPostponed();
+        bool written = false, heldBack = false;
+        for (const char* name : {PlayerPrefsSaveBackend::SpareFileName, PlayerPrefsSaveBackend::FileName}) {
+            const std::string path = Paths::Join(job.folder, name);
+            if (HoldsUnkept(path, unkept)) {
+                heldBack = true;
+                continue;
             }
+            Keeping().Trying(path, job.json);
+            std::unique_lock replacing(replaceLock, std::defer_lock);
+            bool othersKept = true;
+            const auto check = [&](const std::string& file) {
+                replacing.lock();
+                if (!IsCurrent(job)) throw FileError(file + ": the game was started over");
+                othersKept = KeepWhatOthersPut(job.folder, path, file);
+                if (!othersKept) throw FileError(file + ": what stood there could not be kept aside");
+            };
+            written = WarnOnFailure("[Railway] Запись файла сохранения: ",
+                                    [&] {
+                                        Keeping().Saw(path, Files::Replace(path, job.json, LinkAtPath::Follow, check),
+                                                      job.json);
+                                    }) ||
+                      written;
+            heldBack = heldBack || !othersKept;
         }
+        if (!IsCurrent(job)) return std::nullopt;
+        return written && !heldBack;
+    }
+
+    bool IsCurrent(const Job& job) {
+        const std::scoped_lock guard(fileLock);
+        return job.generation == generation;
     }
 
     /// Leaves the outcome of the last text, if there was one, for the main thread.
     std::optional<Job> TakePending(std::optional<bool> lastWritten) {
         const std::scoped_lock guard(fileLock);
+        Keeping().PublishWritersKept();
         if (lastWritten) outcome = lastWritten;
         writerBusy = pendingJson.has_value();
         if (!writerBusy) idle.notify_all();
         return std::exchange(pendingJson, std::nullopt);
     }
 
-    std::mutex fileLock;  ///< never held during file work
+    /// Guards the pending job, the busy flag, the outcome and the generation; never held during file work.
+    std::mutex fileLock;
     std::condition_variable idle;
     std::optional<Job> pendingJson;
     bool writerBusy = false;
     std::optional<bool> outcome;
+    unsigned generation = 0;  ///< of the texts that may still be written; a progress reset starts the next
+    /// Held from the last look at a copy until the draft has taken its place: never by the main thread but to delete.
+    std::mutex replaceLock;
 };
 
 BackgroundWriter writer;
@@ -152,6 +229,11 @@ void PlayerPrefsSaveBackend::Load(OnText onLoaded) {
     onLoaded(text);
 }
 
+std::vector<std::string> PlayerPrefsSaveBackend::Copies() {
+    constexpr std::string_view Warning = "[Railway] Чтение копии сохранения: ";
+    return {ReadSave(FileName, Warning), ReadSave(SpareFileName, Warning)};
+}
+
 std::vector<std::string> PlayerPrefsSaveBackend::RecoveryCopies() {
     // Either file may be the one that was loaded; the save system passes over that text.
     constexpr std::string_view Warning = "[Railway] Чтение резервной копии: ";
@@ -163,9 +245,18 @@ void PlayerPrefsSaveBackend::Save(std::string json) {
 }
 
 void PlayerPrefsSaveBackend::Delete() {
-    Flush(DeleteWaitSeconds);
-    for (const char* name : {FileName, SpareFileName})
-        WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(Paths::User(name)); });
+    writer.Abandon();
+    if (!Flush(DeleteWaitSeconds))
+        Log::Warning("[Railway] Удаление сохранения: запись ещё идёт, её текст не займёт место копии.");
+    const std::vector<std::string> unkept = Keeping().RetryPostponed();
+    writer.WhenNoCopyIsReplaced([&] {
+        for (const char* name : {FileName, SpareFileName}) {
+            const std::string path = Paths::User(name);
+            if (HoldsUnkept(path, unkept)) continue;
+            if (WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(path); }))
+                Keeping().Forget(path);
+        }
+    });
     Preferences::Delete(LegacySaveKey);
     Preferences::Delete(LegacySignedCopyKey);
     Preferences::Save();
@@ -179,23 +270,12 @@ std::optional<bool> PlayerPrefsSaveBackend::TakeWriteOutcome() {
     return writer.TakeOutcome();
 }
 
+std::vector<PlayerPrefsSaveBackend::KeptText> PlayerPrefsSaveBackend::TakeKept() {
+    return Keeping().TakeKept();
+}
+
 std::string PlayerPrefsSaveBackend::KeepAside(std::string_view text, std::string_view kind) {
-    text = text.substr(0, std::min(text.size(), ReadLimit));
-    std::string path;
-    const bool kept = WarnOnFailure("[Railway] Не удалось отложить текст сохранения: ", [&] {
-        for (int number = 1;; ++number) {
-            const std::string name =
-                Format("railway_save.{0}{1}.json", kind, number == 1 ? "" : Format("-{0}", number));
-            path = Paths::User(name);
-            if (!Files::Exists(path)) break;
-            if (KeptText(path) == text) return;
-            if (number == MostKeptOfAKind) break;  // the last name holds the newest
-        }
-        Files::Replace(path, text);
-    });
-    if (!kept) return {};
-    Log::Warning("[Railway] Текст сохранения отложен в " + path);
-    return path;
+    return Keeping().Keep(Paths::UserFolder(), text, kind);
 }
 
 void PlayerPrefsSaveBackend::Backup(std::string_view raw) {

@@ -15,6 +15,10 @@ namespace Railway::Game {
 /// that cannot be written does not keep the text from the other, and the loader takes the newer of the two. All
 /// instances share the files and the one writer. Nothing here throws: trouble is logged and reported to the main
 /// thread through `TakeWriteOutcome`, and the next save tries again.
+///
+/// No copy is replaced while it holds a text that the game does not go on from and that could not be kept aside yet:
+/// the writer tries again to keep it first, at every save. Nor is a file that another program put in a copy's place,
+/// such as a synchronised folder or a player restoring an old save: it is kept aside as "replaced" first.
 class PlayerPrefsSaveBackend final : public ISaveBackend {
 public:
     static constexpr const char* FileName = "railway_save.json";
@@ -36,14 +40,30 @@ public:
     /// Blocks until everything is written or the time is up; false when the writer was still busy.
     static bool Flush(double maxSeconds);
 
-    /// Whether the newest text that the writer finished with is on the disk, in at least one of the two copies; none
-    /// when it has finished none since the last call. For the main thread: the writer only leaves the answer here.
+    /// Whether the newest text that the writer finished with is on the disk, in at least one of the two copies, with
+    /// no copy held back for a text that could not be kept aside; none when it has finished none since the last call.
+    /// For the main thread: the writer only leaves the answer here.
     static std::optional<bool> TakeWriteOutcome();
+
+    /// A text kept aside, and where.
+    struct KeptText {
+        std::string kind;
+        std::string path;
+        bool fresh = false;  ///< written now; else the same text was kept there before
+    };
+    /// Every text kept aside since the last call, at a load or by the writer, in the order kept.
+    static std::vector<KeptText> TakeKept();
+
+    /// What the main file and the spare hold now, for the save system to keep aside what it does not go on from. Unlike
+    /// the recovery copies of a store, asking changes nothing.
+    static std::vector<std::string> Copies();
 
     /// Keeps a text that the game does not go on from beside the save, as "railway_save.KIND.json", or with "-2" up to
     /// "-10" after KIND where that name holds another text (the last takes the newest), so that the player can find
     /// it. A text kept before is not kept again, and only its first `ReadLimit` bytes are kept. Returns the path, or
-    /// the empty text when it could not be written; either is logged.
+    /// the empty text when it could not be written; either is logged. A text that could not be kept is tried again
+    /// before every save, and no copy that holds it is replaced meanwhile. Kept texts are made as drafts are: under a
+    /// name that nothing holds, never through a link.
     static std::string KeepAside(std::string_view text, std::string_view kind);
 
     /// Keeps the text of a save that failed to load, as the kind "damaged", for whoever wants to rescue it.

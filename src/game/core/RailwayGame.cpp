@@ -84,12 +84,17 @@ void RailwayGame::OnQuit() {
     quitNoticeSeconds = QuitNoticeTime;
 }
 
-/// The player hears of the first write that fails and of the first that works after it, not of every retry.
+/// The player hears of the first write that fails and of the first that works after it, not of every retry. Where a
+/// text was kept is told after the outcome of the write that kept it, so that it is what stays on the message line;
+/// the notices are taken first, since the writer may leave both in between.
 void RailwayGame::WatchWrites() {
+    const std::vector<std::string> notices = saves ? saves->TakeNotices() : std::vector<std::string>{};
     const std::optional<bool> written = PlayerPrefsSaveBackend::TakeWriteOutcome();
-    if (!written || *written != saveFailing) return;
-    saveFailing = !*written;
-    TellPlayer(saveFailing ? Loc::T("ui.save.failed", Paths::UserFolder()) : Loc::T("ui.save.works_again"));
+    if (written && *written == saveFailing) {
+        saveFailing = !*written;
+        TellPlayer(saveFailing ? Loc::T("ui.save.failed", Paths::UserFolder()) : Loc::T("ui.save.works_again"));
+    }
+    for (const std::string& notice : notices) TellPlayer(notice);
 }
 
 /// On the driving message line, which every screen shows, and in the footer of a window that covers it.

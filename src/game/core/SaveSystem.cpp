@@ -7,6 +7,7 @@
 #include "game/core/FrameHint.h"
 #include "game/core/GameState.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
+#include "game/localisation/Loc.h"
 
 namespace Railway::Game {
 namespace {
@@ -23,6 +24,26 @@ bool Refused(Signature status) {
     return AntiCheat::RejectBadSaves() && (status == Signature::Bad || status == Signature::Missing);
 }
 
+/// The kind under which a copy that the game does not go on from is kept; none for a save of a game that the next
+/// write supersedes.
+std::optional<std::string> KindToKeep(const std::string& text) {
+    if (Utf8::Trim(text).empty()) return std::nullopt;
+    if (Refused(AntiCheat::SignatureStatus(text))) return "refused";
+    try {
+        bool holdsGame = false;
+        const auto state = GameState::FromJson(text, holdsGame);
+        if (!holdsGame) return "incomplete";
+        if (state->version > GameState::CurrentVersion) return Format("newer-v{0}", state->version);
+        return std::nullopt;
+    } catch (const std::exception&) {
+        return "damaged";
+    }
+}
+
+bool IsNewerVersion(std::string_view kind) {
+    return kind.starts_with("newer-v");
+}
+
 }  // namespace
 
 SaveSystem::SaveSystem(std::unique_ptr<ISaveBackend> backend, float minIntervalSeconds)
@@ -33,15 +54,48 @@ float SaveSystem::SecondsSinceSave() const {
 }
 
 void SaveSystem::Load(OnLoaded onLoaded) {
+    PlayerPrefsSaveBackend::TakeKept();  // told of by an earlier load, or by nobody
+    notices.clear();
     backend->Load([this, onLoaded = std::move(onLoaded)](const std::string& text) {
         const std::shared_ptr<GameState> state = Interpret(text);
+        KeepOtherCopies(text);
+        beganAnew = state == nullptr;
+        TellWhereKept(true);
         onLoaded(state ? state : std::make_shared<GameState>(), state == nullptr);
     });
 }
 
+void SaveSystem::KeepOtherCopies(const std::string& goneOnFrom) {
+    for (const std::string& copy : PlayerPrefsSaveBackend::Copies()) {
+        if (copy == goneOnFrom) continue;
+        if (const std::optional<std::string> kind = KindToKeep(copy)) PlayerPrefsSaveBackend::KeepAside(copy, *kind);
+    }
+}
+
+// After a load that began anew, the player hears of every text that it kept, even one kept by an earlier start whose
+// new game could not be saved; later on, of each text as it is first kept.
+void SaveSystem::TellWhereKept(bool loading) {
+    std::vector<std::string> anew, newer;
+    for (const PlayerPrefsSaveBackend::KeptText& kept : PlayerPrefsSaveBackend::TakeKept()) {
+        if (!loading && !kept.fresh) continue;
+        if (kept.kind == "replaced")
+            notices.push_back(Loc::T("ui.save.replaced_kept", kept.path));
+        else if (IsNewerVersion(kept.kind) && !beganAnew)
+            newer.push_back(kept.path);
+        else if (beganAnew && std::ranges::find(anew, kept.path) == anew.end())
+            anew.push_back(kept.path);
+    }
+    if (!newer.empty()) notices.push_back(Loc::T("ui.save.newer_kept", newer.front()));
+    if (!anew.empty()) notices.push_back(Loc::T("ui.save.new_game_kept", Utf8::Join(anew, ", ")));
+}
+
+std::vector<std::string> SaveSystem::TakeNotices() {
+    TellWhereKept(false);
+    return std::exchange(notices, {});
+}
+
 // Whatever the game does not go on from is kept aside first: the write that follows every load replaces both copies.
 std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
-    newerSaveKeptAt.clear();
     if (Utf8::Trim(text).empty()) return nullptr;
     if (Refused(AntiCheat::CheckSave(text))) return Refuse(text);
     try {
@@ -55,7 +109,7 @@ std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
             }
         }
         if (state->version > GameState::CurrentVersion)
-            newerSaveKeptAt = PlayerPrefsSaveBackend::KeepAside(text, Format("newer-v{0}", state->version));
+            PlayerPrefsSaveBackend::KeepAside(text, Format("newer-v{0}", state->version));
         return state;
     } catch (const std::exception& error) {
         return RecoverFromDamage(text, error.what());
@@ -96,7 +150,7 @@ std::shared_ptr<GameState> SaveSystem::LatestCopy(bool signedOnly, const std::st
         try {
             bool holdsGame = false;
             const auto copy = ReadState(text, holdsGame);
-            if (holdsGame && (!latest || copy->lastSaveUnix > latest->lastSaveUnix)) latest = copy;
+            if (holdsGame && (!latest || copy->SavedAt() > latest->SavedAt())) latest = copy;
         } catch (const std::exception& error) {
             Log::Warning(std::string(signedOnly ? "[Railway] Чтение подписанной копии: "
                                                 : "[Railway] Чтение резервной копии: ") +

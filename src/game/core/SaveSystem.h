@@ -3,6 +3,8 @@
 #include "engine/base/Event.h"
 #include "game/core/ISaveBackend.h"
 
+#include <vector>
+
 namespace Railway::Game {
 
 struct GameState;
@@ -26,8 +28,10 @@ public:
     int SaveCount() const { return saveCount; }
     /// Real time; large before the first write.
     float SecondsSinceSave() const;
-    /// Where the last load kept a save from a newer version of the game before going on from it; empty when it did not.
-    const std::string& NewerSaveKeptAt() const { return newerSaveKeptAt; }
+    /// What the player must be told, each once: where the texts that the game does not go on from are kept, when the
+    /// load kept a newer version's save or began a new game for want of a usable one, and when the writer has kept a
+    /// save that was put in place of the game's own. For the main thread, after the load and then every frame.
+    std::vector<std::string> TakeNotices();
 
     /// Calls back exactly once, when the store has answered. A new game is the last resort.
     void Load(OnLoaded onLoaded);
@@ -50,13 +54,17 @@ private:
     std::shared_ptr<GameState> RecoverFromDamage(const std::string& text, std::string_view problem);
     /// The newest copy that holds a game, other than the text that is being replaced.
     std::shared_ptr<GameState> LatestCopy(bool signedOnly, const std::string& replaced);
+    /// Before the first write replaces them: the copies that hold no ordinary save, other than the one gone on from.
+    void KeepOtherCopies(const std::string& goneOnFrom);
+    void TellWhereKept(bool loading);
 
     std::unique_ptr<ISaveBackend> backend;
     float minInterval;  ///< seconds of real time between two scheduled writes
     bool dirty = false;
     double lastSaveRealtime = -999;
     int saveCount = 0;
-    std::string newerSaveKeptAt;
+    std::vector<std::string> notices;
+    bool beganAnew = false;  ///< the last load found no usable save
 };
 
 }  // namespace Railway::Game

@@ -142,8 +142,7 @@ void RailwayGame::ApplyLoaded(const std::shared_ptr<GameState>& state, bool isNe
                      GameClock::FormatDuration(offlineSeconds)));
     GameEvents::Publish(GameLoaded{isNew, offlineSeconds, restoredLocomotive});
     Ready.Raise();
-    if (const std::string& kept = saves->NewerSaveKeptAt(); !isNew && !kept.empty())
-        TellPlayer(Loc::T("ui.save.newer_kept", kept));
+    for (const std::string& notice : saves->TakeNotices()) TellPlayer(notice);
 
     if (const auto trip = state->train.trip; trip && state->train.deployed && CargoManager::Instance)
         CargoManager::Instance->ResumeTripService(*trip);

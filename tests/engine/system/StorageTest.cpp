@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/base/Format.h"
 #include "engine/system/DataFile.h"
 #include "engine/system/Hmac.h"
 #include "engine/system/Preferences.h"
@@ -19,11 +20,15 @@ struct FailingStep : FileOperations {
     void Step() {
         if (stepsLeft-- == 0) throw FileError("no space left");
     }
-    void Write(const std::string& path, std::string_view bytes) override {
-        FileOperations::Write(path, stepsLeft == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
+    void Write(OutputFile& file, std::string_view bytes) override {
+        FileOperations::Write(file, stepsLeft == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
         Step();
     }
-    void Flush(const std::string&) override { Step(); }
+    void Flush(OutputFile&) override { Step(); }
+    void Close(OutputFile& file) override {
+        FileOperations::Close(file);
+        Step();
+    }
     void FlushFolder(const std::string&) override { Step(); }
     void Rename(const std::string& from, const std::string& to) override {
         Step();
@@ -58,8 +63,8 @@ TEST_F(Storage, PreferencesSurviveARestartByteForByte) {
 }
 
 TEST_F(Storage, PreferencesAreWhollyOldOrNewWhicheverStepFails) {
-    constexpr int Rename = 2;
-    for (int step = 0; step < 4; ++step) {
+    constexpr int Rename = 3;
+    for (int step = 0; step < 5; ++step) {
         Preferences::SetString("value", "old");
         ASSERT_TRUE(Preferences::Save());
         Files::SetOperations(std::make_shared<FailingStep>(step));
@@ -87,7 +92,7 @@ TEST_F(Storage, AWronglyTypedPreferenceCostsOnlyItself) {
 /// Remembers the drafts that a replacement claims.
 struct DraftNames : FileOperations {
     std::vector<std::string> claimed;
-    bool CreateNew(const std::string& path) override {
+    std::optional<OutputFile> CreateNew(const std::string& path) override {
         claimed.push_back(path);
         return FileOperations::CreateNew(path);
     }
@@ -108,14 +113,71 @@ TEST_F(Storage, NothingInTheWayOfADraftStopsAReplacementOrIsWrittenThrough) {
     const std::string prefix = last.substr(0, last.rfind('-') + 1);
     ASSERT_EQ(symlink(outside.c_str(), (prefix + std::to_string(next)).c_str()), 0);
     Files::CreateFolder(prefix + std::to_string(next + 1));
-    // A process that has ended: no process has this number.
+    // A process that has ended: no process has this number. And one that runs, which may be writing its draft.
     Files::Write(file + ".new-2147483646-1", "stale");
+    Files::Write(file + ".new-1-1", "being written");
 
     Files::Replace(file, "second");
     EXPECT_EQ(Files::Read(file), "second");
     EXPECT_EQ(Files::Read(outside), "untouched");
     EXPECT_EQ(drafts->claimed.size(), 4u);
     EXPECT_FALSE(Files::Exists(file + ".new-2147483646-1")) << "a stale draft is cleared away";
+    EXPECT_EQ(Files::Read(file + ".new-1-1"), "being written");
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".new")) << "a folder is nobody's draft to clear";
+}
+
+/// Tells each step of a write, and the descriptor it took.
+struct Steps : FileOperations {
+    std::vector<std::string> taken;
+    bool closeInterrupted = false;
+
+    std::string Step(const char* name, const OutputFile& file) { return Format("{0} {1}", name, file.Descriptor()); }
+    std::optional<OutputFile> CreateNew(const std::string& path) override {
+        auto file = FileOperations::CreateNew(path);
+        if (file) taken.push_back(Step("create", *file));
+        return file;
+    }
+    OutputFile OpenForWriting(const std::string& path, bool append) override {
+        OutputFile file = FileOperations::OpenForWriting(path, append);
+        taken.push_back(Step("open", file));
+        return file;
+    }
+    void Write(OutputFile& file, std::string_view bytes) override {
+        taken.push_back(Step("write", file));
+        FileOperations::Write(file, bytes);
+    }
+    void Flush(OutputFile& file) override {
+        taken.push_back(Step("flush", file));
+        FileOperations::Flush(file);
+    }
+    void Close(OutputFile& file) override {
+        taken.push_back(Step("close", file));
+        FileOperations::Close(file);
+        if (closeInterrupted) throw FileError(file.Path() + ": Interrupted system call");
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        taken.push_back("rename");
+        FileOperations::Rename(from, to);
+    }
+};
+
+TEST_F(Storage, ADraftIsFlushedBeforeItIsClosedOnTheDescriptorThatWroteItAndAFailedCloseFailsTheWrite) {
+    const std::string file = Paths::User("save.json");
+    Files::Write(file, "old");
+    const auto steps = std::make_shared<Steps>();
+    Files::SetOperations(steps);
+    Files::Replace(file, "new");
+    ASSERT_FALSE(steps->taken.empty());
+    const std::string descriptor = steps->taken.front().substr(steps->taken.front().find(' '));
+    EXPECT_THAT(steps->taken, testing::ElementsAre("create" + descriptor, "write" + descriptor, "flush" + descriptor,
+                                                   "close" + descriptor, "rename"));
+    EXPECT_EQ(Files::Read(file), "new");
+
+    steps->closeInterrupted = true;
+    EXPECT_THROW(Files::Replace(file, "lost"), FileError);
+    EXPECT_THROW(Files::Write(Paths::User("other.json"), "lost"), FileError);
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_THAT(Files::List(folder.Path()), testing::ElementsAre("other.json", "save.json")) << "a draft is left";
 }
 
 TEST_F(Storage, AReplacedLinkIsWrittenThroughUnlessItIsRefused) {

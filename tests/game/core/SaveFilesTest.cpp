@@ -1,5 +1,7 @@
 // The save survives whatever is put in place of its files, and goes where the player links it.
 
+#include "engine/base/Format.h"
+#include "engine/base/Workers.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <mutex>
 
 namespace Railway::Game {
 namespace {
@@ -33,6 +36,29 @@ struct SaveFiles : testing::Test {
     }
 };
 
+/// Remembers every place that the game made, wrote or replaced.
+struct Changes : FileOperations {
+    std::mutex lock;
+    std::vector<std::string> paths;
+
+    void Note(const std::string& path) {
+        const std::scoped_lock guard(lock);
+        paths.push_back(path);
+    }
+    std::optional<OutputFile> CreateNew(const std::string& path) override {
+        Note(path);
+        return FileOperations::CreateNew(path);
+    }
+    OutputFile OpenForWriting(const std::string& path, bool append) override {
+        Note(path);
+        return FileOperations::OpenForWriting(path, append);
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        Note(to);
+        FileOperations::Rename(from, to);
+    }
+};
+
 TEST_F(SaveFiles, WhateverStandsInPlaceOfTheSaveTheSpareLoadsAtOnceAndTheNextSaveIsWhole) {
     struct Intruder {
         const char* name;
@@ -51,6 +77,8 @@ TEST_F(SaveFiles, WhateverStandsInPlaceOfTheSaveTheSpareLoadsAtOnceAndTheNextSav
          PlayerPrefsSaveBackend::ReadLimit},
     };
     const std::string damaged = Paths::User("railway_save.damaged.json");
+    const auto changes = std::make_shared<Changes>();
+    Files::SetOperations(changes);
     for (const auto& [intruder, plant, keptBytes] : intruders) {
         SCOPED_TRACE(intruder);
         const std::int64_t science = PlayAndQuit();
@@ -66,7 +94,9 @@ TEST_F(SaveFiles, WhateverStandsInPlaceOfTheSaveTheSpareLoadsAtOnceAndTheNextSav
         game.Start();
         EXPECT_EQ(game->Wallet().Science(), science + 1);
     }
-    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+    Files::SetOperations(nullptr);
+    // Not even where a link leads.
+    for (const std::string& path : changes->paths) EXPECT_EQ(Paths::FolderOf(path), Paths::UserFolder()) << path;
 }
 
 TEST_F(SaveFiles, AFileTooLargeToBeAKeptTextIsPassedOverWhenOneIsKept) {
@@ -90,7 +120,7 @@ TEST_F(SaveFiles, DraftsThatOthersLeftStandInNobodysWay) {
     EXPECT_EQ(game->Wallet().Science(), science);
 }
 
-TEST_F(SaveFiles, ALinkedSaveIsWrittenWhereItLeads) {
+TEST_F(SaveFiles, ALinkedSaveIsWrittenWhereItLeadsAndWhatTheFolderBringsIsKept) {
     const TemporaryFolder synced;
     game.Kill();
     const std::string kept = Paths::Join(synced.Path(), PlayerPrefsSaveBackend::FileName);
@@ -103,6 +133,37 @@ TEST_F(SaveFiles, ALinkedSaveIsWrittenWhereItLeads) {
     EXPECT_THAT(Files::List(synced.Path()), testing::ElementsAre(PlayerPrefsSaveBackend::FileName));
     game.Start();
     EXPECT_EQ(game->Wallet().Science(), science);
+    EXPECT_FALSE(Files::Exists(Paths::User("railway_save.replaced.json"))) << "the game's own save is no other";
+
+    // The folder brings the same save back, and then another device's.
+    const std::string own = Files::Read(kept), other = R"({"wallet":{},"profile":{"level":9}})";
+    for (const std::string& brought : {own, other}) {
+        Files::Write(kept + ".sync", brought);
+        fs::rename(kept + ".sync", kept);
+        game->SaveNow();
+        Workers::WaitUntilIdle();
+    }
+    EXPECT_EQ(Files::ReadIfExists(Paths::User("railway_save.replaced.json")), other);
+    EXPECT_EQ(fs::read_symlink(game.SavePath()), kept);
+}
+
+TEST_F(SaveFiles, AKeptTextIsNeverWrittenThroughALink) {
+    const std::string outside = Paths::User("elsewhere/kept.json"), nowhere = Paths::User("elsewhere/none.json");
+    Files::CreateFolder(Paths::FolderOf(outside));
+    Files::Write(outside, "untouched");
+    const auto name = [](int number) {
+        return Paths::User(number == 1 ? "railway_save.odd.json" : Format("railway_save.odd-{0}.json", number));
+    };
+    fs::create_symlink(nowhere, name(1));
+    EXPECT_EQ(PlayerPrefsSaveBackend::KeepAside("first", "odd"), name(2));
+    EXPECT_FALSE(fs::exists(nowhere));
+
+    for (int number = 3; number < 10; ++number) Files::Write(name(number), Format("text {0}", number));
+    fs::create_symlink(outside, name(10));
+    EXPECT_EQ(PlayerPrefsSaveBackend::KeepAside("newest", "odd"), name(10));
+    EXPECT_FALSE(fs::is_symlink(name(10)));
+    EXPECT_EQ(Files::Read(name(10)), "newest");
+    EXPECT_EQ(Files::Read(outside), "untouched");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // A player's progress survives whatever the disk does.
 
 #include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
 #include "engine/base/Workers.h"
 #include "engine/support/LogCapture.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "game/core/AntiCheat.h"
 #include "game/core/GameSettings.h"
+#include "game/core/GameState.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/Wallet.h"
@@ -24,29 +26,33 @@ namespace {
 /// Lets a test interfere with every step that changes the disk.
 struct WatchedDisk : FileOperations {
     std::function<void()> beforeStep = [] {};
+    std::function<void(const std::string& to)> afterRename = [](const std::string&) {};
     std::string unreadable;
     bool full = false;
     bool readOnly = false;
     std::string locked;  ///< nothing can be put in this place
+    std::string noRoom;  ///< files whose name holds this find the disk full
 
     std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit, LinkAtPath link) override {
         if (path == unreadable) throw FileError("input/output error");
         return FileOperations::ReadBounded(path, limit, link);
     }
-    /// A write that fails has already emptied the file and put some of the bytes there.
-    void Write(const std::string& path, std::string_view bytes) override {
-        if (readOnly) throw FileError(path + ": Permission denied");
-        FileOperations::Write(path, bytes.substr(0, bytes.size() / 2));
-        if (full) throw FileError(path + ": No space left on device");
+    /// A write that fails has already put some of the bytes there.
+    void Write(OutputFile& file, std::string_view bytes) override {
+        if (readOnly) throw FileError(file.Path() + ": Permission denied");
+        FileOperations::Write(file, bytes.substr(0, bytes.size() / 2));
+        if (full || (!noRoom.empty() && file.Path().find(noRoom) != std::string::npos))
+            throw FileError(file.Path() + ": No space left on device");
         beforeStep();
-        FileOperations::Write(path, bytes);
+        FileOperations::Write(file, bytes.substr(bytes.size() / 2));
     }
-    void Flush(const std::string&) override { beforeStep(); }
+    void Flush(OutputFile&) override { beforeStep(); }
     void FlushFolder(const std::string&) override { beforeStep(); }
     void Rename(const std::string& from, const std::string& to) override {
         beforeStep();
         if (to == locked) throw FileError(to + ": Permission denied");
         FileOperations::Rename(from, to);
+        afterRename(to);
     }
 };
 
@@ -162,17 +168,19 @@ TEST_F(SaveSafety, AnUnreadableFileFallsBackToTheSpareCopyAndThenToThePreference
     EXPECT_EQ(game->Wallet().Science(), 777);
 }
 
-TEST_F(SaveSafety, WithNothingReadableANewGameStartsAndTheDamagedTextIsKept) {
+TEST_F(SaveSafety, WithNothingReadableANewGameStartsEveryDamagedCopyIsKeptAndThePlayerIsToldWhere) {
+    WithMessageLine();
     PlayAndQuit();
-    const std::string damaged = R"({"wallet":"lots"})";
+    const std::string damaged = R"({"wallet":"lots"})", cut = R"({"wallet":{"coi)";
     Files::Write(game.SavePath(), damaged);
-    Files::Write(SparePath(), damaged);
+    Files::Write(SparePath(), cut);
     const LogCapture errors;
     game.Start();
     EXPECT_TRUE(game->IsNewGame());
     EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("повреждено")));
+    EXPECT_EQ(Told(), Loc::T("ui.save.new_game_kept", KeptPath("damaged") + ", " + KeptPath("damaged-2")));
     game.Kill();
-    EXPECT_THAT(KeptTexts("damaged"), testing::ElementsAre(damaged));
+    EXPECT_THAT(KeptTexts("damaged"), testing::UnorderedElementsAre(cut, damaged));
 }
 
 TEST_F(SaveSafety, AnEditedSaveLoadsUnlessTheBuildRefusesIt) {
@@ -343,6 +351,175 @@ TEST_F(SaveSafety, TheDamagedTextIsAFileOfItsOwnAndAnOldOneInThePreferencesBecom
     EXPECT_EQ(Files::Read(KeptPath("damaged")), "old damage");
     huge.resize(PlayerPrefsSaveBackend::ReadLimit);
     EXPECT_TRUE(Files::Read(KeptPath("damaged-2")) == huge) << "kept up to the read limit";
+}
+
+TEST_F(SaveSafety, ACopyWhoseTextCannotBeKeptYetStaysUntilItIsKeptEvenAcrossARestart) {
+    WithMessageLine();
+    const std::string good = PlayAndQuit();
+    const std::string newer = Utf8::Replace(good, R"("version":1,)", R"("version":99,"tramLines":[1,2],)");
+    disk->noRoom = ".newer-v";  // room for a save, though not for one more
+    for (const bool inSpare : {true, false}) {
+        SCOPED_TRACE(inSpare ? "in the spare" : "in the main file");
+        const std::string holding = inSpare ? SparePath() : game.SavePath(),
+                          other = inSpare ? game.SavePath() : SparePath();
+        game.Kill();
+        Files::Write(holding, newer);
+        Files::Write(other, good);
+        game.Start();
+        Workers::WaitUntilIdle();
+        game.Run(Time::FixedStep);
+        EXPECT_EQ(Told(), Loc::T("ui.save.failed", Paths::UserFolder())) << "the newer text is not safe yet";
+        EXPECT_EQ(Files::Read(holding), newer);
+        EXPECT_NE(Files::Read(other), good) << "the other copy is written";
+    }
+
+    // The spare is newer now, and the game goes on from it: the text it does not go on from still holds its copy.
+    game->Wallet().Add(Currency::Science, 1, "debug");
+    RunPastASave();
+    game.Kill();
+    game.Start();
+    ASSERT_EQ(game->Wallet().Science(), 778);
+    game->Wallet().Add(Currency::Science, 1, "debug");
+    RunPastASave();
+    EXPECT_EQ(Files::Read(game.SavePath()), newer);
+
+    disk->noRoom.clear();
+    game->Wallet().Add(Currency::Science, 1, "debug");
+    RunPastASave();
+    EXPECT_EQ(Files::ReadIfExists(KeptPath("newer-v99")), newer);
+    EXPECT_EQ(Told(), Loc::T("ui.save.newer_kept", KeptPath("newer-v99")));
+    EXPECT_EQ(Files::Read(game.SavePath()), Files::Read(SparePath()));
+    EXPECT_FALSE(game->SaveFailing());
+}
+
+TEST_F(SaveSafety, AProgressResetDeletesNoCopyWhoseTextCannotBeKeptYet) {
+    const std::string good = PlayAndQuit();
+    const std::string newer = Utf8::Replace(good, R"("version":1,)", R"("version":99,)");
+    game.Kill();
+    Files::Write(game.SavePath(), newer);
+    disk->noRoom = ".newer-v";
+    game.Start();
+    game->ResetProgress();
+    RunPastASave();
+    ASSERT_TRUE(game->IsNewGame());
+    EXPECT_EQ(Files::Read(game.SavePath()), newer);
+    EXPECT_NE(Files::Read(SparePath()), good) << "the new game is written where it can be";
+
+    game.Kill();
+    disk->noRoom.clear();
+    game.Start();
+    Workers::WaitUntilIdle();
+    EXPECT_EQ(Files::ReadIfExists(KeptPath("newer-v99")), newer);
+}
+
+TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayerIsToldWhere) {
+    const std::string other = PlayAndQuit();
+    WithMessageLine();
+    const auto put = [&](const std::string& copy, const std::string& text, bool newFile) {
+        if (newFile) {
+            Files::Write(copy + ".restored", text);
+            Files::Rename(copy + ".restored", copy);
+        } else {
+            Files::Write(copy, text);
+        }
+    };
+    const struct {
+        const char* name;
+        bool spare, newFile, rightAfterASave;
+        std::string text;
+    } cases[] = {
+        {"written into the main file", false, false, false, other},
+        {"moved over the spare", true, true, false, Utf8::Replace(other, R"("science":777)", R"("science":700)")},
+        {"moved over the main file as soon as the game's own took its place", false, true, true,
+         Utf8::Replace(other, R"("science":777)", R"("science":701)")},
+    };
+    for (const auto& restored : cases) {
+        SCOPED_TRACE(restored.name);
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        for (const std::string& name : Files::List(Paths::UserFolder()))
+            if (name.starts_with("railway_save.replaced")) Files::Remove(Paths::User(name));
+        const std::string copy = restored.spare ? SparePath() : game.SavePath();
+        if (restored.rightAfterASave) {
+            disk->afterRename = [&, once = true](const std::string& to) mutable {
+                if (to == copy && std::exchange(once, false)) put(copy, restored.text, restored.newFile);
+            };
+            game->Wallet().Add(Currency::Science, 1, "debug");
+            RunPastASave();
+            disk->afterRename = [](const std::string&) {};
+        } else {
+            put(copy, restored.text, restored.newFile);
+        }
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_THAT(KeptTexts("replaced"), testing::ElementsAre(restored.text));
+        EXPECT_EQ(Told(), Loc::T("ui.save.replaced_kept", KeptPath("replaced")));
+        EXPECT_EQ(Files::Read(game.SavePath()), Files::Read(SparePath())) << "the game's own save is in both";
+    }
+
+    // Its own text put back, as a synchronised folder does, is nothing to keep.
+    const std::string own = Files::Read(game.SavePath());
+    Files::Remove(KeptPath("replaced"));
+    put(game.SavePath(), own, true);
+    game->Wallet().Add(Currency::Science, 1, "debug");
+    RunPastASave();
+    EXPECT_THAT(KeptTexts("replaced"), testing::IsEmpty());
+}
+
+TEST_F(SaveSafety, OfTwoSavesMadeInOneSecondTheOneWithMorePlayIsTheNewer) {
+    const std::string good = PlayAndQuit();
+    const auto played = [&](double seconds, std::int64_t science) {
+        auto state = GameState::FromJson(good);
+        state->playSeconds = seconds;
+        state->wallet.science = science;
+        state->_sig.clear();
+        return AntiCheat::Sign(state->ToJson()).value();
+    };
+    // Played longest, and refused for an edit.
+    const std::string forged = Utf8::Replace(played(12, 999), R"("science":999)", R"("science":998)");
+    const struct {
+        const char* name;
+        std::string main, spare, preference;
+        bool rejectBadSaves;
+        std::int64_t science;
+    } cases[] = {
+        {"the spare played longer", played(10, 1), played(11, 2), "", false, 2},
+        {"the main file played longer", played(11, 1), played(10, 2), "", false, 1},
+        {"signed copies in place of a refused save", forged, played(10, 1), played(11, 2), true, 2},
+        {"the same play, the first copy", forged, played(10, 1), played(10, 2), true, 1},
+    };
+    for (const auto& copies : cases) {
+        SCOPED_TRACE(copies.name);
+        GameSettings::Current.rejectBadSaves = copies.rejectBadSaves;
+        Files::Write(game.SavePath(), copies.main);
+        Files::Write(SparePath(), copies.spare);
+        Preferences::SetString("railway_save", copies.preference);
+        SaveSystem saves(std::make_unique<PlayerPrefsSaveBackend>(), 6);
+        std::int64_t science = -1;
+        saves.Load([&](const auto& state, bool isNew) { science = isNew ? -1 : state->wallet.science; });
+        EXPECT_EQ(science, copies.science);
+    }
+    Preferences::Delete("railway_save");
+}
+
+TEST_F(SaveSafety, AProgressResetStopsTheWriteUnderWayFromBringingTheOldGameBack) {
+    PlayAndQuit();
+    std::binary_semaphore writing(0), resume(0);
+    bool first = true;
+    disk->beforeStep = [&] {
+        if (!std::exchange(first, false)) return;
+        writing.release();
+        resume.acquire();
+    };
+    PlayerPrefsSaveBackend store;
+    store.Save(R"({"old":1})");
+    writing.acquire();
+    store.Delete();  // gives up waiting for the writer
+    resume.release();
+    EXPECT_TRUE(PlayerPrefsSaveBackend::Flush(30));
+    EXPECT_FALSE(Files::Exists(game.SavePath()));
+    EXPECT_FALSE(Files::Exists(SparePath()));
+    EXPECT_FALSE(PlayerPrefsSaveBackend::TakeWriteOutcome()) << "what was dropped on purpose did not fail";
 }
 
 }  // namespace

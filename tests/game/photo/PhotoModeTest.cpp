@@ -212,9 +212,9 @@ TEST(PhotoFrame, CutsTheMiddleOfWideScreensOnly) {
 
 /// A disk that fills up halfway through every write.
 struct FullDisk : FileOperations {
-    void Write(const std::string& path, std::string_view bytes) override {
-        FileOperations::Write(path, bytes.substr(0, bytes.size() / 2));
-        throw FileError(path + ": no space left on device");
+    void Write(OutputFile& file, std::string_view bytes) override {
+        FileOperations::Write(file, bytes.substr(0, bytes.size() / 2));
+        throw FileError(file.Path() + ": no space left on device");
     }
 };
 

@@ -54,6 +54,13 @@ constexpr Row Rows[] = {
      "чего не знает.",
      "This save comes from a newer version of the game. It was kept as {0}; this version goes on from it without what "
      "it does not know."},
+    {"ui.save.new_game_kept",
+     "Сохранённую игру не удалось прочитать, поэтому начата новая. Прежнее сохранение отложено: {0}.",
+     "The saved game could not be read, so a new game has begun. The old save is kept as {0}."},
+    {"ui.save.replaced_kept",
+     "Пока шла игра, на место её сохранения положили другое. Оно отложено в файл {0}, а игра продолжает свою.",
+     "Another save was put in place of this game's own while it ran. It is kept as {0}, and this game goes on "
+     "from its own."},
     {"ui.settings.reset_hint", "Начать заново", "Start over"},
     {"ui.settings.reset", "Сбросить", "Reset"},
     {"ui.settings.reset_confirm", "Весь прогресс будет удалён! Нажмите ещё раз, чтобы подтвердить.",

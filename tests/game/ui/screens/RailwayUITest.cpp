@@ -74,8 +74,8 @@ TEST_F(MainScreen, TheMenuKeyClosesTheTopmostThingAndOnlyDrivingPauses) {
 
 /// A disk on which nothing can be written.
 struct ReadOnlyDisk : FileOperations {
-    void Write(const std::string& path, std::string_view) override {
-        throw FileError(path + ": Read-only file system");
+    void Write(OutputFile& file, std::string_view) override {
+        throw FileError(file.Path() + ": Read-only file system");
     }
 };
 
