@@ -36,14 +36,24 @@ Application::Application(const Surroundings& surroundings, const std::function<v
     }
 }
 
-std::shared_ptr<FileLock> Application::LockDataFolder(const std::string& folder) {
+FolderLock::FolderLock(const std::string& path) : folder(path, FileLock::Kind::Folder) {
     try {
-        return std::make_shared<FileLock>(Paths::Join(folder, LockFileName));
+        file = std::make_unique<FileLock>(Paths::Join(path, Application::LockFileName));
+    } catch (const FileInUse&) {
+        throw;  // an earlier version runs there
+    } catch (const FileError&) {
+        // Deleted, made a folder or unreadable under a running game: what counts is the folder's lock.
+    }
+}
+
+std::shared_ptr<FolderLock> Application::LockDataFolder(const std::string& folder) {
+    try {
+        return std::make_shared<FolderLock>(folder);
     } catch (const FileInUse&) {
         throw FileError(
             Format("the game is already running on the data folder {0}; close it, or choose another folder", folder));
     } catch (const FileError& error) {
-        // A folder that takes no lock, such as a read-only one where no save can be written either, still plays.
+        // A folder that takes no lock, such as one that cannot be listed, still plays.
         Log::Warning(Format("The data folder is not locked against a second game: {0}", error.what()));
         return nullptr;
     }

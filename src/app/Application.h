@@ -11,6 +11,16 @@
 
 namespace Railway::App {
 
+/// What keeps a second game off the data folder while this one runs.
+struct FolderLock {
+    explicit FolderLock(const std::string& folder);
+
+    Engine::FileLock folder;
+    /// The lock file that earlier versions of the game take, so that neither of two versions starts beside the other.
+    /// None where it cannot be had: it may be deleted or replaced under a running game, and the folder's lock serves.
+    std::unique_ptr<Engine::FileLock> file;
+};
+
 /// Everything from outside that could make one run differ from another, input aside.
 struct Surroundings {
     std::string dataFolder;
@@ -21,7 +31,7 @@ struct Surroundings {
     std::function<std::int64_t()> clock;  ///< the device's time in Unix seconds; empty for the machine's
     /// The data folder's lock, for a caller that took it before anything else, such as opening a window; empty to
     /// have the game take it.
-    std::shared_ptr<Engine::FileLock> folderLock{};
+    std::shared_ptr<FolderLock> folderLock{};
 };
 
 /// One run of the game, from loading to quitting, for whoever supplies its frames: the window or the playtest driver.
@@ -29,12 +39,12 @@ struct Surroundings {
 /// It sets up the surroundings and puts them back when it ends, so that a process can host one game after another.
 class Application {
 public:
-    /// The one file in the data folder that a game holds while it runs there.
+    /// The file in the data folder that earlier versions of the game lock while they run there.
     static constexpr const char* LockFileName = "game.lock";
 
-    /// Locks the data folder against a second game. Throws FileError when another game is running there; gives none
-    /// for a folder that takes no lock, such as a read-only one, where the game still plays.
-    static std::shared_ptr<Engine::FileLock> LockDataFolder(const std::string& folder);
+    /// Locks the data folder itself against a second game, before anything in it is read or written. Throws FileError
+    /// when another game is running there; gives none for a folder that takes no lock, where the game still plays.
+    static std::shared_ptr<FolderLock> LockDataFolder(const std::string& folder);
 
     /// Loads the scene. Throws FileError for an unusable data folder, for one where another game is running and for a
     /// missing or malformed data file.
@@ -62,7 +72,7 @@ private:
     void End();
 
     /// Goes last, once everything is written: two games on one folder would overwrite each other's saves.
-    std::shared_ptr<Engine::FileLock> folderLock;
+    std::shared_ptr<FolderLock> folderLock;
     std::optional<Engine::Scene> scene;
     double missedSeconds = 0;  ///< spent in the background since the last frame
     bool inBackground = false;

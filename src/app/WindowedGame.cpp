@@ -27,7 +27,7 @@ std::string DataFolder(const LaunchOptions& options) {
 }
 
 Surroundings RealSurroundings(const LaunchOptions& options, const Window& window,
-                              std::shared_ptr<FileLock> folderLock) {
+                              std::shared_ptr<FolderLock> folderLock) {
     DeviceFacts machine = Device::Detect();
     machine.gpuName = window.GpuName();
     return {.dataFolder = DataFolder(options),
@@ -62,7 +62,7 @@ void PlayInWindow(const LaunchOptions& options, bool offline) {
     Device::TuneAllocator();
     // Before the window, so that a second start on a folder in use stops without showing one.
     Files::CreateFolder(DataFolder(options));
-    std::shared_ptr<FileLock> folderLock = Application::LockDataFolder(DataFolder(options));
+    std::shared_ptr<FolderLock> folderLock = Application::LockDataFolder(DataFolder(options));
     Window window({.title = "Dovrana", .width = options.width, .height = options.height});
     const Graphics graphics;
     if (!offline) Http::GoOnline();
