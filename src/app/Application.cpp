@@ -10,11 +10,28 @@
 #include "engine/system/Preferences.h"
 #include "game/Prelude.h"
 #include "game/core/GameSettings.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/RailwayGame.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace Railway::App {
+namespace {
+
+/// Real seconds that the end waits for work still under way, after the quit has waited for the save.
+constexpr double EndWaitSeconds = 2;
+
+/// A write that is stuck on the disk may still land: until it does, no other game may start on the folder.
+void KeepLockedUntilWritten(std::shared_ptr<FolderLock> lock) {
+    constexpr auto Poll = std::chrono::milliseconds(100);
+    Workers::Run([lock = std::move(lock), Poll] {
+        while (!Game::PlayerPrefsSaveBackend::Flush(0)) std::this_thread::sleep_for(Poll);
+    });
+}
+
+}  // namespace
 
 Application::Application(const Surroundings& surroundings, const std::function<void()>& build) {
     try {
@@ -66,7 +83,11 @@ Application::~Application() {
 void Application::End() {
     scene.reset();
     DisconnectStandIns();
-    Workers::WaitUntilIdle();
+    // A stalled disk must not keep the game from ending.
+    if (!Workers::WaitUntilIdle(EndWaitSeconds)) {
+        Log::Warning("The game ends while its last save is still being written.");
+        if (folderLock) KeepLockedUntilWritten(std::move(folderLock));
+    }
     InputFeed::Reset();
     Paths::SetUserFolder("");
     Paths::SetPicturesFolder("");
@@ -77,7 +98,7 @@ void Application::End() {
 
 void Application::Advance(float realSeconds, const std::function<void()>& draw) {
     if (quit) return;
-    if (quitting && (closingSeconds -= realSeconds) <= 0) {
+    if (quitting && Closed(realSeconds)) {
         quit = true;
         return;
     }
@@ -90,7 +111,9 @@ void Application::Advance(float realSeconds, const std::function<void()>& draw) 
 void Application::Notify(WindowNotice notice) {
     if (quit) return;
     if (quitting) {
+        // The player would rather not wait: whether the last save lands is then not known.
         quit = notice == WindowNotice::Quit || notice == WindowNotice::Background;
+        if (quit && SavingAtQuit()) quitUnsaved = true;
         return;
     }
     switch (notice) {
@@ -120,9 +143,21 @@ void Application::Quit() {
     quitting = true;
     scene->NotifyQuit();
     Preferences::Save();
-    closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
-    quitUnsaved = closingSeconds > 0;
-    quit = !quitUnsaved;
+    quit = Closed(0);
+}
+
+bool Application::SavingAtQuit() const {
+    return Game::RailwayGame::Instance && Game::RailwayGame::Instance->SavingAtQuit();
+}
+
+bool Application::Closed(float realSeconds) {
+    if (SavingAtQuit()) return false;
+    if (!closing) {
+        closing = true;
+        closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
+        quitUnsaved = closingSeconds > 0;
+    }
+    return (closingSeconds -= realSeconds) <= 0;
 }
 
 }  // namespace Railway::App

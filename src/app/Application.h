@@ -59,16 +59,21 @@ public:
     void Notify(Engine::WindowNotice notice);
 
     bool IsInBackground() const { return inBackground; }
-    /// A quit can leave the screen up for a few seconds, so that the player reads why it could not save; a second
-    /// quit ends it at once.
+    /// A quit leaves the screen up while the last save is written, for as long as that may sensibly take, and then
+    /// for a few seconds when it could not be written, so that the player reads why. A second quit ends it at once.
     bool HasQuit() const { return quit; }
-    /// The player was told at the quit that their last play could not be saved.
+    /// The last play could not be saved at the quit, or the player did not wait to see whether it was.
     bool QuitUnsaved() const { return quitUnsaved; }
 
 private:
     void SetBackground(bool value);
     void SetFocus(bool value);
     void Quit();
+    bool SavingAtQuit() const;
+    /// Whether a quit is over, after so much more time.
+    bool Closed(float realSeconds);
+    /// Waits only so long for work that is still under way: a write to a stalled disk goes on alone, and keeps the
+    /// folder locked until it ends.
     void End();
 
     /// Goes last, once everything is written: two games on one folder would overwrite each other's saves.
@@ -78,6 +83,7 @@ private:
     bool inBackground = false;
     bool focused = true;
     bool quitting = false;
+    bool closing = false;      ///< the last save is done with, and the quit's notice, if any, is up
     float closingSeconds = 0;  ///< left before a quit that has something to say ends the game
     bool quitUnsaved = false;
     bool quit = false;

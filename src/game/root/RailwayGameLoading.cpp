@@ -143,7 +143,7 @@ void RailwayGame::ApplyLoaded(const std::shared_ptr<GameState>& state, bool isNe
     GameEvents::Publish(GameLoaded{isNew, offlineSeconds, restoredLocomotive});
     Ready.Raise();
     if (const std::string& kept = saves->NewerSaveKeptAt(); !isNew && !kept.empty())
-        TellPlayer(Loc::T("ui.save.newer_kept", kept));
+        GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, Loc::T("ui.save.newer_kept", kept)});
 
     if (const auto trip = state->train.trip; trip && state->train.deployed && CargoManager::Instance)
         CargoManager::Instance->ResumeTripService(*trip);

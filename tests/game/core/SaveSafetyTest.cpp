@@ -12,6 +12,7 @@
 #include "game/core/Wallet.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/TrainInteraction.h"
+#include "game/ui/screens/SaveNotices.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -70,7 +71,10 @@ struct SaveSafety : testing::Test {
 
     /// Gives the game the driving message line, where the player is told what becomes of the save.
     void WithMessageLine() {
-        game.options.build = [](RailwayGame&) { Object::Create("Player").Add<TrainInteraction>(); };
+        game.options.build = [](RailwayGame& root) {
+            Object::Create("Player").Add<TrainInteraction>();
+            root.Owner().Add<SaveNotices>();
+        };
         game.Kill();
         game.Start();
     }
@@ -221,7 +225,7 @@ TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {
     EXPECT_THAT(KeptTexts("damaged"), testing::IsEmpty());
 }
 
-TEST_F(SaveSafety, APlayerIsToldOnceThatTheGameCannotBeSavedAndAgainWhenItCan) {
+TEST_F(SaveSafety, APlayerIsRemindedThatTheGameCannotBeSavedUntilItCan) {
     WithMessageLine();
     const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
     for (bool WatchedDisk::*fault : {&WatchedDisk::full, &WatchedDisk::readOnly}) {
@@ -234,11 +238,21 @@ TEST_F(SaveSafety, APlayerIsToldOnceThatTheGameCannotBeSavedAndAgainWhenItCan) {
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
         EXPECT_EQ(Told(), failed);
+        EXPECT_TRUE(game->SaveFailing());
+        // Another part's message has its time, and the notice, cut short, comes back after it.
+        TrainInteraction::Post("something else");
+        game.Run(2.5f);
+        EXPECT_EQ(Told(), "something else");
+        game.Run(1);
+        EXPECT_EQ(Told(), failed);
+        // Read through once, it is not pushed on the player again before its time.
+        game.Run(10);
         TrainInteraction::Post("something else");
         game->Wallet().Add(Currency::Science, 1, "debug");
-        RunPastASave();
-        EXPECT_EQ(Told(), "something else") << "told once, though the schedule tried again";
-        EXPECT_TRUE(game->SaveFailing());
+        game.Run(20);
+        EXPECT_EQ(Told(), "something else") << "the retries in between are not told";
+        game.Run(20);
+        EXPECT_EQ(Told(), failed) << "a reminder within the minute";
 
         // A quit that cannot save either says so, and keeps the screen up while the player reads it.
         Scene::Current().NotifyQuit();
@@ -321,6 +335,7 @@ TEST_F(SaveSafety, ATextThatTheGameDoesNotGoOnFromIsKeptBesideTheSave) {
         Files::Write(SparePath(), fault.spare);
         GameSettings::Current.rejectBadSaves = fault.rejectBadSaves;
         game.Start();
+        game.Run(Time::FixedStep);  // for the notice to reach the line
         EXPECT_EQ(game->IsNewGame() ? -1 : game->Wallet().Science(), fault.science);
         for (const auto& [kind, text] : fault.kept) EXPECT_EQ(Files::ReadIfExists(KeptPath(kind)), text) << kind;
         const bool newerKept = fault.kept.front().first == std::string_view("newer-v99");
