@@ -53,14 +53,26 @@ Application::Application(const Surroundings& surroundings, const std::function<v
     }
 }
 
-FolderLock::FolderLock(const std::string& path) : folder(path, FileLock::Kind::Folder) {
+FolderLock::FolderLock(const std::string& path) {
+    std::string folderRefused;
+    try {
+        folder = std::make_unique<FileLock>(path, FileLock::Kind::Folder);
+    } catch (const FileInUse&) {
+        throw;
+    } catch (const FileError& error) {
+        folderRefused = error.what();
+    }
     try {
         file = std::make_unique<FileLock>(Paths::Join(path, Application::LockFileName));
     } catch (const FileInUse&) {
         throw;  // an earlier version runs there
     } catch (const FileError&) {
-        // Deleted, made a folder or unreadable under a running game: what counts is the folder's lock.
+        // Deleted, made a folder or unreadable under a running game: what counts then is the folder's lock.
+        if (!folder) throw;
     }
+    if (!folder)
+        Log::Warning(Format("The data folder takes no lock of its own, so only {0} guards it: {1}",
+                            Application::LockFileName, folderRefused));
 }
 
 std::shared_ptr<FolderLock> Application::LockDataFolder(const std::string& folder) {

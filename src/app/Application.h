@@ -11,11 +11,14 @@
 
 namespace Railway::App {
 
-/// What keeps a second game off the data folder while this one runs.
+/// What keeps a second game off the data folder while this one runs. Throws FileInUse when another game holds either
+/// lock, and FileError when neither can be had.
 struct FolderLock {
     explicit FolderLock(const std::string& folder);
 
-    Engine::FileLock folder;
+    /// The lock that nothing done to the folder's files can take away. None on a folder that locks files but not
+    /// folders, as some network folders do, where the lock file serves alone.
+    std::unique_ptr<Engine::FileLock> folder;
     /// The lock file that earlier versions of the game take, so that neither of two versions starts beside the other.
     /// None where it cannot be had: it may be deleted or replaced under a running game, and the folder's lock serves.
     std::unique_ptr<Engine::FileLock> file;

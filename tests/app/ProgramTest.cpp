@@ -99,7 +99,7 @@ TEST_F(Program, ASecondGameOnAFolderInUseStopsAndTouchesNothing) {
                 "for i in $(seq 60); do kill -0 $second 2>/dev/null || break; "
                 "box=$(xwininfo -root -tree | awk '/\"Dovrana\"/ {{print $1; exit}}'); "
                 "[ -n \"$box\" ] && xdotool windowfocus --sync $box && xdotool key Return && echo $box >>box; "
-                "sleep 0.5; done >/dev/null 2>&1; wait $second; "
+                "sleep 0.5; done >/dev/null 2>&1; kill $second 2>/dev/null; wait $second; "
                 "echo \"dovrana $?\"; [ -s box ] && echo 'in a box'; sha256sum --quiet -c sums && ls -A d | cmp -s "
                 "names - && echo untouched; "
                 "kill -KILL $first; wait $first; $bin/playtest --data-dir d /dev/null && echo 'after a crash'",
