@@ -6,6 +6,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "game/core/AntiCheat.h"
+#include "game/core/GameEvents.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/SaveSystem.h"
@@ -275,6 +276,21 @@ TEST_F(SaveSafety, APlayerIsRemindedThatTheGameCannotBeSavedUntilItCan) {
         game.Restart();
         EXPECT_EQ(game->Wallet().Science(), saved + 3);
     }
+}
+
+TEST_F(SaveSafety, WhereATextWasKeptIsReadToTheEndThoughSavingFailsMeanwhile) {
+    WithMessageLine();
+    const std::string kept = Loc::T("ui.save.newer_kept", KeptPath("newer-v99"));
+    const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
+    GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, kept});
+    disk->readOnly = true;
+    game->Wallet().Add(Currency::Science, 1, "debug");
+    RunPastASave();
+    ASSERT_TRUE(game->SaveFailing());
+    EXPECT_EQ(Told(), kept) << "not replaced by the news that saving fails";
+    game.Run(10);
+    EXPECT_EQ(Told(), failed) << "which follows it";
+    disk->readOnly = false;
 }
 
 TEST_F(SaveSafety, EachCopyIsWrittenWhenTheOtherCannotBeAndTheNewerLoads) {

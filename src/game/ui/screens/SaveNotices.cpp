@@ -31,22 +31,31 @@ void SaveNotices::OnDisable() {
 
 void SaveNotices::OnNotice(const SaveNotice& notice) {
     using Kind = SaveNotice::Kind;
-    const bool quitting = notice.kind == Kind::Quitting || notice.kind == Kind::QuitUnsaved;
     if (notice.kind == Kind::Failing) {
         reminder = notice.message;
         sinceReminder = 0;
-    } else if (notice.kind == Kind::WorksAgain || quitting) {
+    } else if (notice.kind != Kind::Kept) {
         reminder.clear();
     }
     // The game is ending: there is no later moment to wait for.
-    Tell(notice.message, quitting);
+    if (notice.kind == Kind::Quitting || notice.kind == Kind::QuitUnsaved) return TellAtOnce(notice.message);
+    Owe(notice.message, notice.kind != Kind::Kept);
 }
 
-void SaveNotices::Tell(const std::string& message, bool atOnce) {
+void SaveNotices::Owe(const std::string& message, bool ofSaving) {
     if (message.empty()) return;
-    line = {message, ReadingSeconds(message)};
-    window = OpenWindow() ? line : Owed{};
-    if (!atOnce) return;
+    const auto oweTo = [&](std::deque<Owed>& place) {
+        if (ofSaving) std::erase_if(place, [](const Owed& owed) { return owed.ofSaving; });
+        place.push_back({message, ReadingSeconds(message), ofSaving});
+    };
+    oweTo(line);
+    if (OpenWindow()) oweTo(window);
+}
+
+void SaveNotices::TellAtOnce(const std::string& message) {
+    line.clear();
+    window.clear();
+    Owe(message, true);
     if (TrainInteraction* player = Line()) player->Show(shownOnLine = message);
     if (UiWindow* open = OpenWindow()) open->Say(shownInWindow = message);
 }
@@ -54,13 +63,14 @@ void SaveNotices::Tell(const std::string& message, bool atOnce) {
 void SaveNotices::OnUpdate() {
     if (!reminder.empty() && (sinceReminder += Time::RealDelta()) >= remindInterval) {
         sinceReminder = 0;
-        Tell(reminder, false);
+        Owe(reminder, true);
     }
     // Every window that opens while saving fails says so too.
     UiWindow* open = OpenWindow();
     if (open != lastWindow.Get()) {
         lastWindow = open;
-        window = open && !reminder.empty() ? Owed{reminder, ReadingSeconds(reminder)} : Owed{};
+        window.clear();
+        if (open && !reminder.empty()) window.push_back({reminder, ReadingSeconds(reminder), true});
     }
     KeepOnLine();
     KeepInWindow();
@@ -68,26 +78,30 @@ void SaveNotices::OnUpdate() {
 
 /// On game time, as the line is: a notice that stands there during a pause is not seen under the pause menu.
 void SaveNotices::KeepOnLine() {
-    TrainInteraction* player = line.seconds > 0 ? Line() : nullptr;
+    TrainInteraction* player = line.empty() ? nullptr : Line();
     if (!player) return;
+    Owed& owed = line.front();
     const std::string& shown = player->LastMessage();
     const float elapsed = Time::Now() - player->LastMessageTime();
     const float shownFor = hud ? hud->MessageSeconds(shown) : ReadingSeconds(shown) + FadeSeconds;
-    if (shown == line.message && elapsed < shownFor)
-        line.seconds -= Time::Delta();
-    else if (shown.empty() || elapsed >= shownFor || shown == shownOnLine)
-        player->Show(shownOnLine = line.message);
+    if (shown == owed.message && elapsed < shownFor) {
+        if ((owed.seconds -= Time::Delta()) <= 0) line.pop_front();
+    } else if (shown.empty() || elapsed >= shownFor || shown == shownOnLine) {
+        player->Show(shownOnLine = owed.message);
+    }
 }
 
 /// On real time, as the footer is.
 void SaveNotices::KeepInWindow() {
-    UiWindow* open = window.seconds > 0 ? OpenWindow() : nullptr;
+    UiWindow* open = window.empty() ? nullptr : OpenWindow();
     if (!open) return;
+    Owed& owed = window.front();
     const std::string& shown = open->footer->Text();
-    if (shown == window.message)
-        window.seconds -= Time::RealDelta();
-    else if (shown.empty() || shown == shownInWindow)
-        open->Say(shownInWindow = window.message);
+    if (shown == owed.message) {
+        if ((owed.seconds -= Time::RealDelta()) <= 0) window.pop_front();
+    } else if (shown.empty() || shown == shownInWindow) {
+        open->Say(shownInWindow = owed.message);
+    }
 }
 
 TrainInteraction* SaveNotices::Line() {

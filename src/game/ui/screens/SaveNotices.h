@@ -2,6 +2,8 @@
 
 #include "game/Prelude.h"
 
+#include <deque>
+
 namespace Railway {
 class TrainHud;
 class TrainInteraction;
@@ -17,9 +19,10 @@ class UiWindow;
 ///
 /// Neither keeps a queue, and any part's message replaces a notice at once. So a notice is owed to each of the two
 /// until it has stood there long enough to be read, and it goes up again as soon as the place is free, never over
-/// another part's message before that has had its time; a newer notice replaces an older one at once. While saving
-/// fails the player is reminded every `remindInterval` seconds of play and in every window that opens meanwhile, until
-/// a save works again.
+/// another part's message before that has had its time. Notices are owed in turn, so that where a text was kept is
+/// read to the end whatever saving does meanwhile; only the newest news of whether saving works is owed, and it
+/// replaces an older one at once. While saving fails the player is reminded every `remindInterval` seconds of play and
+/// in every window that opens meanwhile, until a save works again.
 class SaveNotices final : public Component {
 public:
     float remindInterval = 50;  ///< real seconds between two reminders that the game cannot be saved
@@ -32,6 +35,7 @@ private:
     struct Owed {
         std::string message;
         float seconds = 0;
+        bool ofSaving = false;  ///< whether saving fails or works again, which a newer such notice makes stale
     };
 
     void OnEnable() override;
@@ -39,7 +43,8 @@ private:
     void OnUpdate() override;
 
     void OnNotice(const SaveNotice& notice);
-    void Tell(const std::string& message, bool atOnce);
+    void Owe(const std::string& message, bool ofSaving);
+    void TellAtOnce(const std::string& message);
     void KeepOnLine();
     void KeepInWindow();
 
@@ -50,7 +55,7 @@ private:
 
     std::string reminder;
     float sinceReminder = 0;
-    Owed line, window;
+    std::deque<Owed> line, window;           ///< the first is the one shown, or waiting for the place to be free
     std::string shownOnLine, shownInWindow;  ///< what this put there last, which a newer notice may replace at once
     Ref<UiWindow> lastWindow;                ///< open in the last frame
     Ref<TrainInteraction> interaction;
