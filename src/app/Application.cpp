@@ -10,11 +10,28 @@
 #include "engine/system/Preferences.h"
 #include "game/Prelude.h"
 #include "game/core/GameSettings.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/RailwayGame.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace Railway::App {
+namespace {
+
+/// Real seconds that the end waits for work still under way, after the quit has waited for the save.
+constexpr double EndWaitSeconds = 2;
+
+/// A write that is stuck on the disk may still land: until it does, no other game may start on the folder.
+void KeepLockedUntilWritten(std::shared_ptr<FolderLock> lock) {
+    constexpr auto Poll = std::chrono::milliseconds(100);
+    Workers::Run([lock = std::move(lock), Poll] {
+        while (!Game::PlayerPrefsSaveBackend::Flush(0)) std::this_thread::sleep_for(Poll);
+    });
+}
+
+}  // namespace
 
 Application::Application(const Surroundings& surroundings, const std::function<void()>& build) {
     try {
@@ -36,14 +53,36 @@ Application::Application(const Surroundings& surroundings, const std::function<v
     }
 }
 
-std::shared_ptr<FileLock> Application::LockDataFolder(const std::string& folder) {
+FolderLock::FolderLock(const std::string& path) {
+    std::string folderRefused;
     try {
-        return std::make_shared<FileLock>(Paths::Join(folder, LockFileName));
+        folder = std::make_unique<FileLock>(path, FileLock::Kind::Folder);
+    } catch (const FileInUse&) {
+        throw;
+    } catch (const FileError& error) {
+        folderRefused = error.what();
+    }
+    try {
+        file = std::make_unique<FileLock>(Paths::Join(path, Application::LockFileName));
+    } catch (const FileInUse&) {
+        throw;  // an earlier version runs there
+    } catch (const FileError&) {
+        // Deleted, made a folder or unreadable under a running game: what counts then is the folder's lock.
+        if (!folder) throw;
+    }
+    if (!folder)
+        Log::Warning(Format("The data folder takes no lock of its own, so only {0} guards it: {1}",
+                            Application::LockFileName, folderRefused));
+}
+
+std::shared_ptr<FolderLock> Application::LockDataFolder(const std::string& folder) {
+    try {
+        return std::make_shared<FolderLock>(folder);
     } catch (const FileInUse&) {
         throw FileError(
             Format("the game is already running on the data folder {0}; close it, or choose another folder", folder));
     } catch (const FileError& error) {
-        // A folder that takes no lock, such as a read-only one where no save can be written either, still plays.
+        // A folder that takes no lock, such as one that cannot be listed, still plays.
         Log::Warning(Format("The data folder is not locked against a second game: {0}", error.what()));
         return nullptr;
     }
@@ -56,7 +95,11 @@ Application::~Application() {
 void Application::End() {
     scene.reset();
     DisconnectStandIns();
-    Workers::WaitUntilIdle();
+    // A stalled disk must not keep the game from ending.
+    if (!Workers::WaitUntilIdle(EndWaitSeconds)) {
+        Log::Warning("The game ends while its last save is still being written.");
+        if (folderLock) KeepLockedUntilWritten(std::move(folderLock));
+    }
     InputFeed::Reset();
     Paths::SetUserFolder("");
     Paths::SetPicturesFolder("");
@@ -67,7 +110,7 @@ void Application::End() {
 
 void Application::Advance(float realSeconds, const std::function<void()>& draw) {
     if (quit) return;
-    if (quitting && (closingSeconds -= realSeconds) <= 0) {
+    if (quitting && Closed(realSeconds)) {
         quit = true;
         return;
     }
@@ -80,7 +123,9 @@ void Application::Advance(float realSeconds, const std::function<void()>& draw) 
 void Application::Notify(WindowNotice notice) {
     if (quit) return;
     if (quitting) {
+        // The player would rather not wait: whether the last save lands is then not known.
         quit = notice == WindowNotice::Quit || notice == WindowNotice::Background;
+        if (quit && SavingAtQuit()) quitUnsaved = true;
         return;
     }
     switch (notice) {
@@ -110,9 +155,21 @@ void Application::Quit() {
     quitting = true;
     scene->NotifyQuit();
     Preferences::Save();
-    closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
-    quitUnsaved = closingSeconds > 0;
-    quit = !quitUnsaved;
+    quit = Closed(0);
+}
+
+bool Application::SavingAtQuit() const {
+    return Game::RailwayGame::Instance && Game::RailwayGame::Instance->SavingAtQuit();
+}
+
+bool Application::Closed(float realSeconds) {
+    if (SavingAtQuit()) return false;
+    if (!closing) {
+        closing = true;
+        closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
+        quitUnsaved = closingSeconds > 0;
+    }
+    return (closingSeconds -= realSeconds) <= 0;
 }
 
 }  // namespace Railway::App

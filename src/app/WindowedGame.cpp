@@ -11,6 +11,7 @@
 #include "engine/system/Paths.h"
 #include "engine/system/Screen.h"
 #include "game/Prelude.h"
+#include "game/localisation/Loc.h"
 
 #include <random>
 #include <utility>
@@ -27,7 +28,7 @@ std::string DataFolder(const LaunchOptions& options) {
 }
 
 Surroundings RealSurroundings(const LaunchOptions& options, const Window& window,
-                              std::shared_ptr<FileLock> folderLock) {
+                              std::shared_ptr<FolderLock> folderLock) {
     DeviceFacts machine = Device::Detect();
     machine.gpuName = window.GpuName();
     return {.dataFolder = DataFolder(options),
@@ -56,25 +57,42 @@ void ShowFrame(Application& application, Window& window, float realSeconds) {
     FrameTiming::Last = timing;
 }
 
+/// What stops a start is shown in a box as well, for a player who started the game from the desktop and sees no
+/// terminal, in the device's language as the game would choose it. The text's {0} is the data folder, {1} the error.
+template <class Step> auto Starting(std::string_view textKey, const std::string& folder, Step step) {
+    try {
+        return step();
+    } catch (const std::exception& error) {
+        Window::ShowError("Dovrana", Loc::T(textKey, folder, error.what()));
+        throw;
+    }
+}
+
 }  // namespace
 
 void PlayInWindow(const LaunchOptions& options, bool offline) {
     Device::TuneAllocator();
+    Device::Facts = options.Describe(Device::Detect());
+    const std::string folder = DataFolder(options);
     // Before the window, so that a second start on a folder in use stops without showing one.
-    Files::CreateFolder(DataFolder(options));
-    std::shared_ptr<FileLock> folderLock = Application::LockDataFolder(DataFolder(options));
-    Window window({.title = "Dovrana", .width = options.width, .height = options.height});
+    Starting("start.no_data_folder", folder, [&] { Files::CreateFolder(folder); });
+    std::shared_ptr<FolderLock> folderLock =
+        Starting("start.already_running", folder, [&] { return Application::LockDataFolder(folder); });
+    auto window = Starting("start.no_gles3", folder, [&] {
+        return std::make_unique<Window>(
+            WindowSettings{.title = "Dovrana", .width = options.width, .height = options.height});
+    });
     const Graphics graphics;
     if (!offline) Http::GoOnline();
 
-    Application application(RealSurroundings(options, window, std::move(folderLock)));
+    Application application(RealSurroundings(options, *window, std::move(folderLock)));
     if (!Audio::OpenSpeakers()) Log::Info("No sound card: the game runs silent.");
 
     FramePacer pacer;
     while (!application.HasQuit()) {
         const float realSeconds = pacer.AwaitFrame(application.IsInBackground() ? BackgroundPollRate : FrameCap());
-        for (const WindowNotice notice : window.Poll()) application.Notify(notice);
-        ShowFrame(application, window, realSeconds);
+        for (const WindowNotice notice : window->Poll()) application.Notify(notice);
+        ShowFrame(application, *window, realSeconds);
     }
     // Whoever started the game from a terminal or a script hears of it too.
     if (application.QuitUnsaved()) throw FileError("the last play could not be saved in " + Paths::UserFolder());

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <cstdio>
+
 namespace Engine {
 namespace {
 
@@ -54,23 +56,63 @@ TEST_F(Program, TheGameSavesUnderTheHomeFolderAndQuitsOnASignal) {
         << output;
 }
 
+TEST_F(Program, AQuitThatCannotSaveEndsInAnErrorAfterItsNoticeOrAtASecondQuit) {
+    const VirtualDisplay display;
+    // Folders in the place of both copies: no save can be written, whoever runs the game.
+    const char* start = "rm -rf d; mkdir d; $bin/dovrana --offline --data-dir d --size 320x180 & game=$!; "
+                        "until [ -s d/railway_save.json ] || ! kill -0 $game; do sleep 0.1; done; sleep 1; "
+                        "rm d/railway_save.json*; mkdir d/railway_save.json d/railway_save.json.tmp; "
+                        "start=$(date +%s%N); kill -TERM $game; ";
+    const char* end = "wait $game; echo \"dovrana $? after $((($(date +%s%N) - start) / 1000000)) ms\"";
+    const std::pair<const char*, int> quits[] = {{"", 5000}, {"sleep 2; kill -TERM $game; ", 0}};
+    for (const auto& [second, longer] : quits) {
+        EXPECT_EQ(Run(std::string(start) + second + end), 0) << output;
+        EXPECT_THAT(output, HasSubstr("dovrana: the last play could not be saved in d")) << output;
+        int code = 0, milliseconds = 0;
+        ASSERT_EQ(std::sscanf(output.substr(output.find("dovrana ", output.find("saved in d"))).c_str(),
+                              "dovrana %d after %d ms", &code, &milliseconds),
+                  2)
+            << output;
+        EXPECT_EQ(code, 1);
+        EXPECT_GE(milliseconds, longer) << "the notice stays up to be read";
+        if (*second) {
+            EXPECT_LT(milliseconds, 4000) << "a second quit ends it";
+        }
+    }
+}
+
 TEST_F(Program, ASecondGameOnAFolderInUseStopsAndTouchesNothing) {
     const VirtualDisplay display;
-    // The first game is held still, so that any change to its files is the second one's doing.
-    EXPECT_EQ(Run("mkdir d; echo 'wait 3600' >long; $bin/playtest --data-dir d long >/dev/null 2>&1 & first=$!; "
-                  "until [ -s d/railway_save.json ] || ! kill -0 $first; do sleep 0.1; done; "
-                  "kill -STOP $first; sha256sum d/* >sums; "
-                  "$bin/playtest --data-dir d /dev/null; echo \"playtest $?\"; "
-                  "$bin/dovrana --offline --data-dir d --size 320x180; echo \"dovrana $?\"; "
-                  "sha256sum --quiet -c sums && echo untouched; "
-                  "kill -KILL $first; wait $first; $bin/playtest --data-dir d /dev/null && echo 'after a crash'"),
-              0)
-        << output;
-    const std::string complaint = "the game is already running on the data folder d";
-    EXPECT_THAT(output, HasSubstr("playtest: " + complaint));
-    EXPECT_THAT(output, HasSubstr("dovrana: " + complaint));
-    for (const char* said : {"playtest 1", "dovrana 1", "untouched", "after a crash"})
-        EXPECT_THAT(output, HasSubstr(said));
+    // The first game is held still, so that any change to the folder is the second one's doing. Its lock file is no
+    // guard: a cleaner may delete it, or a user replace it, while the game runs. The second `dovrana` says why it stops
+    // in a box too, which is closed as a player would.
+    const char* lockFileFates[] = {"true", "rm d/game.lock", "rm d/game.lock && mkdir d/game.lock",
+                                   "chmod 000 d/game.lock"};
+    for (const char* fate : lockFileFates) {
+        EXPECT_EQ(
+            Run(Format(
+                "rm -rf d box; mkdir d; echo 'wait 3600' >long; $bin/playtest --data-dir d long >/dev/null 2>&1 & "
+                "first=$!; until [ -s d/railway_save.json ] || ! kill -0 $first; do sleep 0.1; done; "
+                "kill -STOP $first; {0}; ls -A d >names; sha256sum $(find d -type f) >sums; "
+                "$bin/playtest --data-dir d /dev/null; echo \"playtest $?\"; "
+                "$bin/dovrana --offline --data-dir d --size 320x180 & second=$!; "
+                "for i in $(seq 60); do kill -0 $second 2>/dev/null || break; "
+                "box=$(xwininfo -root -tree | awk '/\"Dovrana\"/ {{print $1; exit}}'); "
+                "[ -n \"$box\" ] && xdotool windowfocus --sync $box && xdotool key Return && echo $box >>box; "
+                "sleep 0.5; done >/dev/null 2>&1; kill $second 2>/dev/null; wait $second; "
+                "echo \"dovrana $?\"; [ -s box ] && echo 'in a box'; sha256sum --quiet -c sums && ls -A d | cmp -s "
+                "names - && echo untouched; "
+                "kill -KILL $first; wait $first; $bin/playtest --data-dir d /dev/null && echo 'after a crash'",
+                fate)),
+            0)
+            << fate << '\n'
+            << output;
+        const std::string complaint = "the game is already running on the data folder d";
+        EXPECT_THAT(output, HasSubstr("playtest: " + complaint)) << fate;
+        EXPECT_THAT(output, HasSubstr("dovrana: " + complaint)) << fate;
+        for (const char* said : {"playtest 1", "dovrana 1", "in a box", "untouched", "after a crash"})
+            EXPECT_THAT(output, HasSubstr(said)) << fate;
+    }
 }
 
 }  // namespace

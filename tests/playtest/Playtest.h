@@ -89,6 +89,8 @@ public:
     void LowMemory();
     void Quit();
     bool HasQuit() const { return application->HasQuit(); }
+    /// The player was told at the quit that their last play could not be saved.
+    bool QuitUnsaved() const { return application->QuitUnsaved(); }
 
     /// Texts are without their markup.
     std::vector<std::string> Texts() const;

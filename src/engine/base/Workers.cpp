@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <latch>
@@ -17,8 +18,9 @@ namespace {
 
 class Pool {
 public:
+    /// Never destroyed: its threads are not joined at the exit, where one may still wait on a stalled disk.
     static Pool& Instance() {
-        static Pool pool;
+        static Pool& pool = *new Pool;
         return pool;
     }
 
@@ -34,6 +36,11 @@ public:
     void WaitUntilIdle() {
         std::unique_lock guard(lock);
         idle.wait(guard, [this] { return unfinished == 0; });
+    }
+
+    bool WaitUntilIdle(double maxSeconds) {
+        std::unique_lock guard(lock);
+        return idle.wait_for(guard, std::chrono::duration<double>(maxSeconds), [this] { return unfinished == 0; });
     }
 
 private:
@@ -103,6 +110,10 @@ void ForEach(int count, const std::function<void(int)>& body) {
 
 void WaitUntilIdle() {
     Pool::Instance().WaitUntilIdle();
+}
+
+bool WaitUntilIdle(double maxSeconds) {
+    return Pool::Instance().WaitUntilIdle(maxSeconds);
 }
 
 }  // namespace Engine::Workers

@@ -27,8 +27,11 @@ public:
         std::shared_ptr<Loading> loading;  ///< none until it is asked for, and again once it is released
     };
 
-    /// A maker may still be reading what the scene's content gave it.
-    ~Registry() override { Workers::WaitUntilIdle(); }
+    /// A maker may still be reading what the scene's content gave it. Only makers are waited for: other work on the
+    /// pool, such as a save on a stalled disk, may outlast the scene.
+    ~Registry() override {
+        for (int left = making->load(); left > 0; left = making->load()) making->wait(left);
+    }
 
     static Entry* Find(std::type_index type, const std::string& name) {
         auto& entries = Scene::System<Registry>().entries;
@@ -37,6 +40,8 @@ public:
     }
 
     std::map<std::pair<std::string, std::type_index>, Entry> entries;
+    /// Makers under way on the pool. Shared, because the last of them lets go after the registry may have gone.
+    std::shared_ptr<std::atomic<int>> making = std::make_shared<std::atomic<int>>(0);
 };
 
 void Resources::Register(std::type_index type, const std::string& name, std::function<std::shared_ptr<void>()> make) {
@@ -63,10 +68,13 @@ std::shared_ptr<Resources::Loading> Resources::StartLoading(std::type_index type
     }
     if (!entry->loading) {
         entry->loading = std::make_shared<Loading>();
-        Workers::Run([loading = entry->loading, make = entry->make] {
+        const auto making = Scene::System<Registry>().making;
+        ++*making;
+        Workers::Run([loading = entry->loading, make = entry->make, making] {
             std::shared_ptr<void> made;
             Log::Guarded([&] { made = make(); });
             loading->Finish(std::move(made));
+            if (--*making == 0) making->notify_all();
         });
     }
     return entry->loading;

@@ -14,7 +14,7 @@ namespace {
     throw FileError(path + ": " + std::generic_category().message(error));
 }
 
-int Open(const std::string& path) {
+int OpenFile(const std::string& path) {
     // A lock file is never a link, and not kept open by a program started from this one.
     constexpr int Flags = O_CLOEXEC | O_NOFOLLOW;
     int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0666);
@@ -26,9 +26,17 @@ int Open(const std::string& path) {
     return descriptor;
 }
 
+/// A folder may well be reached through a link: the lock is on the folder that it leads to.
+int OpenFolder(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) Fail(path, errno);
+    return descriptor;
+}
+
 }  // namespace
 
-FileLock::FileLock(const std::string& path) : descriptor(Open(path)) {
+FileLock::FileLock(const std::string& path, Kind kind)
+    : descriptor(kind == Kind::Folder ? OpenFolder(path) : OpenFile(path)) {
     int result = 0;
     while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }

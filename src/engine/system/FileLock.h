@@ -12,13 +12,18 @@ public:
     using FileError::FileError;
 };
 
-/// An advisory lock on a file, held until this goes, which programs that share a folder agree to take. The system
-/// lets go of it when the process ends, however that happens, so a crash never shuts out the next start.
+/// An advisory lock on a file or a folder, held until this goes, which programs that share a folder agree to take.
+/// The system lets go of it when the process ends, however that happens, so a crash never shuts out the next start.
+///
+/// A lock on a folder is the one that nobody can take away from under a running program: a file can be deleted or
+/// replaced while it is held, and the next program then locks another file of the same name.
 class FileLock {
 public:
-    /// Makes the file when it is missing, and does not wait: throws FileInUse when another has the lock, and FileError
-    /// when no lock can be had at all, as in a read-only folder without the file.
-    explicit FileLock(const std::string& path);
+    enum class Kind { File, Folder };
+
+    /// Makes a file that is missing, and does not wait: throws FileInUse when another has the lock, and FileError
+    /// when no lock can be had at all, as on a file in a read-only folder where it is missing.
+    explicit FileLock(const std::string& path, Kind kind = Kind::File);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string_view>
 
 #include "engine/system/Input.h"
 #include "engine/system/Links.h"
@@ -48,6 +49,14 @@ void AskForGles3() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+bool HasDisplay() {
+    if (const char* driver = SDL_getenv("SDL_VIDEODRIVER")) {
+        const std::string_view chosen = driver;
+        if (chosen == "offscreen" || chosen == "dummy" || chosen == "evdev") return false;
+    }
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
@@ -70,6 +79,10 @@ std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
 }
 
 }  // namespace
+
+bool Window::ShowError(const std::string& title, const std::string& message) {
+    return HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
 
 Window::Window(const WindowSettings& settings) : offscreen(settings.offscreen) {
     StartVideo(offscreen);

@@ -42,6 +42,10 @@ public:
 
     std::string GpuName() const;
 
+    /// Shows the system's box for an error, which waits for the player to close it, for a program started from the
+    /// desktop where nobody reads its terminal. False, at once, where there is no display to show it on.
+    static bool ShowError(const std::string& title, const std::string& message);
+
 private:
     void Open(const WindowSettings& settings);
     void Close();

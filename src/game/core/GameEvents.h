@@ -90,6 +90,20 @@ struct StaffHired {
     int count = 0;  ///< of that kind, after the hire
 };
 
+/// News of the saved game for the player, which the interface shows wherever the player is looking.
+struct SaveNotice {
+    enum class Kind {
+        Failing,      ///< a save reached the disk nowhere, and every save fails until `WorksAgain`
+        WorksAgain,   ///< a save reached the disk after saving had failed
+        Kept,         ///< a text that the game does not go on from was kept aside; `message` says where
+        Quitting,     ///< the game waits for its last save before it ends
+        QuitUnsaved,  ///< the game ends without its last play
+    };
+
+    Kind kind = Kind::Kept;
+    std::string message;  ///< in the player's language
+};
+
 /// The bus on which services tell each other what happened, without knowing who listens.
 ///
 ///     GameEvents::Subscribe(this, &Stats::OnCargo);
@@ -127,7 +141,7 @@ private:
 
     static inline Channels<GameLoaded, CurrencyChanged, CargoDelivered, CargoPurchased, PassengersDelivered,
                            PassengersBoarded, ItemBought, JobStarted, JobCompleted, DistanceDriven, OrderCompleted,
-                           ScheduleRunCompleted, StaffHired>
+                           ScheduleRunCompleted, StaffHired, SaveNotice>
         channels;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/system/Paths.h"
 #include "game/core/GameCatalog.h"
 #include "game/core/GameClock.h"
+#include "game/core/GameEvents.h"
 #include "game/core/GameServices.h"
 #include "game/core/GameState.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
@@ -10,20 +11,17 @@
 #include "game/core/TimeSync.h"
 #include "game/localisation/Loc.h"
 #include "game/platform/AdRewards.h"
-#include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSpawner.h"
-#include "game/ui/kit/UiWindow.h"
-#include "game/ui/screens/MenuWindows.h"
-#include "game/ui/screens/RailwayUI.h"
 
 #include <stdexcept>
 
 namespace Railway::Game {
 namespace {
 
-constexpr float BackgroundSaveAge = 15;  ///< seconds; an older save is renewed on the way to the background
-constexpr double QuitWaitSeconds = 2;    ///< for the last save to reach the disk
-constexpr float QuitNoticeTime = 6;      ///< long enough to read that the last play was not saved
+constexpr float BackgroundSaveAge = 15;     ///< seconds; an older save is renewed on the way to the background
+constexpr double QuitGlanceSeconds = 0.25;  ///< a quit waits so long for the last save before it says it is saving
+constexpr double QuitWaitSeconds = 10;      ///< for the last save to reach the disk, at most
+constexpr float QuitNoticeTime = 6;         ///< long enough to read that the last play was not saved
 
 const StartupHook resetHook(StartupHook::Reset, &RailwayGame::ResetStatics);
 
@@ -56,7 +54,7 @@ void RailwayGame::WhenReady(std::function<void()> action) {
 }
 
 void RailwayGame::OnUpdate() {
-    if (quitting) return;
+    if (quitting) return WaitForLastSave();
     if (!ready) return UpdateLoading();
     WatchWrites();
 
@@ -76,32 +74,38 @@ void RailwayGame::OnPause(bool inBackground) {
 
 void RailwayGame::OnQuit() {
     SaveNow();
-    const bool finished = PlayerPrefsSaveBackend::Flush(QuitWaitSeconds);
+    quitting = savingAtQuit = true;
+    quitWaitEnds = Time::PreciseRealNow() + QuitWaitSeconds;
+    if (!PlayerPrefsSaveBackend::Flush(QuitGlanceSeconds))
+        GameEvents::Publish(SaveNotice{SaveNotice::Kind::Quitting, Loc::T("ui.save.quitting")});
+    WaitForLastSave();
+}
+
+/// Frame by frame, so that the player sees what is being waited for; a disk that has stalled is not waited for long.
+void RailwayGame::WaitForLastSave() {
+    if (!savingAtQuit) return;
+    const bool written = PlayerPrefsSaveBackend::Flush(0);
+    if (!written && Time::PreciseRealNow() < quitWaitEnds) return;
+    savingAtQuit = false;
     WatchWrites();
-    quitting = true;
-    if (!ready || (finished && !saveFailing)) return;
-    TellPlayer(Loc::T("ui.save.quit_failed", Paths::UserFolder()));
+    if (!ready || (written && !saveFailing)) return;
+    GameEvents::Publish(SaveNotice{SaveNotice::Kind::QuitUnsaved, Loc::T("ui.save.quit_failed", Paths::UserFolder())});
     quitNoticeSeconds = QuitNoticeTime;
 }
 
-/// The player hears of the first write that fails and of the first that works after it, not of every retry. Where a
-/// text was kept is told after the outcome of the write that kept it, so that it is what stays on the message line;
-/// the notices are taken first, since the writer may leave both in between.
+/// The player hears of the first write that fails and of the first that works after it; reminding them in between is
+/// the interface's business. Where a text was kept is told after the outcome of the write that kept it; the notices
+/// are taken first, since the writer may leave both in between.
 void RailwayGame::WatchWrites() {
     const std::vector<std::string> notices = saves ? saves->TakeNotices() : std::vector<std::string>{};
     const std::optional<bool> written = PlayerPrefsSaveBackend::TakeWriteOutcome();
     if (written && *written == saveFailing) {
         saveFailing = !*written;
-        TellPlayer(saveFailing ? Loc::T("ui.save.failed", Paths::UserFolder()) : Loc::T("ui.save.works_again"));
+        GameEvents::Publish(saveFailing
+                                ? SaveNotice{SaveNotice::Kind::Failing, Loc::T("ui.save.failed", Paths::UserFolder())}
+                                : SaveNotice{SaveNotice::Kind::WorksAgain, Loc::T("ui.save.works_again")});
     }
-    for (const std::string& notice : notices) TellPlayer(notice);
-}
-
-/// On the driving message line, which every screen shows, and in the footer of a window that covers it.
-void RailwayGame::TellPlayer(const std::string& message) {
-    TrainInteraction::Post(message);
-    if (!RailwayUI::Instance) return;
-    if (UiWindow* window = RailwayUI::Instance->Windows().Open()) window->Say(message);
+    for (const std::string& notice : notices) GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, notice});
 }
 
 void RailwayGame::OnDestroy() {

@@ -113,7 +113,10 @@ public:
 
     /// Whether the last write of the save failed, which the player has been told.
     bool SaveFailing() const { return saveFailing; }
-    /// How long the screen should stay after a quit, so that the player can read why their last play was not saved.
+    /// After a quit, until the last save has reached the disk, has failed, or has taken too long to wait for.
+    bool SavingAtQuit() const { return savingAtQuit; }
+    /// How long the screen should stay after a quit, so that the player can read why their last play was not saved;
+    /// 0 when it was saved.
     float QuitNoticeSeconds() const { return quitNoticeSeconds; }
 
     static void ResetStatics();
@@ -142,7 +145,7 @@ private:
     Ref<LocomotiveController> RestoreTrip();
     void CaptureTrip(GameState& state);
     void WatchWrites();
-    static void TellPlayer(const std::string& message);
+    void WaitForLastSave();
 
     std::int64_t MaxOfflineSeconds() const;
     GameServices& Services() const;
@@ -165,6 +168,8 @@ private:
     float autoSaveTimer = 0;
     bool saveFailing = false;
     bool quitting = false;
+    bool savingAtQuit = false;
+    double quitWaitEnds = 0;  ///< real time
     float quitNoticeSeconds = 0;
     std::string loadError;
     Reward offlineEarned;

@@ -21,6 +21,7 @@
 #include "game/ui/hud/CleanView.h"
 #include "game/ui/screens/LoadingScreen.h"
 #include "game/ui/screens/OfferPopup.h"
+#include "game/ui/screens/SaveNotices.h"
 #include "game/world/TimeOfDay.h"
 #include "game/world/Weather.h"
 
@@ -51,6 +52,7 @@ void AddCompanions(Object& root) {
     root.GetOrAdd<GameCenterService>();
     root.GetOrAdd<GpgsService>();
     root.GetOrAdd<GameNotifications>();
+    root.GetOrAdd<SaveNotices>();
 }
 
 }  // namespace Railway::Game

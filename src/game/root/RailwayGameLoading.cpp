@@ -142,7 +142,8 @@ void RailwayGame::ApplyLoaded(const std::shared_ptr<GameState>& state, bool isNe
                      GameClock::FormatDuration(offlineSeconds)));
     GameEvents::Publish(GameLoaded{isNew, offlineSeconds, restoredLocomotive});
     Ready.Raise();
-    for (const std::string& notice : saves->TakeNotices()) TellPlayer(notice);
+    for (const std::string& notice : saves->TakeNotices())
+        GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, notice});
 
     if (const auto trip = state->train.trip; trip && state->train.deployed && CargoManager::Instance)
         CargoManager::Instance->ResumeTripService(*trip);

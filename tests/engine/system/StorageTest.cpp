@@ -6,6 +6,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/system/DataFile.h"
+#include "engine/system/FileLock.h"
 #include "engine/system/Hmac.h"
 #include "engine/system/Preferences.h"
 
@@ -249,6 +250,23 @@ TEST_F(Storage, FilesReportWhatFailedAndWhere) {
     EXPECT_THROW(Files::Write("/dev/full", "x"), FileError);
     EXPECT_THAT([] { ReadDataFile<Vec2>("absent.json"); },
                 testing::ThrowsMessage<FileError>(testing::HasSubstr("data/absent.json")));
+}
+
+TEST(FileLocks, AFolderStaysLockedWhateverBecomesOfItsFiles) {
+    const TemporaryFolder folder;
+    const std::string link = folder.Path() + "/link";
+    std::filesystem::create_directory_symlink(folder.Path(), link);
+    {
+        const FileLock first(folder.Path(), FileLock::Kind::Folder);
+        EXPECT_THROW(FileLock(link, FileLock::Kind::Folder), FileInUse) << "the same folder by another road";
+        const FileLock file(folder.Path() + "/lock");
+        std::filesystem::remove(folder.Path() + "/lock");
+        EXPECT_NO_THROW(FileLock(folder.Path() + "/lock")) << "a lock file can be taken away";
+        EXPECT_THROW(FileLock(folder.Path(), FileLock::Kind::Folder), FileInUse);
+    }
+    EXPECT_NO_THROW(FileLock(link, FileLock::Kind::Folder)) << "let go with the lock";
+    EXPECT_THROW(FileLock(folder.Path() + "/absent", FileLock::Kind::Folder), FileError);
+    EXPECT_THROW(FileLock(folder.Path() + "/lock", FileLock::Kind::Folder), FileError) << "no folder";
 }
 
 TEST(Hmac, MatchesThePublishedVector) {

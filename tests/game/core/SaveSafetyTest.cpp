@@ -7,6 +7,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "game/core/AntiCheat.h"
+#include "game/core/GameEvents.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameState.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
@@ -14,6 +15,7 @@
 #include "game/core/Wallet.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/TrainInteraction.h"
+#include "game/ui/screens/SaveNotices.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -76,7 +78,10 @@ struct SaveSafety : testing::Test {
 
     /// Gives the game the driving message line, where the player is told what becomes of the save.
     void WithMessageLine() {
-        game.options.build = [](RailwayGame&) { Object::Create("Player").Add<TrainInteraction>(); };
+        game.options.build = [](RailwayGame& root) {
+            Object::Create("Player").Add<TrainInteraction>();
+            root.Owner().Add<SaveNotices>();
+        };
         game.Kill();
         game.Start();
     }
@@ -229,7 +234,7 @@ TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {
     EXPECT_THAT(KeptTexts("damaged"), testing::IsEmpty());
 }
 
-TEST_F(SaveSafety, APlayerIsToldOnceThatTheGameCannotBeSavedAndAgainWhenItCan) {
+TEST_F(SaveSafety, APlayerIsRemindedThatTheGameCannotBeSavedUntilItCan) {
     WithMessageLine();
     const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
     for (bool WatchedDisk::*fault : {&WatchedDisk::full, &WatchedDisk::readOnly}) {
@@ -242,11 +247,21 @@ TEST_F(SaveSafety, APlayerIsToldOnceThatTheGameCannotBeSavedAndAgainWhenItCan) {
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
         EXPECT_EQ(Told(), failed);
+        EXPECT_TRUE(game->SaveFailing());
+        // Another part's message has its time, and the notice, cut short, comes back after it.
+        TrainInteraction::Post("something else");
+        game.Run(2.5f);
+        EXPECT_EQ(Told(), "something else");
+        game.Run(1);
+        EXPECT_EQ(Told(), failed);
+        // Read through once, it is not pushed on the player again before its time.
+        game.Run(10);
         TrainInteraction::Post("something else");
         game->Wallet().Add(Currency::Science, 1, "debug");
-        RunPastASave();
-        EXPECT_EQ(Told(), "something else") << "told once, though the schedule tried again";
-        EXPECT_TRUE(game->SaveFailing());
+        game.Run(20);
+        EXPECT_EQ(Told(), "something else") << "the retries in between are not told";
+        game.Run(20);
+        EXPECT_EQ(Told(), failed) << "a reminder within the minute";
 
         // A quit that cannot save either says so, and keeps the screen up while the player reads it.
         Scene::Current().NotifyQuit();
@@ -269,6 +284,21 @@ TEST_F(SaveSafety, APlayerIsToldOnceThatTheGameCannotBeSavedAndAgainWhenItCan) {
         game.Restart();
         EXPECT_EQ(game->Wallet().Science(), saved + 3);
     }
+}
+
+TEST_F(SaveSafety, WhereATextWasKeptIsReadToTheEndThoughSavingFailsMeanwhile) {
+    WithMessageLine();
+    const std::string kept = Loc::T("ui.save.newer_kept", KeptPath("newer-v99"));
+    const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
+    GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, kept});
+    disk->readOnly = true;
+    game->Wallet().Add(Currency::Science, 1, "debug");
+    RunPastASave();
+    ASSERT_TRUE(game->SaveFailing());
+    EXPECT_EQ(Told(), kept) << "not replaced by the news that saving fails";
+    game.Run(10);
+    EXPECT_EQ(Told(), failed) << "which follows it";
+    disk->readOnly = false;
 }
 
 TEST_F(SaveSafety, EachCopyIsWrittenWhenTheOtherCannotBeAndTheNewerLoads) {
@@ -329,6 +359,7 @@ TEST_F(SaveSafety, ATextThatTheGameDoesNotGoOnFromIsKeptBesideTheSave) {
         Files::Write(SparePath(), fault.spare);
         GameSettings::Current.rejectBadSaves = fault.rejectBadSaves;
         game.Start();
+        game.Run(Time::FixedStep);  // for the notice to reach the line
         EXPECT_EQ(game->IsNewGame() ? -1 : game->Wallet().Science(), fault.science);
         for (const auto& [kind, text] : fault.kept) EXPECT_EQ(Files::ReadIfExists(KeptPath(kind)), text) << kind;
         const bool newerKept = fault.kept.front().first == std::string_view("newer-v99");

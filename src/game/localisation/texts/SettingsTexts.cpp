@@ -44,6 +44,12 @@ constexpr Row Rows[] = {
      "The game cannot be saved: the disk is full or the folder {0} cannot be written to. Free some space or check the "
      "folder's permissions — the game keeps trying."},
     {"ui.save.works_again", "Игра снова сохраняется.", "The game is being saved again."},
+    {"start.already_running", "Игра уже запущена с папкой данных {0}. Закройте её или выберите другую папку.",
+     "The game is already running on the data folder {0}. Close it, or choose another folder."},
+    {"start.no_data_folder", "Не удаётся создать папку данных {0}: {1}", "The data folder {0} cannot be made: {1}"},
+    {"start.no_gles3", "Игре нужен OpenGL ES 3.0, а на этом компьютере его нет: {1}",
+     "The game needs OpenGL ES 3.0, which this computer does not have: {1}"},
+    {"ui.save.quitting", "Игра сохраняется…", "Saving the game…"},
     {"ui.save.quit_failed",
      "Последнюю игру сохранить не удалось: освободите место на диске или проверьте права на папку {0}. Игра "
      "закрывается.",

@@ -9,6 +9,7 @@
 #include "game/economy/Tutorial.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainInputHub.h"
+#include "game/ui/screens/SaveNotices.h"
 #include "game/ui/windows/AchievementsWindow.h"
 #include "game/ui/windows/WindowBodies.h"
 
@@ -79,15 +80,26 @@ struct ReadOnlyDisk : FileOperations {
     }
 };
 
-TEST_F(MainScreen, AWindowOpenWhenTheGameCannotSaveSaysSoInItsFooter) {
+TEST_F(MainScreen, EveryWindowOpenWhileTheGameCannotSaveSaysSoInItsFooter) {
+    Object::Create("Notices").Add<SaveNotices>();
     RailwayUI& ui = Screens();
+    const auto footer = [&] { return ui.Windows().Open()->footer->Text(); };
+    const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
     ui.OpenWindow(ui.Windows().view.shopWindow);
     Files::SetOperations(std::make_shared<ReadOnlyDisk>());
     game->SaveNow();
     Workers::WaitUntilIdle();
     Settle();
+    EXPECT_EQ(footer(), failed);
+    game.Run(6);
+    EXPECT_EQ(footer(), failed) << "beyond the footer's own time, to be read to the end";
+
+    ui.CloseWindow(ui.Windows().view.shopWindow);
+    game.Run(20);
+    ui.OpenWindow(ui.Windows().view.settingsWindow);
+    Settle();
+    EXPECT_EQ(footer(), failed) << "in a window that opened meanwhile";
     Files::SetOperations(nullptr);
-    EXPECT_EQ(ui.Windows().Open()->footer->Text(), Loc::T("ui.save.failed", Paths::UserFolder()));
 }
 
 TEST_F(MainScreen, LockedTilesRefuseAndFinishedJobsLightBadges) {

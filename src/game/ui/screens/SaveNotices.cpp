@@ -1,0 +1,128 @@
+#include "game/ui/screens/SaveNotices.h"
+
+#include "engine/base/Utf8.h"
+#include "game/core/GameEvents.h"
+#include "game/trains/TrainInteraction.h"
+#include "game/ui/hud/TrainHud.h"
+#include "game/ui/kit/UiWindow.h"
+#include "game/ui/screens/MenuWindows.h"
+#include "game/ui/screens/RailwayUI.h"
+
+#include <algorithm>
+
+namespace Railway::Game {
+namespace {
+
+// The line's own rule, for a scene without its HUD.
+constexpr float ReadingSpeed = 14;  ///< characters a second
+constexpr float ShortestMessage = 3;
+constexpr float LongestMessage = 10;
+constexpr float FadeSeconds = 0.5f;  ///< at the end of a message's time
+
+}  // namespace
+
+void SaveNotices::OnEnable() {
+    GameEvents::Subscribe(this, &SaveNotices::OnNotice);
+}
+
+void SaveNotices::OnDisable() {
+    GameEvents::Unsubscribe(this, &SaveNotices::OnNotice);
+}
+
+void SaveNotices::OnNotice(const SaveNotice& notice) {
+    using Kind = SaveNotice::Kind;
+    if (notice.kind == Kind::Failing) {
+        reminder = notice.message;
+        sinceReminder = 0;
+    } else if (notice.kind != Kind::Kept) {
+        reminder.clear();
+    }
+    // The game is ending: there is no later moment to wait for.
+    if (notice.kind == Kind::Quitting || notice.kind == Kind::QuitUnsaved) return TellAtOnce(notice.message);
+    Owe(notice.message, notice.kind != Kind::Kept);
+}
+
+void SaveNotices::Owe(const std::string& message, bool ofSaving) {
+    if (message.empty()) return;
+    const auto oweTo = [&](std::deque<Owed>& place) {
+        if (ofSaving) std::erase_if(place, [](const Owed& owed) { return owed.ofSaving; });
+        place.push_back({message, ReadingSeconds(message), ofSaving});
+    };
+    oweTo(line);
+    if (OpenWindow()) oweTo(window);
+}
+
+void SaveNotices::TellAtOnce(const std::string& message) {
+    line.clear();
+    window.clear();
+    Owe(message, true);
+    if (TrainInteraction* player = Line()) player->Show(shownOnLine = message);
+    if (UiWindow* open = OpenWindow()) open->Say(shownInWindow = message);
+}
+
+void SaveNotices::OnUpdate() {
+    if (!reminder.empty() && (sinceReminder += Time::RealDelta()) >= remindInterval) {
+        sinceReminder = 0;
+        Owe(reminder, true);
+    }
+    // Every window that opens while saving fails says so too.
+    UiWindow* open = OpenWindow();
+    if (open != lastWindow.Get()) {
+        lastWindow = open;
+        window.clear();
+        if (open && !reminder.empty()) window.push_back({reminder, ReadingSeconds(reminder), true});
+    }
+    KeepOnLine();
+    KeepInWindow();
+}
+
+/// On game time, as the line is: a notice that stands there during a pause is not seen under the pause menu.
+void SaveNotices::KeepOnLine() {
+    TrainInteraction* player = line.empty() ? nullptr : Line();
+    if (!player) return;
+    Owed& owed = line.front();
+    const std::string& shown = player->LastMessage();
+    const float elapsed = Time::Now() - player->LastMessageTime();
+    const float shownFor = hud ? hud->MessageSeconds(shown) : ReadingSeconds(shown) + FadeSeconds;
+    if (shown == owed.message && elapsed < shownFor) {
+        if ((owed.seconds -= Time::Delta()) <= 0) line.pop_front();
+    } else if (shown.empty() || elapsed >= shownFor || shown == shownOnLine) {
+        player->Show(shownOnLine = owed.message);
+    }
+}
+
+/// On real time, as the footer is.
+void SaveNotices::KeepInWindow() {
+    UiWindow* open = window.empty() ? nullptr : OpenWindow();
+    if (!open) return;
+    Owed& owed = window.front();
+    const std::string& shown = open->footer->Text();
+    if (shown == owed.message) {
+        if ((owed.seconds -= Time::RealDelta()) <= 0) window.pop_front();
+    } else if (shown.empty() || shown == shownInWindow) {
+        open->Say(shownInWindow = owed.message);
+    }
+}
+
+TrainInteraction* SaveNotices::Line() {
+    if (!interaction) {
+        interaction = Scene::Find<TrainInteraction>();
+        hud = interaction ? interaction->Owner().Get<TrainHud>() : nullptr;
+    }
+    return interaction.Get();
+}
+
+UiWindow* SaveNotices::OpenWindow() const {
+    UiWindow* open = RailwayUI::Instance ? RailwayUI::Instance->Windows().Open() : nullptr;
+    return open && open->footer ? open : nullptr;
+}
+
+float SaveNotices::ReadingSeconds(std::string_view message) {
+    Line();
+    const float lineTime =
+        hud ? hud->MessageSeconds(message)
+            : std::clamp(static_cast<float>(Utf8::Length(message)) / ReadingSpeed + 2, ShortestMessage, LongestMessage);
+    return lineTime - FadeSeconds;
+}
+
+}  // namespace Railway::Game
