@@ -22,9 +22,9 @@ namespace {
 struct StalledDisk : FileOperations {
     std::atomic<bool> stalled = true;
 
-    void Write(const std::string& path, std::string_view bytes) override {
-        if (path.find("railway_save") != path.npos) stalled.wait(true);
-        FileOperations::Write(path, bytes);
+    void Write(OutputFile& file, std::string_view bytes) override {
+        if (file.Path().find("railway_save") != std::string::npos) stalled.wait(true);
+        FileOperations::Write(file, bytes);
     }
     void Release() {
         stalled = false;
