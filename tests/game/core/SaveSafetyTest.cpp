@@ -183,6 +183,7 @@ TEST_F(SaveSafety, WithNothingReadableANewGameStartsEveryDamagedCopyIsKeptAndThe
     game.Start();
     EXPECT_TRUE(game->IsNewGame());
     EXPECT_THAT(errors.lines, testing::ElementsAre(testing::HasSubstr("повреждено")));
+    game.Run(Time::FixedStep);
     EXPECT_EQ(Told(), Loc::T("ui.save.new_game_kept", KeptPath("damaged") + ", " + KeptPath("damaged-2")));
     game.Kill();
     EXPECT_THAT(KeptTexts("damaged"), testing::UnorderedElementsAre(cut, damaged));
@@ -418,9 +419,11 @@ TEST_F(SaveSafety, ACopyWhoseTextCannotBeKeptYetStaysUntilItIsKeptEvenAcrossARes
     game->Wallet().Add(Currency::Science, 1, "debug");
     RunPastASave();
     EXPECT_EQ(Files::ReadIfExists(KeptPath("newer-v99")), newer);
-    EXPECT_EQ(Told(), Loc::T("ui.save.newer_kept", KeptPath("newer-v99")));
     EXPECT_EQ(Files::Read(game.SavePath()), Files::Read(SparePath()));
     EXPECT_FALSE(game->SaveFailing());
+    EXPECT_EQ(Told(), Loc::T("ui.save.works_again"));
+    game.Run(5);
+    EXPECT_EQ(Told(), Loc::T("ui.save.newer_kept", KeptPath("newer-v99"))) << "where it went follows";
 }
 
 TEST_F(SaveSafety, AProgressResetDeletesNoCopyWhoseTextCannotBeKeptYet) {
