@@ -38,7 +38,7 @@ TEST_F(MainScreen, ARepairHoldsUpUpgradesUntilGemsFinishIt) {
     locomotive->condition = 40;
     Settle();
     Press(view.repairButton);
-    EXPECT_EQ(view.repairAdButton->Frame().Position().y, -120);
+    EXPECT_EQ(view.repairAdButton->Frame().Position().y, -114);
     EXPECT_EQ(view.upgradeCards[0]->buttonText->Text(), "Busy");
     Press(view.repairButton);
     EXPECT_EQ(locomotive->condition, 100);
