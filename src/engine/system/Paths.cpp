@@ -43,9 +43,15 @@ std::string ListedFolder(const std::string& file, const std::string& name, const
 }  // namespace
 
 void Paths::SetUserFolder(const std::string& folder) {
-    if (!folder.empty()) Files::CreateFolder(folder);
+    std::string whole;
+    if (!folder.empty()) {
+        std::error_code error;
+        whole = fs::absolute(folder, error).lexically_normal().string();
+        if (error) throw FileError(folder + ": " + error.message());
+        Files::CreateFolder(whole);
+    }
     const std::lock_guard guard(userFolderLock);
-    userFolder = folder;
+    userFolder = whole;
 }
 
 std::string Paths::UserFolder() {

@@ -195,6 +195,15 @@ TEST(Hmac, MatchesThePublishedVector) {
     EXPECT_EQ(ToHex(digest), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
+TEST_F(Storage, ARelativeUserFolderIsKeptWhole) {
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    Paths::SetUserFolder("saves/../game");
+    std::filesystem::current_path(working);
+    EXPECT_EQ(Paths::User("mem.txt"), folder.Path() + "/game/mem.txt") << "as the messages name it";
+    EXPECT_TRUE(std::filesystem::is_directory(Paths::UserFolder()));
+}
+
 TEST_F(Storage, PicturesStayInTheUserFolderUnlessTheDesktopsIsAskedFor) {
     EXPECT_EQ(Paths::PicturesFolder(), Paths::User("Pictures"));
 
