@@ -1,4 +1,5 @@
 #include "MainScreenFixture.h"
+#include "engine/render/Camera.h"
 #include "game/core/RealTimeJobs.h"
 #include "game/economy/GarageService.h"
 #include "game/ui/screens/ModelPreview.h"
@@ -82,7 +83,11 @@ TEST_F(MainScreen, PreviewsAreTakenOnceAndOneAFrameAndLeaveNothingBehind) {
     for (const auto& locomotive : locomotives) ModelPreview::For(locomotive);
     EXPECT_EQ(ModelPreview::For(locomotives[0]), first);
 
-    for (std::size_t frame = 0; frame < locomotives.size(); ++frame) game.Run(Time::FixedStep);
+    const Camera& lens = *ModelPreview::Instance().Owner().Find("PreviewCamera")->Get<Camera>();
+    for (std::size_t frame = 0; frame < locomotives.size(); ++frame) {
+        game.Run(Time::FixedStep);
+        EXPECT_EQ(lens.fieldOfView, 28) << "the camera stands back to fit a model, whatever its shape";
+    }
     EXPECT_TRUE(ModelPreview::Busy());
     game.Run(Time::FixedStep);
     EXPECT_FALSE(ModelPreview::Busy());
