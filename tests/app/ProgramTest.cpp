@@ -66,9 +66,13 @@ TEST_F(Program, ASecondGameOnAFolderInUseStopsAndTouchesNothing) {
                   "kill -KILL $first; wait $first; $bin/playtest --data-dir d /dev/null && echo 'after a crash'"),
               0)
         << output;
-    const std::string complaint = "the game is already running on the data folder d";
-    EXPECT_THAT(output, HasSubstr("playtest: " + complaint));
-    EXPECT_THAT(output, HasSubstr("dovrana: " + complaint));
+    // Each names the folder, as it was given or whole.
+    const auto complaint = [](const char* program) {
+        return testing::ContainsRegex(std::string(program) +
+                                      ": the game is already running on the data folder (/.*/)?d;");
+    };
+    EXPECT_THAT(output, complaint("playtest"));
+    EXPECT_THAT(output, complaint("dovrana"));
     for (const char* said : {"playtest 1", "dovrana 1", "untouched", "after a crash"})
         EXPECT_THAT(output, HasSubstr(said));
 }
