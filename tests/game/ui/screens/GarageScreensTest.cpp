@@ -1,5 +1,6 @@
 #include "MainScreenFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/core/RealTimeJobs.h"
 #include "game/economy/GarageService.h"
 #include "game/ui/screens/ModelPreview.h"
@@ -83,10 +84,15 @@ TEST_F(MainScreen, PreviewsAreTakenOnceAndOneAFrameAndLeaveNothingBehind) {
     for (const auto& locomotive : locomotives) ModelPreview::For(locomotive);
     EXPECT_EQ(ModelPreview::For(locomotives[0]), first);
 
-    const Camera& lens = *ModelPreview::Instance().Owner().Find("PreviewCamera")->Get<Camera>();
+    const Object& studio = ModelPreview::Instance().Owner();
+    const Camera& lens = *studio.Find("PreviewCamera")->Get<Camera>();
     for (std::size_t frame = 0; frame < locomotives.size(); ++frame) {
         game.Run(Time::FixedStep);
         EXPECT_EQ(lens.fieldOfView, 28) << "the camera stands back to fit a model, whatever its shape";
+        Bounds model;
+        for (const Renderer* part : studio.GetAllInChildren<Renderer>()) model.Include(part->WorldBounds());
+        const float radius = Length(model.Extents());
+        EXPECT_NEAR(Length(lens.Owner().Position() - model.Center()), radius / std::sin(14 * DegToRad) * 0.95f, 0.01f);
     }
     EXPECT_TRUE(ModelPreview::Busy());
     game.Run(Time::FixedStep);
