@@ -46,9 +46,12 @@ void Paths::SetUserFolder(const std::string& folder) {
     std::string whole;
     if (!folder.empty()) {
         std::error_code error;
-        whole = fs::absolute(folder, error).lexically_normal().string();
+        const fs::path absolute = fs::absolute(folder, error);
         if (error) throw FileError(folder + ": " + error.message());
-        Files::CreateFolder(whole);
+        Files::CreateFolder(absolute.string());
+        // Resolved as the system resolves it: "link/.." is where the link leads back from, not the folder it stands in.
+        const fs::path resolved = fs::weakly_canonical(absolute, error);
+        whole = error ? absolute.string() : resolved.string();
     }
     const std::lock_guard guard(userFolderLock);
     userFolder = whole;
