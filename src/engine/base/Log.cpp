@@ -75,6 +75,8 @@ Caught Current() {
     Caught caught{thrown ? TypeName(*thrown) : "unknown", ""};
     try {
         throw;
+    } catch (const abi::__forced_unwind&) {
+        throw;  // a thread that is being ended must be let go, or the program is aborted
     } catch (const std::exception& exception) {
         caught.message = exception.what();
     } catch (const std::string& text) {

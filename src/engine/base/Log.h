@@ -35,7 +35,7 @@ struct Caught {
     /// The type, a colon, a blank and the message.
     std::string Describe() const { return type + ": " + message; }
 };
-/// Only inside a catch block.
+/// Only inside a catch block. The unwinding of a thread that is being ended is no fault: it is passed on.
 Caught Current();
 /// Logs what a catch block is handling, whatever was thrown, and returns it. Only inside a catch block.
 Caught CurrentException();
@@ -54,7 +54,7 @@ public:
     const std::function<void(const Entry&)> hear;
 };
 
-/// Runs the action and logs an exception instead of passing it on. Returns whether the action completed.
+/// Runs the action and logs whatever it throws instead of passing it on. Returns whether the action completed.
 template <class Action> bool Guarded(Action&& action) {
     try {
         action();

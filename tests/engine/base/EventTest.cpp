@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <functional>
 #include <stdexcept>
 
@@ -88,6 +90,21 @@ TEST(Log, NamesWhateverWasThrown) {
         EXPECT_EQ(fault.ShortType(), shortType);
         EXPECT_EQ(fault.message, message) << fault.type;
     }
+}
+
+TEST(Log, LetsAThreadThatIsBeingEndedGo) {
+    static bool ranOn = false;
+    const LogCapture log;
+    pthread_t thread;
+    const auto body = [](void*) -> void* {
+        Log::Guarded([] { pthread_exit(nullptr); });
+        ranOn = true;
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, nullptr, body, nullptr), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0) << "rather than the program aborted";
+    EXPECT_FALSE(ranOn);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 }  // namespace
