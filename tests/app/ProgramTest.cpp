@@ -107,9 +107,13 @@ TEST_F(Program, ASecondGameOnAFolderInUseStopsAndTouchesNothing) {
             0)
             << fate << '\n'
             << output;
-        const std::string complaint = "the game is already running on the data folder d";
-        EXPECT_THAT(output, HasSubstr("playtest: " + complaint)) << fate;
-        EXPECT_THAT(output, HasSubstr("dovrana: " + complaint)) << fate;
+        // Each names the folder, as it was given or whole.
+        const auto complaint = [](const char* program) {
+            return testing::ContainsRegex(std::string(program) +
+                                          ": the game is already running on the data folder (/.*/)?d;");
+        };
+        EXPECT_THAT(output, complaint("playtest")) << fate;
+        EXPECT_THAT(output, complaint("dovrana")) << fate;
         for (const char* said : {"playtest 1", "dovrana 1", "in a box", "untouched", "after a crash"})
             EXPECT_THAT(output, HasSubstr(said)) << fate;
     }

@@ -181,7 +181,7 @@ void Tour(const PlaytestOptions& options) {
     Inspect(play, display + "route");
 
     play.TapObject("SafeArea/Tasks");
-    play.TapObject("Panel/TitleBar/SectionHelp");
+    play.TapObject("Panel/SectionHelp");
     Inspect(play, display + "help");
     EXPECT_FALSE(CanvasQuery::FindTapByName("Row/Route")) << "the help page lies over the window";
 }

@@ -59,6 +59,41 @@ std::string Describe(const std::exception& exception) {
     return TypeName(typeid(exception)) + ": " + exception.what();
 }
 
+std::string Caught::ShortType() const {
+    std::size_t start = 0;
+    int depth = 0;  // of template arguments and "(anonymous namespace)", whose colons are not the type's own
+    for (std::size_t at = 0; at + 1 < type.size(); ++at) {
+        if (type[at] == '<' || type[at] == '(') ++depth;
+        if (type[at] == '>' || type[at] == ')') --depth;
+        if (depth == 0 && type.compare(at, 2, "::") == 0) start = at + 2;
+    }
+    return type.substr(start);
+}
+
+Caught Current() {
+    const std::type_info* thrown = abi::__cxa_current_exception_type();
+    Caught caught{thrown ? TypeName(*thrown) : "unknown", ""};
+    try {
+        throw;
+    } catch (const abi::__forced_unwind&) {
+        throw;  // a thread that is being ended must be let go, or the program is aborted
+    } catch (const std::exception& exception) {
+        caught.message = exception.what();
+    } catch (const std::string& text) {
+        caught.message = text;
+    } catch (const char* text) {
+        caught.message = text;
+    } catch (...) {
+    }
+    return caught;
+}
+
+Caught CurrentException() {
+    Caught caught = Current();
+    Write({Level::Exception, caught.Describe(), std::exchange(rememberedStack, {})});
+    return caught;
+}
+
 void RememberStack() {
     std::array<void*, 10> frames{};
     const int count = backtrace(frames.data(), frames.size());

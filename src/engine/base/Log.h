@@ -24,6 +24,21 @@ void Exception(const std::exception& exception);
 
 /// The exception's type name, a colon, a blank and its message.
 std::string Describe(const std::exception& exception);
+
+/// What a catch block is handling, whatever was thrown.
+struct Caught {
+    std::string type;     ///< as the source writes it
+    std::string message;  ///< of a standard exception, or the text that was thrown; else empty
+
+    /// The type without the namespaces and classes that it is declared in.
+    std::string ShortType() const;
+    /// The type, a colon, a blank and the message.
+    std::string Describe() const { return type + ": " + message; }
+};
+/// Only inside a catch block. The unwinding of a thread that is being ended is no fault: it is passed on.
+Caught Current();
+/// Logs what a catch block is handling, whatever was thrown, and returns it. Only inside a catch block.
+Caught CurrentException();
 /// Notes the current call stack for the next exception that this thread logs. Call it just before throwing.
 void RememberStack();
 /// Lines below this level are not printed, though listeners still hear them.
@@ -39,13 +54,13 @@ public:
     const std::function<void(const Entry&)> hear;
 };
 
-/// Runs the action and logs an exception instead of passing it on. Returns whether the action completed.
+/// Runs the action and logs whatever it throws instead of passing it on. Returns whether the action completed.
 template <class Action> bool Guarded(Action&& action) {
     try {
         action();
         return true;
-    } catch (const std::exception& exception) {
-        Exception(exception);
+    } catch (...) {
+        CurrentException();
         return false;
     }
 }

@@ -43,9 +43,18 @@ std::string ListedFolder(const std::string& file, const std::string& name, const
 }  // namespace
 
 void Paths::SetUserFolder(const std::string& folder) {
-    if (!folder.empty()) Files::CreateFolder(folder);
+    std::string whole;
+    if (!folder.empty()) {
+        std::error_code error;
+        const fs::path absolute = fs::absolute(folder, error);
+        if (error) throw FileError(folder + ": " + error.message());
+        Files::CreateFolder(absolute.string());
+        // Resolved as the system resolves it: "link/.." is where the link leads back from, not the folder it stands in.
+        const fs::path resolved = fs::weakly_canonical(absolute, error);
+        whole = error ? absolute.string() : resolved.string();
+    }
     const std::lock_guard guard(userFolderLock);
-    userFolder = folder;
+    userFolder = whole;
 }
 
 std::string Paths::UserFolder() {

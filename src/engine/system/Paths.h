@@ -8,7 +8,9 @@ namespace Engine {
 /// Where things are kept: the player's files in one folder, and what ships with the game beside the executable.
 class Paths {
 public:
-    /// Creates the folder when it is missing; throws FileError.
+    /// Creates the folder when it is missing; throws FileError. The folder is kept as its full path, with its links
+    /// and ".." resolved as the system resolves them, so that a path shown to the player names the file wherever it
+    /// is read.
     static void SetUserFolder(const std::string& folder);
     /// Until one is set this is a scratch folder that goes with the process, so no test can touch a real save.
     static std::string UserFolder();

@@ -28,9 +28,11 @@ constexpr int MobileLights = 4, DesktopLights = 8;
 constexpr float VolumePriority = 10;
 constexpr float BloomClamp = 3;
 
-/// Multisampling is the dearest thing that either can be asked for, so they get FXAA in its place.
-bool AvoidsMsaa() {
-    return Device::IsMobile() || GraphicsOptions::SoftwareRenderer();
+/// A phone's tiled GPU pays dearly for multisampling, so a phone gets it only when asked for by hand, and at High the
+/// cheaper FXAA in its place.
+bool MobileFxaa() {
+    return Device::IsMobile() && !GraphicsOptions::Minimal() &&
+           GraphicsOptions::Quality() == GraphicsOptions::HighValue;
 }
 
 void TuneShadows(PipelineSettings& pipeline) {
@@ -96,7 +98,7 @@ int GraphicsOptions::UncappedFrameRate() {
 PipelineSettings GraphicsOptions::EffectivePipeline(PipelineSettings pipeline) {
     const SettingsState& s = Settings();
     pipeline.name += CopySuffix;
-    if (Minimal() || AvoidsMsaa()) pipeline.msaa = 1;
+    if (Minimal() || Device::IsMobile()) pipeline.msaa = 1;
     if (s.gfxMsaa > 0) pipeline.msaa = std::min(s.gfxMsaa, MostSamples);
     pipeline.hdr = s.gfxHdr >= 0 ? s.gfxHdr == 1 : pipeline.hdr && !Minimal();
     pipeline.maxLights = std::min(pipeline.maxLights, Device::IsMobile() ? MobileLights : DesktopLights);
@@ -131,7 +133,7 @@ void GraphicsOptions::ApplyPostFx() {
         }
     }
     if (volume) volume->SetEnabled(PostProcessing());
-    fxaa = AvoidsMsaa() && Settings().gfxMsaa <= 0 && Quality() >= (Device::IsMobile() ? HighValue : MediumValue);
+    fxaa = MobileFxaa() && Settings().gfxMsaa <= 0;
     ApplyCameras();
 }
 

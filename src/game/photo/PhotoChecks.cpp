@@ -91,7 +91,7 @@ bool VehicleVisible(const Camera& camera, const RailVehicle* vehicle, float minF
 bool LandmarkInFrame(const Camera& camera, std::string_view id, float minFrac) {
     return std::ranges::any_of(PhotoTarget::All(), [&](const PhotoTarget* target) {
         return target->id == id &&
-               Visible(camera, target->Owner().Position(), target->radius, target->maxDistance, minFrac);
+               Visible(camera, target->Owner().Position(), target->Radius(), target->MaxDistance(), minFrac);
     });
 }
 

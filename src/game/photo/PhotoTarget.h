@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,15 @@ namespace Railway::Game {
 /// and a shot of any one of them counts.
 class PhotoTarget final : public Component {
 public:
+    static constexpr float MinRadius = 1, MinMaxDistance = 10;
+
     std::string id;
-    float radius = 10;        ///< metres that the landmark reaches round its centre
-    float maxDistance = 300;  ///< metres beyond the radius from which a shot still counts
+    float radius = 10;        ///< metres that the landmark reaches round its centre; at least `MinRadius`
+    float maxDistance = 300;  ///< metres beyond the radius from which a shot still counts; at least `MinMaxDistance`
+
+    /// The two settings as a shot is judged by them, within their limits whatever was set.
+    float Radius() const { return std::max(radius, MinRadius); }
+    float MaxDistance() const { return std::max(maxDistance, MinMaxDistance); }
 
     /// Those that are enabled, in the order in which they were.
     static const std::vector<PhotoTarget*>& All();

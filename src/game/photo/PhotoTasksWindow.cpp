@@ -25,8 +25,12 @@ using Widgets::Tinted;
 using Group = PhotoTasks::Group;
 
 constexpr float RouteSeconds = 5;
-constexpr Vec2 RouteSize{170, TouchSize};
-constexpr Color Band = Color::Hex(0x2C4574);
+constexpr Vec2 PanelSize{1300, 940}, CloseSize{170, 66}, RouteSize{170, 56};
+constexpr float RouteInset = 12, RouteRoom = 196;  ///< of the button, and of the label that makes way for it
+constexpr Color DimColor{0, 0, 0, 0.55f}, PanelColor{0.08f, 0.1f, 0.15f, 0.97f}, TitleColor{1, 0.84f, 0.4f};
+constexpr Color CloseColor{0.45f, 0.18f, 0.16f, 1}, RouteColor{0.2f, 0.42f, 0.7f, 1};
+constexpr Color SectionColor{0.16f, 0.22f, 0.32f, 1}, ViewportColor{1, 1, 1, 0.02f};
+constexpr float DoneRowAlpha = 0.03f, OpenRowAlpha = 0.06f;
 constexpr std::string_view DoneTint = "7fd17f", RewardTint = "ffd75e", HintTint = "aab6c4";
 
 struct Section {
@@ -51,13 +55,10 @@ Ref<UiText> header;
 
 const StartupHook resetHook(StartupHook::Reset, PhotoTasksWindow::ResetStatics);
 
-void BuildTitleBar(UiParent panel) {
-    constexpr float Inset = 6;
-    UiImage& band = Ui::Box(panel, "TitleBar", At::TopBand(84, Inset),
-                            {.color = Band, .radius = Solid.radius - Inset, .shade = 0.78f});
-    Ui::Picture(band, "Emblem", At::Left({18, 0}, Vec2(60)), Sprite::Icon("menu_photo"));
-    header = Ui::Label(band, "Title", At::Fill({92, 4, 280, 4}), "", Heading(38, Anchor::MiddleLeft));
-    UiButton& close = PhotoButton(band, "Close", At::TopRight({-9, -9}, {170, 66}), {Red, "photo.close", 28},
+void BuildHeader(UiParent panel) {
+    header =
+        Ui::Label(panel, "Title", At::TopBand(70, {110, 0, 110, 12}), "", Heading(40, Anchor::MiddleLeft, TitleColor));
+    UiButton& close = PhotoButton(panel, "Close", At::TopRight({-16, -14}, CloseSize), {CloseColor, "photo.close", 28},
                                   PhotoTasksWindow::Close);
     GameHints::AddHelp(header, close, "photo_tasks");
 }
@@ -66,16 +67,19 @@ void Build() {
     Canvas& canvas =
         Canvas::Create("Photo tasks window", PhotoTasksWindow::SortingOrder, {.mode = CanvasScaling::Expand});
     root = canvas.Owner();
-    UiImage& panel = Ui::Box(canvas, "Panel", At::Center({}, {1300, 940}), Solid);
-    BuildTitleBar(panel);
-    UiScrollView& view = Ui::ScrollColumn(panel, "Viewport", At::Fill({Margin, 20, Margin + 6, 100}),
-                                          {.spacing = 6, .padding = {0, 4}, .expandWidth = true});
+    BoxStyle look = Solid;
+    look.color = PanelColor;
+    UiImage& panel = Ui::Box(canvas, "Panel", At::Center({}, PanelSize), look);
+    BuildHeader(panel);
+    UiScrollView& view = Ui::ScrollColumn(panel, "Viewport", At::Fill({20, 10, 20, 100}),
+                                          {.spacing = 6, .padding = {16, 20, 16, 10}, .expandWidth = true});
+    view.Owner().Get<UiImage>()->SetColor(ViewportColor);
     view.wheelSensitivity = 40;
     content = view.content;
-    Ui::Scrollbar(panel, "Scrollbar", At::RightBand(8, {0, 24, 11, 104}), view);
+    Ui::Scrollbar(panel, "Scrollbar", At::RightBand(8, {0, 14, 6, 104}), view);
     SafeAreaFitter::Attach(canvas.Frame());
 
-    UiButton& dim = Ui::Button(canvas, "Dim", At::Fill(), {.color = Deep.WithAlpha(0.7f)});
+    UiButton& dim = Ui::Button(canvas, "Dim", At::Fill(), {.color = DimColor});
     dim.colors = StateColors::None();
     dim.Owner().SetAsFirstSibling();
     Widgets::On(dim, PhotoTasksWindow::Close);
@@ -83,9 +87,9 @@ void Build() {
 
 /// Returns the row's label.
 UiText& AddRow(const std::string& text, int size, float height, Color background) {
-    UiImage& row = Ui::Box(content, "Row", {}, {.color = background, .radius = 14, .shade = 0.86f, .hitTarget = false});
+    UiImage& row = Ui::Box(content, "Row", {}, {.color = background, .radius = 14, .hitTarget = false});
     Ui::Element(row).FixHeight(height);
-    return Ui::Label(row, "Text", At::Fill({20, 2}), text, Body(size, Anchor::MiddleLeft, Color::White));
+    return Ui::Label(row, "Text", At::Fill({16, 2}), text, Body(size, Anchor::MiddleLeft, Color::White));
 }
 
 void GuideTo(const std::string& site) {
@@ -105,9 +109,11 @@ bool IsOnTheMap(const std::string& site) {
 }
 
 void AddRouteButton(UiText& label, const std::string& site) {
-    PhotoButton(label.Owner().Parent(), "Route", At::Right({-Gap, 0}, RouteSize), {Blue, "photo.route", 24},
-                [site] { GuideTo(site); });
-    label.Frame().SetOffsetMax({-RouteSize.x - 2 * Gap, label.Frame().OffsetMax().y});
+    UiButton& route = PhotoButton(label.Owner().Parent(), "Route", At::Right({-RouteInset, 0}, RouteSize),
+                                  {RouteColor, "photo.route", 22}, [site] { GuideTo(site); });
+    // Drawn lower than a fingertip, it takes the taps just above and below it too; its row is higher still.
+    Ui::Box(route, "Reach", At::Fill({0, -(TouchSize - RouteSize.y) / 2}), {.color = Color::Clear});
+    label.Frame().SetOffsetMax({-RouteRoom, label.Frame().OffsetMax().y});
 }
 
 std::string HintOf(const PhotoTasks::Task& task) {
@@ -121,7 +127,7 @@ void AddTask(const PhotoTasks::Task& task, bool hintPerRow) {
                             : Tinted("7a8696", "○") + "  " + task.name();
     text += "   " + Sized(21, Tinted(RewardTint, task.reward.Describe()));
     if (hinted) text += "\n" + HintOf(task);
-    UiText& label = AddRow(text, 26, hinted ? 84 : 50, Raised.WithAlpha(done ? 0.45f : 1));
+    UiText& label = AddRow(text, 26, hinted ? 84 : 50, Color::White.WithAlpha(done ? DoneRowAlpha : OpenRowAlpha));
     if (!done && IsOnTheMap(task.site)) AddRouteButton(label, task.site);
 }
 
@@ -136,7 +142,7 @@ void AddSection(PhotoTasks& tasks, const Section& section) {
     std::string title =
         Format("<b>{0}</b>  {1}", Loc::T(section.titleKey), Tinted("9fb3c8", Format("{0}/{1}", done, total)));
     if (section.album) title += "   " + AlbumNote(section.group, tasks.*section.album);
-    AddRow(title, 30, 64, Band);
+    AddRow(title, 30, 64, SectionColor);
 
     for (const PhotoTasks::Task& task : tasks.Tasks())
         if (task.group == section.group) AddTask(task, section.hintPerRow);

@@ -128,8 +128,8 @@ bool CanBePhotographed(const PhotoTarget& target) {
     return std::ranges::any_of(Country::Shipped().railway.segments, [&](const RailLayout::Segment& segment) {
         const Vec3 eye = segment.curve.GetPosition(0) + Axis::Up * CameraHeight;
         const float distance = Distance(eye, center);
-        return distance > target.radius && distance < target.radius + target.maxDistance &&
-               !Physics::Raycast({eye, center - eye}, distance - 0.8f * target.radius);
+        return distance > target.Radius() && distance < target.Radius() + target.MaxDistance() &&
+               !Physics::Raycast({eye, center - eye}, distance - 0.8f * target.Radius());
     });
 }
 

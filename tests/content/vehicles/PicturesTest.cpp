@@ -4,12 +4,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Quality.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Resources.h"
 #include "engine/support/Offscreen.h"
 #include "engine/system/Files.h"
+#include "game/core/GameCatalog.h"
+#include "game/core/GameData.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/RailVehicle.h"
+#include "game/ui/screens/ModelPreview.h"
 #include "support/TrackLayout.h"
 
 namespace Railway::Content {
@@ -106,6 +110,42 @@ TEST_F(VehiclePictures, TheStartersCabLeavesTheLineAheadUntouched) {
     for (const Vec3 point : {Vec3(-2.5f, 0, 14), Vec3(0, 0, 20), Vec3(0, 10, 100)})
         EXPECT_TRUE(IsNear(PixelAt(fromCab, camera, point), PixelAt(bare, camera, point)));
     EXPECT_GT(CountDifferences(fromCab, bare), fromCab.width * fromCab.height / 3);
+}
+
+/// The share of each picture, across and up, that its vehicle covers, measured from the middle as the cards crop it.
+Vec2 Reach(const Image& picture) {
+    Vec2 reach(0);
+    const Vec2 size(static_cast<float>(picture.width), static_cast<float>(picture.height));
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.At(x, y).a > 0) {
+                const Vec2 edge = glm::max(Vec2(x, y) + 1.f - size / 2.f, size / 2.f - Vec2(x, y));
+                reach = glm::max(reach, 2.f * edge / size);
+            }
+    return reach;
+}
+
+TEST_F(VehiclePictures, EveryVehicleOfTheCatalogStandsWithinTheMiddleThatTheCardsShow) {
+    const auto catalog = Game::GameData::LoadCatalog();
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> pictures;
+    for (const auto& locomotive : catalog->locomotives)
+        pictures.emplace_back(locomotive->id, Game::ModelPreview::For(locomotive));
+    for (const auto& wagon : catalog->wagons) pictures.emplace_back(wagon->id, Game::ModelPreview::For(wagon));
+    Run(static_cast<int>(pictures.size()) + 1);
+    ASSERT_FALSE(Game::ModelPreview::Busy());
+
+    // The longest coach sets the width, the tank car's near end the height; together they should nearly fill it.
+    Vec2 fullest(0);
+    for (const auto& [id, texture] : pictures) {
+        const Image picture = std::dynamic_pointer_cast<RenderTexture>(texture)->ReadPixels().value();
+        const Vec2 reach = Reach(picture);
+        EXPECT_GT(reach.x * reach.y, 0) << id;
+        EXPECT_LE(reach.x, Game::ModelPreview::ShownShare) << id << " is cut off at a side";
+        EXPECT_LE(reach.y, Game::ModelPreview::ShownShare) << id << " is cut off at the top or the bottom";
+        fullest = glm::max(fullest, reach);
+        if (Folder()) Files::Write(std::string(Folder()) + "/preview_" + id + ".png", picture.EncodePng().value());
+    }
+    EXPECT_GT(std::max(fullest.x, fullest.y), 0.9f * Game::ModelPreview::ShownShare) << "the cards would show margins";
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <functional>
+#include <stdexcept>
+
 namespace Engine {
 namespace {
 
@@ -43,16 +48,63 @@ TEST(Event, CallsASnapshotNestsAndSurvivesItsOwnDestruction) {
     EXPECT_EQ(heard, "jl");
 }
 
+struct Unusual {};
+
 TEST(Event, OnlyTheGuardedFormGoesOnAfterAnException) {
     int calls = 0;
     Event<> event;
     event.Add([] { throw std::runtime_error("broken"); });
+    event.Add([] { throw Unusual(); });
     event.Add([&] { ++calls; });
     EXPECT_THROW(event.Raise(), std::runtime_error);
     const LogCapture log;
     event.RaiseGuarded();
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(log.lines, std::vector<std::string>{"std::runtime_error: broken"});
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"std::runtime_error: broken", "Engine::(anonymous namespace)::Unusual: "}));
+}
+
+TEST(Log, NamesWhateverWasThrown) {
+    const auto caught = [](const std::function<void()>& thrower) {
+        try {
+            thrower();
+        } catch (...) {
+            return Log::Current();
+        }
+        return Log::Caught{};
+    };
+    const struct {
+        std::function<void()> thrower;
+        const char *type, *shortType, *message;
+    } cases[] = {
+        {[] { throw std::out_of_range("no such row"); }, "std::out_of_range", "out_of_range", "no such row"},
+        {[] { throw Unusual(); }, "Engine::(anonymous namespace)::Unusual", "Unusual", ""},
+        {[] { throw std::string("a text"); },
+         "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
+         "basic_string<char, std::char_traits<char>, std::allocator<char> >", "a text"},
+        {[] { throw 7; }, "int", "int", ""},
+    };
+    for (const auto& [thrower, type, shortType, message] : cases) {
+        const Log::Caught fault = caught(thrower);
+        EXPECT_EQ(fault.type, type);
+        EXPECT_EQ(fault.ShortType(), shortType);
+        EXPECT_EQ(fault.message, message) << fault.type;
+    }
+}
+
+TEST(Log, LetsAThreadThatIsBeingEndedGo) {
+    static bool ranOn = false;
+    const LogCapture log;
+    pthread_t thread;
+    const auto body = [](void*) -> void* {
+        Log::Guarded([] { pthread_exit(nullptr); });
+        ranOn = true;
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, nullptr, body, nullptr), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0) << "rather than the program aborted";
+    EXPECT_FALSE(ranOn);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 }  // namespace

@@ -275,6 +275,21 @@ TEST(Hmac, MatchesThePublishedVector) {
     EXPECT_EQ(ToHex(digest), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
+TEST_F(Storage, ARelativeUserFolderIsKeptWholeAndWhereTheSystemFindsIt) {
+    namespace fs = std::filesystem;
+    const fs::path here = fs::canonical(folder.Path()), working = fs::current_path();
+    fs::create_directories(here / "far/away");
+    fs::create_directory_symlink("far/away", here / "link");
+    fs::current_path(here);
+    // "link/.." is the folder "far", where the link leads back from, and not the one that holds the link.
+    for (const auto& [given, found] : {std::pair{"saves/../game", "game"}, {"./link/../game", "far/game"}}) {
+        Paths::SetUserFolder(given);
+        EXPECT_EQ(Paths::User("mem.txt"), (here / found / "mem.txt").string()) << given;
+        EXPECT_TRUE(fs::is_directory(here / found)) << given;
+    }
+    fs::current_path(working);
+}
+
 TEST_F(Storage, PicturesStayInTheUserFolderUnlessTheDesktopsIsAskedFor) {
     EXPECT_EQ(Paths::PicturesFolder(), Paths::User("Pictures"));
 

@@ -122,6 +122,33 @@ TEST(GraphicsOptions, PresetsReachTheRendererAndEveryCamera) {
     EXPECT_NEAR(Environment::Fog.start, 4.27f, 0.01f);
 }
 
+TEST(GraphicsOptions, OnlyAPhoneTradesMultisamplingForFxaaAndOnlyAtHigh) {
+    const struct {
+        DeviceFacts device;
+        int uiLevel, gfxMsaa, msaa;
+        bool fxaa;
+    } cases[] = {
+        {{.gpuName = "GeForce RTX 3060"}, 3, -1, 4, false},
+        {{.gpuName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, 3, -1, 4, false},
+        {{.gpuName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, 2, -1, 2, false},
+        {{.gpuName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, 2, 1, 1, false},
+        {Phone("Adreno 740"), 3, -1, 1, true},
+        {Phone("Adreno 740"), 3, 2, 2, false},
+        {Phone("Adreno 740"), 2, -1, 1, false},
+    };
+    for (const auto& [device, uiLevel, gfxMsaa, msaa, fxaa] : cases) {
+        const OnDevice on(device);
+        TestGame game(WithGraphics());
+        const Camera& camera = Object::Create("Cab").Add<Camera>();
+        Options::ApplyPreset(uiLevel);
+        Options::SetPostProcessing(true);
+        Options::SetCustom([&](SettingsState& s) { s.gfxMsaa = gfxMsaa; });
+        const std::string where = Format("{0} at {1}, MSAA set to {2}", device.gpuName, uiLevel, gfxMsaa);
+        EXPECT_EQ(Options::MsaaNow(), msaa) << where;
+        EXPECT_EQ(camera.antialiasing == Antialiasing::Fxaa, fxaa) << where;
+    }
+}
+
 TEST(GraphicsOptions, PresetDistanceAboveHighIsTheReservedUltraOneButNoPresetStoresIt) {
     for (const auto& [level, metres] :
          {std::pair{-2, 300.f}, {0, 300.f}, {1, 500.f}, {3, 1000.f}, {4, 2000.f}, {9, 2000.f}})

@@ -13,6 +13,7 @@
 #include "game/photo/PhotoFrame.h"
 #include "game/photo/PhotoGrading.h"
 #include "game/photo/PhotoSaver.h"
+#include "game/photo/PhotoTarget.h"
 #include "game/photo/PhotoTasks.h"
 #include "game/photo/PhotoTasksWindow.h"
 #include "game/world/TimeOfDay.h"
@@ -191,6 +192,24 @@ TEST(PhotoChecks, ASubjectMustBeNearLargeCentralAndUnobstructed) {
     EXPECT_TRUE(shows({0, 0, 100}, 10));
     obstacle.SetSize({7, 3, 1});
     EXPECT_FALSE(shows({0, 0, 100}, 10));
+}
+
+TEST(PhotoChecks, ALandmarkCountsAtLeastItsLeastSizeAndReach) {
+    Scene scene;
+    const Camera& camera = Object::Create("Camera").Add<Camera>();
+    PhotoTarget& target = Object::Create("Landmark").Add<PhotoTarget>();
+    target.id = "water_tower";
+    const struct {
+        float radius, maxDistance, ahead;
+        bool counts;
+    } cases[] = {{4, 300, 30, true}, {0, 300, 10, true}, {-5, 300, 10, true}, {10, 0, 18, true}, {10, 0, 22, false}};
+    for (const auto& [radius, maxDistance, ahead, counts] : cases) {
+        target.radius = radius;
+        target.maxDistance = maxDistance;
+        target.Owner().SetPosition({0, 0, ahead});
+        EXPECT_EQ(PhotoChecks::LandmarkInFrame(camera, "water_tower", 0.08f), counts)
+            << radius << " m round, " << maxDistance << " m of reach, " << ahead << " m ahead";
+    }
 }
 
 TEST(PhotoGrading, AddsToTheGamesLookWithinTheScale) {

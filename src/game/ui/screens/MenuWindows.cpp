@@ -147,25 +147,29 @@ void MenuWindows::FillWindow(UiWindow& window) {
     list = window.list;
     if (!list) return;
     const bool wasEmpty = list->IsEmpty();
-    EmitBody(window);
-    if (!wasEmpty || list->IsEmpty()) return;
+    // A fill that failed shows its error line until the next pass.
+    if (!EmitBody(window) || !wasEmpty || list->IsEmpty()) return;
     // A new row learns how high its text is only once it has a width, and must not be seen growing.
     Canvas::LayOutAll();
     EmitBody(window);
 }
 
-void MenuWindows::EmitBody(UiWindow& window) {
+bool MenuWindows::EmitBody(UiWindow& window) {
+    bool filled = true;
     list->Begin();
     try {
         if (view.wagonPicker == &window)
             ui.Picker().FillWagonPicker();
         else
             ui.Bodies().Fill(window);
-    } catch (const std::exception& fault) {
-        Log::Exception(fault);
-        list->Line("error", Tinted("ff7070", Log::Describe(fault)), 40);
+    } catch (...) {
+        // Whatever was thrown, the rows before it stay and the window stays usable; the next pass tries again.
+        const Log::Caught fault = Log::CurrentException();
+        list->Line("error", Tinted("ff7070", fault.ShortType() + ": " + fault.message), 40);
+        filled = false;
     }
     list->End();
+    return filled;
 }
 
 Vec2 MenuWindows::StaffCardSize() const {

@@ -19,23 +19,13 @@ constexpr Color BoxLocomotive{0.75f, 0.2f, 0.15f, 1};
 constexpr Color BoxWagon{0.3f, 0.4f, 0.35f, 1};
 constexpr Vec3 FallbackView{1, 0.4f, -1.5f};
 constexpr int WorkSamples = 4;
-constexpr float SphereAngle = 28;  ///< degrees that the sphere round the model spans, which sets the distance
+constexpr float FieldOfView =
+    28;  ///< vertical, in degrees; the camera stands where the sphere round the model fills it
 
 Bounds BoundsOf(const Object& model) {
     Bounds bounds;
     for (const Renderer* renderer : model.GetAllInChildren<Renderer>()) bounds.Include(renderer->WorldBounds());
     return bounds.IsEmpty() ? Bounds::Around(model.Position(), Vec3(1)) : bounds;
-}
-
-/// The field of view at which the box just fits: a long vehicle fills very little of the sphere round it.
-float TightestLens(const Object& camera, const Bounds& bounds, float aspect) {
-    float slope = 0;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 pick(corner & 1, corner >> 1 & 1, corner >> 2);
-        const Vec3 seen = camera.InverseTransformPoint(bounds.min + bounds.Size() * pick);
-        slope = std::max(slope, std::max(std::abs(seen.x) / aspect, std::abs(seen.y)) / seen.z);
-    }
-    return 2 * std::atan(slope) * RadToDeg;
 }
 
 }  // namespace
@@ -74,7 +64,7 @@ void ModelPreview::OnWake() {
         camera.SetEnabled(false);
         camera.clear = CameraClear::SolidColor;
         camera.background = background;
-
+        camera.fieldOfView = FieldOfView;
         camera.farClip = 400;
         camera.allowHdr = false;
     });
@@ -108,9 +98,8 @@ void ModelPreview::Shoot(const Sitting& sitting) {
     const Bounds bounds = BoundsOf(*current);
     const float radius = std::max(Length(bounds.Extents()), 1.f);
     const Vec3 direction = Normalized(LengthSquared(viewDirection) > 0.01f ? viewDirection : FallbackView);
-    const Vec3 eye = bounds.Center() + direction * (0.95f * radius / std::sin(SphereAngle / 2 * DegToRad));
+    const Vec3 eye = bounds.Center() + direction * (0.95f * radius / std::sin(cam->fieldOfView / 2 * DegToRad));
     cam->Owner().SetPose(eye, LookRotation(-direction));
-    cam->fieldOfView = TightestLens(cam->Owner(), bounds, static_cast<float>(width) / static_cast<float>(height));
     PlaceStudioLights(bounds.Center(), radius, eye);
 
     if (!work) work = RenderTexture::Create("Preview work", width, height, WorkSamples);

@@ -1,5 +1,6 @@
 #include "MainScreenFixture.h"
 #include "game/core/GamePause.h"
+#include "game/economy/GarageService.h"
 #include "game/platform/Phone.h"
 
 namespace Railway::Game {
@@ -26,6 +27,27 @@ protected:
         ASSERT_FALSE(AdUnderWay());
     }
 };
+
+TEST_F(AdOffers, ShortenARepairFromTheRowBelowItWithoutTakingItsTaps) {
+    const DepotView& view = Screens().Depot().view;
+    const auto eachAFingertipHighAndApart = [] {
+        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
+            EXPECT_EQ(fault.path.find("/Service/"), std::string::npos) << fault.Describe();
+    };
+    phone->Garage().SelectedLocomotive()->condition = 40;
+    phone->State().hintsSeen.emplace_back("wear");
+    phone.game.Run(1);
+    Screens().Windows().view.dailyWindow->Close();
+    phone.game.Run(1);
+    EXPECT_EQ(view.servicePanel->Height(), 58 + 62);
+    eachAFingertipHighAndApart();
+    view.repairButton->Click();
+    phone.game.Run(10);
+    ASSERT_TRUE(view.repairAdButton->IsInteractable());
+    EXPECT_EQ(view.repairAdButton->Frame().Position().y, -114);
+    EXPECT_EQ(view.servicePanel->Height(), 2 * 58 + 62);
+    eachAFingertipHighAndApart();
+}
 
 TEST_F(AdOffers, DoubleTheTripOnce) {
     Drive();

@@ -1,4 +1,6 @@
 #include "MainScreenFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/core/RealTimeJobs.h"
 #include "game/economy/GarageService.h"
 #include "game/ui/screens/ModelPreview.h"
@@ -38,7 +40,7 @@ TEST_F(MainScreen, ARepairHoldsUpUpgradesUntilGemsFinishIt) {
     locomotive->condition = 40;
     Settle();
     Press(view.repairButton);
-    EXPECT_EQ(view.repairAdButton->Frame().Position().y, -120);
+    EXPECT_EQ(view.repairAdButton->Frame().Position().y, -114);
     EXPECT_EQ(view.upgradeCards[0]->buttonText->Text(), "Busy");
     Press(view.repairButton);
     EXPECT_EQ(locomotive->condition, 100);
@@ -82,7 +84,16 @@ TEST_F(MainScreen, PreviewsAreTakenOnceAndOneAFrameAndLeaveNothingBehind) {
     for (const auto& locomotive : locomotives) ModelPreview::For(locomotive);
     EXPECT_EQ(ModelPreview::For(locomotives[0]), first);
 
-    for (std::size_t frame = 0; frame < locomotives.size(); ++frame) game.Run(Time::FixedStep);
+    const Object& studio = ModelPreview::Instance().Owner();
+    const Camera& lens = *studio.Find("PreviewCamera")->Get<Camera>();
+    for (std::size_t frame = 0; frame < locomotives.size(); ++frame) {
+        game.Run(Time::FixedStep);
+        EXPECT_EQ(lens.fieldOfView, 28) << "the camera stands back to fit a model, whatever its shape";
+        Bounds model;
+        for (const Renderer* part : studio.GetAllInChildren<Renderer>()) model.Include(part->WorldBounds());
+        const float radius = Length(model.Extents());
+        EXPECT_NEAR(Length(lens.Owner().Position() - model.Center()), radius / std::sin(14 * DegToRad) * 0.95f, 0.01f);
+    }
     EXPECT_TRUE(ModelPreview::Busy());
     game.Run(Time::FixedStep);
     EXPECT_FALSE(ModelPreview::Busy());

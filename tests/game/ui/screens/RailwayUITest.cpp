@@ -102,6 +102,33 @@ TEST_F(MainScreen, EveryWindowOpenWhileTheGameCannotSaveSaysSoInItsFooter) {
     Files::SetOperations(nullptr);
 }
 
+/// A disk that the preferences cannot be written to once, with a fault of no standard kind.
+struct PreferencesFailOnce : FileOperations {
+    struct Unplugged {};
+    bool failed = false;
+    void Write(const std::string& path, std::string_view bytes) override {
+        if (path.find("preferences") != std::string::npos && !std::exchange(failed, true)) throw Unplugged();
+        FileOperations::Write(path, bytes);
+    }
+};
+
+TEST_F(MainScreen, AFillThatFailsHalfWayKeepsItsRowsAndSaysWhatWentWrongUntilItSucceeds) {
+    RailwayUI& ui = Screens();
+    const UiWindow& contest = *ui.Windows().promoWindow;
+    Files::SetOperations(std::make_shared<PreferencesFailOnce>());
+    ui.OpenWindow(ui.Windows().promoWindow);
+    game.Run(Time::FixedStep);  // The player's id is made and saved as the entry is filled.
+    const std::vector<Object*>& rows = contest.content->Owner().Children();
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows.front()->name, "c:promo_hero_en");
+    ASSERT_EQ(rows.back()->name, "l:error");
+    EXPECT_EQ(rows.back()->GetInChildren<UiText>()->PlainText(), "Unplugged: ");
+    Settle();
+    Files::SetOperations(nullptr);
+    EXPECT_NE(rows.back()->name, "l:error");
+    EXPECT_FALSE(Shows("Unplugged"));
+}
+
 TEST_F(MainScreen, LockedTilesRefuseAndFinishedJobsLightBadges) {
     RailwayUI& ui = Screens();
     const Ref<MenuButton> base = ui.Tiles().view.baseButton;
