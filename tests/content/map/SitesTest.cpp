@@ -121,6 +121,37 @@ void ExpectClearWaysOnThePlatforms() {
     }
 }
 
+/// A train is served while a car stands at the platform, so its cab may wait past the platform's end, and the mirror
+/// view looks back from there over the platform. No mast may stand beside the cab, between it and the platform's back
+/// line: it would split that view from top to bottom. The platform's own masts behind its fence are the nearest.
+void ExpectNoMastBesideAWaitingCab() {
+    constexpr float CabReach = 50;  // metres past the end, for a locomotive and a car
+    constexpr float Elbow = 0.3f;
+    constexpr float Sight = 1.9f;  // the view's widest reach across for each metre back, on the widest screen
+    const std::vector<Vec3> masts = OverheadMasts(Country::Shipped());
+    for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+        const Object& platform = crowd->Owner();
+        const float half = crowd->width / 2;
+        for (const int side : crowd->trackSide != 0 ? std::vector{crowd->trackSide} : std::vector{-1, 1}) {
+            for (const int end : {-1, 1}) {
+                for (float past = 0; past <= CabReach; past += 2) {
+                    const Vec2 cab(static_cast<float>(side) * half,
+                                   static_cast<float>(end) * (PlatformLength / 2 + past));
+                    for (const Vec3 mast : masts) {
+                        const Vec3 at = platform.InverseTransformPoint(mast);
+                        const float behind = (cab.y - at.z) * static_cast<float>(end);
+                        const float inward = (cab.x - at.x) * static_cast<float>(side);
+                        EXPECT_FALSE(behind > 0 && behind < CabReach && inward > -2 && inward < crowd->width + Elbow &&
+                                     inward < behind * Sight)
+                            << crowd->factoryId << " (" << side << "): a cab " << past << " m past the end sees a mast "
+                            << behind << " m behind and " << inward << " m in";
+                    }
+                }
+            }
+        }
+    }
+}
+
 /// From some place above the line, the line of sight must get as near to the target as a photo task demands.
 bool CanBePhotographed(const PhotoTarget& target) {
     constexpr float CameraHeight = 25;
@@ -157,6 +188,7 @@ TEST(Sites, GiveTheGameWhatItLooksFor) {
     ExpectAPlatformAtEveryDoor();
     ExpectSafeWaysToTheStreet();
     ExpectClearWaysOnThePlatforms();
+    ExpectNoMastBesideAWaitingCab();
     ExpectNineLandmarksInSight();
     ExpectTheChurchHideable();
 }

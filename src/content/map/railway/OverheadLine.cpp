@@ -13,6 +13,10 @@ constexpr float MastOffset = 3.1f;     ///< metres from the outermost track
 constexpr float MastClearance = 2.7f;  ///< metres from any track, and from a road's edge
 /// Metres that a mast keeps from a platform: behind its fence, and clear of the stairs at its ends.
 constexpr float PlatformClearance = 0.6f, StairsClearance = 6;
+/// Metres beyond each end of a platform where a driver's cab may stand while its train is served: a train is served
+/// while one of its cars stands at the platform, so the locomotive and a car more may reach past the end. The mirror
+/// view looks back from the cab over the platform, and a mast beside the cab there would stand in the middle of it.
+constexpr float CabReach = 50;
 constexpr int MostMastShifts = 16;  ///< of a metre each
 constexpr float SharedMasts = 80;   ///< metres at the ends of a branch, where it hangs from its parent's masts
 constexpr float WireRadius = 0.018f;
@@ -111,6 +115,22 @@ std::optional<float> FindMastPlace(const Country& country, const Place& center, 
     return std::nullopt;
 }
 
+/// Where along the line the `index`-th of `spans` supports stands. One that would stand where a cab may wait beyond a
+/// platform moves on, away from the platform, so that a cab there sees only the platform's own masts behind it, far
+/// back and behind its fence. The stretch is shorter than a span, so no support is moved past the next.
+float SupportChainage(const RailLayout& railway, int line, int index, int spans) {
+    const Alignment& alignment = railway.lines[line].alignment;
+    const float length = alignment.Length(), chainage = length * (static_cast<float>(index) / spans);
+    for (const Site& site : railway.sites) {
+        if (site.line != line || site.Layout().platforms.empty()) continue;
+        float along = chainage - site.chainage;
+        if (alignment.IsClosed()) along -= length * std::round(along / length);
+        if (std::abs(along) > PlatformLength / 2 + StairsClearance && std::abs(along) < PlatformLength / 2 + CabReach)
+            return std::clamp(site.chainage + Sign(along) * (PlatformLength / 2 + CabReach), 0.f, length);
+    }
+    return chainage;
+}
+
 Support PlanSupport(const Country& country, int line, float chainage) {
     const RailLayout& railway = country.railway;
     Support support{railway.PlaceAt(line, chainage)};
@@ -151,7 +171,7 @@ std::vector<Vec3> OverheadMasts(const Country& country) {
         const float length = railway.lines[line].alignment.Length();
         const int spans = CeilToInt(length / SpanLength);
         for (int i = 0; i <= spans; ++i) {
-            const Support support = PlanSupport(country, line, length * (static_cast<float>(i) / spans));
+            const Support support = PlanSupport(country, line, SupportChainage(railway, line, i, spans));
             for (const std::optional<float>& x : {support.left, support.right})
                 if (x) masts.push_back(support.center.At(*x, -RailAboveGround, 0));
         }
@@ -165,10 +185,13 @@ void BuildOverheadLine(MapBuild& map) {
     for (int line = 0; line < std::ssize(railway.lines); ++line) {
         const float length = railway.lines[line].alignment.Length();
         const int spans = CeilToInt(length / SpanLength);
-        Support near = PlanSupport(map.country, line, 0);
+        Support near = PlanSupport(map.country, line, SupportChainage(railway, line, 0, spans));
         for (int i = 1; i <= spans; ++i) {
-            const Support far = PlanSupport(map.country, line, length * (static_cast<float>(i) / spans));
-            const float reach = std::max({-near.left.value_or(0), near.right.value_or(0), MainTrackOffset});
+            const Support far = PlanSupport(map.country, line, SupportChainage(railway, line, i, spans));
+            // The bay holds the near support's masts and the wires of the wider of the two.
+            float reach = std::max({-near.left.value_or(0), near.right.value_or(0), MainTrackOffset});
+            for (const Support* end : std::array<const Support*, 2>{&near, &far})
+                if (!end->tracks.empty()) reach = std::max({reach, -end->tracks.front(), end->tracks.back()});
             group.Draw(WorldCategory::RoadObject,
                        SweptBounds(std::array{near.center, far.center}, reach, 1, MastHeight),
                        [near, far](LowPolyMesh& mesh) { DrawBay(mesh, near, far); });
