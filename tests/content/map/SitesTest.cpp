@@ -12,6 +12,8 @@
 #include "game/track/CargoStation.h"
 #include "game/track/TrackSegment.h"
 #include "game/traffic/LevelCrossing.h"
+#include "game/trains/RailSignal.h"
+#include "game/trains/RailSignals.h"
 
 #include <gmock/gmock.h>
 
@@ -121,31 +123,94 @@ void ExpectClearWaysOnThePlatforms() {
     }
 }
 
-/// A train is served while a car stands at the platform, so its cab may wait past the platform's end, and the mirror
-/// view looks back from there over the platform. No mast may stand beside the cab, between it and the platform's back
-/// line: it would split that view from top to bottom. The platform's own masts behind its fence are the nearest.
-void ExpectNoMastBesideAWaitingCab() {
-    constexpr float CabReach = 50;  // metres past the end, for a locomotive and a car
-    constexpr float Elbow = 0.3f;
-    constexpr float Sight = 1.9f;  // the view's widest reach across for each metre back, on the widest screen
-    const std::vector<Vec3> masts = OverheadMasts(Country::Shipped());
-    for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
-        const Object& platform = crowd->Owner();
-        const float half = crowd->width / 2;
-        for (const int side : crowd->trackSide != 0 ? std::vector{crowd->trackSide} : std::vector{-1, 1}) {
-            for (const int end : {-1, 1}) {
-                for (float past = 0; past <= CabReach; past += 2) {
-                    const Vec2 cab(static_cast<float>(side) * half,
-                                   static_cast<float>(end) * (PlatformLength / 2 + past));
-                    for (const Vec3 mast : masts) {
-                        const Vec3 at = platform.InverseTransformPoint(mast);
-                        const float behind = (cab.y - at.z) * static_cast<float>(end);
-                        const float inward = (cab.x - at.x) * static_cast<float>(side);
-                        EXPECT_FALSE(behind > 0 && behind < CabReach && inward > -2 && inward < crowd->width + Elbow &&
-                                     inward < behind * Sight)
-                            << crowd->factoryId << " (" << side << "): a cab " << past << " m past the end sees a mast "
-                            << behind << " m behind and " << inward << " m in";
-                    }
+/// Where the cab of a train served at a stop may stand, and its driver's mirror: from a train that has just drawn in to
+/// one that waits at the starter, or that the lesson holds at the lake as its car leaves the platform, on the platform
+/// side of the cab. The sites lie on straights.
+struct WaitingCab {
+    Vec3 mirror, back, toPlatform;  ///< the mirror looks back along the train
+};
+
+std::vector<WaitingCab> WaitingCabs(const CargoStation& zone) {
+    constexpr float DrawnIn = 40, MirrorOut = 1.7f, Step = 2;  // metres
+    constexpr float HeldAtTheLake = 30;  // metres past the platform's end, where the lesson's cab stands
+    constexpr float WaitsShortOfTheStarter = 9;
+    const int onward = zone.segment->trafficDirection;
+    const TrackCursor middle{zone.segment, zone.distance, onward};
+    const SignalAhead starter = RailSignals::Instance->NextSignal(middle, 400);
+    const float last =
+        std::max(PlatformLength / 2 + HeldAtTheLake, starter ? starter.distance - WaitsShortOfTheStarter : 0);
+    std::vector<WaitingCab> cabs;
+    const TrackPose pose = middle.GetPose();
+    const Vec3 forward = Normalized(Flat(pose.forward)), right = Cross(Axis::Up, forward);
+    const int side = PlatformCrowd::SideOf(pose.position, right);
+    for (float along = DrawnIn - PlatformLength / 2; side != 0 && along <= last; along += Step)
+        cabs.push_back({pose.position + forward * along + right * (static_cast<float>(side) * MirrorOut), -forward,
+                        right * static_cast<float>(side)});
+    return cabs;
+}
+
+/// Where the post of each signal stands.
+std::vector<Vec3> SignalPosts() {
+    std::vector<Vec3> posts;
+    for (const RailSignal* signal : Scene::FindAll<RailSignal>()) {
+        const TrackPose pose = signal->Cursor().GetPose();
+        posts.push_back(pose.position + Cross(Axis::Up, Normalized(Flat(pose.forward))) * signal->sideOffset);
+    }
+    return posts;
+}
+
+/// The mirror view looks back from a waiting cab over the train and the platform. A mast or a signal beside the train
+/// there, between it and the platform's back, would split that view from top to bottom; the platform's own masts
+/// stand behind its fence, and those by the other track behind the train.
+void ExpectNoPostInTheMirrorView() {
+    constexpr float Depth = 50;    // metres back, beyond which a post is too small to matter
+    constexpr float Sight = 1.2f;  // the view's widest reach across for each metre back, on the widest screen
+    constexpr float BehindTrain = 2, Fence = 4.3f;  // metres across from the mirror
+    std::vector<Vec3> posts = OverheadMasts(Country::Shipped());
+    std::ranges::copy(SignalPosts(), std::back_inserter(posts));
+    for (const Ref<CargoStation>& zone : CargoStation::All()) {
+        if (!zone->factoryId.starts_with("stop_")) continue;
+        for (const WaitingCab& cab : WaitingCabs(*zone)) {
+            for (const Vec3 post : posts) {
+                const Vec3 to = Flat(post - cab.mirror);
+                const float back = Dot(to, cab.back), across = Dot(to, cab.toPlatform);
+                EXPECT_FALSE(back > 0 && back < Depth && across > -BehindTrain && across < Fence &&
+                             std::abs(across) < back * Sight)
+                    << zone->factoryId << ": a post " << back << " m behind a waiting cab and " << across
+                    << " m toward the platform";
+            }
+        }
+    }
+}
+
+/// People who walk in come down the stairs and go straight to a door, and those who leave go straight back up, so the
+/// stairs stand where the trains come in: their way to a door behind a waiting cab never passes its mirror.
+void ExpectNobodyWalksPastTheMirror() {
+    constexpr float Clear = 2;       // metres across, at least, from the mirror to anyone who walks past it
+    constexpr float FirstDoor = 12;  // metres behind the mirror, at the least
+    constexpr float EdgeInset = 0.55f, DoorStep = 4;
+    for (const Ref<CargoStation>& zone : CargoStation::All()) {
+        if (!zone->factoryId.starts_with("stop_")) continue;
+        const auto crowds = Scene::FindAll<PlatformCrowd>();
+        for (const WaitingCab& cab : WaitingCabs(*zone)) {
+            for (PlatformCrowd* crowd : crowds) {
+                const Object& platform = crowd->Owner();
+                const Vec3 local = platform.InverseTransformPoint(cab.mirror);
+                if (crowd->factoryId != zone->factoryId || std::abs(local.x) > crowd->width / 2 + 0.5f) continue;
+                const auto path = StationFootpath::Build(*crowd);
+                ASSERT_TRUE(path) << crowd->factoryId;
+                const Vec2 stairs = OnMap(path->points.front()), mirror = OnMap(cab.mirror);
+                const float edge = Sign(local.x) * (crowd->width / 2 - EdgeInset);
+                for (float door = FirstDoor;; door += DoorStep) {
+                    const Vec3 at = platform.InverseTransformPoint(cab.mirror + cab.back * door);
+                    if (std::abs(at.z) > crowd->length / 2) break;
+                    const Vec2 boarding = OnMap(platform.TransformPoint({edge, 0, at.z}));
+                    const Vec2 way = boarding - stairs;
+                    const float t = std::clamp(Dot(mirror - stairs, way) / Dot(way, way), 0.f, 1.f);
+                    ASSERT_GT(Distance(stairs + way * t, mirror), Clear)
+                        << crowd->factoryId << " (" << crowd->trackSide << "): from the stairs at " << stairs.x << ", "
+                        << stairs.y << " to a door " << door << " m behind a cab whose mirror is at " << mirror.x
+                        << ", " << mirror.y;
                 }
             }
         }
@@ -188,7 +253,8 @@ TEST(Sites, GiveTheGameWhatItLooksFor) {
     ExpectAPlatformAtEveryDoor();
     ExpectSafeWaysToTheStreet();
     ExpectClearWaysOnThePlatforms();
-    ExpectNoMastBesideAWaitingCab();
+    ExpectNoPostInTheMirrorView();
+    ExpectNobodyWalksPastTheMirror();
     ExpectNineLandmarksInSight();
     ExpectTheChurchHideable();
 }

@@ -1,6 +1,8 @@
 #include "content/map/Sweep.h"
 #include "content/map/railway/Railway.h"
 
+#include <span>
+
 namespace Railway::Content {
 
 namespace {
@@ -13,10 +15,10 @@ constexpr float MastOffset = 3.1f;     ///< metres from the outermost track
 constexpr float MastClearance = 2.7f;  ///< metres from any track, and from a road's edge
 /// Metres that a mast keeps from a platform: behind its fence, and clear of the stairs at its ends.
 constexpr float PlatformClearance = 0.6f, StairsClearance = 6;
-/// Metres beyond each end of a platform where a driver's cab may stand while its train is served: a train is served
-/// while one of its cars stands at the platform, so the locomotive and a car more may reach past the end. The mirror
-/// view looks back from the cab over the platform, and a mast beside the cab there would stand in the middle of it.
-constexpr float CabReach = 50;
+/// Metres beyond each end of a platform that are kept clear of masts, up to the cab of a train that waits at a stop's
+/// starter. The mirror view looks back from the cab over the platform, and a mast beside the cab would stand in the
+/// middle of it.
+constexpr float CabReach = SiteLayout::CabReach + 2;
 constexpr int MostMastShifts = 16;  ///< of a metre each
 constexpr float SharedMasts = 80;   ///< metres at the ends of a branch, where it hangs from its parent's masts
 constexpr float WireRadius = 0.018f;
@@ -115,20 +117,28 @@ std::optional<float> FindMastPlace(const Country& country, const Place& center, 
     return std::nullopt;
 }
 
-/// Where along the line the `index`-th of `spans` supports stands. One that would stand where a cab may wait beyond a
-/// platform moves on, away from the platform, so that a cab there sees only the platform's own masts behind it, far
-/// back and behind its fence. The stretch is shorter than a span, so no support is moved past the next.
-float SupportChainage(const RailLayout& railway, int line, int index, int spans) {
+/// Where along the line its supports stand, one a span. One that would stand where a cab may wait beyond a platform
+/// moves on, away from the platform, so that a cab there sees only the platform's own masts behind it, far back and
+/// behind its fence. The stretch is not much longer than a span, and where two supports would meet beyond it the wires
+/// hang from one.
+std::vector<float> SupportChainages(const RailLayout& railway, int line) {
     const Alignment& alignment = railway.lines[line].alignment;
-    const float length = alignment.Length(), chainage = length * (static_cast<float>(index) / spans);
-    for (const Site& site : railway.sites) {
-        if (site.line != line || site.Layout().platforms.empty()) continue;
-        float along = chainage - site.chainage;
-        if (alignment.IsClosed()) along -= length * std::round(along / length);
-        if (std::abs(along) > PlatformLength / 2 + StairsClearance && std::abs(along) < PlatformLength / 2 + CabReach)
-            return std::clamp(site.chainage + Sign(along) * (PlatformLength / 2 + CabReach), 0.f, length);
+    const float length = alignment.Length();
+    const int spans = CeilToInt(length / SpanLength);
+    std::vector<float> chainages;
+    for (int i = 0; i <= spans; ++i) {
+        float chainage = length * (static_cast<float>(i) / spans);
+        for (const Site& site : railway.sites) {
+            if (site.line != line || site.Layout().platforms.empty()) continue;
+            float along = chainage - site.chainage;
+            if (alignment.IsClosed()) along -= length * std::round(along / length);
+            if (std::abs(along) > PlatformLength / 2 + StairsClearance &&
+                std::abs(along) < PlatformLength / 2 + CabReach)
+                chainage = std::clamp(site.chainage + Sign(along) * (PlatformLength / 2 + CabReach), 0.f, length);
+        }
+        if (chainages.empty() || std::abs(chainage - chainages.back()) > 1) chainages.push_back(chainage);
     }
-    return chainage;
+    return chainages;
 }
 
 Support PlanSupport(const Country& country, int line, float chainage) {
@@ -168,10 +178,8 @@ std::vector<Vec3> OverheadMasts(const Country& country) {
     std::vector<Vec3> masts;
     const RailLayout& railway = country.railway;
     for (int line = 0; line < std::ssize(railway.lines); ++line) {
-        const float length = railway.lines[line].alignment.Length();
-        const int spans = CeilToInt(length / SpanLength);
-        for (int i = 0; i <= spans; ++i) {
-            const Support support = PlanSupport(country, line, SupportChainage(railway, line, i, spans));
+        for (const float chainage : SupportChainages(railway, line)) {
+            const Support support = PlanSupport(country, line, chainage);
             for (const std::optional<float>& x : {support.left, support.right})
                 if (x) masts.push_back(support.center.At(*x, -RailAboveGround, 0));
         }
@@ -183,11 +191,10 @@ void BuildOverheadLine(MapBuild& map) {
     const SceneryGroup group = map.scenery.Group("Lineside");
     const RailLayout& railway = map.country.railway;
     for (int line = 0; line < std::ssize(railway.lines); ++line) {
-        const float length = railway.lines[line].alignment.Length();
-        const int spans = CeilToInt(length / SpanLength);
-        Support near = PlanSupport(map.country, line, SupportChainage(railway, line, 0, spans));
-        for (int i = 1; i <= spans; ++i) {
-            const Support far = PlanSupport(map.country, line, SupportChainage(railway, line, i, spans));
+        const std::vector<float> chainages = SupportChainages(railway, line);
+        Support near = PlanSupport(map.country, line, chainages.front());
+        for (const float chainage : std::span(chainages).subspan(1)) {
+            const Support far = PlanSupport(map.country, line, chainage);
             // The bay holds the near support's masts and the wires of the wider of the two.
             float reach = std::max({-near.left.value_or(0), near.right.value_or(0), MainTrackOffset});
             for (const Support* end : std::array<const Support*, 2>{&near, &far})
