@@ -15,10 +15,11 @@ constexpr float MastOffset = 3.1f;     ///< metres from the outermost track
 constexpr float MastClearance = 2.7f;  ///< metres from any track, and from a road's edge
 /// Metres that a mast keeps from a platform: behind its fence, and clear of the stairs at its ends.
 constexpr float PlatformClearance = 0.6f, StairsClearance = 6;
+constexpr float PastTheCab = 2;  ///< metres beyond the farthest cab that are kept clear of masts as well
 /// Metres beyond each end of a platform that are kept clear of masts, up to the cab of a train that waits at a stop's
 /// starter. The mirror view looks back from the cab over the platform, and a mast beside the cab would stand in the
 /// middle of it.
-constexpr float CabReach = SiteLayout::CabReach + 2;
+constexpr float CabReach = SiteLayout::CabReach + PastTheCab;
 constexpr int MostMastShifts = 16;  ///< of a metre each
 constexpr float SharedMasts = 80;   ///< metres at the ends of a branch, where it hangs from its parent's masts
 constexpr float WireRadius = 0.018f;
@@ -132,9 +133,11 @@ std::vector<float> SupportChainages(const RailLayout& railway, int line) {
             if (site.line != line || site.Layout().platforms.empty()) continue;
             float along = chainage - site.chainage;
             if (alignment.IsClosed()) along -= length * std::round(along / length);
+            // Never past an end of the line, which it would leave, or on a closed line come round behind the others.
+            const float beyond = site.chainage + Sign(along) * (PlatformLength / 2 + CabReach);
             if (std::abs(along) > PlatformLength / 2 + StairsClearance &&
-                std::abs(along) < PlatformLength / 2 + CabReach)
-                chainage = std::clamp(site.chainage + Sign(along) * (PlatformLength / 2 + CabReach), 0.f, length);
+                std::abs(along) < PlatformLength / 2 + CabReach && beyond >= 0 && beyond <= length)
+                chainage = beyond;
         }
         if (chainages.empty() || std::abs(chainage - chainages.back()) > 1) chainages.push_back(chainage);
     }
