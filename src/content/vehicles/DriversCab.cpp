@@ -21,14 +21,10 @@ constexpr float ConsoleTilt = 30, WingAngle = 22;  ///< degrees
 
 constexpr float GazeDown = 8;  ///< degrees
 constexpr float NearClip = 0.15f, FarClip = 1500;
-constexpr float MirrorGazeDown = 8, MirrorGazeOut = 12;  ///< degrees
+constexpr float MirrorGazeDown = 5, MirrorGazeOut = 12;  ///< degrees
 /// Metres beyond the mirror's head, where the mirror view is taken. No farther: passengers walk along the platform
 /// half a metre in from its edge, and the cab's side is already at the edge.
 constexpr float MirrorReach = 0.1f;
-/// Metres above the rail, at least, where the mirror view is taken: the camera on the cab's corner, not the glass at
-/// the driver's eye. The heads of the people on a platform 1.2 m high reach 3.1 m, and those who walk by the cab pass
-/// just below the mirror's head; from here they show whole, from a few metres on, under a view of the doors.
-constexpr float MirrorViewHeight = 4.8f;
 
 constexpr Color Upholstery = Color::Hex(0x6d3b2c), Lino = Color::Hex(0x59544c), Facia = Color::Hex(0x333a44);
 constexpr Color Paper = Color::Hex(0xcfcab8), MirrorGlass = Color::Hex(0xb9dcf7);
@@ -186,7 +182,7 @@ void FitMirrors(RailModel& model, const Shell& shell, Vec3 eye) {
         Tube(model.trim, {bracket, mirror - Vec3(0, 0.28f, 0), mirror - Vec3(0, 0.12f, 0)}, Rubber, 0.012f);
     });
     const auto point = [&](const char* name, float side) -> Object& {
-        const Vec3 position(side * (mirror.x + MirrorReach), std::max(mirror.y, MirrorViewHeight), mirror.z - 0.25f);
+        const Vec3 position(side * (mirror.x + MirrorReach), mirror.y, mirror.z - 0.25f);
         return model.root.AddChild(name, position, Euler(MirrorGazeDown, 180 - side * MirrorGazeOut, 0));
     };
     auto& mount = model.root.Add<Game::RearViewMount>();

@@ -30,8 +30,6 @@ using namespace Game;
 constexpr float PlatformHeight = 1.2f, PlatformEdge = 1.75f, WireHeight = 6;
 /// Passengers board this far in from a platform's edge, and reach this far to either side of their middle.
 constexpr float BoardingInset = 0.55f, FigureReach = 0.35f;
-/// Metres from a figure's feet to the top of its hat.
-constexpr float TallestHead = 1.95f;
 
 /// One level of detail of a model, in the model's own space.
 struct Look {
@@ -136,12 +134,10 @@ TEST_F(RollingStock, EveryLocomotiveOfTheCatalogHasAModelThatSuitsIt) {
         EXPECT_EQ(std::abs(Look(model, 0).bounds.max.y - WireHeight) < 0.05f,
                   definition->type == LocomotiveType::Electric);
         EXPECT_NEAR(model.Get<RailVehicle>()->emptyMass, definition->carriesPassengers ? 55e3 : 130e3, 10e3);
-        // The mirror view is taken outside the cab, but short of the passengers who walk by it on the platform, and
-        // high over their heads.
-        const Vec3 mirror = model.Get<RearViewMount>()->Point(-1, 1)->Position();
-        EXPECT_GT(-mirror.x, 1.6f);
-        EXPECT_LT(-mirror.x, PlatformEdge + BoardingInset - FigureReach);
-        EXPECT_GT(mirror.y, PlatformHeight + TallestHead + 1.5f);
+        // The mirror view is taken outside the cab, but short of the passengers who walk by it on the platform.
+        const float mirror = -model.Get<RearViewMount>()->Point(-1, 1)->Position().x;
+        EXPECT_GT(mirror, 1.6f);
+        EXPECT_LT(mirror, PlatformEdge + BoardingInset - FigureReach);
         if (definition->carriesPassengers) ExpectRoomForPassengers(model, definition->passengerCapacity);
     }
 }
