@@ -27,10 +27,6 @@ struct SiteLayout {
     struct Platform {
         float x, width;
         int trackSide;  ///< where its track lies: +1 toward +x, -1 toward -x, 0 on both sides
-
-        /// The end at which the trains of a side platform come in, -1 or +1; 0 on an island. Trains keep to the
-        /// right, so a track toward -x carries them toward +z.
-        int EntryEnd() const { return trackSide; }
     };
 
     std::string_view sidingName;  ///< added to the names of its sidings' segments, by which routes avoid them

@@ -183,40 +183,6 @@ void ExpectNoPostInTheMirrorView() {
     }
 }
 
-/// People who walk in come down the stairs and go straight to a door, and those who leave go straight back up, so the
-/// stairs stand where the trains come in: their way to a door behind a waiting cab never passes its mirror.
-void ExpectNobodyWalksPastTheMirror() {
-    constexpr float Clear = 2;       // metres across, at least, from the mirror to anyone who walks past it
-    constexpr float FirstDoor = 12;  // metres behind the mirror, at the least
-    constexpr float EdgeInset = 0.55f, DoorStep = 4;
-    for (const Ref<CargoStation>& zone : CargoStation::All()) {
-        if (!zone->factoryId.starts_with("stop_")) continue;
-        const auto crowds = Scene::FindAll<PlatformCrowd>();
-        for (const WaitingCab& cab : WaitingCabs(*zone)) {
-            for (PlatformCrowd* crowd : crowds) {
-                const Object& platform = crowd->Owner();
-                const Vec3 local = platform.InverseTransformPoint(cab.mirror);
-                if (crowd->factoryId != zone->factoryId || std::abs(local.x) > crowd->width / 2 + 0.5f) continue;
-                const auto path = StationFootpath::Build(*crowd);
-                ASSERT_TRUE(path) << crowd->factoryId;
-                const Vec2 stairs = OnMap(path->points.front()), mirror = OnMap(cab.mirror);
-                const float edge = Sign(local.x) * (crowd->width / 2 - EdgeInset);
-                for (float door = FirstDoor;; door += DoorStep) {
-                    const Vec3 at = platform.InverseTransformPoint(cab.mirror + cab.back * door);
-                    if (std::abs(at.z) > crowd->length / 2) break;
-                    const Vec2 boarding = OnMap(platform.TransformPoint({edge, 0, at.z}));
-                    const Vec2 way = boarding - stairs;
-                    const float t = std::clamp(Dot(mirror - stairs, way) / Dot(way, way), 0.f, 1.f);
-                    ASSERT_GT(Distance(stairs + way * t, mirror), Clear)
-                        << crowd->factoryId << " (" << crowd->trackSide << "): from the stairs at " << stairs.x << ", "
-                        << stairs.y << " to a door " << door << " m behind a cab whose mirror is at " << mirror.x
-                        << ", " << mirror.y;
-                }
-            }
-        }
-    }
-}
-
 /// From some place above the line, the line of sight must get as near to the target as a photo task demands.
 bool CanBePhotographed(const PhotoTarget& target) {
     constexpr float CameraHeight = 25;
@@ -254,7 +220,6 @@ TEST(Sites, GiveTheGameWhatItLooksFor) {
     ExpectSafeWaysToTheStreet();
     ExpectClearWaysOnThePlatforms();
     ExpectNoPostInTheMirrorView();
-    ExpectNobodyWalksPastTheMirror();
     ExpectNineLandmarksInSight();
     ExpectTheChurchHideable();
 }

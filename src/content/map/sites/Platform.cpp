@@ -60,15 +60,13 @@ void DrawEndMarking(LowPolyMesh& m, float width) {
 Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platform& plan)
     : top(siteLot.At(plan.x, 0).Raised(PlatformHeight)), plan(plan) {
     const bool island = plan.trackSide == 0;
-    // The crowd looks for its stairs at its own rear end, which is turned toward the end where its trains come in.
-    const bool turned = plan.EntryEnd() > 0;
     for (const float side : island ? std::vector{-1.f, 1.f} : std::vector{0.f}) {
         const float x = side * plan.width / 4, half = island ? plan.width / 4 : plan.width / 2;
-        auto& crowd = top.At(x, 0, turned ? 180 : 0).Spawn("Platform " + site.id).Add<Game::PlatformCrowd>();
+        auto& crowd = top.At(x, 0).Spawn("Platform " + site.id).Add<Game::PlatformCrowd>();
         crowd.factoryId = site.id;
         crowd.length = PlatformLength / StairsReach;
         crowd.width = 2 * half;
-        crowd.trackSide = turned ? -plan.trackSide : plan.trackSide;
+        crowd.trackSide = plan.trackSide;
         if (island) {
             crowd.maxFigures /= 2;
             // Its people wait on the outer half of its strip, where they face their own track, and keep as far from
@@ -81,7 +79,7 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
                                                       {std::max(across.x, across.y), PlatformEnd}));
             }
         }
-        faces.push_back({&crowd, x, turned});
+        faces.push_back({&crowd, x});
     }
     for (float z = SlabLength / 2 - PlatformEnd; z < PlatformEnd; z += SlabLength)
         top.At(0, z).Structure([plan](LowPolyMesh& m) { DrawSlab(m, plan); });
@@ -90,15 +88,10 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
     top.Raised(-PlatformHeight).Collider({plan.width, PlatformHeight, PlatformLength});
 }
 
-Vec2 Platform::Face::Local(Vec2 onPlatform) const {
-    const Vec2 local = onPlatform - Vec2(x, 0);
-    return turned ? -local : local;
-}
-
 Lot Platform::Occupy(Vec2 at, Vec2 size, float turn) const {
     constexpr float Elbow = 0.3f;
     for (const Face& face : faces) {
-        const Vec2 middle = face.Local(at);
+        const Vec2 middle = at - Vec2(face.x, 0);
         face.crowd->exclude.push_back(Rect::Between(middle - size / 2.f - Elbow, middle + size / 2.f + Elbow));
     }
     return top.At(at.x, at.y, turn);
@@ -106,8 +99,7 @@ Lot Platform::Occupy(Vec2 at, Vec2 size, float turn) const {
 
 void Platform::KeepBackClear(float from) const {
     const float back = static_cast<float>(-plan.trackSide), half = plan.width / 2;
-    const Vec2 near = faces.front().Local({back * from, -PlatformEnd}),
-               far = faces.front().Local({back * half, PlatformEnd});
+    const Vec2 near(back * from, -PlatformEnd), far(back * half, PlatformEnd);
     Crowd().exclude.push_back(Rect::Between(glm::min(near, far), glm::max(near, far)));
 }
 

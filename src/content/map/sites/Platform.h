@@ -18,11 +18,7 @@ public:
     /// The people who wait along one face of a platform, or along both.
     struct Face {
         Ref<Game::PlatformCrowd> crowd;
-        float x;              ///< of the middle of the crowd's strip
-        bool turned = false;  ///< the crowd's frame is turned about, so that its rear end is the platform's +z end
-
-        /// A point of the platform's (x, z) in the crowd's own frame.
-        Vec2 Local(Vec2 onPlatform) const;
+        float x;  ///< of the middle of the crowd's strip
     };
 
     /// The middle of its surface.

@@ -29,17 +29,12 @@ constexpr std::array Liveries{
     Livery{"stop_hill", Hue::Brick, Hue::Slate, Hue::Iron, Hue::White, TreeKind::Maple},
 };
 
-constexpr float HouseX = 15.5f, HouseZ = -62;  ///< ahead of a train that stands at the far platform
+constexpr float HouseX = 15.5f, HouseZ = -62;  ///< ahead of a train that stands facing the foot crossing
 constexpr float TerraceLength = 34;
 constexpr float FootwayX = 27.5f, FootwayWidth = 3;
 constexpr float StairsOffset = 0.9f, StairsRun = 3.3f;  ///< metres; where the crowd expects the stairs
 constexpr float Landing = 5.5f;  ///< metres of paving beside the stairs, over which the crowd lays its own path
-/// Metres beyond a platform's end, at the foot of its stairs.
-constexpr float BeyondTheLanding = PlatformEnd + StairsRun + 0.7f;
-/// z where the path from the village platform's stairs turns toward the village. Its stairs, like those of the far
-/// platform, are at the end where its trains come in, so that the people who walk in to a waiting train come toward
-/// the driver's mirror from the back of the train, and nobody walks past the cab.
-constexpr float VillageTurn = -112;
+constexpr float BeyondTheLanding = -PlatformEnd - StairsRun - 0.7f;  ///< z at the foot of the stairs
 constexpr float FarSide = -28;  ///< x of the lane of a village that lies on both sides of the line
 constexpr float ShelterLength = 14;
 /// Metres from the middle of a platform toward its back. People wait in front of the lane, the line along which they
@@ -129,11 +124,10 @@ void PutStationHouse(const Lot& lot, const Site& site, const Livery& livery) {
 
 void PutPlatformEnds(const Platform& platform, const Livery& livery) {
     const float back = static_cast<float>(-platform.plan.trackSide), half = platform.plan.width / 2;
-    const auto entry = static_cast<float>(platform.plan.EntryEnd());
-    platform.top.At(back * StairsOffset, entry * PlatformEnd, entry < 0 ? 0 : 180).Detail([=](LowPolyMesh& m) {
+    platform.top.At(back * StairsOffset, -PlatformEnd).Detail([=](LowPolyMesh& m) {
         Stairs(m, {0, -PlatformHeight, -StairsRun}, {}, 2, Hue::Concrete, livery.ironwork);
     });
-    platform.top.At(0, -entry * (PlatformEnd - 0.1f)).Detail([=](LowPolyMesh& m) {
+    platform.top.At(0, PlatformEnd - 0.1f).Detail([=](LowPolyMesh& m) {
         Railing(m, {back * half, 0, 0}, {-back * (half - 0.8f), 0, 0}, livery.ironwork);
     });
 }
@@ -190,32 +184,25 @@ float RoadX(const Lot& lot) {
 }
 
 void LayFootways(const Lot& lot, const Site& site, const Livery& livery) {
-    // The foot crossing is at the far platform's stairs, at the end where its trains come in.
     const float crossing = *site.Layout().footCrossing, half = FootwayWidth / 2, road = RoadX(lot);
     const float stairs = site.Layout().platforms.front().x + StairsOffset;
-    const float low = std::min(crossing, VillageTurn), high = std::max(crossing, VillageTurn);
-    const auto fromTheStairs = [](float z) { return Sign(z) * (PlatformEnd + StairsRun - 0.5f); };
-    lot.Pave({FootwayX - half, low - half}, {FootwayX + half, high + half}, Hue::Gravel);
+    lot.Pave({FootwayX - half, crossing - half}, {FootwayX + half, half}, Hue::Gravel);
     lot.Pave({FootwayX + half, -half}, {road, half}, Hue::Gravel);
-    lot.Pave({stairs + Landing, VillageTurn - half}, {FootwayX - half, VillageTurn + half}, Hue::Gravel);
-    lot.Pave({stairs - half, crossing - half}, {FootwayX - half, crossing + half}, Hue::Gravel);
-    for (const auto [x, z] : {std::pair{stairs, VillageTurn}, std::pair{-stairs, crossing}}) {
-        const float foot = fromTheStairs(z), out = z + Sign(z) * half;
-        lot.Pave({x - half, std::min(out, foot)}, {x + (x > 0 ? Landing : half), std::max(out, foot)}, Hue::Gravel);
-    }
-    for (const Vec2 at :
-         {Vec2(FootwayX + 2.2f, crossing), Vec2(FootwayX + 2.2f, VillageTurn), Vec2(FootwayX + 2.2f, HouseZ),
-          Vec2(FootwayX + 2.2f, -2.2f), Vec2(-stairs - 2.2f, crossing), Vec2(road - 8, -2.2f)}) {
+    lot.Pave({stairs + Landing, crossing - half}, {FootwayX - half, crossing + half}, Hue::Gravel);
+    for (const float x : {-stairs, stairs})
+        lot.Pave({x - half, crossing - half}, {x + (x > 0 ? Landing : half), -PlatformEnd - StairsRun + 0.5f},
+                 Hue::Gravel);
+    for (const Vec2 at : {Vec2(FootwayX + 2.2f, crossing), Vec2(FootwayX + 2.2f, HouseZ), Vec2(FootwayX + 2.2f, -2.2f),
+                          Vec2(-stairs - 2.2f, crossing), Vec2(road - 8, -2.2f)}) {
         PutLantern(lot.At(at.x, at.y), livery.ironwork);
         lot.At(at.x, at.y).Raised(WalkingHeight).LightPool(7);
     }
 
     const auto point = [&](float x, float z, float y = WalkingHeight) { return lot.Point({x, y, z}); };
-    AddStreet(lot.Map(), {point(FootwayX, VillageTurn), point(FootwayX, 0), point(road - 1, 0)});
-    AddStreet(lot.Map(), {point(FootwayX, crossing), point(FootwayX, 0)});
+    AddStreet(lot.Map(), {point(FootwayX, crossing), point(FootwayX, 0), point(road - 1, 0)});
 
     constexpr float Deck = MainTrackOffset + 2;
-    const float approach = Sign(crossing) * (PlatformEnd + StairsRun + 1), wait = std::abs(approach - crossing);
+    const float approach = -PlatformEnd - StairsRun - 1, wait = approach - crossing;
     AddRoute(lot.Map(),
              {.points = {point(-stairs, approach), point(-stairs, crossing), point(-Deck, crossing, RailAboveGround),
                          point(Deck, crossing, RailAboveGround), point(stairs, crossing), point(FootwayX, crossing)},
@@ -229,8 +216,8 @@ void PlantGrounds(const Lot& lot, const Livery& livery) {
     for (float z = -92; z < 110; z += 17) {
         const float sway = std::sin(z);
         lot.At(-15 - 2 * sway, z + 3 * sway).Plant(livery.tree, 0.9f + 0.15f * sway);
-        if (z + 8 < PlatformEnd) lot.At(-10.5f, z + 8).Plant(TreeKind::Bush, 0.9f);  // off the far stairs' path
-        if (z < 0) continue;                                                         // the view of the house stays open
+        lot.At(-10.5f, z + 8).Plant(TreeKind::Bush, 0.9f);
+        if (z < 0) continue;  // the view of the house stays open
         lot.At(18 + 2 * sway, z).Plant(livery.tree, 0.85f - 0.15f * sway);
         lot.At(11, z + 6).Plant(TreeKind::Bush, 0.9f);
     }
@@ -252,8 +239,7 @@ void BuildStop(const Lot& lot, const Site& site) {
         if (plan.x < 0 && !farSideBuilt) continue;
         platform.Crowd().villagePathMaterial = Material::Lit(Hue::Gravel, "Village path");
         platform.Crowd().villagePathMaterial->depthOffset = 2;
-        // In the crowd's own frame, whose rear end is the end of the stairs.
-        platform.Crowd().villagePathTurn = plan.x > 0 ? VillageTurn : -BeyondTheLanding;
+        platform.Crowd().villagePathTurn = plan.x > 0 ? *site.Layout().footCrossing : BeyondTheLanding;
     }
     PutStationHouse(lot, site, livery);
     PlantGrounds(lot, livery);
