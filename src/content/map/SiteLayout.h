@@ -41,6 +41,11 @@ struct SiteLayout {
 
     static constexpr float ZoneHalfLength = 100;
     static constexpr float StandingRoom = 125;  ///< metres each way from the centre without a switch or a joint
+    /// Metres past the end of a stop's platform where the cab of a train that is served there may stand: as far as the
+    /// lesson holds its train at the lake, as its car leaves the platform, and short of the starter, where a train
+    /// waits for the line ahead to clear. The starter cannot stand much farther out: a train that waits at it would
+    /// come into the watch over the crossover by which the trains that turned back rejoin the track.
+    static constexpr float CabReach = 31;
 
     /// `throughLoop` only matters to an industry: see `SitePlan`.
     static const SiteLayout& Of(SiteKind kind, bool throughLoop = false);

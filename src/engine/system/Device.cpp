@@ -6,6 +6,8 @@
 #include <malloc.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/base/Utf8.h"
@@ -35,12 +37,36 @@ std::string PreferredLanguage() {
     return language.size() == 2 ? language : "";
 }
 
-/// The separators of the culture that the environment names, as the C library knows it; the invariant ones where it
-/// names none, or one that is not installed. The C locale groups with nothing, which the invariant culture keeps.
-NumberCulture SystemNumbers() {
+/// How each language writes numbers where it differs from the invariant culture, for a locale that names a language
+/// the system has no locale for.
+struct LanguageNumbers {
+    std::string_view language;
     NumberCulture numbers;
-    const locale_t system = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (!system) return numbers;
+};
+const LanguageNumbers LanguagesNumbers[] = {
+    {"ru", {",", "\u00A0"}}, {"uk", {",", "\u00A0"}}, {"be", {",", "\u00A0"}}, {"kk", {",", "\u00A0"}},
+    {"pl", {",", "\u00A0"}}, {"cs", {",", "\u00A0"}}, {"sv", {",", "\u00A0"}}, {"fi", {",", "\u00A0"}},
+    {"de", {",", "."}},      {"nl", {",", "."}},      {"es", {",", "."}},      {"it", {",", "."}},
+    {"pt", {",", "."}},      {"tr", {",", "."}},
+};
+
+/// The locale that decides numbers, in the order that the C library reads the variables.
+std::string NumericLocale(const LocaleSources& sources) {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (std::string name = sources.variable(variable); !name.empty()) return name;
+    return {};
+}
+
+/// "ru" of "ru_RU.UTF-8" or "ru@petr1708".
+std::string LanguageOf(std::string_view locale) {
+    return Utf8::ToLower(locale.substr(0, locale.find_first_of("_.@")));
+}
+
+/// The C locale groups with nothing, which the invariant culture keeps.
+std::optional<NumberCulture> InstalledNumbers(const std::string& locale) {
+    const locale_t system = newlocale(LC_NUMERIC_MASK, locale.c_str(), static_cast<locale_t>(nullptr));
+    if (!system) return std::nullopt;
+    NumberCulture numbers;
     if (const char* point = nl_langinfo_l(RADIXCHAR, system); point && *point) numbers.decimalSeparator = point;
     if (const char* group = nl_langinfo_l(THOUSEP, system); group && *group) numbers.groupSeparator = group;
     freelocale(system);
@@ -48,6 +74,24 @@ NumberCulture SystemNumbers() {
 }
 
 }  // namespace
+
+LocaleSources LocaleSources::System() {
+    return {.variable =
+                [](const char* variable) {
+                    const char* value = std::getenv(variable);
+                    return std::string(value ? value : "");
+                },
+            .installed = InstalledNumbers};
+}
+
+NumberCulture Device::SystemNumbers(const LocaleSources& sources) {
+    const std::string locale = NumericLocale(sources);
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return {};
+    if (std::optional<NumberCulture> installed = sources.installed(locale)) return *installed;
+    const std::string language = LanguageOf(locale);
+    const auto known = std::ranges::find(LanguagesNumbers, language, &LanguageNumbers::language);
+    return known != std::end(LanguagesNumbers) ? known->numbers : NumberCulture{};
+}
 
 MemoryFigures Device::Memory() {
     const struct mallinfo2 heap = mallinfo2();

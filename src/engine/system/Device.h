@@ -3,6 +3,8 @@
 #include "engine/base/Format.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -33,6 +35,16 @@ struct MemoryFigures {
     std::int64_t available = 0;     ///< what the device could still give
 };
 
+/// Where the device's number culture is read from: the environment that names a locale, and the C library's locales.
+/// A test hands in its own, so that it depends neither on the machine's variables nor on what it has installed.
+struct LocaleSources {
+    std::function<std::string(const char* variable)> variable;  ///< empty when unset
+    /// The separators of an installed locale; none when the system has no locale of that name.
+    std::function<std::optional<NumberCulture>(const std::string& locale)> installed;
+
+    static LocaleSources System();
+};
+
 /// The device that the game believes it runs on. The application, or a test, says which.
 class Device {
 public:
@@ -49,6 +61,9 @@ public:
 
     /// The real machine's facts, but for the GPU, which only a window knows.
     static DeviceFacts Detect();
+    /// How the culture that the environment names writes numbers. Where the system has no locale of that name, the
+    /// separators are those of its language, so that a fresh system set to Russian still writes a decimal comma.
+    static NumberCulture SystemNumbers(const LocaleSources& sources = LocaleSources::System());
 };
 
 }  // namespace Engine

@@ -12,6 +12,8 @@
 #include "game/track/CargoStation.h"
 #include "game/track/TrackSegment.h"
 #include "game/traffic/LevelCrossing.h"
+#include "game/trains/RailSignal.h"
+#include "game/trains/RailSignals.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +123,66 @@ void ExpectClearWaysOnThePlatforms() {
     }
 }
 
+/// Where the cab of a train served at a stop may stand, and its driver's mirror: from a train that has just drawn in to
+/// one that waits at the starter, or that the lesson holds at the lake as its car leaves the platform, on the platform
+/// side of the cab. The sites lie on straights.
+struct WaitingCab {
+    Vec3 mirror, back, toPlatform;  ///< the mirror looks back along the train
+};
+
+std::vector<WaitingCab> WaitingCabs(const CargoStation& zone) {
+    constexpr float DrawnIn = 40, MirrorOut = 1.7f, Step = 2;  // metres
+    constexpr float HeldAtTheLake = 30;  // metres past the platform's end, where the lesson's cab stands
+    constexpr float WaitsShortOfTheStarter = 9;
+    const int onward = zone.segment->trafficDirection;
+    const TrackCursor middle{zone.segment, zone.distance, onward};
+    const SignalAhead starter = RailSignals::Instance->NextSignal(middle, 400);
+    const float last =
+        std::max(PlatformLength / 2 + HeldAtTheLake, starter ? starter.distance - WaitsShortOfTheStarter : 0);
+    std::vector<WaitingCab> cabs;
+    const TrackPose pose = middle.GetPose();
+    const Vec3 forward = Normalized(Flat(pose.forward)), right = Cross(Axis::Up, forward);
+    const int side = PlatformCrowd::SideOf(pose.position, right);
+    for (float along = DrawnIn - PlatformLength / 2; side != 0 && along <= last; along += Step)
+        cabs.push_back({pose.position + forward * along + right * (static_cast<float>(side) * MirrorOut), -forward,
+                        right * static_cast<float>(side)});
+    return cabs;
+}
+
+/// Where the post of each signal stands.
+std::vector<Vec3> SignalPosts() {
+    std::vector<Vec3> posts;
+    for (const RailSignal* signal : Scene::FindAll<RailSignal>()) {
+        const TrackPose pose = signal->Cursor().GetPose();
+        posts.push_back(pose.position + Cross(Axis::Up, Normalized(Flat(pose.forward))) * signal->sideOffset);
+    }
+    return posts;
+}
+
+/// The mirror view looks back from a waiting cab over the train and the platform. A mast or a signal beside the train
+/// there, between it and the platform's back, would split that view from top to bottom; the platform's own masts
+/// stand behind its fence, and those by the other track behind the train.
+void ExpectNoPostInTheMirrorView() {
+    constexpr float Depth = 50;    // metres back, beyond which a post is too small to matter
+    constexpr float Sight = 1.2f;  // the view's widest reach across for each metre back, on the widest screen
+    constexpr float BehindTrain = 2, Fence = 4.3f;  // metres across from the mirror
+    std::vector<Vec3> posts = OverheadMasts(Country::Shipped());
+    std::ranges::copy(SignalPosts(), std::back_inserter(posts));
+    for (const Ref<CargoStation>& zone : CargoStation::All()) {
+        if (!zone->factoryId.starts_with("stop_")) continue;
+        for (const WaitingCab& cab : WaitingCabs(*zone)) {
+            for (const Vec3 post : posts) {
+                const Vec3 to = Flat(post - cab.mirror);
+                const float back = Dot(to, cab.back), across = Dot(to, cab.toPlatform);
+                EXPECT_FALSE(back > 0 && back < Depth && across > -BehindTrain && across < Fence &&
+                             std::abs(across) < back * Sight)
+                    << zone->factoryId << ": a post " << back << " m behind a waiting cab and " << across
+                    << " m toward the platform";
+            }
+        }
+    }
+}
+
 /// From some place above the line, the line of sight must get as near to the target as a photo task demands.
 bool CanBePhotographed(const PhotoTarget& target) {
     constexpr float CameraHeight = 25;
@@ -157,6 +219,7 @@ TEST(Sites, GiveTheGameWhatItLooksFor) {
     ExpectAPlatformAtEveryDoor();
     ExpectSafeWaysToTheStreet();
     ExpectClearWaysOnThePlatforms();
+    ExpectNoPostInTheMirrorView();
     ExpectNineLandmarksInSight();
     ExpectTheChurchHideable();
 }

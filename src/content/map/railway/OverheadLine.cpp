@@ -1,6 +1,8 @@
 #include "content/map/Sweep.h"
 #include "content/map/railway/Railway.h"
 
+#include <span>
+
 namespace Railway::Content {
 
 namespace {
@@ -13,6 +15,11 @@ constexpr float MastOffset = 3.1f;     ///< metres from the outermost track
 constexpr float MastClearance = 2.7f;  ///< metres from any track, and from a road's edge
 /// Metres that a mast keeps from a platform: behind its fence, and clear of the stairs at its ends.
 constexpr float PlatformClearance = 0.6f, StairsClearance = 6;
+constexpr float PastTheCab = 2;  ///< metres beyond the farthest cab that are kept clear of masts as well
+/// Metres beyond each end of a platform that are kept clear of masts, up to the cab of a train that waits at a stop's
+/// starter. The mirror view looks back from the cab over the platform, and a mast beside the cab would stand in the
+/// middle of it.
+constexpr float CabReach = SiteLayout::CabReach + PastTheCab;
 constexpr int MostMastShifts = 16;  ///< of a metre each
 constexpr float SharedMasts = 80;   ///< metres at the ends of a branch, where it hangs from its parent's masts
 constexpr float WireRadius = 0.018f;
@@ -111,6 +118,32 @@ std::optional<float> FindMastPlace(const Country& country, const Place& center, 
     return std::nullopt;
 }
 
+/// Where along the line its supports stand, one a span. One that would stand where a cab may wait beyond a platform
+/// moves on, away from the platform, so that a cab there sees only the platform's own masts behind it, far back and
+/// behind its fence. The stretch is not much longer than a span, and where two supports would meet beyond it the wires
+/// hang from one.
+std::vector<float> SupportChainages(const RailLayout& railway, int line) {
+    const Alignment& alignment = railway.lines[line].alignment;
+    const float length = alignment.Length();
+    const int spans = CeilToInt(length / SpanLength);
+    std::vector<float> chainages;
+    for (int i = 0; i <= spans; ++i) {
+        float chainage = length * (static_cast<float>(i) / spans);
+        for (const Site& site : railway.sites) {
+            if (site.line != line || site.Layout().platforms.empty()) continue;
+            float along = chainage - site.chainage;
+            if (alignment.IsClosed()) along -= length * std::round(along / length);
+            // Never past an end of the line, which it would leave, or on a closed line come round behind the others.
+            const float beyond = site.chainage + Sign(along) * (PlatformLength / 2 + CabReach);
+            if (std::abs(along) > PlatformLength / 2 + StairsClearance &&
+                std::abs(along) < PlatformLength / 2 + CabReach && beyond >= 0 && beyond <= length)
+                chainage = beyond;
+        }
+        if (chainages.empty() || std::abs(chainage - chainages.back()) > 1) chainages.push_back(chainage);
+    }
+    return chainages;
+}
+
 Support PlanSupport(const Country& country, int line, float chainage) {
     const RailLayout& railway = country.railway;
     Support support{railway.PlaceAt(line, chainage)};
@@ -148,10 +181,8 @@ std::vector<Vec3> OverheadMasts(const Country& country) {
     std::vector<Vec3> masts;
     const RailLayout& railway = country.railway;
     for (int line = 0; line < std::ssize(railway.lines); ++line) {
-        const float length = railway.lines[line].alignment.Length();
-        const int spans = CeilToInt(length / SpanLength);
-        for (int i = 0; i <= spans; ++i) {
-            const Support support = PlanSupport(country, line, length * (static_cast<float>(i) / spans));
+        for (const float chainage : SupportChainages(railway, line)) {
+            const Support support = PlanSupport(country, line, chainage);
             for (const std::optional<float>& x : {support.left, support.right})
                 if (x) masts.push_back(support.center.At(*x, -RailAboveGround, 0));
         }
@@ -163,12 +194,14 @@ void BuildOverheadLine(MapBuild& map) {
     const SceneryGroup group = map.scenery.Group("Lineside");
     const RailLayout& railway = map.country.railway;
     for (int line = 0; line < std::ssize(railway.lines); ++line) {
-        const float length = railway.lines[line].alignment.Length();
-        const int spans = CeilToInt(length / SpanLength);
-        Support near = PlanSupport(map.country, line, 0);
-        for (int i = 1; i <= spans; ++i) {
-            const Support far = PlanSupport(map.country, line, length * (static_cast<float>(i) / spans));
-            const float reach = std::max({-near.left.value_or(0), near.right.value_or(0), MainTrackOffset});
+        const std::vector<float> chainages = SupportChainages(railway, line);
+        Support near = PlanSupport(map.country, line, chainages.front());
+        for (const float chainage : std::span(chainages).subspan(1)) {
+            const Support far = PlanSupport(map.country, line, chainage);
+            // The bay holds the near support's masts and the wires of the wider of the two.
+            float reach = std::max({-near.left.value_or(0), near.right.value_or(0), MainTrackOffset});
+            for (const Support* end : std::array<const Support*, 2>{&near, &far})
+                if (!end->tracks.empty()) reach = std::max({reach, -end->tracks.front(), end->tracks.back()});
             group.Draw(WorldCategory::RoadObject,
                        SweptBounds(std::array{near.center, far.center}, reach, 1, MastHeight),
                        [near, far](LowPolyMesh& mesh) { DrawBay(mesh, near, far); });

@@ -12,10 +12,14 @@ namespace Railway::Content {
 
 namespace {
 
-constexpr float StarterAt = 120;       ///< metres beyond the middle of a platform or loading track
-constexpr float StopApproach = 200;    ///< metres before a stop's platforms
-constexpr float HomeInside = 10;       ///< metres inside a station's outermost switch
-constexpr float WaitsShortOf = 9;      ///< metres before a red signal, where the front of a train that waits stands
+constexpr float StarterAt = 120;     ///< metres beyond the middle of a platform or loading track
+constexpr float StopApproach = 200;  ///< metres before a stop's platforms
+constexpr float HomeInside = 10;     ///< metres inside a station's outermost switch
+constexpr float WaitsShortOf = 9;    ///< metres before a red signal, where the front of a train that waits stands
+/// Metres beyond the middle of a stop to the starter of the trains that run with the traffic. A train is served while a
+/// car of it stands at the platform, so its cab may stand past the platform's end, and the driver's mirror looks back
+/// from there: the starter stands beyond where such a cab stands, so that it is never in that view.
+constexpr float StopStarterAt = PlatformLength / 2 + SiteLayout::CabReach + WaitsShortOf;
 constexpr float WatchedBehind = 250;   ///< metres behind a signal in which trains that wait at it may be watched
 constexpr float Overlap = 25;          ///< metres from a signal to the switch that it protects
 constexpr float JunctionReach = 95;    ///< metres from a junction's switch to where its tracks are clear of each other
@@ -85,7 +89,8 @@ private:
     /// back, and two such trains at both ends would hold each other.
     void OfferStarter(const Site& site) {
         const float starter = site.chainage + sense * StarterAt;
-        if (site.kind == SiteKind::Stop && WithTraffic()) return Offer(starter, {.against = false});
+        if (site.kind == SiteKind::Stop && WithTraffic())
+            return Offer(site.chainage + sense * StopStarterAt, {.against = false});
         if ((site.kind != SiteKind::Stop && site.kind != SiteKind::Terminal) || WithTraffic()) return Offer(starter);
         Offer(starter, {.with = false});
         const Vec2 reach = site.Layout().Reach() * site.sense * sense;
@@ -433,7 +438,7 @@ std::vector<RailLayout::Diamond> HoldsAtStops(const RailLayout& railway, float g
             if (track.line != site.line || !track.IsMain()) continue;
             const float along = static_cast<float>(track.traffic);
             const auto starter =
-                railway.Locate(site.line, site.chainage + along * (StarterAt + PastStarter), track.offset);
+                railway.Locate(site.line, site.chainage + along * (StopStarterAt + PastStarter), track.offset);
             for (const float z : movedUp) {
                 const auto turnedBack = railway.Locate(site.line, site.chainage + along * z, -track.offset);
                 if (starter && turnedBack) found.push_back({*starter, *turnedBack});
