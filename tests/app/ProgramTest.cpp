@@ -67,10 +67,13 @@ TEST_F(Program, AQuitThatCannotSaveEndsInAnErrorAfterItsNoticeOrAtASecondQuit) {
     const std::pair<const char*, int> quits[] = {{"", 5000}, {"sleep 2; kill -TERM $game; ", 0}};
     for (const auto& [second, longer] : quits) {
         EXPECT_EQ(Run(std::string(start) + second + end), 0) << output;
-        EXPECT_THAT(output, HasSubstr("dovrana: the last play could not be saved in d")) << output;
+        EXPECT_THAT(output, testing::ContainsRegex("dovrana: the last play could not be saved in (/.*/)?d\n"))
+            << output;
+        const std::size_t said = output.find("could not be saved in");
+        ASSERT_NE(said, std::string::npos) << output;
         int code = 0, milliseconds = 0;
-        ASSERT_EQ(std::sscanf(output.substr(output.find("dovrana ", output.find("saved in d"))).c_str(),
-                              "dovrana %d after %d ms", &code, &milliseconds),
+        ASSERT_EQ(std::sscanf(output.substr(output.find("dovrana ", said)).c_str(), "dovrana %d after %d ms", &code,
+                              &milliseconds),
                   2)
             << output;
         EXPECT_EQ(code, 1);

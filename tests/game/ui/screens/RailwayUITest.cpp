@@ -106,9 +106,9 @@ TEST_F(MainScreen, EveryWindowOpenWhileTheGameCannotSaveSaysSoInItsFooter) {
 struct PreferencesFailOnce : FileOperations {
     struct Unplugged {};
     bool failed = false;
-    void Write(const std::string& path, std::string_view bytes) override {
-        if (path.find("preferences") != std::string::npos && !std::exchange(failed, true)) throw Unplugged();
-        FileOperations::Write(path, bytes);
+    void Write(OutputFile& file, std::string_view bytes) override {
+        if (file.Path().find("preferences") != std::string::npos && !std::exchange(failed, true)) throw Unplugged();
+        FileOperations::Write(file, bytes);
     }
 };
 
