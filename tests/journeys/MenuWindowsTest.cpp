@@ -12,6 +12,7 @@
 #include "game/economy/OrdersService.h"
 #include "game/graphics/GraphicsMaster.h"
 #include "game/trains/TrainSpawner.h"
+#include "game/ui/hud/GameHints.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
@@ -215,6 +216,26 @@ TEST_F(MenuJourney, TheDailyRewardOpensByItselfOnceAndNotOverAWindow) {
     EXPECT_EQ(State().dailyReward.streak, 1);
 }
 
+/// A window's first help page goes with the window, whichever way it closes, and never stays behind over the depot.
+TEST_F(MenuJourney, AHelpPageLeavesWithItsWindow) {
+    const std::function<void()> ways[] = {
+        [&] { play.Press(Key::Escape); },
+        [&] { Screens().CloseWindow(Screens().Windows().Open()); },
+        [&] { Screens().OpenWindow(Screens().Windows().view.settingsWindow); },
+    };
+    for (const auto& [tile, page] : {std::pair("Shop", "shop"), {"Tasks", "tasks"}, {"Exchange", "exchange"}}) {
+        for (const auto& close : ways) {
+            std::erase(State().hintsSeen, std::string(page));
+            Tap(tile);
+            ASSERT_EQ(GameHints::Showing(), page) << tile;
+            close();
+            play.Wait(0.6);
+            EXPECT_FALSE(GameHints::IsOpen()) << tile;
+            if (Screens().Windows().Open()) Close();
+        }
+    }
+}
+
 TEST_F(MenuJourney, DropsAPinThatNamesNothing) {
     for (const char* pin : {"task:2", "task:-1:0", "task:2:x", "order:x", "ach:pax_1000", "mission", "other"}) {
         State().trackedGoal = pin;
@@ -318,6 +339,7 @@ protected:
         play.TapObject(object);
         play.Wait(0.6);
     }
+    static Rect ScreenRectOf(const Object& object) { return object.Get<UiRect>()->ScreenRect(); }
     /// Closes the card with this button, and looks at it first.
     /// Waits for the card and looks at it; `check` may look further before the button is tapped.
     void Answer(std::string_view card, std::string_view button, const std::function<void()>& check = {}) {
@@ -344,6 +366,16 @@ TEST_P(FirstHourTour, FindsNoFault) {
     inspection.Look("Cab");
     if (!Widgets::IsShown(Screens().Windows().view.stationWindow)) Tap("StationCollapsed");
     inspection.Look("Station");
+    const Rect rows = Screens().Windows().view.stationWindow->scroll->Frame().ScreenRect();
+    // The name of each camera in turn, on the line that crosses the foot of the window.
+    for (int camera = 0; camera < 2; ++camera) {
+        play.TapObject("CameraButton");
+        play.Wait(0.2);
+        EXPECT_EQ(ExpectClearOfControls("/Message/", "Camera", rows), 1);
+        ExpectASoundScreen("Camera");
+    }
+    if (const char* folder = std::getenv("DOVRANA_PICTURES"))
+        play.Shot(Format("{0}/{1}_Camera.png", folder, GetParam().Name()));
 
     // The first mission pays at the platform, and brings level 2 with the windows that the pause menu opens.
     RailwayGame::Instance->Wallet().Add(Currency::Coins, 700, "fare");
@@ -351,7 +383,6 @@ TEST_P(FirstHourTour, FindsNoFault) {
     play.Wait(0.7);
     // On a narrow screen the banner may reach over the dashboard's captions below the window, but never over its rows;
     // nor does the message line, which tells what the mission paid.
-    const Rect rows = Screens().Windows().view.stationWindow->scroll->Frame().ScreenRect();
     int effects = 0, messages = 0;
     for (const CanvasQuery::VisibleText& shown : CanvasQuery::Texts()) {
         const std::string path = shown.source->Owner().Path();
@@ -369,11 +400,22 @@ TEST_P(FirstHourTour, FindsNoFault) {
     play.Press(Key::Escape);
     play.Wait(0.6);
     inspection.Look("Pause");
+    const Rect menu = ScreenRectOf(*Screens().Pause().view.pausePanel->Find("Window"));
     for (const char* button : {"Tasks", "Exchange", "Factories", "Settings"}) {
         Tap(Format("PauseMenu/Window/{0}", button));
         inspection.LookThrough(button);
         Tap("TitleBar/Close");
     }
+    // Accepting the run that the mission asks for gives the mission card a longer text, with a line more; neither the
+    // menu nor the window under it moves for that.
+    Tap("PauseMenu/Window/Tasks");
+    const Rect tasks = ScreenRectOf(*Screens().Windows().view.tasksWindow->Owner().Find("Window"));
+    ASSERT_TRUE(RailwayGame::Instance->Orders().TryAccept(RailwayGame::Instance->Orders().Runs().back()));
+    play.Wait(1);
+    inspection.Look("Accepted");
+    EXPECT_EQ(ScreenRectOf(*Screens().Windows().view.tasksWindow->Owner().Find("Window")), tasks);
+    Tap("TitleBar/Close");
+    EXPECT_EQ(ScreenRectOf(*Screens().Pause().view.pausePanel->Find("Window")), menu);
     Tap("PauseMenu/Window/ToDepot");
     Answer("Trip", "TripPopup/Window/Buttons/Ok");
     // The second level opens the wagon shop and the timber car with it, so its card does not say that nothing opens

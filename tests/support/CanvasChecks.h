@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
+#include <optional>
 #include <string_view>
 
 namespace Railway::Game {
@@ -8,5 +11,10 @@ namespace Railway::Game {
 /// overlaps another or is shown as its key, and a control that is too small, covered or out of reach. `view` names
 /// the screen in each failure.
 void ExpectASoundScreen(std::string_view view);
+
+/// Fails the test for each text drawn from an object whose path contains `piece` (the effects, the message line) that
+/// lies over a control that can be pressed, or over the rect `keepClear` (in pixels from the bottom left) where given.
+/// Returns how many such texts are shown.
+int ExpectClearOfControls(std::string_view piece, std::string_view view, std::optional<Engine::Rect> keepClear = {});
 
 }  // namespace Railway::Game
