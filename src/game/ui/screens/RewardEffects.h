@@ -3,6 +3,7 @@
 #include "game/core/Currency.h"
 #include "game/ui/kit/ScreenPart.h"
 #include "game/ui/kit/Widgets.h"
+#include "game/ui/screens/EffectRoom.h"
 
 #include <array>
 #include <map>
@@ -27,9 +28,13 @@ public:
     void DropPendingCoins();
     void UpdateFx(float dt);
 
-    /// `start` is a point of the screen; none for the middle of it.
+    /// `start` is a point of the screen; none for the middle of it, or the nearest place under it that is clear.
     void SpawnReward(Currency currency, std::int64_t amount, std::optional<Vec2> start = {});
+    /// It rises amid the screen, or where its whole way is clear of the controls. While a card or a window asks the
+    /// player for an answer it waits: the card says as much itself, and the banner would lie over its buttons.
     void SpawnBanner(std::string_view text);
+    /// Whether it is on its way to its counter, over whatever lies between.
+    bool IsHoming(const UiGraphic& graphic) const;
 
 private:
     /// Pops out from `from` to `burst`, then flies in an arc to its target. Points are screen pixels.
@@ -38,18 +43,34 @@ private:
         Vec2 from{0}, burst{0};
         Ref<UiRect> target{};                       ///< with none it rises
         float delay = 0, popTime = 0, flyTime = 0;  ///< seconds
-        bool icon = false, banner = false;
+        bool icon = false;
+        float rise = 1;  ///< of the full rise, for one with no target
         float t = 0;
+        Rect way{};  ///< the pixels that a text passes over, which later ones keep clear of
+    };
+    struct Pose {
+        Vec2 at{0};
+        float scale = 1;
+        std::optional<float> alpha;
     };
 
-    /// Amid the screen, unless the station window stands there alone: then at its foot.
-    void PlaceLayer() const;
+    /// A card with a backdrop, a window, the pause menu or a page of help.
+    bool SomethingAsks() const;
+    void RecallBanners();
+    /// The banners that waited, together, one line under the other, or none yet while there is no room for them.
+    void LaunchBanners();
+    std::optional<std::vector<Flyer>> PlaceBanners(const std::vector<Ref<UiText>>& banners,
+                                                   const EffectRoom& room) const;
+    /// The room as the screen stands, with the ways of the effects that are under way kept clear.
+    EffectRoom Room() const;
     bool KeepsGathering() const;
     void ShowPending();
     /// Destroys its object when it lands.
     void Advance(Flyer& flyer, float dt);
-    static void Pop(const Flyer& flyer, float progress);
-    void Fly(const Flyer& flyer, float progress) const;
+    /// So far into its life, after its delay.
+    Pose PoseAt(const Flyer& flyer, float elapsed) const;
+    /// What a text that is `size` pixels large passes over for so many seconds of its life.
+    Rect WayOf(const Flyer& flyer, Vec2 size, float seconds) const;
     void UpdatePunches(float dt);
     UiText& MakeFloatingText(std::string_view text) const;
     SpritePtr SpriteFor(Currency currency) const;
@@ -60,6 +81,9 @@ private:
     std::array<std::int64_t, 3> pendingFx{};  ///< by currency
     std::optional<float> pendingFxAt;         ///< real time
     std::map<Ref<UiRect>, float> punches;     ///< what is left of each, from 1 to 0
+    std::vector<Ref<UiText>> waitingBanners;  ///< in the order that they came, hidden
+    std::optional<float> askedAt;             ///< real time when something last asked for an answer
+    float bannerCameAt = 0, nextLook = 0;     ///< real time
 };
 
 }  // namespace Railway::Game
