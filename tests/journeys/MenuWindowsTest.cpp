@@ -11,6 +11,7 @@
 #include "game/economy/ObjectivesService.h"
 #include "game/economy/OrdersService.h"
 #include "game/graphics/GraphicsMaster.h"
+#include "game/photo/PhotoTasksWindow.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/screens/DailyRewardWindow.h"
@@ -236,6 +237,24 @@ TEST_F(MenuJourney, AHelpPageLeavesWithItsWindow) {
             if (Screens().Windows().Open()) Close();
         }
     }
+}
+
+/// The same for a page asked for with "?": the photo tasks close on Escape, the daily reward by itself once claimed.
+TEST_F(MenuJourney, AHelpPageAskedForLeavesWithItsWindow) {
+    PhotoTasksWindow::Open();
+    GameHints::ShowAgain("photo_tasks");
+    ASSERT_EQ(GameHints::Showing(), "photo_tasks");
+    play.Press(Key::Escape);
+    play.Wait(0.6);
+    EXPECT_FALSE(PhotoTasksWindow::IsOpen());
+    EXPECT_FALSE(GameHints::IsOpen());
+
+    Tap("Daily");
+    Tap("DailyWindow/Panel/Day1");
+    GameHints::ShowAgain("daily");
+    ASSERT_EQ(GameHints::Showing(), "daily");
+    play.Until([&] { return !Screens().Windows().DailyWindowOpen(); }, 10);
+    EXPECT_FALSE(GameHints::IsOpen());
 }
 
 TEST_F(MenuJourney, DropsAPinThatNamesNothing) {

@@ -25,6 +25,7 @@ using Widgets::Tinted;
 using Group = PhotoTasks::Group;
 
 constexpr float RouteSeconds = 5;
+constexpr const char* PageKey = "photo_tasks";
 constexpr Vec2 RouteSize{170, TouchSize};
 constexpr Color Band = Color::Hex(0x2C4574);
 constexpr std::string_view DoneTint = "7fd17f", RewardTint = "ffd75e", HintTint = "aab6c4";
@@ -59,7 +60,7 @@ void BuildTitleBar(UiParent panel) {
     header = Ui::Label(band, "Title", At::Fill({92, 4, 280, 4}), "", Heading(38, Anchor::MiddleLeft));
     UiButton& close = PhotoButton(band, "Close", At::TopRight({-9, -9}, {170, 66}), {Red, "photo.close", 28},
                                   PhotoTasksWindow::Close);
-    GameHints::AddHelp(header, close, "photo_tasks");
+    GameHints::AddHelp(header, close, PageKey);
 }
 
 void Build() {
@@ -165,6 +166,7 @@ void PhotoTasksWindow::Open() {
 }
 
 void PhotoTasksWindow::Close() {
+    if (IsOpen()) GameHints::Withdraw(PageKey);
     Widgets::SetActive(root, false);
     PhotoTasks::Changed.Remove(&Refresh);
 }

@@ -73,9 +73,13 @@ std::optional<float> EffectRoom::ClearShift(const Rect& way, float step, Spare s
         const float shift = step * static_cast<float>((k + 1) / 2) * (k % 2 == 1 ? 1.f : -1.f);
         const Rect at{way.x, way.y + shift, way.width, way.height};
         const bool inside = at.y >= screen.y && at.y + at.height <= screen.y + screen.height;
-        if (inside && !Crosses(controls, at) && (spare == Spare::Controls || !Crosses(texts, at))) return shift;
+        if (inside && IsClear(at, spare)) return shift;
     }
     return std::nullopt;
+}
+
+bool EffectRoom::IsClear(const Rect& way, Spare spare) const {
+    return !Crosses(controls, way) && (spare == Spare::Controls || !Crosses(texts, way));
 }
 
 bool EffectRoom::Crosses(const std::vector<Rect>& obstacles, const Rect& way) {

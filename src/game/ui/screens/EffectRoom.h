@@ -24,6 +24,8 @@ public:
     /// How far up (or, negative, down) in pixels `way` must move to stay within the height of the safe area and off
     /// what it is to spare: the nearest such shift, searched in steps of `step`; none where there is none.
     std::optional<float> ClearShift(const Rect& way, float step, Spare spare) const;
+    /// Whether `way` passes over nothing that it is to spare, wherever it lies.
+    bool IsClear(const Rect& way, Spare spare) const;
 
 private:
     static bool Crosses(const std::vector<Rect>& obstacles, const Rect& way);

@@ -39,6 +39,7 @@ constexpr float LookAgain = 0.25f;  ///< seconds, for room on a screen that had 
 constexpr int WaySamples = 24;      ///< over a life
 constexpr float Clearance = 8;      ///< units between an effect and what it keeps clear of
 constexpr float Faint = 0.05f;      ///< an alpha at which a text is as good as gone
+constexpr float LongestWait = 10;   ///< seconds that banners look for room on a screen that has none
 
 Rect Hull(const Rect& a, const Rect& b) {
     return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
@@ -65,12 +66,15 @@ void RewardEffects::UpdateFx(float dt) {
     if (Object* layer = fxLayer ? &fxLayer->Owner() : nullptr; layer && layer->Parent()->Children().back() != layer)
         layer->SetAsLastSibling();
     if (pendingFxAt && Time::RealNow() >= *pendingFxAt && !KeepsGathering()) ShowPending();
-    if (SomethingAsks()) {
-        askedAt = Time::RealNow();
-        RecallBanners();
-    }
+    const bool asks = SomethingAsks();
+    if (asks) askedAt = Time::RealNow();
+    GiveWay(asks && !std::exchange(asking, asks));
     const float settled = std::max(askedAt ? *askedAt + AnswerSettles : 0.f, bannerCameAt + NewsSettles);
     if (!waitingBanners.empty() && Time::RealNow() >= std::max(settled, nextLook)) LaunchBanners();
+    // A banner tells of a moment. Where the screen has had no room for the banners for so long since the last one took
+    // off, with nothing up that they wait for, the player has moved on: they are dropped rather than kept for a screen
+    // that may never come.
+    if (!waitingBanners.empty() && !asks && (roomlessFor += dt) > LongestWait) DropWaitingBanners();
 
     for (Flyer& flyer : flyers) Advance(flyer, dt);
     std::erase_if(flyers, [](const Flyer& flyer) { return !flyer.graphic; });
@@ -82,19 +86,40 @@ bool RewardEffects::SomethingAsks() const {
            GameHints::IsOpen();
 }
 
-/// A card or a window that comes up over a banner under way would have it lie over its buttons: the banner waits for it
-/// again, and starts afresh.
-void RewardEffects::RecallBanners() {
+/// A card that comes up, or a control or a text that comes up in the rest of the way of a banner or an amount under
+/// way, would have it lie over them: it leaves the screen and waits again, to start afresh where the screen leaves
+/// room. An amount takes its icons with it.
+void RewardEffects::GiveWay(bool cardCame) {
+    const auto underWay = [](const Flyer& flyer) {
+        return flyer.graphic && flyer.keepsOff && flyer.t - flyer.delay < WayEnds(flyer);
+    };
+    if (std::ranges::none_of(flyers, underWay)) return;
+    const EffectRoom room(fxLayer->Owner());
     std::vector<Ref<UiText>> recalled;
     for (Flyer& flyer : flyers) {
-        auto* banner = flyer.graphic && !flyer.icon && !flyer.target ? ComponentAs<UiText>(*flyer.graphic) : nullptr;
-        if (!banner) continue;
-        banner->SetAlpha(1);
-        banner->Owner().SetActive(false);
-        recalled.emplace_back(banner);
+        if (!underWay(flyer) || (!cardCame && room.IsClear(WayOf(flyer, flyer.t - flyer.delay), *flyer.keepsOff)))
+            continue;
+        if (flyer.IsBanner()) {
+            flyer.graphic->SetAlpha(1);
+            flyer.graphic->Owner().SetActive(false);
+            recalled.emplace_back(ComponentAs<UiText>(*flyer.graphic));
+        } else {
+            for (Flyer& icon : flyers)
+                if (icon.icon && icon.from == flyer.from && icon.target == flyer.target && icon.graphic)
+                    std::exchange(icon.graphic, nullptr)->Owner().DestroyNow();
+            flyer.graphic->Owner().DestroyNow();
+            OnCurrencyFx({.currency = flyer.currency, .delta = flyer.amount});
+        }
         flyer.graphic = nullptr;
     }
     waitingBanners.insert(waitingBanners.begin(), recalled.begin(), recalled.end());
+}
+
+void RewardEffects::DropWaitingBanners() {
+    for (const Ref<UiText>& banner : waitingBanners)
+        if (banner) banner->Owner().DestroyNow();
+    waitingBanners.clear();
+    roomlessFor = 0;
 }
 
 EffectRoom RewardEffects::Room() const {
@@ -115,6 +140,7 @@ void RewardEffects::LaunchBanners() {
         placed =
             PlaceBanners({waitingBanners.begin(), waitingBanners.begin() + static_cast<std::ptrdiff_t>(count)}, room);
     if (!placed) return;
+    roomlessFor = 0;
     waitingBanners.erase(waitingBanners.begin(), waitingBanners.begin() + static_cast<std::ptrdiff_t>(placed->size()));
     for (Flyer& flyer : *placed) {
         flyer.graphic->Owner().SetActive(true);
@@ -140,9 +166,10 @@ std::optional<std::vector<RewardEffects::Flyer>> RewardEffects::PlaceBanners(con
                              .burst = from + Up(20),
                              .popTime = 1.6f,
                              .flyTime = 0.6f,
-                             .rise = rise});
-            const Vec2 size = Vec2(banner->PreferredWidth(), banner->PreferredHeight()) * pixels;
-            lines.back().way = WayOf(lines.back(), size, 1.6f + 0.6f);
+                             .rise = rise,
+                             .size = Vec2(banner->PreferredWidth(), banner->PreferredHeight()) * pixels,
+                             .keepsOff = EffectRoom::Spare::ControlsAndTexts});
+            lines.back().way = WayOf(lines.back());
             way = way.width > 0 ? Hull(way, lines.back().way) : lines.back().way;
         }
         const std::optional<float> shift = room.ClearShift(way, Up(SearchStep).y, EffectRoom::Spare::ControlsAndTexts);
@@ -205,12 +232,20 @@ RewardEffects::Pose RewardEffects::PoseAt(const Flyer& flyer, float elapsed) con
             alpha};
 }
 
-Rect RewardEffects::WayOf(const Flyer& flyer, Vec2 size, float seconds) const {
+float RewardEffects::WayEnds(const Flyer& flyer) {
+    // Its flight to the counter is over in a moment, but while it pops up it stays where it is.
+    return flyer.target ? flyer.popTime : flyer.popTime + flyer.flyTime;
+}
+
+Rect RewardEffects::WayOf(const Flyer& flyer, float from) const {
+    // At the same moments of its life from wherever it starts, so that the rest of a way lies within the whole of it.
     Rect way{};
     for (int sample = 0; sample <= WaySamples; ++sample) {
-        const Pose pose = PoseAt(flyer, seconds * static_cast<float>(sample) / WaySamples);
+        const float at = WayEnds(flyer) * static_cast<float>(sample) / WaySamples;
+        if (at < from) continue;
+        const Pose pose = PoseAt(flyer, at);
         if (pose.alpha && *pose.alpha < Faint) continue;
-        const Vec2 half = size * pose.scale / 2.f + Vec2(Up(Clearance).y);
+        const Vec2 half = flyer.size * pose.scale / 2.f + Vec2(Up(Clearance).y);
         const Rect box = Rect::Between(pose.at - half, pose.at + half);
         way = way.width > 0 ? Hull(way, box) : box;
     }
@@ -232,10 +267,16 @@ void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::opt
 
     UiText& text = MakeFloatingText("+" + Wallet::WithIcon(currency, amount));
     const Vec2 from = start.value_or(fxLayer->ToScreen({0, -60 - AmountPitch * static_cast<float>(currency)}));
-    Flyer amountFlyer{
-        .graphic = text, .from = from, .burst = from + Up(30), .target = target, .popTime = 0.75f, .flyTime = 0.55f};
-    // Its flight to the counter is over in a moment, but while it pops up it stays where it is.
-    amountFlyer.way = WayOf(amountFlyer, Vec2(text.PreferredWidth(), text.PreferredHeight()) * Up(1).y, 0.75f);
+    Flyer amountFlyer{.graphic = text,
+                      .from = from,
+                      .burst = from + Up(30),
+                      .target = target,
+                      .popTime = 0.75f,
+                      .flyTime = 0.55f,
+                      .size = Vec2(text.PreferredWidth(), text.PreferredHeight()) * Up(1).y,
+                      .currency = currency,
+                      .amount = amount};
+    amountFlyer.way = WayOf(amountFlyer);
     if (!start) {
         const EffectRoom room = Room();
         const float step = Up(SearchStep).y;
@@ -246,8 +287,12 @@ void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::opt
             OnCurrencyFx({.currency = currency, .delta = amount});
             return;
         }
-        const float shift =
-            clear.value_or(room.ClearShift(amountFlyer.way, step, EffectRoom::Spare::Controls).value_or(0));
+        amountFlyer.keepsOff = EffectRoom::Spare::ControlsAndTexts;
+        if (!clear) {
+            clear = room.ClearShift(amountFlyer.way, step, EffectRoom::Spare::Controls);
+            amountFlyer.keepsOff = clear ? std::optional(EffectRoom::Spare::Controls) : std::nullopt;
+        }
+        const float shift = clear.value_or(0);
         amountFlyer.from.y += shift;
         amountFlyer.burst.y += shift;
         amountFlyer.way.y += shift;

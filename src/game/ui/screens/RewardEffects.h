@@ -46,7 +46,14 @@ private:
         bool icon = false;
         float rise = 1;  ///< of the full rise, for one with no target
         float t = 0;
-        Rect way{};  ///< the pixels that a text passes over, which later ones keep clear of
+        Vec2 size{0};  ///< of a text unscaled, in pixels
+        Rect way{};    ///< the pixels that a text passes over, which later ones keep clear of
+        /// What a text keeps clear of under way, as it was clear of that when it set off; none for one that was not.
+        std::optional<EffectRoom::Spare> keepsOff;
+        Currency currency{};
+        std::int64_t amount = 0;  ///< that an amount shows
+
+        bool IsBanner() const { return graphic && !icon && amount == 0; }
     };
     struct Pose {
         Vec2 at{0};
@@ -56,7 +63,9 @@ private:
 
     /// A card with a backdrop, a window, the pause menu or a page of help.
     bool SomethingAsks() const;
-    void RecallBanners();
+    /// Takes back the texts under way that a card, a control or another text has come up in front of.
+    void GiveWay(bool cardCame);
+    void DropWaitingBanners();
     /// The banners that waited, together, one line under the other, or none yet while there is no room for them.
     void LaunchBanners();
     std::optional<std::vector<Flyer>> PlaceBanners(const std::vector<Ref<UiText>>& banners,
@@ -69,8 +78,10 @@ private:
     void Advance(Flyer& flyer, float dt);
     /// So far into its life, after its delay.
     Pose PoseAt(const Flyer& flyer, float elapsed) const;
-    /// What a text that is `size` pixels large passes over for so many seconds of its life.
-    Rect WayOf(const Flyer& flyer, Vec2 size, float seconds) const;
+    /// Seconds into its life after which a text lies over nothing that it should keep clear of.
+    static float WayEnds(const Flyer& flyer);
+    /// What a text passes over from so many seconds into its life until its way ends.
+    Rect WayOf(const Flyer& flyer, float from = 0) const;
     void UpdatePunches(float dt);
     UiText& MakeFloatingText(std::string_view text) const;
     SpritePtr SpriteFor(Currency currency) const;
@@ -83,7 +94,9 @@ private:
     std::map<Ref<UiRect>, float> punches;     ///< what is left of each, from 1 to 0
     std::vector<Ref<UiText>> waitingBanners;  ///< in the order that they came, hidden
     std::optional<float> askedAt;             ///< real time when something last asked for an answer
+    bool asking = false;                      ///< as it was on the last frame
     float bannerCameAt = 0, nextLook = 0;     ///< real time
+    float roomlessFor = 0;                    ///< seconds that the banners have waited for room, with nothing up
 };
 
 }  // namespace Railway::Game
