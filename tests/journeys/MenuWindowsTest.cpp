@@ -11,7 +11,9 @@
 #include "game/economy/ObjectivesService.h"
 #include "game/economy/OrdersService.h"
 #include "game/graphics/GraphicsMaster.h"
+#include "game/photo/PhotoTasksWindow.h"
 #include "game/trains/TrainSpawner.h"
+#include "game/ui/hud/GameHints.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
@@ -23,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace Railway::Game {
 namespace {
@@ -215,6 +219,44 @@ TEST_F(MenuJourney, TheDailyRewardOpensByItselfOnceAndNotOverAWindow) {
     EXPECT_EQ(State().dailyReward.streak, 1);
 }
 
+/// A window's first help page goes with the window, whichever way it closes, and never stays behind over the depot.
+TEST_F(MenuJourney, AHelpPageLeavesWithItsWindow) {
+    const std::function<void()> ways[] = {
+        [&] { play.Press(Key::Escape); },
+        [&] { Screens().CloseWindow(Screens().Windows().Open()); },
+        [&] { Screens().OpenWindow(Screens().Windows().view.settingsWindow); },
+    };
+    for (const auto& [tile, page] : {std::pair("Shop", "shop"), {"Tasks", "tasks"}, {"Exchange", "exchange"}}) {
+        for (const auto& close : ways) {
+            std::erase(State().hintsSeen, std::string(page));
+            Tap(tile);
+            ASSERT_EQ(GameHints::Showing(), page) << tile;
+            close();
+            play.Wait(0.6);
+            EXPECT_FALSE(GameHints::IsOpen()) << tile;
+            if (Screens().Windows().Open()) Close();
+        }
+    }
+}
+
+/// The same for a page asked for with "?": the photo tasks close on Escape, the daily reward by itself once claimed.
+TEST_F(MenuJourney, AHelpPageAskedForLeavesWithItsWindow) {
+    PhotoTasksWindow::Open();
+    GameHints::ShowAgain("photo_tasks");
+    ASSERT_EQ(GameHints::Showing(), "photo_tasks");
+    play.Press(Key::Escape);
+    play.Wait(0.6);
+    EXPECT_FALSE(PhotoTasksWindow::IsOpen());
+    EXPECT_FALSE(GameHints::IsOpen());
+
+    Tap("Daily");
+    Tap("DailyWindow/Panel/Day1");
+    GameHints::ShowAgain("daily");
+    ASSERT_EQ(GameHints::Showing(), "daily");
+    play.Until([&] { return !Screens().Windows().DailyWindowOpen(); }, 10);
+    EXPECT_FALSE(GameHints::IsOpen());
+}
+
 TEST_F(MenuJourney, DropsAPinThatNamesNothing) {
     for (const char* pin : {"task:2", "task:-1:0", "task:2:x", "order:x", "ach:pax_1000", "mission", "other"}) {
         State().trackedGoal = pin;
@@ -303,6 +345,9 @@ TEST_P(WindowTour, FindsNoFault) {
     Inspect("Offer");
 }
 
+constexpr int EffectLooks = 12;
+constexpr double EffectSeconds = 2.4;  ///< as long as a banner lasts
+
 /// What a new player meets in the first hour, from the cab to the depot: the mission card over the line, the station
 /// window and the pause menu with its windows, the cards that greet the train in the depot and the wagons to buy.
 class FirstHourTour : public testing::TestWithParam<Display> {
@@ -317,6 +362,35 @@ protected:
     void Tap(std::string_view object) {
         play.TapObject(object);
         play.Wait(0.6);
+    }
+    static Rect ScreenRectOf(const Object& object) { return object.Get<UiRect>()->ScreenRect(); }
+    /// Looks again and again while the banners, amounts and messages of this moment rise and fade: none of them may be
+    /// clipped, overlap a text or lie over a control, nor over the rect `keepClear`. An amount on its way to its
+    /// counter flies over whatever lies between, and lands on the counter. Returns how many of the looks showed a
+    /// banner.
+    int WatchEffects(std::string_view name, std::optional<Rect> keepClear = {}) {
+        const auto homing = [](const UiText& text) { return Screens().Effects().IsHoming(text); };
+        int banners = 0;
+        for (int look = 0; look < EffectLooks; ++look) {
+            const std::string moment = Format("{0}{1}", name, look);
+            ExpectASoundScreen(moment, homing);
+            ExpectClearOfControls("/Effects/", moment, keepClear, homing);
+            ExpectClearOfControls("/Message/", moment, keepClear);
+            if (ShowsABanner()) ++banners;
+            if (const char* folder = std::getenv("DOVRANA_PICTURES"))
+                play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), moment));
+            play.Wait(EffectSeconds / EffectLooks);
+        }
+        return banners;
+    }
+    static bool ShowsABanner() {
+        return std::ranges::any_of(CanvasQuery::Texts(), [](const CanvasQuery::VisibleText& shown) {
+            return shown.source->Owner().Path().find("/Effects/") != std::string::npos &&
+                   shown.source->GetColor().g < shown.source->GetColor().r - 0.1f;
+        });
+    }
+    static std::string MissionDone() {
+        return Loc::T("onb.done", RailwayGame::Instance->Catalog()->Wagon("timber_car")->LocalizedName());
     }
     /// Closes the card with this button, and looks at it first.
     /// Waits for the card and looks at it; `check` may look further before the button is tapped.
@@ -342,59 +416,83 @@ TEST_P(FirstHourTour, FindsNoFault) {
     Screens().Trip().StartTrip();
     play.Wait(3);
     inspection.Look("Cab");
+    // Over the cab's controls and the mission card with its button.
+    Screens().SpawnBanner(MissionDone());
+    EXPECT_GT(WatchEffects("CabBanner"), 0);
     if (!Widgets::IsShown(Screens().Windows().view.stationWindow)) Tap("StationCollapsed");
     inspection.Look("Station");
+    const Rect rows = Screens().Windows().view.stationWindow->scroll->Frame().ScreenRect();
+    // The name of each camera in turn, on the line that crosses the foot of the window.
+    for (int camera = 0; camera < 2; ++camera) {
+        play.TapObject("CameraButton");
+        play.Wait(0.2);
+        EXPECT_EQ(ExpectClearOfControls("/Message/", "Camera", rows), 1);
+        ExpectASoundScreen("Camera");
+    }
+    if (const char* folder = std::getenv("DOVRANA_PICTURES"))
+        play.Shot(Format("{0}/{1}_Camera.png", folder, GetParam().Name()));
 
     // The first mission pays at the platform, and brings level 2 with the windows that the pause menu opens.
     RailwayGame::Instance->Wallet().Add(Currency::Coins, 700, "fare");
     RailwayGame::Instance->Objectives().Onb(OnbKind::FirstRun, 8, "central_station");
     play.Wait(0.7);
-    // On a narrow screen the banner may reach over the dashboard's captions below the window, but never over its rows;
-    // nor does the message line, which tells what the mission paid.
-    const Rect rows = Screens().Windows().view.stationWindow->scroll->Frame().ScreenRect();
-    int effects = 0, messages = 0;
-    for (const CanvasQuery::VisibleText& shown : CanvasQuery::Texts()) {
-        const std::string path = shown.source->Owner().Path();
-        const bool effect = path.find("/Effects/") != std::string::npos;
-        const bool message = path.find("/Message/") != std::string::npos;
-        if (!effect && !message) continue;
-        ++(effect ? effects : messages);
-        EXPECT_FALSE(shown.rect.Overlaps(rows)) << shown.text;
-    }
-    EXPECT_GE(effects, 4) << "two banners and two amounts";
-    EXPECT_EQ(messages, 1);
-    if (const char* folder = std::getenv("DOVRANA_PICTURES"))
-        play.Shot(Format("{0}/{1}_MissionDone.png", folder, GetParam().Name()));
-    play.Wait(3);
+    // Neither the banners, nor the amounts, nor the message line that tells what the mission paid, lie over its rows.
+    // Where the window leaves no room for the banners, they wait for it.
+    EXPECT_GE(ExpectClearOfControls("/Effects/", "MissionDone", rows), 2) << "two amounts";
+    EXPECT_EQ(ExpectClearOfControls("/Message/", "MissionDone", rows), 1);
+    WatchEffects("MissionDone", rows);
+    play.Wait(1);
     play.Press(Key::Escape);
     play.Wait(0.6);
     inspection.Look("Pause");
+    const Rect menu = ScreenRectOf(*Screens().Pause().view.pausePanel->Find("Window"));
     for (const char* button : {"Tasks", "Exchange", "Factories", "Settings"}) {
         Tap(Format("PauseMenu/Window/{0}", button));
         inspection.LookThrough(button);
         Tap("TitleBar/Close");
     }
+    // Accepting the run that the mission asks for gives the mission card a longer text, with a line more; neither the
+    // menu nor the window under it moves for that.
+    Tap("PauseMenu/Window/Tasks");
+    const Rect tasks = ScreenRectOf(*Screens().Windows().view.tasksWindow->Owner().Find("Window"));
+    ASSERT_TRUE(RailwayGame::Instance->Orders().TryAccept(RailwayGame::Instance->Orders().Runs().back()));
+    play.Wait(1);
+    inspection.Look("Accepted");
+    EXPECT_EQ(ScreenRectOf(*Screens().Windows().view.tasksWindow->Owner().Find("Window")), tasks);
+    Tap("TitleBar/Close");
+    EXPECT_EQ(ScreenRectOf(*Screens().Pause().view.pausePanel->Find("Window")), menu);
     Tap("PauseMenu/Window/ToDepot");
     Answer("Trip", "TripPopup/Window/Buttons/Ok");
     // The second level opens the wagon shop and the timber car with it, so its card does not say that nothing opens
     // beside the news of the features that follows.
+    // The card announces the level itself: its banner waits for the cards that follow, and then flies over the depot.
     Answer("LevelUp", "LevelPopup/Window/Ok", [&] {
         EXPECT_TRUE(play.Shows(Loc::T("ui.level.unlocked", 1)));
         EXPECT_TRUE(play.Shows(RailwayGame::Instance->Catalog()->Wagon("timber_car")->LocalizedName()));
+        EXPECT_EQ(WatchEffects("LevelUp"), 0);
     });
     Answer("News", "LevelPopup/Window/Ok");
     Answer("DailyReward", "DailyWindow/Panel/TitleBar/Close");
-    play.Wait(1);
+    EXPECT_GT(WatchEffects("DepotLevel"), 0);
     inspection.Look("Depot");
+    // A mission done and a level gained in the depot.
+    Screens().SpawnBanner(MissionDone());
+    Screens().SpawnBanner(Loc::T("ui.level.banner", 3));
+    EXPECT_GT(WatchEffects("DepotBanners"), 0);
 
     Tap("LeftMenu/Shop");
     inspection.LookThrough("Shop");
     Tap("TitleBar/Close");
     Tap("Depot/Main");
+    Screens().SpawnBanner(MissionDone());
+    EXPECT_GT(WatchEffects("ConsistBanner"), 0);
     Tap("AddWagon");
     inspection.LookThrough("Wagons");
     Tap("buy_timber_car/Buttons/Main");
     inspection.LookThrough("Bought");
+    // What the purchase brings waits for the window.
+    Tap("TitleBar/Close");
+    WatchEffects("Consist");
 }
 
 constexpr auto Phone = App::DeviceKind::Phone;

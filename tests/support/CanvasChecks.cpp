@@ -1,9 +1,14 @@
 #include "support/CanvasChecks.h"
 
 #include "engine/canvas/CanvasQuery.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/UiControl.h"
+#include "engine/canvas/UiText.h"
 #include "game/localisation/Loc.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Railway::Game {
 namespace {
@@ -15,15 +20,55 @@ bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
 
 }  // namespace
 
-void ExpectASoundScreen(std::string_view view) {
+void ExpectASoundScreen(std::string_view view, const std::function<bool(const Engine::UiText&)>& exempt) {
     using namespace Engine;
-    for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults()) ADD_FAILURE() << view << ": " << fault.Describe();
+    std::vector<std::pair<std::string, std::string>> exempted;
+    for (const CanvasQuery::VisibleText& visible : CanvasQuery::Texts())
+        if (exempt && exempt(*visible.source)) exempted.emplace_back(visible.source->Owner().Path(), visible.text);
+    for (const CanvasQuery::TextFault& fault : CanvasQuery::Faults())
+        if (std::ranges::count(exempted, std::pair(fault.path, fault.text)) == 0)
+            ADD_FAILURE() << view << ": " << fault.Describe();
     for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
         if (!SmallByDesign(fault)) ADD_FAILURE() << view << ": " << fault.Describe();
     for (const CanvasQuery::VisibleText& visible : CanvasQuery::Texts()) {
         const std::string& text = visible.text;
         EXPECT_FALSE(Loc::Has(text) || text.starts_with("ui.") || text.starts_with("hint.")) << view << ": " << text;
     }
+}
+
+int ExpectClearOfControls(std::string_view piece, std::string_view view, std::optional<Engine::Rect> keepClear,
+                          const std::function<bool(const Engine::UiText&)>& exempt) {
+    using namespace Engine;
+    constexpr int Samples = 6;
+    // A control drawn over the text hides it rather than being hidden.
+    const std::vector<PlacedGraphic>& placed = CanvasSystem::Get().Placed();
+    const auto drawnAt = [&](const UiGraphic* graphic) {
+        return std::ranges::find(placed, graphic, &PlacedGraphic::graphic) - placed.begin();
+    };
+    int shown = 0;
+    for (const CanvasQuery::VisibleText& visible : CanvasQuery::Texts()) {
+        const Object& owner = visible.source->Owner();
+        if (owner.Path().find(piece) == std::string::npos) continue;
+        ++shown;
+        if (exempt && exempt(*visible.source)) continue;
+        if (keepClear && visible.rect.Overlaps(*keepClear))
+            ADD_FAILURE() << view << ": \"" << visible.text << "\" lies over the part kept clear";
+        // What a press on the text would reach, since the text itself takes none.
+        for (int x = 0; x < Samples; ++x) {
+            for (int y = 0; y < Samples / 2; ++y) {
+                const Vec2 share((x + 0.5f) / Samples, (y + 0.5f) / (Samples / 2));
+                const UiGraphic* hit = CanvasSystem::Get().HitTest(visible.rect.Min() + visible.rect.Size() * share);
+                const Object* target = hit ? PointerRouter::PressTarget(&hit->Owner()) : nullptr;
+                const UiControl* control = target ? target->Get<UiControl>() : nullptr;
+                if (control && control->IsInteractable() && !target->IsWithin(owner) &&
+                    drawnAt(hit) < drawnAt(visible.source.Get())) {
+                    ADD_FAILURE() << view << ": \"" << visible.text << "\" covers " << target->Path();
+                    x = y = Samples;
+                }
+            }
+        }
+    }
+    return shown;
 }
 
 }  // namespace Railway::Game

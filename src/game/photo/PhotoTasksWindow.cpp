@@ -25,6 +25,7 @@ using Widgets::Tinted;
 using Group = PhotoTasks::Group;
 
 constexpr float RouteSeconds = 5;
+constexpr const char* PageKey = "photo_tasks";
 constexpr Vec2 PanelSize{1300, 940}, CloseSize{170, 66}, RouteSize{170, 56};
 constexpr float RouteInset = 12, RouteRoom = 196;  ///< of the button, and of the label that makes way for it
 constexpr Color DimColor{0, 0, 0, 0.55f}, PanelColor{0.08f, 0.1f, 0.15f, 0.97f}, TitleColor{1, 0.84f, 0.4f};
@@ -60,7 +61,7 @@ void BuildHeader(UiParent panel) {
         Ui::Label(panel, "Title", At::TopBand(70, {110, 0, 110, 12}), "", Heading(40, Anchor::MiddleLeft, TitleColor));
     UiButton& close = PhotoButton(panel, "Close", At::TopRight({-16, -14}, CloseSize), {CloseColor, "photo.close", 28},
                                   PhotoTasksWindow::Close);
-    GameHints::AddHelp(header, close, "photo_tasks");
+    GameHints::AddHelp(header, close, PageKey);
 }
 
 void Build() {
@@ -171,6 +172,7 @@ void PhotoTasksWindow::Open() {
 }
 
 void PhotoTasksWindow::Close() {
+    if (IsOpen()) GameHints::Withdraw(PageKey);
     Widgets::SetActive(root, false);
     PhotoTasks::Changed.Remove(&Refresh);
 }

@@ -4,6 +4,7 @@
 #include "game/ui/kit/Widgets.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Railway::Game {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr float BodySlack = 6;
 constexpr float CompactTitleInset = 20;
 constexpr float Gap = 10;
-constexpr int LinesKept = 2;        ///< the most that a mission says in the menus, but for a long instruction
+constexpr int LinesKept = 3;        ///< the most that a mission says in the menus, but for a long instruction
 constexpr float LineHeight = 1.2f;  ///< of the font size
 
 }  // namespace
@@ -21,22 +22,35 @@ GuidanceLayout::GuidanceLayout(const GuidanceView& view)
     if (view.tutorialTitle) authoredTitleMax = view.tutorialTitle->Frame().OffsetMax();
 }
 
-void GuidanceLayout::AddNeighbour(const Object* object) {
-    if (UiRect* rect = object ? object->Get<UiRect>() : nullptr) neighbours.push_back({rect, rect->Placed()});
+void GuidanceLayout::AddNeighbour(const Object* object, Kind kind) {
+    if (UiRect* rect = object ? object->Get<UiRect>() : nullptr)
+        neighbours.push_back({rect, rect->Placed(), kind == Kind::Window});
 }
 
 void GuidanceLayout::Update(const Situation& now) {
-    if (now.due) FitPanelHeight(now);
+    if (now.due) FitPanelHeight(now, KeptRoom());
     const float wanted = RoomWanted(now);
     for (Neighbour& neighbour : neighbours) {
         const bool wasUp = std::exchange(neighbour.up, neighbour.rect->Owner().IsActive());
         if (!neighbour.up) continue;
-        neighbour.room = wasUp ? std::max(neighbour.room, wanted) : wanted;
+        // A window that opened while the panel was away makes room for it only when it comes.
+        if (!wasUp || neighbour.room <= 0)
+            neighbour.room = wanted;
+        else if (!neighbour.holdsStill)
+            neighbour.room = std::max(neighbour.room, wanted);
         MakeRoom(neighbour);
     }
 }
 
-void GuidanceLayout::FitPanelHeight(const Situation& now) const {
+float GuidanceLayout::KeptRoom() const {
+    float kept = std::numeric_limits<float>::infinity();
+    for (const Neighbour& neighbour : neighbours)
+        if (neighbour.holdsStill && neighbour.up && neighbour.room > 0 && neighbour.rect->Owner().IsActive())
+            kept = std::min(kept, neighbour.room);
+    return kept;
+}
+
+void GuidanceLayout::FitPanelHeight(const Situation& now, float keptRoom) const {
     if (view.tutorialTitle) {
         const float right = now.compact ? -CompactTitleInset : authoredTitleMax.x;
         view.tutorialTitle->Frame().SetOffsetMax({right, authoredTitleMax.y});
@@ -49,8 +63,15 @@ void GuidanceLayout::FitPanelHeight(const Situation& now) const {
     at.sizeDelta.y = panel->SizeDelta().y;
     panel->Place(at);
 
-    at.sizeDelta.y = now.compact ? CompactHeight : UnfoldedHeight();
+    // Under a window that is up, a longer text makes its letters smaller rather than the panel taller.
+    const float below = -panel->OffsetMax().y + Overhang() + Gap;
+    const float room = std::max(keptRoom - below, authored.sizeDelta.y);
+    at.sizeDelta.y = now.compact ? CompactHeight : std::min(UnfoldedHeight(), room);
     panel->Place(at);
+}
+
+float GuidanceLayout::Overhang() const {
+    return Widgets::IsShown(view.tutorialNext) ? std::max(-view.tutorialNext->Frame().OffsetMin().y, 0.f) : 0;
 }
 
 float GuidanceLayout::UnfoldedHeight() const {
@@ -65,8 +86,7 @@ float GuidanceLayout::RoomWanted(const Situation& now) const {
     if (view.tutorialText)
         height = std::max(height, LinesKept * LineHeight * static_cast<float>(view.tutorialText->FontSize()) + BodyTop +
                                       BodyBottom + BodySlack);
-    const float overhang = Widgets::IsShown(view.tutorialNext) ? -view.tutorialNext->Frame().OffsetMin().y : 0;
-    return -panel->OffsetMax().y + height + std::max(overhang, 0.f) + Gap;
+    return -panel->OffsetMax().y + height + Overhang() + Gap;
 }
 
 void GuidanceLayout::MakeRoom(const Neighbour& neighbour) const {

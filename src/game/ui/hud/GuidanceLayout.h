@@ -15,8 +15,9 @@ struct GuidanceView;
 /// Instead, whatever reaches up to it makes room: a stretched rect gets shorter, and any other moves down.
 ///
 /// A window opens where it will stay. It leaves room for the panel unfolded, for at least two lines of text, also while
-/// a help page hides the panel for a moment, and it gives none of that room back while it is up: so neither closing the
-/// page, nor the next mission, nor the panel folding on the line moves it.
+/// a help page hides the panel for a moment, and it neither gives that room back nor takes more while it is up: so
+/// neither closing the page, nor the next mission, nor the panel folding on the line moves it. A text that needs more
+/// lines meanwhile is set smaller, within the room that the window left.
 class GuidanceLayout {
 public:
     static constexpr float CompactHeight = 64;
@@ -32,8 +33,11 @@ public:
     /// The view must have its panel, and outlive the layout.
     explicit GuidanceLayout(const GuidanceView& view);
 
+    /// A window holds still while it is up; a part of a screen may move further down when the text grows.
+    enum class Kind { Window, Screen };
+
     /// For a rect in a parent of the same size as the panel's. None is ignored.
-    void AddNeighbour(const Object* object);
+    void AddNeighbour(const Object* object, Kind kind = Kind::Window);
     /// Every frame, also while the panel is hidden.
     void Update(const Situation& now);
 
@@ -41,11 +45,16 @@ private:
     struct Neighbour {
         Ref<UiRect> rect;
         Placement authored;
+        bool holdsStill = true;
         float room = 0;  ///< kept while it is up
         bool up = false;
     };
 
-    void FitPanelHeight(const Situation& now) const;
+    /// The least room that a neighbour which is up keeps for the panel; infinite for none.
+    float KeptRoom() const;
+    void FitPanelHeight(const Situation& now, float keptRoom) const;
+    /// How far the Next button reaches below the panel.
+    float Overhang() const;
     float UnfoldedHeight() const;
     /// How far down from the top of the screen the panel reaches unfolded, with a gap; 0 while it is not due.
     float RoomWanted(const Situation& now) const;

@@ -87,8 +87,10 @@ void GuidancePanel::IntroduceNeighbours() {
     std::ranges::for_each(ui.Windows().AllWindows(), addWindow);
     addWindow(ui.Windows().view.stationWindow);
     if (const Ref<Object>& menu = ui.Pause().view.pausePanel) layout->AddNeighbour(menu->Find("Window"));
-    if (const Ref<Object>& editor = ui.Consist().view.consistScreen) layout->AddNeighbour(editor->Find("InfoPlate"));
-    if (const Ref<Object>& depot = ui.Depot().view.depotScreen) layout->AddNeighbour(depot->Find("ServiceDock"));
+    if (const Ref<Object>& editor = ui.Consist().view.consistScreen)
+        layout->AddNeighbour(editor->Find("InfoPlate"), GuidanceLayout::Kind::Screen);
+    if (const Ref<Object>& depot = ui.Depot().view.depotScreen)
+        layout->AddNeighbour(depot->Find("ServiceDock"), GuidanceLayout::Kind::Screen);
 }
 
 void GuidancePanel::OnSkip() {

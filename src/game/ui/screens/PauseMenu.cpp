@@ -13,9 +13,15 @@ namespace Railway::Game {
 
 using namespace Widgets;
 
+namespace {
+
+constexpr const char* PageKey = "pause_menu";
+
+}  // namespace
+
 void PauseMenu::Wire() {
     UiFade::Attach(view.pausePanel);
-    if (view.pausePanel) GameHints::AddHelp(FindChild<UiText>(*view.pausePanel, "Window/Title"), nullptr, "pause_menu");
+    if (view.pausePanel) GameHints::AddHelp(FindChild<UiText>(*view.pausePanel, "Window/Title"), nullptr, PageKey);
     SetupPauseExtras();
 
     On(view.resumeButton, [this] {
@@ -42,6 +48,7 @@ void PauseMenu::SetPaused(bool on) {
         UiFade::Show(view.pausePanel);
     } else {
         UiFade::Hide(view.pausePanel);
+        GameHints::Withdraw(PageKey);
         ui.CloseWindow(ui.Windows().Open());
     }
     ui.UpdatePause();

@@ -5,10 +5,13 @@
 #include "game/core/Saturating.h"
 #include "game/core/Wallet.h"
 #include "game/stations/CargoManager.h"
+#include "game/ui/hud/GameHints.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/Widgets.h"
 #include "game/ui/screens/LevelPopup.h"
 #include "game/ui/screens/MenuWindows.h"
+#include "game/ui/screens/OfferPopup.h"
+#include "game/ui/screens/OfflinePopup.h"
 #include "game/ui/screens/PauseMenu.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/ui/screens/TopBar.h"
@@ -23,9 +26,24 @@ constexpr std::int64_t SmallAmount = 10;  ///< less than this gets two icons at 
 constexpr float FreeRise = 220;           ///< units that something with no target rises
 constexpr float ArcHeight = 120;
 constexpr float PunchesPerSecond = 4;
-constexpr float BannerHeight = 120, BannerBelowPopup = -410;  ///< units above the middle of the screen
-constexpr float BannerPitch = 76;
+constexpr float BannerHeight = 120;  ///< units above the middle of the screen
+constexpr float BannerPitch = 76, AmountPitch = 70;
 constexpr Color BannerGold{1, 0.84f, 0.37f, 1};
+/// How much of the rise a banner keeps where the screen has no room for all of it: the last resort, before waiting.
+constexpr float Rises[] = {1, 0.75f, 0.5f, 0.25f, 0};
+constexpr float SearchStep = 4;        ///< units
+constexpr float AnswerSettles = 0.3f;  ///< seconds after a card closes, in which the next card may come up
+constexpr float NewsSettles =
+    0.1f;  ///< seconds in which what a banner tells of shows on the screen: a level brings buttons
+constexpr float LookAgain = 0.25f;  ///< seconds, for room on a screen that had none
+constexpr int WaySamples = 24;      ///< over a life
+constexpr float Clearance = 8;      ///< units between an effect and what it keeps clear of
+constexpr float Faint = 0.05f;      ///< an alpha at which a text is as good as gone
+constexpr float LongestWait = 10;   ///< seconds that banners look for room on a screen that has none
+
+Rect Hull(const Rect& a, const Rect& b) {
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
 
 bool IsQuiet(const std::string& reason) {
     return reason == "debug" || reason == "passive_drivers" || reason == "passive_science";
@@ -47,28 +65,123 @@ void RewardEffects::DropPendingCoins() {
 void RewardEffects::UpdateFx(float dt) {
     if (Object* layer = fxLayer ? &fxLayer->Owner() : nullptr; layer && layer->Parent()->Children().back() != layer)
         layer->SetAsLastSibling();
-    PlaceLayer();
     if (pendingFxAt && Time::RealNow() >= *pendingFxAt && !KeepsGathering()) ShowPending();
+    const bool asks = SomethingAsks();
+    if (asks) askedAt = Time::RealNow();
+    GiveWay(asks && !std::exchange(asking, asks));
+    const float settled = std::max(askedAt ? *askedAt + AnswerSettles : 0.f, bannerCameAt + NewsSettles);
+    if (!waitingBanners.empty() && Time::RealNow() >= std::max(settled, nextLook)) LaunchBanners();
+    // A banner tells of a moment. Where the screen has had no room for the banners for so long since the last one took
+    // off, with nothing up that they wait for, the player has moved on: they are dropped rather than kept for a screen
+    // that may never come.
+    if (!waitingBanners.empty() && !asks && (roomlessFor += dt) > LongestWait) DropWaitingBanners();
 
     for (Flyer& flyer : flyers) Advance(flyer, dt);
     std::erase_if(flyers, [](const Flyer& flyer) { return !flyer.graphic; });
     UpdatePunches(dt);
 }
 
-/// The station window fills the middle of the screen while the train stands, and what a stop pays would hide its rows.
-/// Its footer stays empty, since it answers on the message line, so the banners take that line and the amounts the
-/// room under the window.
-void RewardEffects::PlaceLayer() const {
-    if (!fxLayer || !fxLayer->Parent()) return;
-    const Ref<UiWindow>& station = ui.Windows().view.stationWindow;
-    const Object* window = Widgets::IsShown(station) ? station->Owner().Find("Window") : nullptr;
-    float shift = 0;
-    if (window && !ui.Windows().Open() && !ui.Pause().IsOpen()) {
-        const float foot = fxLayer->Parent()->FromScreen(window->Get<UiRect>()->ScreenRect().Min()).y;
-        const float middle = fxLayer->Parent()->LocalRect().Center().y;
-        shift = std::min(foot - middle - BannerHeight, 0.f);
+bool RewardEffects::SomethingAsks() const {
+    return RailwayUI::AnyPopupOpen() || ui.Offline().IsShown() || ui.Pause().IsOpen() || OfferPopup::IsOpen() ||
+           GameHints::IsOpen();
+}
+
+/// A card that comes up, or a control or a text that comes up in the rest of the way of a banner or an amount under
+/// way, would have it lie over them: it leaves the screen and waits again, to start afresh where the screen leaves
+/// room. An amount takes its icons with it.
+void RewardEffects::GiveWay(bool cardCame) {
+    const auto underWay = [](const Flyer& flyer) {
+        return flyer.graphic && flyer.keepsOff && flyer.t - flyer.delay < WayEnds(flyer);
+    };
+    if (std::ranges::none_of(flyers, underWay)) return;
+    const EffectRoom room(fxLayer->Owner());
+    std::vector<Ref<UiText>> recalled;
+    for (Flyer& flyer : flyers) {
+        if (!underWay(flyer) || (!cardCame && room.IsClear(WayOf(flyer, flyer.t - flyer.delay), *flyer.keepsOff)))
+            continue;
+        if (flyer.IsBanner()) {
+            flyer.graphic->SetAlpha(1);
+            flyer.graphic->Owner().SetActive(false);
+            recalled.emplace_back(ComponentAs<UiText>(*flyer.graphic));
+        } else {
+            for (Flyer& icon : flyers)
+                if (icon.icon && icon.from == flyer.from && icon.target == flyer.target && icon.graphic)
+                    std::exchange(icon.graphic, nullptr)->Owner().DestroyNow();
+            flyer.graphic->Owner().DestroyNow();
+            OnCurrencyFx({.currency = flyer.currency, .delta = flyer.amount});
+        }
+        flyer.graphic = nullptr;
     }
-    if (fxLayer->Position().y != shift) fxLayer->SetPosition({fxLayer->Position().x, shift});
+    waitingBanners.insert(waitingBanners.begin(), recalled.begin(), recalled.end());
+}
+
+void RewardEffects::DropWaitingBanners() {
+    for (const Ref<UiText>& banner : waitingBanners)
+        if (banner) banner->Owner().DestroyNow();
+    waitingBanners.clear();
+    roomlessFor = 0;
+}
+
+EffectRoom RewardEffects::Room() const {
+    EffectRoom room(fxLayer->Owner());
+    for (const Flyer& flyer : flyers)
+        if (flyer.graphic && flyer.way.width > 0) room.Avoid(flyer.way);
+    return room;
+}
+
+void RewardEffects::LaunchBanners() {
+    std::erase_if(waitingBanners, [](const Ref<UiText>& banner) { return !banner; });
+    if (waitingBanners.empty() || !fxLayer) return;
+    nextLook = Time::RealNow() + LookAgain;
+    // As many of them as there is room for, the first first; the rest look again.
+    const EffectRoom room = Room();
+    std::optional<std::vector<Flyer>> placed;
+    for (auto count = waitingBanners.size(); count > 0 && !placed; --count)
+        placed =
+            PlaceBanners({waitingBanners.begin(), waitingBanners.begin() + static_cast<std::ptrdiff_t>(count)}, room);
+    if (!placed) return;
+    roomlessFor = 0;
+    waitingBanners.erase(waitingBanners.begin(), waitingBanners.begin() + static_cast<std::ptrdiff_t>(placed->size()));
+    for (Flyer& flyer : *placed) {
+        flyer.graphic->Owner().SetActive(true);
+        flyers.push_back(flyer);
+        Advance(flyers.back(), 0);
+    }
+}
+
+/// Most screens leave the place where a banner rises free. Where one does not, the banners move up or down as one to
+/// the nearest place where their whole way passes over no control and no text. Where there is none they rise less, and
+/// where even that finds nothing they wait for the screen to change: a banner over a text leaves neither readable.
+std::optional<std::vector<RewardEffects::Flyer>> RewardEffects::PlaceBanners(const std::vector<Ref<UiText>>& banners,
+                                                                             const EffectRoom& room) const {
+    const float pixels = Up(1).y;
+    for (const float rise : Rises) {
+        std::vector<Flyer> lines;
+        Rect way{};
+        for (const Ref<UiText>& banner : banners) {
+            const float line = static_cast<float>(lines.size());
+            const Vec2 from = fxLayer->ToScreen({0, BannerHeight - BannerPitch * line});
+            lines.push_back({.graphic = banner.Get(),
+                             .from = from,
+                             .burst = from + Up(20),
+                             .popTime = 1.6f,
+                             .flyTime = 0.6f,
+                             .rise = rise,
+                             .size = Vec2(banner->PreferredWidth(), banner->PreferredHeight()) * pixels,
+                             .keepsOff = EffectRoom::Spare::ControlsAndTexts});
+            lines.back().way = WayOf(lines.back());
+            way = way.width > 0 ? Hull(way, lines.back().way) : lines.back().way;
+        }
+        const std::optional<float> shift = room.ClearShift(way, Up(SearchStep).y, EffectRoom::Spare::ControlsAndTexts);
+        if (!shift) continue;
+        for (Flyer& flyer : lines) {
+            flyer.from.y += *shift;
+            flyer.burst.y += *shift;
+            flyer.way.y += *shift;
+        }
+        return lines;
+    }
+    return std::nullopt;
 }
 
 /// A transfer pays at every step. Its amounts must neither land on each other nor hide the window that reports it.
@@ -88,30 +201,55 @@ void RewardEffects::Advance(Flyer& flyer, float dt) {
     const float elapsed = flyer.t - flyer.delay;
     if (!flyer.graphic || elapsed < 0) return;
     flyer.graphic->Owner().SetActive(true);
-    if (elapsed < flyer.popTime) return Pop(flyer, elapsed / flyer.popTime);
-    if (elapsed < flyer.popTime + flyer.flyTime) return Fly(flyer, (elapsed - flyer.popTime) / flyer.flyTime);
+    if (elapsed < flyer.popTime + flyer.flyTime) {
+        const Pose pose = PoseAt(flyer, elapsed);
+        flyer.graphic->Frame().SetScale(pose.scale).SetScreenPosition(pose.at);
+        if (pose.alpha) flyer.graphic->SetAlpha(*pose.alpha);
+        return;
+    }
 
     if (flyer.target && flyer.target->Owner().IsActive()) punches[flyer.target] = 1;
     if (flyer.icon) ui.Sounds().PlayCoin();
     flyer.graphic->Owner().DestroyNow();
 }
 
-void RewardEffects::Pop(const Flyer& flyer, float progress) {
-    const float swell = Clamp01(2.5f * progress);
-    const float scale = flyer.icon ? SmoothStep(0.2f, 1, progress) : 0.3f + 0.7f * swell + 0.25f * std::sin(Pi * swell);
-    const float way = flyer.icon ? 1 - Square(1 - progress) : progress;
-    flyer.graphic->Frame().SetScale(scale).SetScreenPosition(Lerp(flyer.from, flyer.burst, way));
+RewardEffects::Pose RewardEffects::PoseAt(const Flyer& flyer, float elapsed) const {
+    if (elapsed < flyer.popTime) {
+        const float progress = elapsed / flyer.popTime;
+        const float swell = Clamp01(2.5f * progress);
+        const float scale =
+            flyer.icon ? SmoothStep(0.2f, 1, progress) : 0.3f + 0.7f * swell + 0.25f * std::sin(Pi * swell);
+        const float way = flyer.icon ? 1 - Square(1 - progress) : progress;
+        return {Lerp(flyer.from, flyer.burst, way), scale, {}};
+    }
+    const float progress = std::min((elapsed - flyer.popTime) / flyer.flyTime, 1.f);
+    const bool homing = flyer.target && flyer.target->Owner().IsActive();
+    const Vec2 end = homing ? flyer.target->ScreenRect().Center() : flyer.burst + Up(FreeRise * flyer.rise);
+    const Vec2 control = Lerp(flyer.burst, end, 0.5f) + Up(ArcHeight * (homing ? 1 : flyer.rise));
+    const float way = Square(progress);
+    const std::optional<float> alpha = flyer.icon ? std::nullopt : std::optional<float>(InverseLerp(1, 0.6f, progress));
+    return {Lerp(Lerp(flyer.burst, control, way), Lerp(control, end, way), way), 1 - (flyer.icon ? 0.4f : 0.55f) * way,
+            alpha};
 }
 
-void RewardEffects::Fly(const Flyer& flyer, float progress) const {
-    const bool homing = flyer.target && flyer.target->Owner().IsActive();
-    const Vec2 end = homing ? flyer.target->ScreenRect().Center() : flyer.burst + Up(FreeRise);
-    const Vec2 control = Lerp(flyer.burst, end, 0.5f) + Up(ArcHeight);
-    const float way = Square(progress);
-    flyer.graphic->Frame()
-        .SetScale(1 - (flyer.icon ? 0.4f : 0.55f) * way)
-        .SetScreenPosition(Lerp(Lerp(flyer.burst, control, way), Lerp(control, end, way), way));
-    if (!flyer.icon) flyer.graphic->SetAlpha(InverseLerp(1, 0.6f, progress));
+float RewardEffects::WayEnds(const Flyer& flyer) {
+    // Its flight to the counter is over in a moment, but while it pops up it stays where it is.
+    return flyer.target ? flyer.popTime : flyer.popTime + flyer.flyTime;
+}
+
+Rect RewardEffects::WayOf(const Flyer& flyer, float from) const {
+    // At the same moments of its life from wherever it starts, so that the rest of a way lies within the whole of it.
+    Rect way{};
+    for (int sample = 0; sample <= WaySamples; ++sample) {
+        const float at = WayEnds(flyer) * static_cast<float>(sample) / WaySamples;
+        if (at < from) continue;
+        const Pose pose = PoseAt(flyer, at);
+        if (pose.alpha && *pose.alpha < Faint) continue;
+        const Vec2 half = flyer.size * pose.scale / 2.f + Vec2(Up(Clearance).y);
+        const Rect box = Rect::Between(pose.at - half, pose.at + half);
+        way = way.width > 0 ? Hull(way, box) : box;
+    }
+    return way;
 }
 
 void RewardEffects::UpdatePunches(float dt) {
@@ -124,15 +262,44 @@ void RewardEffects::UpdatePunches(float dt) {
 
 void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::optional<Vec2> start) {
     if (amount <= 0 || !fxLayer) return;
-    PlaceLayer();
-    const Vec2 from = start.value_or(fxLayer->ToScreen({0, -60 - 70 * static_cast<int>(currency)}));
     const UiText* counter = ui.Top().CounterFor(currency);
     const Ref<UiRect> target = counter ? &counter->Frame() : nullptr;
 
     UiText& text = MakeFloatingText("+" + Wallet::WithIcon(currency, amount));
-    flyers.push_back(
-        {.graphic = text, .from = from, .burst = from + Up(30), .target = target, .popTime = 0.75f, .flyTime = 0.55f});
-    Pop(flyers.back(), 0);
+    const Vec2 from = start.value_or(fxLayer->ToScreen({0, -60 - AmountPitch * static_cast<float>(currency)}));
+    Flyer amountFlyer{.graphic = text,
+                      .from = from,
+                      .burst = from + Up(30),
+                      .target = target,
+                      .popTime = 0.75f,
+                      .flyTime = 0.55f,
+                      .size = Vec2(text.PreferredWidth(), text.PreferredHeight()) * Up(1).y,
+                      .currency = currency,
+                      .amount = amount};
+    amountFlyer.way = WayOf(amountFlyer);
+    if (!start) {
+        const EffectRoom room = Room();
+        const float step = Up(SearchStep).y;
+        std::optional<float> clear = room.ClearShift(amountFlyer.way, step, EffectRoom::Spare::ControlsAndTexts);
+        // Where the amounts before it leave no room, it waits for them to fly off.
+        if (!clear && std::ranges::any_of(flyers, [](const Flyer& flyer) { return flyer.way.width > 0; })) {
+            text.Owner().DestroyNow();
+            OnCurrencyFx({.currency = currency, .delta = amount});
+            return;
+        }
+        amountFlyer.keepsOff = EffectRoom::Spare::ControlsAndTexts;
+        if (!clear) {
+            clear = room.ClearShift(amountFlyer.way, step, EffectRoom::Spare::Controls);
+            amountFlyer.keepsOff = clear ? std::optional(EffectRoom::Spare::Controls) : std::nullopt;
+        }
+        const float shift = clear.value_or(0);
+        amountFlyer.from.y += shift;
+        amountFlyer.burst.y += shift;
+        amountFlyer.way.y += shift;
+    }
+    flyers.push_back(amountFlyer);
+    Advance(flyers.back(), 0);
+    const Vec2 origin = amountFlyer.from;
 
     const SpritePtr sprite = SpriteFor(currency);
     const int count = sprite ? Clamp(flyingIcons, 0, amount < SmallAmount ? 2 : MostIcons) : 0;
@@ -143,8 +310,8 @@ void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::opt
         const float radius = Up(Random::Range(70.f, 150.f)).y;
         const float place = static_cast<float>(i);
         flyers.push_back({.graphic = icon,
-                          .from = from,
-                          .burst = from + Vec2(std::cos(angle), std::sin(angle)) * radius,
+                          .from = origin,
+                          .burst = origin + Vec2(std::cos(angle), std::sin(angle)) * radius,
                           .target = target,
                           .delay = 0.05f * place,
                           .popTime = 0.3f,
@@ -155,17 +322,20 @@ void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::opt
 }
 
 void RewardEffects::SpawnBanner(std::string_view text) {
-    if (!fxLayer) return;
-    PlaceLayer();
+    // A level that was only a banner on the line has its card in the depot, which brings the same banner again.
+    const auto same = [&](const Ref<UiText>& waiting) { return waiting && waiting->Text() == text; };
+    if (!fxLayer || std::ranges::any_of(waitingBanners, same)) return;
     UiText& banner = MakeFloatingText(text);
     banner.SetFontSize(RoundToInt(1.3 * banner.FontSize())).SetColor(BannerGold);
-    // One reward often brings two banners, so each takes the line under those that are still up.
-    const auto earlier = std::ranges::count(flyers, true, &Flyer::banner);
-    const float top = ui.Levels().IsShown() ? BannerBelowPopup : BannerHeight;
-    const Vec2 from = fxLayer->ToScreen({0, top - BannerPitch * static_cast<float>(earlier)});
-    flyers.push_back(
-        {.graphic = banner, .from = from, .burst = from + Up(20), .popTime = 1.6f, .flyTime = 0.6f, .banner = true});
-    Pop(flyers.back(), 0);
+    banner.Owner().SetActive(false);
+    waitingBanners.emplace_back(banner);
+    bannerCameAt = Time::RealNow();
+}
+
+bool RewardEffects::IsHoming(const UiGraphic& graphic) const {
+    return std::ranges::any_of(flyers, [&](const Flyer& flyer) {
+        return flyer.graphic == &graphic && flyer.target && flyer.t - flyer.delay >= flyer.popTime;
+    });
 }
 
 UiText& RewardEffects::MakeFloatingText(std::string_view text) const {

@@ -3,6 +3,7 @@
 #include "game/core/Currency.h"
 #include "game/ui/kit/ScreenPart.h"
 #include "game/ui/kit/Widgets.h"
+#include "game/ui/screens/EffectRoom.h"
 
 #include <array>
 #include <map>
@@ -27,9 +28,13 @@ public:
     void DropPendingCoins();
     void UpdateFx(float dt);
 
-    /// `start` is a point of the screen; none for the middle of it.
+    /// `start` is a point of the screen; none for the middle of it, or the nearest place under it that is clear.
     void SpawnReward(Currency currency, std::int64_t amount, std::optional<Vec2> start = {});
+    /// It rises amid the screen, or where its whole way is clear of the controls. While a card or a window asks the
+    /// player for an answer it waits: the card says as much itself, and the banner would lie over its buttons.
     void SpawnBanner(std::string_view text);
+    /// Whether it is on its way to its counter, over whatever lies between.
+    bool IsHoming(const UiGraphic& graphic) const;
 
 private:
     /// Pops out from `from` to `burst`, then flies in an arc to its target. Points are screen pixels.
@@ -38,18 +43,45 @@ private:
         Vec2 from{0}, burst{0};
         Ref<UiRect> target{};                       ///< with none it rises
         float delay = 0, popTime = 0, flyTime = 0;  ///< seconds
-        bool icon = false, banner = false;
+        bool icon = false;
+        float rise = 1;  ///< of the full rise, for one with no target
         float t = 0;
+        Vec2 size{0};  ///< of a text unscaled, in pixels
+        Rect way{};    ///< the pixels that a text passes over, which later ones keep clear of
+        /// What a text keeps clear of under way, as it was clear of that when it set off; none for one that was not.
+        std::optional<EffectRoom::Spare> keepsOff;
+        Currency currency{};
+        std::int64_t amount = 0;  ///< that an amount shows
+
+        bool IsBanner() const { return graphic && !icon && amount == 0; }
+    };
+    struct Pose {
+        Vec2 at{0};
+        float scale = 1;
+        std::optional<float> alpha;
     };
 
-    /// Amid the screen, unless the station window stands there alone: then at its foot.
-    void PlaceLayer() const;
+    /// A card with a backdrop, a window, the pause menu or a page of help.
+    bool SomethingAsks() const;
+    /// Takes back the texts under way that a card, a control or another text has come up in front of.
+    void GiveWay(bool cardCame);
+    void DropWaitingBanners();
+    /// The banners that waited, together, one line under the other, or none yet while there is no room for them.
+    void LaunchBanners();
+    std::optional<std::vector<Flyer>> PlaceBanners(const std::vector<Ref<UiText>>& banners,
+                                                   const EffectRoom& room) const;
+    /// The room as the screen stands, with the ways of the effects that are under way kept clear.
+    EffectRoom Room() const;
     bool KeepsGathering() const;
     void ShowPending();
     /// Destroys its object when it lands.
     void Advance(Flyer& flyer, float dt);
-    static void Pop(const Flyer& flyer, float progress);
-    void Fly(const Flyer& flyer, float progress) const;
+    /// So far into its life, after its delay.
+    Pose PoseAt(const Flyer& flyer, float elapsed) const;
+    /// Seconds into its life after which a text lies over nothing that it should keep clear of.
+    static float WayEnds(const Flyer& flyer);
+    /// What a text passes over from so many seconds into its life until its way ends.
+    Rect WayOf(const Flyer& flyer, float from = 0) const;
     void UpdatePunches(float dt);
     UiText& MakeFloatingText(std::string_view text) const;
     SpritePtr SpriteFor(Currency currency) const;
@@ -60,6 +92,11 @@ private:
     std::array<std::int64_t, 3> pendingFx{};  ///< by currency
     std::optional<float> pendingFxAt;         ///< real time
     std::map<Ref<UiRect>, float> punches;     ///< what is left of each, from 1 to 0
+    std::vector<Ref<UiText>> waitingBanners;  ///< in the order that they came, hidden
+    std::optional<float> askedAt;             ///< real time when something last asked for an answer
+    bool asking = false;                      ///< as it was on the last frame
+    float bannerCameAt = 0, nextLook = 0;     ///< real time
+    float roomlessFor = 0;                    ///< seconds that the banners have waited for room, with nothing up
 };
 
 }  // namespace Railway::Game

@@ -6,6 +6,7 @@
 #include "game/core/GamePause.h"
 #include "game/core/UpdateNotes.h"
 #include "game/localisation/Loc.h"
+#include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/LoadingScreen.h"
 #include "game/ui/screens/OfferPopup.h"
 
@@ -139,6 +140,37 @@ TEST_F(MainScreen, IncomeCloseTogetherFliesAsOneSumAndPassiveIncomeNotAtAll) {
     game.Run(2);
     EXPECT_TRUE(layer.Children().empty());
     EXPECT_EQ(Screens().Top().view.coinsText->Frame().Scale(), 1);
+}
+
+/// A banner keeps off the controls: one under way goes back to waiting when a control comes up in its way, and takes
+/// off again once it has gone; where the screen leaves it no room for long, it is dropped rather than kept for later.
+TEST_F(MainScreen, ABannerGivesWayToAControlAndIsDroppedAfterLongWithoutRoom) {
+    const Object& layer = Screens().Effects().fxLayer->Owner();
+    UiButton& wall = UiKit::MakeButton(*layer.Parent(), "Wall", nullptr, "", {0, 0, 0, 0.5f}, 20);
+    UiKit::Stretch(wall);
+    wall.Owner().SetActive(false);
+
+    Screens().SpawnBanner("Level 8!");
+    game.Run(0.5f);
+    EXPECT_TRUE(Shows("Level 8!"));
+    wall.Owner().SetActive(true);
+    game.Run(0.2f);
+    EXPECT_FALSE(Shows("Level 8!"));
+    wall.Owner().SetActive(false);
+    game.Run(0.5f);
+    EXPECT_TRUE(Shows("Level 8!"));
+    game.Run(2.5f);
+    EXPECT_TRUE(layer.Children().empty());
+
+    wall.Owner().SetActive(true);
+    Screens().SpawnBanner("Level 9!");
+    game.Run(9);
+    EXPECT_EQ(layer.Children().size(), 1u) << "waiting";
+    game.Run(1.5f);
+    EXPECT_TRUE(layer.Children().empty());
+    wall.Owner().SetActive(false);
+    game.Run(1);
+    EXPECT_FALSE(Shows("Level 9!"));
 }
 
 TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
