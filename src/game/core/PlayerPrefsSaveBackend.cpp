@@ -11,6 +11,7 @@
 #include "game/core/KeptTexts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -94,6 +95,17 @@ bool KeepWhatOthersPut(const std::string& folder, const std::string& copy, const
     return !Keeping().Keep(folder, *text, "replaced").empty();
 }
 
+/// Removes both copies, but for one that holds a text that could not be kept aside yet. Only while no copy is being
+/// replaced.
+void RemoveCopies(const std::string& folder, const std::vector<std::string>& unkept) {
+    for (const char* name : {PlayerPrefsSaveBackend::FileName, PlayerPrefsSaveBackend::SpareFileName}) {
+        const std::string path = Paths::Join(folder, name);
+        if (HoldsUnkept(path, unkept)) continue;
+        if (WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(path); }))
+            Keeping().Forget(path);
+    }
+}
+
 /// A backup from before the kept texts had files of their own becomes one, so that nothing it held is lost.
 void MoveOldBackup() {
     if (!Preferences::Has(PlayerPrefsSaveBackend::CorruptBackupKey)) return;
@@ -123,17 +135,26 @@ public:
     }
 
     /// Drops the text that waits, and stops the one under way before it takes a copy's place: after a progress reset
-    /// no old text may come back.
+    /// no old text may come back. The copies are to be removed from now on, by `RemoveCopiesWithin` or by the writer.
     void Abandon() {
         const std::scoped_lock guard(fileLock);
         pendingJson.reset();
         ++generation;
+        removalOwed = true;
     }
 
-    /// Once a copy that is being replaced has been, so that what is done here is not undone by the writer.
-    void WhenNoCopyIsReplaced(const std::function<void()>& action) {
-        const std::scoped_lock guard(replaceLock);
-        action();
+    /// Removes the copies once no copy is being replaced, waiting at most that long for the one that is. False when
+    /// the time ran out: the writer then removes them itself, as soon as the copy it is replacing has been.
+    bool RemoveCopiesWithin(std::chrono::duration<double> wait, const std::string& folder,
+                            const std::vector<std::string>& unkept) {
+        std::unique_lock replacing(replaceLock, std::defer_lock);
+        if (!replacing.try_lock_for(std::max(wait, std::chrono::duration<double>::zero()))) return false;
+        {
+            const std::scoped_lock guard(fileLock);
+            removalOwed = false;
+        }
+        RemoveCopies(folder, unkept);
+        return true;
     }
 
 private:
@@ -177,6 +198,11 @@ private:
                                     }) ||
                       written;
             heldBack = heldBack || !othersKept;
+            if (replacing.owns_lock() && TakeOwedRemoval(job)) {
+                // A progress reset gave up waiting for this copy; what it holds now is the old game.
+                Log::Warning("[Railway] Удаление сохранения после сброса прогресса, когда копия заменена: " + path);
+                RemoveCopies(job.folder, Keeping().RetryPostponed());
+            }
         }
         if (!IsCurrent(job)) return std::nullopt;
         return written && !heldBack;
@@ -185,6 +211,13 @@ private:
     bool IsCurrent(const Job& job) {
         const std::scoped_lock guard(fileLock);
         return job.generation == generation;
+    }
+
+    /// Whether the copies are to be removed now, by the writer of an abandoned text: a text of the new game never
+    /// removes anything, so the owed removal is done before the new game is first written.
+    bool TakeOwedRemoval(const Job& job) {
+        const std::scoped_lock guard(fileLock);
+        return job.generation != generation && std::exchange(removalOwed, false);
     }
 
     /// Leaves the outcome of the last text, if there was one, for the main thread.
@@ -197,15 +230,18 @@ private:
         return std::exchange(pendingJson, std::nullopt);
     }
 
-    /// Guards the pending job, the busy flag, the outcome and the generation; never held during file work.
+    /// Guards the pending job, the busy flag, the outcome, the generation and the owed removal; never held during file
+    /// work.
     std::mutex fileLock;
     std::condition_variable idle;
     std::optional<Job> pendingJson;
     bool writerBusy = false;
     std::optional<bool> outcome;
-    unsigned generation = 0;  ///< of the texts that may still be written; a progress reset starts the next
-    /// Held from the last look at a copy until the draft has taken its place: never by the main thread but to delete.
-    std::mutex replaceLock;
+    unsigned generation = 0;   ///< of the texts that may still be written; a progress reset starts the next
+    bool removalOwed = false;  ///< a progress reset has not removed the copies yet
+    /// Held from the last look at a copy until the draft has taken its place, and while the copies are removed: never
+    /// by the main thread but to remove them, and then for a bounded time.
+    std::timed_mutex replaceLock;
 };
 
 BackgroundWriter writer;
@@ -245,18 +281,14 @@ void PlayerPrefsSaveBackend::Save(std::string json) {
 }
 
 void PlayerPrefsSaveBackend::Delete() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(DeleteWaitSeconds);
     writer.Abandon();
     if (!Flush(DeleteWaitSeconds))
         Log::Warning("[Railway] Удаление сохранения: запись ещё идёт, её текст не займёт место копии.");
     const std::vector<std::string> unkept = Keeping().RetryPostponed();
-    writer.WhenNoCopyIsReplaced([&] {
-        for (const char* name : {FileName, SpareFileName}) {
-            const std::string path = Paths::User(name);
-            if (HoldsUnkept(path, unkept)) continue;
-            if (WarnOnFailure("[Railway] Удаление файла сохранения: ", [&] { Files::Remove(path); }))
-                Keeping().Forget(path);
-        }
-    });
+    if (!writer.RemoveCopiesWithin(deadline - std::chrono::steady_clock::now(), Paths::UserFolder(), unkept))
+        Log::Warning("[Railway] Удаление сохранения: копия ещё заменяется, запись удалит копии сама, как только "
+                     "сможет.");
     Preferences::Delete(LegacySaveKey);
     Preferences::Delete(LegacySignedCopyKey);
     Preferences::Save();

@@ -20,7 +20,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <semaphore>
+#include <thread>
 
 namespace Railway::Game {
 namespace {
@@ -28,6 +30,7 @@ namespace {
 /// Lets a test interfere with every step that changes the disk.
 struct WatchedDisk : FileOperations {
     std::function<void()> beforeStep = [] {};
+    std::function<void(const std::string& to)> beforeRename = [](const std::string&) {};
     std::function<void(const std::string& to)> afterRename = [](const std::string&) {};
     std::string unreadable;
     bool full = false;
@@ -52,6 +55,7 @@ struct WatchedDisk : FileOperations {
     void FlushFolder(const std::string&) override { beforeStep(); }
     void Rename(const std::string& from, const std::string& to) override {
         beforeStep();
+        beforeRename(to);
         if (to == locked) throw FileError(to + ": Permission denied");
         FileOperations::Rename(from, to);
         afterRename(to);
@@ -554,6 +558,53 @@ TEST_F(SaveSafety, AProgressResetStopsTheWriteUnderWayFromBringingTheOldGameBack
     EXPECT_FALSE(Files::Exists(game.SavePath()));
     EXPECT_FALSE(Files::Exists(SparePath()));
     EXPECT_FALSE(PlayerPrefsSaveBackend::TakeWriteOutcome()) << "what was dropped on purpose did not fail";
+}
+
+TEST_F(SaveSafety, AProgressResetWaitsNoLongerThanItsBoundForACopyStuckInBeingReplaced) {
+    const struct {
+        const char* name;
+        bool spare, newGameSaved;
+    } cases[] = {
+        {"the spare, then the main file still holds the old game", true, false},
+        {"the main file, with the new game saved meanwhile", false, true},
+    };
+    const std::string fresh = R"({"new":1})";
+    for (const auto& stuck : cases) {
+        SCOPED_TRACE(stuck.name);
+        PlayAndQuit();
+        const std::string stuckCopy = stuck.spare ? SparePath() : game.SavePath();
+        std::binary_semaphore renaming(0), resume(0), reset(0);
+        disk->beforeRename = [&, once = true](const std::string& to) mutable {
+            if (to != stuckCopy || !std::exchange(once, false)) return;
+            renaming.release();
+            resume.acquire();
+        };
+        // The disk comes back once the reset has returned, or when it has waited far too long.
+        std::jthread hungDisk([&] {
+            (void)reset.try_acquire_for(std::chrono::seconds(8));
+            resume.release();
+        });
+        PlayerPrefsSaveBackend store;
+        store.Save(R"({"old":1})");
+        renaming.acquire();
+        const auto start = std::chrono::steady_clock::now();
+        store.Delete();
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(waited.count(), 3);
+        if (stuck.newGameSaved) store.Save(fresh);
+        reset.release();
+        hungDisk.join();
+        EXPECT_TRUE(PlayerPrefsSaveBackend::Flush(30));
+        const std::optional<std::string> left = stuck.newGameSaved ? std::optional(fresh) : std::nullopt;
+        EXPECT_EQ(Files::ReadIfExists(game.SavePath()), left);
+        EXPECT_EQ(Files::ReadIfExists(SparePath()), left);
+        disk->beforeRename = [](const std::string&) {};
+        PlayerPrefsSaveBackend::TakeWriteOutcome();
+        if (!stuck.newGameSaved) {
+            game.Kill();
+            game.Start();
+        }
+    }
 }
 
 }  // namespace
