@@ -68,7 +68,9 @@ void RewardEffects::UpdateFx(float dt) {
     if (pendingFxAt && Time::RealNow() >= *pendingFxAt && !KeepsGathering()) ShowPending();
     const bool asks = SomethingAsks();
     if (asks) askedAt = Time::RealNow();
-    GiveWay(asks && !std::exchange(asking, asks));
+    const bool cardCame = asks && !asking;
+    asking = asks;
+    GiveWay(cardCame);
     const float settled = std::max(askedAt ? *askedAt + AnswerSettles : 0.f, bannerCameAt + NewsSettles);
     if (!waitingBanners.empty() && Time::RealNow() >= std::max(settled, nextLook)) LaunchBanners();
     // A banner tells of a moment. Where the screen has had no room for the banners for so long since the last one took

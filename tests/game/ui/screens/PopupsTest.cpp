@@ -173,6 +173,26 @@ TEST_F(MainScreen, ABannerGivesWayToAControlAndIsDroppedAfterLongWithoutRoom) {
     EXPECT_FALSE(Shows("Level 9!"));
 }
 
+/// A banner under way leaves the screen when a card comes up, whatever the card leaves clear, every time one does, and
+/// flies afresh once it has gone.
+TEST_F(MainScreen, ABannerUnderWayWaitsForEveryCardThatComesUp) {
+    Depart();
+    const Ref<Object> panel = Screens().Pause().view.pausePanel;
+    for (int card = 0; card < 2; ++card) {
+        Screens().SpawnBanner("Level 8!");
+        game.Run(1);
+        ASSERT_TRUE(Shows("Level 8!")) << card;
+        Screens().Pause().SetPaused(true);
+        panel->SetActive(false);  // the menu is open, but lies nowhere near the banner
+        game.Run(0.1f);
+        EXPECT_FALSE(Shows("Level 8!")) << card;
+        Screens().Pause().SetPaused(false);
+        game.Run(0.5f);
+        EXPECT_TRUE(Shows("Level 8!")) << card;
+        game.Run(2.5f);
+    }
+}
+
 TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     auto& offer = game->Owner().Add<OfferPopup>();
     offer.menuChance = 1;
