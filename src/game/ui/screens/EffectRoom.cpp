@@ -70,7 +70,8 @@ std::optional<float> EffectRoom::ClearShift(const Rect& way, float step, Spare s
     // Up and down in turn, so that the first clear place found is the nearest.
     const int steps = static_cast<int>(screen.height / step);
     for (int k = 0; k <= 2 * steps; ++k) {
-        const float shift = step * static_cast<float>((k + 1) / 2) * (k % 2 == 1 ? 1.f : -1.f);
+        const int away = (k + 1) / 2;  // steps: 0, 1, 1, 2, 2, ...
+        const float shift = step * static_cast<float>(away) * (k % 2 == 1 ? 1.f : -1.f);
         const Rect at{way.x, way.y + shift, way.width, way.height};
         const bool inside = at.y >= screen.y && at.y + at.height <= screen.y + screen.height;
         if (inside && IsClear(at, spare)) return shift;
