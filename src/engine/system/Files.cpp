@@ -148,6 +148,23 @@ void RemoveStaleDrafts(const std::string& path) {
     }
 }
 
+/// Writes the bytes, puts them on the disk and closes the file, all through the descriptor that made it, so that every
+/// error of the write is heard.
+void WriteDurably(FileOperations& operations, OutputFile& file, std::string_view bytes) {
+    operations.Write(file, bytes);
+    operations.Flush(file);
+    operations.Close(file);
+}
+
+/// What a failed write left goes; left behind, it would fill a disk that is nearly full. Failing to remove it is no
+/// news beside the failure that is being reported.
+void RemoveLeftover(FileOperations& operations, const std::string& path) {
+    try {
+        operations.Remove(path);
+    } catch (const FileError&) {
+    }
+}
+
 }  // namespace
 
 OutputFile::OutputFile(OutputFile&& other) noexcept : path(std::move(other.path)), descriptor(other.Release()) {}
@@ -287,14 +304,9 @@ bool Files::WriteNew(const std::string& path, std::string_view bytes) {
     std::optional<OutputFile> file = operations->CreateNew(path);
     if (!file) return false;
     try {
-        operations->Write(*file, bytes);
-        operations->Flush(*file);
-        operations->Close(*file);
+        WriteDurably(*operations, *file, bytes);
     } catch (...) {
-        try {
-            operations->Remove(path);
-        } catch (const FileError&) {
-        }
+        RemoveLeftover(*operations, path);
         throw;
     }
     operations->FlushFolder(Paths::FolderOf(path));
@@ -310,19 +322,13 @@ FileIdentity Files::Replace(const std::string& path, std::string_view bytes, Lin
     const std::string draft = written.Path();
     std::optional<FileIdentity> identity;
     try {
-        operations->Write(written, bytes);
-        operations->Flush(written);
-        operations->Close(written);
+        WriteDurably(*operations, written, bytes);
         if (check) check(file);
         identity = operations->Identify(draft);
         if (!identity) throw FileError(draft + ": the draft is gone");
         operations->Rename(draft, file);
     } catch (...) {
-        // Left behind, drafts would fill a disk that is nearly full.
-        try {
-            operations->Remove(draft);
-        } catch (const FileError&) {
-        }
+        RemoveLeftover(*operations, draft);
         throw;
     }
     operations->FlushFolder(Paths::FolderOf(file));
