@@ -95,8 +95,9 @@ Application::~Application() {
 void Application::End() {
     scene.reset();
     DisconnectStandIns();
-    // A stalled disk must not keep the game from ending.
-    if (!Workers::WaitUntilIdle(EndWaitSeconds)) {
+    // A stalled disk must not keep the game from ending. Other work left on the pool, such as sounds still being made
+    // for a game that failed to load, needs nobody to wait for it.
+    if (!Workers::WaitUntilIdle(EndWaitSeconds) && !Game::PlayerPrefsSaveBackend::Flush(0)) {
         Log::Warning("The game ends while its last save is still being written.");
         if (folderLock) KeepLockedUntilWritten(std::move(folderLock));
     }
@@ -114,6 +115,7 @@ void Application::Advance(float realSeconds, const std::function<void()>& draw) 
         quit = true;
         return;
     }
+    if (closing) ++closingFrames;
     missedSeconds += realSeconds;
     if (inBackground) return;
     InputFeed::BeginFrame();
@@ -168,8 +170,12 @@ bool Application::Closed(float realSeconds) {
         closing = true;
         closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
         quitUnsaved = closingSeconds > 0;
+        return closingSeconds <= 0;
     }
-    return (closingSeconds -= realSeconds) <= 0;
+    // Only the time of frames that began with the notice drawn counts: a slow frame before it, or the quit's own work,
+    // must not cut short the time to read it.
+    if (closingFrames >= 2) closingSeconds -= realSeconds;
+    return closingSeconds <= 0;
 }
 
 }  // namespace Railway::App

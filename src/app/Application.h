@@ -88,6 +88,7 @@ private:
     bool quitting = false;
     bool closing = false;      ///< the last save is done with, and the quit's notice, if any, is up
     float closingSeconds = 0;  ///< left before a quit that has something to say ends the game
+    int closingFrames = 0;     ///< frames begun since the quit's notice went up
     bool quitUnsaved = false;
     bool quit = false;
 };

@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Workers.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace Railway::App {
@@ -48,9 +51,11 @@ std::string CommandLine::Help() const {
     return text;
 }
 
-int RunProgram(std::string_view name, int count, char** arguments, void (*run)(std::span<const std::string>)) {
+namespace {
+
+int ExitCode(std::string_view name, std::span<const std::string> arguments, void (*run)(std::span<const std::string>)) {
     try {
-        run(std::vector<std::string>(arguments + std::min(count, 1), arguments + count));
+        run(arguments);
         return 0;
     } catch (const UsageError& error) {
         std::cerr << name << ": " << error.what() << "; try --help\n";
@@ -59,6 +64,20 @@ int RunProgram(std::string_view name, int count, char** arguments, void (*run)(s
         std::cerr << name << ": " << error.what() << '\n';
         return 1;
     }
+}
+
+}  // namespace
+
+int RunProgram(std::string_view name, int count, char** arguments, void (*run)(std::span<const std::string>)) {
+    const int code = ExitCode(name, std::vector<std::string>(arguments + std::min(count, 1), arguments + count), run);
+    // Work may still be under way on the pool, such as a write to a disk that has stalled, or the sounds of a game
+    // that failed to start. Its threads go on until the process is gone, so what they use is not destroyed first.
+    if (!Engine::Workers::WaitUntilIdle(0)) {
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 }  // namespace Railway::App

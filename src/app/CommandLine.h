@@ -39,7 +39,8 @@ private:
 };
 
 /// Runs a program on its arguments and returns its exit code: 0, or after one line on standard error, 2 for a
-/// UsageError and 1 for any other failure.
+/// UsageError and 1 for any other failure. While work is still under way on the pool, it ends the process with that
+/// code instead, leaving every static object as it is.
 int RunProgram(std::string_view name, int count, char** arguments, void (*run)(std::span<const std::string>));
 
 }  // namespace Railway::App

@@ -64,7 +64,9 @@ TEST_F(Program, AQuitThatCannotSaveEndsInAnErrorAfterItsNoticeOrAtASecondQuit) {
                         "rm d/railway_save.json*; mkdir d/railway_save.json d/railway_save.json.tmp; "
                         "start=$(date +%s%N); kill -TERM $game; ";
     const char* end = "wait $game; echo \"dovrana $? after $((($(date +%s%N) - start) / 1000000)) ms\"";
-    const std::pair<const char*, int> quits[] = {{"", 5000}, {"sleep 2; kill -TERM $game; ", 0}};
+    // The notice stands 6 s from its first frame on, however slowly the frames come; a second quit ends it at once,
+    // and the game then takes what time it needs to close.
+    const std::pair<const char*, int> quits[] = {{"", 6000}, {"sleep 1; kill -TERM $game; ", 0}};
     for (const auto& [second, longer] : quits) {
         EXPECT_EQ(Run(std::string(start) + second + end), 0) << output;
         EXPECT_THAT(output, testing::ContainsRegex("dovrana: the last play could not be saved in (/.*/)?d\n"))
@@ -79,7 +81,7 @@ TEST_F(Program, AQuitThatCannotSaveEndsInAnErrorAfterItsNoticeOrAtASecondQuit) {
         EXPECT_EQ(code, 1);
         EXPECT_GE(milliseconds, longer) << "the notice stays up to be read";
         if (*second) {
-            EXPECT_LT(milliseconds, 4000) << "a second quit ends it";
+            EXPECT_LT(milliseconds, 5000) << "a second quit ends it";
         }
     }
 }
