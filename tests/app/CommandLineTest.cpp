@@ -50,6 +50,7 @@ struct InUse {
 } resource;
 
 TEST(RunProgram, LeavingWorkUnderWayEndsWithItsCodeAndDestroysNothingThatTheWorkUses) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the pool's threads are not forked along
     const auto stopsWhileWorking = [](std::span<const std::string>) {
         Engine::Workers::Run([] {
             resource.taken = true;

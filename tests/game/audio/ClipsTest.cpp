@@ -5,6 +5,13 @@
 #include "game/audio/ProceduralSounds.h"
 #include "game/audio/SoundSynth.h"
 
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 namespace Railway::Game {
 namespace {
 
@@ -80,6 +87,34 @@ TEST(LocoSoundModels, FindTheClassInEitherAlphabet) {
     EXPECT_EQ(LocoSoundModels::Detect("", "вл 60к"), LocoSoundModel::VL60);
     EXPECT_EQ(LocoSoundModels::Detect("er2", "2ТЭ116"), LocoSoundModel::TE116);
     EXPECT_EQ(LocoSoundModels::Detect("er", "2"), LocoSoundModel::Generic);
+}
+
+/// Made slowly and watched: a clip that the exit destroyed while it was still being made would say so.
+struct Watch {
+    std::atomic<bool> making = false;
+    ~Watch() {
+        if (making) std::fputs("destroyed while being made\n", stderr);
+    }
+} watch;
+
+const LazyClip slow("slow", 0.5f, [] {
+    watch.making = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    watch.making = false;
+    std::vector<float> ping(400);
+    for (std::size_t i = 0; i < ping.size(); ++i) ping[i] = std::sin(0.3f * i) * std::exp(-0.03f * i);
+    return ping;
+});
+
+TEST(Clips, TheExitWaitsForThoseBeingMadeAheadOfTime) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the pool's threads are not forked along
+    EXPECT_EXIT(
+        {
+            LazyClip::PrepareAll();
+            while (!watch.making) std::this_thread::yield();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("destroyed while being made")));
 }
 
 }  // namespace
