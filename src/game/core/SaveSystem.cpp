@@ -85,7 +85,8 @@ void SaveSystem::TellWhereKept(bool loading) {
         else if (beganAnew && std::ranges::find(anew, kept.path) == anew.end())
             anew.push_back(kept.path);
     }
-    if (!newer.empty()) notices.push_back(Loc::T("ui.save.newer_kept", newer.front()));
+    if (!newer.empty())
+        notices.push_back(Loc::T(goesOnFromNewer ? "ui.save.newer_kept" : "ui.save.newer_beside_kept", newer.front()));
     if (!anew.empty()) notices.push_back(Loc::T("ui.save.new_game_kept", Utf8::Join(anew, ", ")));
 }
 
@@ -96,6 +97,7 @@ std::vector<std::string> SaveSystem::TakeNotices() {
 
 // Whatever the game does not go on from is kept aside first: the write that follows every load replaces both copies.
 std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
+    goesOnFromNewer = false;
     if (Utf8::Trim(text).empty()) return nullptr;
     if (Refused(AntiCheat::CheckSave(text))) return Refuse(text);
     try {
@@ -108,8 +110,8 @@ std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
                 return copy;
             }
         }
-        if (state->version > GameState::CurrentVersion)
-            PlayerPrefsSaveBackend::KeepAside(text, Format("newer-v{0}", state->version));
+        goesOnFromNewer = state->version > GameState::CurrentVersion;
+        if (goesOnFromNewer) PlayerPrefsSaveBackend::KeepAside(text, Format("newer-v{0}", state->version));
         return state;
     } catch (const std::exception& error) {
         return RecoverFromDamage(text, error.what());

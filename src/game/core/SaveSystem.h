@@ -64,7 +64,8 @@ private:
     double lastSaveRealtime = -999;
     int saveCount = 0;
     std::vector<std::string> notices;
-    bool beganAnew = false;  ///< the last load found no usable save
+    bool beganAnew = false;        ///< the last load found no usable save
+    bool goesOnFromNewer = false;  ///< the last load went on from a newer version's save
 };
 
 }  // namespace Railway::Game

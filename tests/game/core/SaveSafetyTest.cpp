@@ -427,7 +427,8 @@ TEST_F(SaveSafety, ACopyWhoseTextCannotBeKeptYetStaysUntilItIsKeptEvenAcrossARes
     EXPECT_FALSE(game->SaveFailing());
     EXPECT_EQ(Told(), Loc::T("ui.save.works_again"));
     game.Run(5);
-    EXPECT_EQ(Told(), Loc::T("ui.save.newer_kept", KeptPath("newer-v99"))) << "where it went follows";
+    EXPECT_EQ(Told(), Loc::T("ui.save.newer_beside_kept", KeptPath("newer-v99")))
+        << "where it went follows, and that the game goes on from its own";
 }
 
 TEST_F(SaveSafety, AProgressResetDeletesNoCopyWhoseTextCannotBeKeptYet) {

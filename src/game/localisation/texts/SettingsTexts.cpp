@@ -60,6 +60,11 @@ constexpr Row Rows[] = {
      "чего не знает.",
      "This save comes from a newer version of the game. It was kept as {0}; this version goes on from it without what "
      "it does not know."},
+    {"ui.save.newer_beside_kept",
+     "Рядом с сохранением лежало сохранение более новой версии игры. Оно отложено в файл {0}, а игра продолжает "
+     "своё.",
+     "A save from a newer version of the game lay beside this one. It is kept as {0}, and this game goes on from "
+     "its own."},
     {"ui.save.new_game_kept",
      "Сохранённую игру не удалось прочитать, поэтому начата новая. Прежнее сохранение отложено: {0}.",
      "The saved game could not be read, so a new game has begun. The old save is kept as {0}."},
