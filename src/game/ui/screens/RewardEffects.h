@@ -11,6 +11,7 @@
 
 namespace Railway::Game {
 
+class ClearWaySearch;
 struct CurrencyChanged;
 
 /// Makes income felt: the amount pops up, and its icons burst out and fly to their counter. Also the golden banners.
@@ -69,7 +70,11 @@ private:
     /// The banners that waited, together, one line under the other, or none yet while there is no room for them.
     void LaunchBanners();
     std::optional<std::vector<Flyer>> PlaceBanners(const std::vector<Ref<UiText>>& banners,
-                                                   const EffectRoom& room) const;
+                                                   const ClearWaySearch& search) const;
+    /// The banners one line under the other, where they would rise with so much of their rise.
+    std::vector<Flyer> BannerLines(const std::vector<Ref<UiText>>& banners, float rise) const;
+    /// The pixels that all of them pass over.
+    static Rect WayOfAll(const std::vector<Flyer>& lines);
     /// The room as the screen stands, with the ways of the effects that are under way kept clear.
     EffectRoom Room() const;
     bool KeepsGathering() const;
