@@ -71,10 +71,9 @@ void RewardEffects::UpdateFx(float dt) {
     GiveWay(cardCame);
     const float settled = std::max(askedAt ? *askedAt + AnswerSettles : 0.f, bannerCameAt + NewsSettles);
     if (!waitingBanners.empty() && Time::RealNow() >= std::max(settled, nextLook)) LaunchBanners();
-    // A banner tells of a moment. Where the screen has had no room for the banners for so long since the last one took
-    // off, with nothing up that they wait for, the player has moved on: they are dropped rather than kept for a screen
-    // that may never come.
-    if (!waitingBanners.empty() && !asks && (roomlessFor += dt) > LongestWait) DropWaitingBanners();
+    if (!asks)
+        for (WaitingBanner& banner : waitingBanners) banner.waited += dt;
+    DropLongWaiting();
 
     for (Flyer& flyer : flyers) Advance(flyer, dt);
     std::erase_if(flyers, [](const Flyer& flyer) { return !flyer.graphic; });
@@ -95,14 +94,16 @@ void RewardEffects::GiveWay(bool cardCame) {
     };
     if (std::ranges::none_of(flyers, underWay)) return;
     const EffectRoom room(fxLayer->Owner());
-    std::vector<Ref<UiText>> recalled;
+    std::vector<WaitingBanner> recalled;
     for (Flyer& flyer : flyers) {
         if (!underWay(flyer) || (!cardCame && room.IsClear(WayOf(flyer, flyer.t - flyer.delay), *flyer.keepsOff)))
             continue;
         if (flyer.IsBanner()) {
             flyer.graphic->SetAlpha(1);
             flyer.graphic->Owner().SetActive(false);
-            recalled.emplace_back(ComponentAs<UiText>(*flyer.graphic));
+            // A card asks for an answer, and the time that the player takes is not time without room.
+            const float cutShort = cardCame ? 0 : flyer.t - flyer.delay;
+            recalled.push_back({ComponentAs<UiText>(*flyer.graphic), flyer.waited + cutShort});
         } else {
             for (Flyer& icon : flyers)
                 if (icon.icon && icon.from == flyer.from && icon.target == flyer.target && icon.graphic)
@@ -115,11 +116,15 @@ void RewardEffects::GiveWay(bool cardCame) {
     waitingBanners.insert(waitingBanners.begin(), recalled.begin(), recalled.end());
 }
 
-void RewardEffects::DropWaitingBanners() {
-    for (const Ref<UiText>& banner : waitingBanners)
-        if (banner) banner->Owner().DestroyNow();
-    waitingBanners.clear();
-    roomlessFor = 0;
+/// A banner tells of a moment. Where the screen has had no room for one for so long since it was due, the player has
+/// moved on: it is dropped rather than kept for a screen that may never come. Its flights that gave way count, so that
+/// one that keeps taking off and giving way, to a control that throbs at the edge of its way, is dropped as well.
+void RewardEffects::DropLongWaiting() {
+    std::erase_if(waitingBanners, [](const WaitingBanner& banner) {
+        if (banner.text && banner.waited <= LongestWait) return false;
+        if (banner.text) banner.text->Owner().DestroyNow();
+        return true;
+    });
 }
 
 EffectRoom RewardEffects::Room() const {
@@ -130,17 +135,15 @@ EffectRoom RewardEffects::Room() const {
 }
 
 void RewardEffects::LaunchBanners() {
-    std::erase_if(waitingBanners, [](const Ref<UiText>& banner) { return !banner; });
+    std::erase_if(waitingBanners, [](const WaitingBanner& banner) { return !banner.text; });
     if (waitingBanners.empty() || !fxLayer) return;
     nextLook = Time::RealNow() + LookAgain;
     // As many of them as there is room for, the first first; the rest look again.
     const ClearWaySearch search(Room(), *fxLayer);
     std::optional<std::vector<Flyer>> placed;
     for (auto count = waitingBanners.size(); count > 0 && !placed; --count)
-        placed =
-            PlaceBanners({waitingBanners.begin(), waitingBanners.begin() + static_cast<std::ptrdiff_t>(count)}, search);
+        placed = PlaceBanners(std::span(waitingBanners).first(count), search);
     if (!placed) return;
-    roomlessFor = 0;
     waitingBanners.erase(waitingBanners.begin(), waitingBanners.begin() + static_cast<std::ptrdiff_t>(placed->size()));
     for (Flyer& flyer : *placed) {
         flyer.graphic->Owner().SetActive(true);
@@ -152,7 +155,7 @@ void RewardEffects::LaunchBanners() {
 /// Most screens leave the place where a banner rises free. Where one does not, the banners move up or down as one to
 /// the nearest place where their whole way passes over no control and no text. Where there is none they rise less, and
 /// where even that finds nothing they wait for the screen to change: a banner over a text leaves neither readable.
-std::optional<std::vector<RewardEffects::Flyer>> RewardEffects::PlaceBanners(const std::vector<Ref<UiText>>& banners,
+std::optional<std::vector<RewardEffects::Flyer>> RewardEffects::PlaceBanners(std::span<const WaitingBanner> banners,
                                                                              const ClearWaySearch& search) const {
     const std::optional<ClearWaySearch::Place> place =
         search.ForBanners([&](float rise) { return WayOfAll(BannerLines(banners, rise)); });
@@ -167,11 +170,10 @@ std::optional<std::vector<RewardEffects::Flyer>> RewardEffects::PlaceBanners(con
     return lines;
 }
 
-std::vector<RewardEffects::Flyer> RewardEffects::BannerLines(const std::vector<Ref<UiText>>& banners,
-                                                             float rise) const {
+std::vector<RewardEffects::Flyer> RewardEffects::BannerLines(std::span<const WaitingBanner> banners, float rise) const {
     const float pixels = Up(1).y;
     std::vector<Flyer> lines;
-    for (const Ref<UiText>& banner : banners) {
+    for (const auto& [banner, waited] : banners) {
         const float line = static_cast<float>(lines.size());
         const Vec2 from = fxLayer->ToScreen({0, BannerHeight - BannerPitch * line});
         lines.push_back({.graphic = banner.Get(),
@@ -180,7 +182,8 @@ std::vector<RewardEffects::Flyer> RewardEffects::BannerLines(const std::vector<R
                          .popTime = 1.6f,
                          .flyTime = 0.6f,
                          .rise = rise,
-                         .size = Vec2(banner->PreferredWidth(), banner->PreferredHeight()) * pixels});
+                         .size = Vec2(banner->PreferredWidth(), banner->PreferredHeight()) * pixels,
+                         .waited = waited});
         lines.back().way = WayOf(lines.back());
     }
     return lines;
@@ -326,12 +329,12 @@ void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::opt
 
 void RewardEffects::SpawnBanner(std::string_view text) {
     // A level that was only a banner on the line has its card in the depot, which brings the same banner again.
-    const auto same = [&](const Ref<UiText>& waiting) { return waiting && waiting->Text() == text; };
+    const auto same = [&](const WaitingBanner& waiting) { return waiting.text && waiting.text->Text() == text; };
     if (!fxLayer || std::ranges::any_of(waitingBanners, same)) return;
     UiText& banner = MakeFloatingText(text);
     banner.SetFontSize(RoundToInt(1.3 * banner.FontSize())).SetColor(BannerGold);
     banner.Owner().SetActive(false);
-    waitingBanners.emplace_back(banner);
+    waitingBanners.push_back({&banner});
     bannerCameAt = Time::RealNow();
 }
 
