@@ -8,6 +8,7 @@
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/Widgets.h"
+#include "game/ui/screens/ClearWaySearch.h"
 #include "game/ui/screens/LevelPopup.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/OfferPopup.h"
@@ -29,9 +30,6 @@ constexpr float PunchesPerSecond = 4;
 constexpr float BannerHeight = 120;  ///< units above the middle of the screen
 constexpr float BannerPitch = 76, AmountPitch = 70;
 constexpr Color BannerGold{1, 0.84f, 0.37f, 1};
-/// How much of the rise a banner keeps where the screen has no room for all of it: the last resort, before waiting.
-constexpr float Rises[] = {1, 0.75f, 0.5f, 0.25f, 0};
-constexpr float SearchStep = 4;        ///< units
 constexpr float AnswerSettles = 0.3f;  ///< seconds after a card closes, in which the next card may come up
 constexpr float NewsSettles =
     0.1f;  ///< seconds in which what a banner tells of shows on the screen: a level brings buttons
@@ -73,10 +71,9 @@ void RewardEffects::UpdateFx(float dt) {
     GiveWay(cardCame);
     const float settled = std::max(askedAt ? *askedAt + AnswerSettles : 0.f, bannerCameAt + NewsSettles);
     if (!waitingBanners.empty() && Time::RealNow() >= std::max(settled, nextLook)) LaunchBanners();
-    // A banner tells of a moment. Where the screen has had no room for the banners for so long since the last one took
-    // off, with nothing up that they wait for, the player has moved on: they are dropped rather than kept for a screen
-    // that may never come.
-    if (!waitingBanners.empty() && !asks && (roomlessFor += dt) > LongestWait) DropWaitingBanners();
+    if (!asks)
+        for (WaitingBanner& banner : waitingBanners) banner.waited += dt;
+    DropLongWaiting();
 
     for (Flyer& flyer : flyers) Advance(flyer, dt);
     std::erase_if(flyers, [](const Flyer& flyer) { return !flyer.graphic; });
@@ -97,14 +94,16 @@ void RewardEffects::GiveWay(bool cardCame) {
     };
     if (std::ranges::none_of(flyers, underWay)) return;
     const EffectRoom room(fxLayer->Owner());
-    std::vector<Ref<UiText>> recalled;
+    std::vector<WaitingBanner> recalled;
     for (Flyer& flyer : flyers) {
         if (!underWay(flyer) || (!cardCame && room.IsClear(WayOf(flyer, flyer.t - flyer.delay), *flyer.keepsOff)))
             continue;
         if (flyer.IsBanner()) {
             flyer.graphic->SetAlpha(1);
             flyer.graphic->Owner().SetActive(false);
-            recalled.emplace_back(ComponentAs<UiText>(*flyer.graphic));
+            // A card asks for an answer, and the time that the player takes is not time without room.
+            const float cutShort = cardCame ? 0 : flyer.t - flyer.delay;
+            recalled.push_back({ComponentAs<UiText>(*flyer.graphic), flyer.waited + cutShort});
         } else {
             for (Flyer& icon : flyers)
                 if (icon.icon && icon.from == flyer.from && icon.target == flyer.target && icon.graphic)
@@ -117,11 +116,15 @@ void RewardEffects::GiveWay(bool cardCame) {
     waitingBanners.insert(waitingBanners.begin(), recalled.begin(), recalled.end());
 }
 
-void RewardEffects::DropWaitingBanners() {
-    for (const Ref<UiText>& banner : waitingBanners)
-        if (banner) banner->Owner().DestroyNow();
-    waitingBanners.clear();
-    roomlessFor = 0;
+/// A banner tells of a moment. Where the screen has had no room for one for so long since it was due, the player has
+/// moved on: it is dropped rather than kept for a screen that may never come. Its flights that gave way count, so that
+/// one that keeps taking off and giving way, to a control that throbs at the edge of its way, is dropped as well.
+void RewardEffects::DropLongWaiting() {
+    std::erase_if(waitingBanners, [](const WaitingBanner& banner) {
+        if (banner.text && banner.waited <= LongestWait) return false;
+        if (banner.text) banner.text->Owner().DestroyNow();
+        return true;
+    });
 }
 
 EffectRoom RewardEffects::Room() const {
@@ -132,17 +135,15 @@ EffectRoom RewardEffects::Room() const {
 }
 
 void RewardEffects::LaunchBanners() {
-    std::erase_if(waitingBanners, [](const Ref<UiText>& banner) { return !banner; });
+    std::erase_if(waitingBanners, [](const WaitingBanner& banner) { return !banner.text; });
     if (waitingBanners.empty() || !fxLayer) return;
     nextLook = Time::RealNow() + LookAgain;
     // As many of them as there is room for, the first first; the rest look again.
-    const EffectRoom room = Room();
+    const ClearWaySearch search(Room(), *fxLayer);
     std::optional<std::vector<Flyer>> placed;
     for (auto count = waitingBanners.size(); count > 0 && !placed; --count)
-        placed =
-            PlaceBanners({waitingBanners.begin(), waitingBanners.begin() + static_cast<std::ptrdiff_t>(count)}, room);
+        placed = PlaceBanners(std::span(waitingBanners).first(count), search);
     if (!placed) return;
-    roomlessFor = 0;
     waitingBanners.erase(waitingBanners.begin(), waitingBanners.begin() + static_cast<std::ptrdiff_t>(placed->size()));
     for (Flyer& flyer : *placed) {
         flyer.graphic->Owner().SetActive(true);
@@ -154,36 +155,44 @@ void RewardEffects::LaunchBanners() {
 /// Most screens leave the place where a banner rises free. Where one does not, the banners move up or down as one to
 /// the nearest place where their whole way passes over no control and no text. Where there is none they rise less, and
 /// where even that finds nothing they wait for the screen to change: a banner over a text leaves neither readable.
-std::optional<std::vector<RewardEffects::Flyer>> RewardEffects::PlaceBanners(const std::vector<Ref<UiText>>& banners,
-                                                                             const EffectRoom& room) const {
-    const float pixels = Up(1).y;
-    for (const float rise : Rises) {
-        std::vector<Flyer> lines;
-        Rect way{};
-        for (const Ref<UiText>& banner : banners) {
-            const float line = static_cast<float>(lines.size());
-            const Vec2 from = fxLayer->ToScreen({0, BannerHeight - BannerPitch * line});
-            lines.push_back({.graphic = banner.Get(),
-                             .from = from,
-                             .burst = from + Up(20),
-                             .popTime = 1.6f,
-                             .flyTime = 0.6f,
-                             .rise = rise,
-                             .size = Vec2(banner->PreferredWidth(), banner->PreferredHeight()) * pixels,
-                             .keepsOff = EffectRoom::Spare::ControlsAndTexts});
-            lines.back().way = WayOf(lines.back());
-            way = way.width > 0 ? Hull(way, lines.back().way) : lines.back().way;
-        }
-        const std::optional<float> shift = room.ClearShift(way, Up(SearchStep).y, EffectRoom::Spare::ControlsAndTexts);
-        if (!shift) continue;
-        for (Flyer& flyer : lines) {
-            flyer.from.y += *shift;
-            flyer.burst.y += *shift;
-            flyer.way.y += *shift;
-        }
-        return lines;
+std::optional<std::vector<RewardEffects::Flyer>> RewardEffects::PlaceBanners(std::span<const WaitingBanner> banners,
+                                                                             const ClearWaySearch& search) const {
+    const std::optional<ClearWaySearch::Place> place =
+        search.ForBanners([&](float rise) { return WayOfAll(BannerLines(banners, rise)); });
+    if (!place) return std::nullopt;
+    std::vector<Flyer> lines = BannerLines(banners, place->rise);
+    for (Flyer& flyer : lines) {
+        flyer.from.y += place->shift;
+        flyer.burst.y += place->shift;
+        flyer.way.y += place->shift;
+        flyer.keepsOff = place->keepsOff;
     }
-    return std::nullopt;
+    return lines;
+}
+
+std::vector<RewardEffects::Flyer> RewardEffects::BannerLines(std::span<const WaitingBanner> banners, float rise) const {
+    const float pixels = Up(1).y;
+    std::vector<Flyer> lines;
+    for (const auto& [banner, waited] : banners) {
+        const float line = static_cast<float>(lines.size());
+        const Vec2 from = fxLayer->ToScreen({0, BannerHeight - BannerPitch * line});
+        lines.push_back({.graphic = banner.Get(),
+                         .from = from,
+                         .burst = from + Up(20),
+                         .popTime = 1.6f,
+                         .flyTime = 0.6f,
+                         .rise = rise,
+                         .size = Vec2(banner->PreferredWidth(), banner->PreferredHeight()) * pixels,
+                         .waited = waited});
+        lines.back().way = WayOf(lines.back());
+    }
+    return lines;
+}
+
+Rect RewardEffects::WayOfAll(const std::vector<Flyer>& lines) {
+    Rect way{};
+    for (const Flyer& flyer : lines) way = way.width > 0 ? Hull(way, flyer.way) : flyer.way;
+    return way;
 }
 
 /// A transfer pays at every step. Its amounts must neither land on each other nor hide the window that reports it.
@@ -280,24 +289,19 @@ void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::opt
                       .amount = amount};
     amountFlyer.way = WayOf(amountFlyer);
     if (!start) {
-        const EffectRoom room = Room();
-        const float step = Up(SearchStep).y;
-        std::optional<float> clear = room.ClearShift(amountFlyer.way, step, EffectRoom::Spare::ControlsAndTexts);
+        const bool othersUnderWay = std::ranges::any_of(flyers, [](const Flyer& flyer) { return flyer.way.width > 0; });
+        const std::optional<ClearWaySearch::Place> place =
+            ClearWaySearch(Room(), *fxLayer).ForAmount(amountFlyer.way, othersUnderWay);
         // Where the amounts before it leave no room, it waits for them to fly off.
-        if (!clear && std::ranges::any_of(flyers, [](const Flyer& flyer) { return flyer.way.width > 0; })) {
+        if (!place) {
             text.Owner().DestroyNow();
             OnCurrencyFx({.currency = currency, .delta = amount});
             return;
         }
-        amountFlyer.keepsOff = EffectRoom::Spare::ControlsAndTexts;
-        if (!clear) {
-            clear = room.ClearShift(amountFlyer.way, step, EffectRoom::Spare::Controls);
-            amountFlyer.keepsOff = clear ? std::optional(EffectRoom::Spare::Controls) : std::nullopt;
-        }
-        const float shift = clear.value_or(0);
-        amountFlyer.from.y += shift;
-        amountFlyer.burst.y += shift;
-        amountFlyer.way.y += shift;
+        amountFlyer.keepsOff = place->keepsOff;
+        amountFlyer.from.y += place->shift;
+        amountFlyer.burst.y += place->shift;
+        amountFlyer.way.y += place->shift;
     }
     flyers.push_back(amountFlyer);
     Advance(flyers.back(), 0);
@@ -325,12 +329,12 @@ void RewardEffects::SpawnReward(Currency currency, std::int64_t amount, std::opt
 
 void RewardEffects::SpawnBanner(std::string_view text) {
     // A level that was only a banner on the line has its card in the depot, which brings the same banner again.
-    const auto same = [&](const Ref<UiText>& waiting) { return waiting && waiting->Text() == text; };
+    const auto same = [&](const WaitingBanner& waiting) { return waiting.text && waiting.text->Text() == text; };
     if (!fxLayer || std::ranges::any_of(waitingBanners, same)) return;
     UiText& banner = MakeFloatingText(text);
     banner.SetFontSize(RoundToInt(1.3 * banner.FontSize())).SetColor(BannerGold);
     banner.Owner().SetActive(false);
-    waitingBanners.emplace_back(banner);
+    waitingBanners.push_back({&banner});
     bannerCameAt = Time::RealNow();
 }
 

@@ -8,9 +8,11 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 
 namespace Railway::Game {
 
+class ClearWaySearch;
 struct CurrencyChanged;
 
 /// Makes income felt: the amount pops up, and its icons burst out and fly to their counter. Also the golden banners.
@@ -50,10 +52,18 @@ private:
         Rect way{};    ///< the pixels that a text passes over, which later ones keep clear of
         /// What a text keeps clear of under way, as it was clear of that when it set off; none for one that was not.
         std::optional<EffectRoom::Spare> keepsOff;
+        float waited = 0;  ///< of a banner, as it was when it set off
         Currency currency{};
         std::int64_t amount = 0;  ///< that an amount shows
 
         bool IsBanner() const { return graphic && !icon && amount == 0; }
+    };
+    /// A banner that has not yet flown, or has been taken back.
+    struct WaitingBanner {
+        Ref<UiText> text;
+        /// Seconds since it was due without room for it, with nothing up that it waits for. A flight cut short by what
+        /// came up in its way counts too: it was no room either.
+        float waited = 0;
     };
     struct Pose {
         Vec2 at{0};
@@ -65,11 +75,16 @@ private:
     bool SomethingAsks() const;
     /// Takes back the texts under way that a card, a control or another text has come up in front of.
     void GiveWay(bool cardCame);
-    void DropWaitingBanners();
+    /// Those that have waited so long that the moment they tell of is gone.
+    void DropLongWaiting();
     /// The banners that waited, together, one line under the other, or none yet while there is no room for them.
     void LaunchBanners();
-    std::optional<std::vector<Flyer>> PlaceBanners(const std::vector<Ref<UiText>>& banners,
-                                                   const EffectRoom& room) const;
+    std::optional<std::vector<Flyer>> PlaceBanners(std::span<const WaitingBanner> banners,
+                                                   const ClearWaySearch& search) const;
+    /// The banners one line under the other, where they would rise with so much of their rise.
+    std::vector<Flyer> BannerLines(std::span<const WaitingBanner> banners, float rise) const;
+    /// The pixels that all of them pass over.
+    static Rect WayOfAll(const std::vector<Flyer>& lines);
     /// The room as the screen stands, with the ways of the effects that are under way kept clear.
     EffectRoom Room() const;
     bool KeepsGathering() const;
@@ -89,14 +104,13 @@ private:
     Vec2 Up(float units) const;
 
     std::vector<Flyer> flyers;
-    std::array<std::int64_t, 3> pendingFx{};  ///< by currency
-    std::optional<float> pendingFxAt;         ///< real time
-    std::map<Ref<UiRect>, float> punches;     ///< what is left of each, from 1 to 0
-    std::vector<Ref<UiText>> waitingBanners;  ///< in the order that they came, hidden
-    std::optional<float> askedAt;             ///< real time when something last asked for an answer
-    bool asking = false;                      ///< as it was on the last frame
-    float bannerCameAt = 0, nextLook = 0;     ///< real time
-    float roomlessFor = 0;                    ///< seconds that the banners have waited for room, with nothing up
+    std::array<std::int64_t, 3> pendingFx{};    ///< by currency
+    std::optional<float> pendingFxAt;           ///< real time
+    std::map<Ref<UiRect>, float> punches;       ///< what is left of each, from 1 to 0
+    std::vector<WaitingBanner> waitingBanners;  ///< in the order that they came, hidden
+    std::optional<float> askedAt;               ///< real time when something last asked for an answer
+    bool asking = false;                        ///< as it was on the last frame
+    float bannerCameAt = 0, nextLook = 0;       ///< real time
 };
 
 }  // namespace Railway::Game

@@ -1,4 +1,5 @@
 #include "MainScreenFixture.h"
+#include "engine/canvas/Ui.h"
 #include "engine/render/Image.h"
 #include "engine/support/LogCapture.h"
 #include "game/core/GameClock.h"
@@ -171,6 +172,29 @@ TEST_F(MainScreen, ABannerGivesWayToAControlAndIsDroppedAfterLongWithoutRoom) {
     wall.Owner().SetActive(false);
     game.Run(1);
     EXPECT_FALSE(Shows("Level 9!"));
+}
+
+/// A control that throbs where a banner's way begins has it take off and give way over and over. Those flights count as
+/// time without room, so that it is dropped once its time is up rather than kept flickering for as long as the control
+/// throbs.
+TEST_F(MainScreen, ABannerThatKeepsGivingWayToAThrobbingControlIsDroppedInTime) {
+    const Object& layer = Screens().Effects().fxLayer->Owner();
+    for (const float top : {108.f, 114.f, 120.f}) {  // units above the middle of the screen
+        UiButton& throbbing =
+            Ui::Button(*layer.Parent(), "Throbbing", At::Center({0, top - 200}, {300, 400}), {.color = {0, 0, 1, 1}});
+        Screens().SpawnBanner("Level 8!");
+        int takeOffs = 0;
+        bool shown = false;
+        for (float t = 0; t < 13; t += Time::FixedStep) {
+            throbbing.Frame().SetScale(1 + 0.08f * std::sin(6 * Time::RealNow()));
+            game.Run(Time::FixedStep);
+            takeOffs += !shown && Shows("Level 8!");
+            shown = Shows("Level 8!");
+        }
+        EXPECT_GT(takeOffs, 5) << top;
+        EXPECT_TRUE(layer.Children().empty()) << top;
+        throbbing.Owner().DestroyNow();
+    }
 }
 
 /// A banner under way leaves the screen when a card comes up, whatever the card leaves clear, every time one does, and
