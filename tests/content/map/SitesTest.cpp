@@ -93,10 +93,11 @@ void ExpectClearWaysOnThePlatforms() {
             EXPECT_FALSE(std::abs(at.x) < half + Elbow && std::abs(at.z) < PlatformLength / 2)
                 << crowd->factoryId << ": a mast at " << at.x << ", " << at.z;
         }
-        // What stands there, as the map marked it; a strip along the whole platform is only kept clear.
+        // What stands there, as the map marked it; a strip along the whole platform, or along the part ahead of the
+        // cabs, is only kept clear.
         std::vector<Rect> things;
         for (const Rect& area : crowd->exclude)
-            if (area.height < crowd->length) things.push_back(Rect::Between(area.Min() + Elbow, area.Max() - Elbow));
+            if (area.height < crowd->length / 2) things.push_back(Rect::Between(area.Min() + Elbow, area.Max() - Elbow));
         const auto free = [&](Vec2 spot) {
             return std::ranges::none_of(crowd->exclude, [&](const Rect& area) { return area.Contains(spot); });
         };
