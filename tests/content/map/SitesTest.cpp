@@ -1,4 +1,5 @@
 #include "MapGame.h"
+#include "content/map/SiteLayout.h"
 #include "content/map/railway/Railway.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -93,10 +94,12 @@ void ExpectClearWaysOnThePlatforms() {
             EXPECT_FALSE(std::abs(at.x) < half + Elbow && std::abs(at.z) < PlatformLength / 2)
                 << crowd->factoryId << ": a mast at " << at.x << ", " << at.z;
         }
-        // What stands there, as the map marked it; a strip along the whole platform is only kept clear.
+        // What stands there, as the map marked it; a strip along the whole platform, or along the part ahead of the
+        // cabs, is only kept clear.
         std::vector<Rect> things;
         for (const Rect& area : crowd->exclude)
-            if (area.height < crowd->length) things.push_back(Rect::Between(area.Min() + Elbow, area.Max() - Elbow));
+            if (area.height < crowd->length / 2)
+                things.push_back(Rect::Between(area.Min() + Elbow, area.Max() - Elbow));
         const auto free = [&](Vec2 spot) {
             return std::ranges::none_of(crowd->exclude, [&](const Rect& area) { return area.Contains(spot); });
         };
@@ -183,6 +186,42 @@ void ExpectNoPostInTheMirrorView() {
     }
 }
 
+/// A served train stands with its middle at the zone's, so the cab of even the shortest one stands well ahead of it.
+/// The people of the platform beside each served track wait behind that cab, where the cars stand: whoever waited ahead
+/// of it would walk straight back past the driver's mirror to the first door, in the middle of the mirror view.
+void ExpectNobodyWaitingAheadOfTheCabs() {
+    constexpr float ShortestTrainsMirror = 12;  // metres ahead of the middle: a locomotive and one car
+    constexpr float UnderTheMirror = 4;         // metres behind it, within which a head would fill the view's foot
+    int checked = 0;
+    for (const Ref<CargoStation>& zone : CargoStation::All()) {
+        const TrackPose middle = TrackCursor{zone->segment, zone->distance, zone->segment->trafficDirection}.GetPose();
+        const Vec3 onward = Normalized(Flat(middle.forward));
+        for (const PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+            const Object& platform = crowd->Owner();
+            const Vec3 track = platform.InverseTransformPoint(middle.position);
+            const bool beside = std::abs(std::abs(track.x) - crowd->width / 2 - PlatformGap) < 0.5f &&
+                                (crowd->trackSide == 0 || Sign(track.x) == static_cast<float>(crowd->trackSide));
+            if (crowd->factoryId != zone->factoryId || !beside || std::abs(track.z) > 1) continue;
+            ++checked;
+            const float half = crowd->width / 2;
+            float farthest = -PlatformLength;
+            Vec2 spot;
+            for (float z = -crowd->length * 0.475f; z <= crowd->length * 0.475f; z += 1.5f)
+                for (float x = -half; x < half; x += 0.25f) {
+                    if (std::ranges::any_of(crowd->exclude, [&](const Rect& area) { return area.Contains({x, z}); }))
+                        continue;
+                    const float ahead = Dot(platform.TransformPoint({x, 0, z}) - middle.position, onward);
+                    if (ahead <= farthest) continue;
+                    farthest = ahead;
+                    spot = {x, z};
+                }
+            EXPECT_LT(farthest, ShortestTrainsMirror - UnderTheMirror)
+                << crowd->factoryId << ": one may wait at " << spot.x << ", " << spot.y;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 /// From some place above the line, the line of sight must get as near to the target as a photo task demands.
 bool CanBePhotographed(const PhotoTarget& target) {
     constexpr float CameraHeight = 25;
@@ -220,6 +259,7 @@ TEST(Sites, GiveTheGameWhatItLooksFor) {
     ExpectSafeWaysToTheStreet();
     ExpectClearWaysOnThePlatforms();
     ExpectNoPostInTheMirrorView();
+    ExpectNobodyWaitingAheadOfTheCabs();
     ExpectNineLandmarksInSight();
     ExpectTheChurchHideable();
 }

@@ -16,6 +16,12 @@ constexpr float EdgeStone = 0.45f, SafetyLine = 0.3f;  ///< metres across
 constexpr float StairsReach = 1.25f;
 /// The share of its half width within which a crowd on an island lets people wait.
 constexpr float IslandReach = 0.85f;
+/// Metres from the middle of a platform toward where its trains leave, beyond which nobody waits. A served train stops
+/// with its middle at the platform's, so the cab of the shortest one stands some 13 m ahead of it, and that of a longer
+/// one farther on. Whoever waited ahead of the cab would walk straight back past its side, and so past the driver's
+/// mirror, to the first door; whoever waited right behind it would stand under the mirror. Everyone waits where the
+/// cars stand.
+constexpr float AheadOfTheCabs = 7;
 
 /// One length of platform, drawn down from its surface.
 void DrawSlab(LowPolyMesh& m, const SiteLayout::Platform& plan) {
@@ -55,6 +61,13 @@ void DrawEndMarking(LowPolyMesh& m, float width) {
                Axis::Forward, Hue::Black);
 }
 
+/// The part of a crowd's platform ahead of the cabs of the trains that stop there. The track on the +x side of a site
+/// carries its trains toward +z, and that on the -x side toward -z.
+Rect AheadOfTheTrains(float half, float onward) {
+    const Vec2 from(-half, onward * AheadOfTheCabs), to(half, onward * PlatformEnd);
+    return Rect::Between(glm::min(from, to), glm::max(from, to));
+}
+
 }  // namespace
 
 Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platform& plan)
@@ -79,6 +92,9 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
                                                       {std::max(across.x, across.y), PlatformEnd}));
             }
         }
+        const float track =
+            plan.x + (island ? side : static_cast<float>(plan.trackSide)) * (plan.width / 2 + PlatformGap);
+        crowd.exclude.push_back(AheadOfTheTrains(half, Sign(track)));
         faces.push_back({&crowd, x});
     }
     for (float z = SlabLength / 2 - PlatformEnd; z < PlatformEnd; z += SlabLength)
