@@ -4,7 +4,7 @@ namespace Railway::Texts {
 namespace {
 
 constexpr Row Rows[] = {
-    {"speed.fine", "Превышение (ограничение {0} км/ч)! Штраф {1}", "Speeding (limit {0} km/h)! Fine {1}"},
+    {"speed.fine", "Превышение (ограничение {0} км/ч)! Штраф\u00A0{1}", "Speeding (limit {0} km/h)! Fine {1}"},
     {"speed.fine_at", "ваша скорость была {0} км/ч", "you were doing {0} km/h"},
     {"speed.kind.curve", "кривая", "curve"},
     {"speed.kind.bridge", "мост", "bridge"},
@@ -19,7 +19,7 @@ constexpr Row Rows[] = {
     {"speed.ahead", "Через {1} м ограничение {0} км/ч — тормозите", "Speed limit {0} km/h in {1} m ahead — brake"},
 
     {"signal.red_ahead", "Впереди красный сигнал — тормозите!", "Red signal ahead — brake!"},
-    {"signal.red_fine", "Вы проехали на красный! Штраф {0}", "You passed a red signal! Fine {0}"},
+    {"signal.red_fine", "Вы проехали на красный! Штраф\u00A0{0}", "You passed a red signal! Fine {0}"},
     {"signal.red_passed_nofine", "Вы проехали на красный! Без штрафа: {0}", "You passed a red signal! No fine: {0}"},
     {"signal.red_passed", "Вы проехали на красный! Со 2 уровня за это штрафуют.",
      "You passed a red signal! From level 2 this is fined."},
@@ -33,7 +33,7 @@ constexpr Row Rows[] = {
     {"event.cows_near", "Коровы уже близко — гудок или тормоз!", "The cows are close — horn or brake!"},
     {"event.cows_gone", "Коровы ушли с путей", "The cows left the track"},
     {"event.cows_hit", "Вы сбили коров!", "You hit the cows!"},
-    {"event.cows_hit_fine", "Вы сбили коров! Штраф {0}", "You hit the cows! Fine {0}"},
+    {"event.cows_hit_fine", "Вы сбили коров! Штраф\u00A0{0}", "You hit the cows! Fine {0}"},
     {"event.car", "Впереди на переезде заглохла машина! Остановитесь перед переездом и подождите",
      "A car stalled on the level crossing ahead! Stop before the crossing and wait"},
     {"event.car_near", "На переезде машина — тормозите!", "The crossing is blocked by a car — brake!"},
@@ -41,7 +41,7 @@ constexpr Row Rows[] = {
      "The driver is starting the car… (the horn hurries him)"},
     {"event.car_gone", "Машина уехала, переезд свободен", "The car has left, the crossing is clear"},
     {"event.car_hit", "Столкновение с машиной на переезде!", "Collision with a car at the crossing!"},
-    {"event.car_hit_fine", "Столкновение с машиной на переезде! Штраф {0}",
+    {"event.car_hit_fine", "Столкновение с машиной на переезде! Штраф\u00A0{0}",
      "Collision with a car at the crossing! Fine {0}"},
     {"event.tree", "Впереди на пути упало дерево! Остановитесь перед ним — трактор уже едет",
      "A tree has fallen on the track ahead! Stop before it — a tractor is on its way"},
@@ -49,7 +49,8 @@ constexpr Row Rows[] = {
     {"event.tree_tractor", "Трактор приехал — дерево убирают…", "The tractor has arrived — the tree is being cleared…"},
     {"event.tree_clear", "Дерево убрали, путь свободен", "The tree is cleared, the track is free"},
     {"event.tree_hit", "Поезд врезался в упавшее дерево!", "The train hit the fallen tree!"},
-    {"event.tree_hit_fine", "Поезд врезался в упавшее дерево! Штраф {0}", "The train hit the fallen tree! Fine {0}"},
+    {"event.tree_hit_fine", "Поезд врезался в упавшее дерево! Штраф\u00A0{0}",
+     "The train hit the fallen tree! Fine {0}"},
     {"event.repair", "Впереди ремонт пути: ограничение {0} км/ч", "Track repair ahead: limit {0} km/h"},
 
     {"weather.rain", "Пошёл дождь — рельсы скользкие, тормозите заранее",
