@@ -104,6 +104,14 @@ TEST_F(Quit, TheNoticeOfASaveThatFailedAtOnceStandsItsTimeThoughTheFrameThatCarr
     EXPECT_TRUE(game->QuitUnsaved());
 }
 
+TEST_F(Quit, AQuitInTheBackgroundWaitsForItsSaveOnlySoLongToo) {
+    game->Notify(WindowNotice::FocusLost);
+    game->Notify(WindowNotice::Background);
+    game->Notify(WindowNotice::Quit);
+    EXPECT_NEAR(RunOut(), 10 + 6, 1) << "the wait for the disk, then the notice's time";
+    EXPECT_TRUE(game->QuitUnsaved());
+}
+
 TEST_F(Quit, ASlowSaveThatLandsEndsTheGameAsSaved) {
     game->Notify(WindowNotice::Quit);
     game->Advance(3);
