@@ -117,9 +117,11 @@ void Application::Advance(float realSeconds, const std::function<void()>& draw) 
     }
     if (closing) ++closingFrames;
     missedSeconds += realSeconds;
-    if (inBackground) return;
+    // A quit looks at its last save in its frames, and waits for it only so long by their time: in the background they
+    // still run, though nobody sees them drawn.
+    if (inBackground && !quitting) return;
     InputFeed::BeginFrame();
-    scene->RunFrame(static_cast<float>(std::exchange(missedSeconds, 0)), draw);
+    scene->RunFrame(static_cast<float>(std::exchange(missedSeconds, 0)), inBackground ? std::function<void()>() : draw);
 }
 
 void Application::Notify(WindowNotice notice) {

@@ -56,7 +56,7 @@ public:
     ~Application();
 
     /// Lets so much real time pass in one frame. In the background there are no frames, as on a phone: the time is
-    /// kept, and the first frame back in front is that much longer.
+    /// kept, and the first frame back in front is that much longer. A quit's frames run there too, undrawn.
     void Advance(float realSeconds, const std::function<void()>& draw = {});
     /// Passes on the system's notice, unless it only repeats the last.
     void Notify(Engine::WindowNotice notice);

@@ -18,12 +18,16 @@
 namespace Railway::Game {
 namespace {
 
-/// Every write of the save hangs until it is let go, as on a network folder whose server has gone.
+/// Every write of the save hangs until it is let go, as on a network folder whose server has gone, or fails at once.
 struct StalledDisk : FileOperations {
     std::atomic<bool> stalled = true;
+    std::atomic<bool> failing = false;
 
     void Write(OutputFile& file, std::string_view bytes) override {
-        if (file.Path().find("railway_save") != std::string::npos) stalled.wait(true);
+        if (file.Path().find("railway_save") != std::string::npos) {
+            if (failing) throw FileError(file.Path() + ": no space left on the device");
+            stalled.wait(true);
+        }
         FileOperations::Write(file, bytes);
     }
     void Release() {
@@ -89,6 +93,23 @@ TEST_F(Quit, AStalledDiskIsWaitedForOnlySoLongAndKeepsTheFolderUntilItsWriteLand
     disk->Release();
     Workers::WaitUntilIdle();
     EXPECT_NO_THROW(App::Application::LockDataFolder(folder.Path())) << "which goes once the write has landed";
+}
+
+TEST_F(Quit, TheNoticeOfASaveThatFailedAtOnceStandsItsTimeThoughTheFrameThatCarriedTheQuitWasSlow) {
+    disk->failing = true;
+    game->Notify(WindowNotice::Quit);
+    EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", folder.Path()));
+    game->Advance(3.6f);  // the frame in which the quit came, slow under load: nobody read the notice during it
+    EXPECT_NEAR(RunOut(), 6, 2 * Frame);
+    EXPECT_TRUE(game->QuitUnsaved());
+}
+
+TEST_F(Quit, AQuitInTheBackgroundWaitsForItsSaveOnlySoLongToo) {
+    game->Notify(WindowNotice::FocusLost);
+    game->Notify(WindowNotice::Background);
+    game->Notify(WindowNotice::Quit);
+    EXPECT_NEAR(RunOut(), 10 + 6, 1) << "the wait for the disk, then the notice's time";
+    EXPECT_TRUE(game->QuitUnsaved());
 }
 
 TEST_F(Quit, ASlowSaveThatLandsEndsTheGameAsSaved) {

@@ -60,6 +60,8 @@ void SaveSystem::Load(OnLoaded onLoaded) {
         const std::shared_ptr<GameState> state = Interpret(text);
         KeepOtherCopies(text);
         beganAnew = state == nullptr;
+        // The copy gone on from may be a spare, taken for a main file that is damaged, incomplete or refused.
+        goesOnFromNewer = state && state->version > GameState::CurrentVersion;
         TellWhereKept(true);
         onLoaded(state ? state : std::make_shared<GameState>(), state == nullptr);
     });
@@ -97,7 +99,6 @@ std::vector<std::string> SaveSystem::TakeNotices() {
 
 // Whatever the game does not go on from is kept aside first: the write that follows every load replaces both copies.
 std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
-    goesOnFromNewer = false;
     if (Utf8::Trim(text).empty()) return nullptr;
     if (Refused(AntiCheat::CheckSave(text))) return Refuse(text);
     try {
@@ -110,8 +111,8 @@ std::shared_ptr<GameState> SaveSystem::Interpret(const std::string& text) {
                 return copy;
             }
         }
-        goesOnFromNewer = state->version > GameState::CurrentVersion;
-        if (goesOnFromNewer) PlayerPrefsSaveBackend::KeepAside(text, Format("newer-v{0}", state->version));
+        if (state->version > GameState::CurrentVersion)
+            PlayerPrefsSaveBackend::KeepAside(text, Format("newer-v{0}", state->version));
         return state;
     } catch (const std::exception& error) {
         return RecoverFromDamage(text, error.what());

@@ -347,11 +347,27 @@ TEST_F(SaveSafety, ATextThatTheGameDoesNotGoOnFromIsKeptBesideTheSave) {
         bool rejectBadSaves;
         std::int64_t science;  ///< -1 for a new game
         std::vector<std::pair<const char*, std::string>> kept;
+        const char* newerTold = nullptr;  ///< the text that tells where the newer version's save went, if any
     } cases[] = {
-        {"a newer version's", newer, good, false, 778, {{"newer-v99", newer}}},
+        {"a newer version's", newer, good, false, 778, {{"newer-v99", newer}}, "ui.save.newer_kept"},
+        {"a newer version's beside", good, newer, false, 777, {{"newer-v99", newer}}, "ui.save.newer_beside_kept"},
         {"an empty object", "{}", good, false, 777, {{"incomplete", "{}"}}},
+        {"an empty object, whose spare is a newer version's",
+         "{}",
+         newer,
+         false,
+         778,
+         {{"incomplete", "{}"}, {"newer-v99", newer}},
+         "ui.save.newer_kept"},
         {"a text with no game", noGame, good, false, 777, {{"incomplete", noGame}}},
         {"an unsigned one", unsignedSave, good, true, 777, {{"refused", unsignedSave}}},
+        {"an unsigned one, whose spare is a newer version's",
+         unsignedSave,
+         newer,
+         true,
+         778,
+         {{"refused", unsignedSave}, {"newer-v99", newer}},
+         "ui.save.newer_kept"},
         {"two badly signed ones", forged, forgedSpare, true, -1, {{"refused", forged}, {"refused-2", forgedSpare}}},
     };
     WithMessageLine();
@@ -367,8 +383,10 @@ TEST_F(SaveSafety, ATextThatTheGameDoesNotGoOnFromIsKeptBesideTheSave) {
         game.Run(Time::FixedStep);  // for the notice to reach the line
         EXPECT_EQ(game->IsNewGame() ? -1 : game->Wallet().Science(), fault.science);
         for (const auto& [kind, text] : fault.kept) EXPECT_EQ(Files::ReadIfExists(KeptPath(kind)), text) << kind;
-        const bool newerKept = fault.kept.front().first == std::string_view("newer-v99");
-        EXPECT_EQ(Told().find(KeptPath("newer-v99")) != std::string::npos, newerKept) << Told();
+        if (fault.newerTold)
+            EXPECT_EQ(Told(), Loc::T(fault.newerTold, KeptPath("newer-v99")));
+        else
+            EXPECT_EQ(Told().find(KeptPath("newer-v99")), std::string::npos) << Told();
         game.Kill();
         EXPECT_THAT(Files::Read(SparePath()), testing::HasSubstr(R"("wallet":{)"));
         GameSettings::Current = {};
