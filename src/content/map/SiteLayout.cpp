@@ -38,7 +38,7 @@ SiteLayout Stop() {
             .servedTracks = {Main, -Main},
             .platforms = {{SidePlatform, SideWidth, -1}, {-SidePlatform, SideWidth, 1}},
             .grounds = {-24, -140, 48, 280},
-            .footCrossing = -112,
+            .footCrossing = 112,
             .limitKmh = 60};
 }
 

@@ -36,7 +36,7 @@ struct SiteLayout {
     std::vector<float> servedTracks;  ///< x of each track that has a zone
     std::vector<Platform> platforms;
     Rect grounds;                       ///< the levelled land: x, and z as y
-    std::optional<float> footCrossing;  ///< z
+    std::optional<float> footCrossing;  ///< z; beyond the end of the -x platform at which its trains draw in
     int limitKmh = 0;                   ///< on its sidings, and on the main line where that is served; 0 for none
 
     static constexpr float ZoneHalfLength = 100;

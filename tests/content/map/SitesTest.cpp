@@ -187,8 +187,9 @@ void ExpectNoPostInTheMirrorView() {
 }
 
 /// A served train stands with its middle at the zone's, so the cab of even the shortest one stands well ahead of it.
-/// The people of the platform beside each served track wait behind that cab, where the cars stand: whoever waited ahead
-/// of it would walk straight back past the driver's mirror to the first door, in the middle of the mirror view.
+/// The people of the platform beside each served track wait behind that cab, where the cars stand, and their way to the
+/// street starts there: whoever waited ahead of it would walk straight back past the driver's mirror to the first door,
+/// in the middle of the mirror view, and whoever left for stairs ahead of it would walk past the mirror to them.
 void ExpectNobodyWaitingAheadOfTheCabs() {
     constexpr float ShortestTrainsMirror = 12;  // metres ahead of the middle: a locomotive and one car
     constexpr float UnderTheMirror = 4;         // metres behind it, within which a head would fill the view's foot
@@ -196,7 +197,7 @@ void ExpectNobodyWaitingAheadOfTheCabs() {
     for (const Ref<CargoStation>& zone : CargoStation::All()) {
         const TrackPose middle = TrackCursor{zone->segment, zone->distance, zone->segment->trafficDirection}.GetPose();
         const Vec3 onward = Normalized(Flat(middle.forward));
-        for (const PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+        for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
             const Object& platform = crowd->Owner();
             const Vec3 track = platform.InverseTransformPoint(middle.position);
             const bool beside = std::abs(std::abs(track.x) - crowd->width / 2 - PlatformGap) < 0.5f &&
@@ -217,6 +218,10 @@ void ExpectNobodyWaitingAheadOfTheCabs() {
                 }
             EXPECT_LT(farthest, ShortestTrainsMirror - UnderTheMirror)
                 << crowd->factoryId << ": one may wait at " << spot.x << ", " << spot.y;
+            const auto path = StationFootpath::Build(*crowd);
+            ASSERT_TRUE(path) << crowd->factoryId;
+            EXPECT_LT(Dot(path->points.front() - middle.position, onward), ShortestTrainsMirror - UnderTheMirror)
+                << crowd->factoryId << ": the way to the street starts ahead of the cab";
         }
     }
     EXPECT_GT(checked, 0);

@@ -24,6 +24,11 @@ constexpr float SquareFrom = 20, SquareTo = 80, PavementX = 77;
 /// Metres outward from the middle of a face's crowd to where its way to the stairs starts: clear of the columns, and
 /// 3 m from the track.
 constexpr float FaceWalk = 0.45f;
+/// The trains of an island whose tracks run toward the stairs stand with their cabs between its middle and the stairs.
+/// Its people leave the face in the middle, through the gap between two bays, and walk to the stairs down the aisle
+/// between the columns, as far from the edge, and so from the driver's mirror, as they can be. That aisle stays clear:
+/// what stands along it stands to either side.
+constexpr float Gap = 0, AisleSide = 1;
 
 /// A ridge of glass on a pair of columns.
 void DrawCanopyBay(LowPolyMesh& m) {
@@ -54,22 +59,31 @@ void DrawPlatformClock(LowPolyMesh& m) {
     for (const Vec3 side : {Axis::Back, Axis::Forward}) ClockFace(m, {0, 3.2f, 0}, 0.42f, side);
 }
 
+/// Whether people walk down the middle of the platform to the stairs.
+bool LeaveInTheMiddle(const Platform& platform) {
+    return platform.faces.front().onward > 0;
+}
+
 /// `firstTrack` is the number of the track on its +x side.
 void Furnish(const Platform& platform, const Site& site, int firstTrack) {
+    const bool aisle = LeaveInTheMiddle(platform);
     int bay = 0;
     for (float z = CanopyFrom + CanopyBay / 2; z < CanopyTo; z += CanopyBay, ++bay) {
         const Lot columns = platform.Occupy({0, z}, {2.8f, 0.3f});
         columns.Structure(DrawCanopyBay);
         for (const float along : {-2.5f, 0.f, 2.5f}) columns.At(0, along).LightPool(4.2f);
         const float between = z + CanopyBay / 2;
+        const bool inTheAisle = aisle && between > Gap && between < StairsFoot;
         if (bay % 3 == 1) {
+            const float x = inTheAisle ? AisleSide : 0.35f;
             for (const float side : {-1.f, 1.f})
-                platform.Occupy({side * 0.35f, between}, {0.7f, 2}, 90 * side).Detail(Bench);
-            platform.Occupy({0, between + 1.7f}, {0.5f, 0.5f}).Detail(LitterBin);
+                platform.Occupy({side * x, between}, {0.7f, 2}, 90 * side).Detail(Bench);
+            platform.Occupy({inTheAisle ? AisleSide : 0, between + 1.7f}, {0.5f, 0.5f}).Detail(LitterBin);
         }
-        if (bay % 6 == 0) platform.Occupy({0, between}, {1, 2}, 12).Detail(LuggageCart);
+        if (bay % 6 == 0) platform.Occupy({inTheAisle ? AisleSide : 0, between}, {1, 2}, 12).Detail(LuggageCart);
         if (bay % 6 == 2) platform.top.At(0, between).Detail(DrawPlatformClock);
-        if (bay % 6 == 3) platform.Occupy({0, between}, {3, 3.2f}, 90).Detail(Kiosk(bay > 6 ? Hue::Red : Hue::Blue));
+        if (bay % 6 == 3 && !inTheAisle)
+            platform.Occupy({0, between}, {3, 3.2f}, 90).Detail(Kiosk(bay > 6 ? Hue::Red : Hue::Blue));
     }
     platform.top.Raised(CanopyHeight).Collider({6.6f, 1, CanopyTo - CanopyFrom});
     for (const float z : {CanopyFrom, 0.f}) PutNameBoard(platform.top.At(0, z).Raised(3.5f), site.id, 4.2f);
@@ -100,12 +114,16 @@ void ConnectToTown(const Lot& lot, const Platform& platform) {
     // A way for each face of the platform, which starts on that side of the columns.
     const float x = platform.plan.x, rear = HallX - HallSize.x / 2, front = HallX + HallSize.x / 2;
     for (const Platform::Face& face : platform.faces) {
-        const float start = x + face.x + Sign(face.x) * FaceWalk;
         Game::RouteWalkers::Route route{.weight = 1.f / static_cast<float>(platform.faces.size())};
-        for (const Vec3 point :
-             {Vec3(start, PlatformHeight, StairsFoot - 2), Vec3(x, PlatformHeight, StairsFoot),
-              Vec3(x, DeckHeight, StairsTop), Vec3(x, DeckHeight, HallZ), Vec3(rear + 2, DeckHeight, HallZ),
-              Vec3(front - 2, WalkingHeight, HallZ), Vec3(PavementX - 1, WalkingHeight, HallZ)})
+        std::vector<Vec3> onThePlatform;
+        if (LeaveInTheMiddle(platform))
+            onThePlatform = {Vec3(x + face.x, PlatformHeight, Gap), Vec3(x, PlatformHeight, Gap)};
+        else
+            onThePlatform = {Vec3(x + face.x + Sign(face.x) * FaceWalk, PlatformHeight, StairsFoot - 2)};
+        for (const Vec3 point : onThePlatform) route.points.push_back(lot.Point(point));
+        for (const Vec3 point : {Vec3(x, PlatformHeight, StairsFoot), Vec3(x, DeckHeight, StairsTop),
+                                 Vec3(x, DeckHeight, HallZ), Vec3(rear + 2, DeckHeight, HallZ),
+                                 Vec3(front - 2, WalkingHeight, HallZ), Vec3(PavementX - 1, WalkingHeight, HallZ)})
             route.points.push_back(lot.Point(point));
         AddRoute(lot.Map(), std::move(route));
     }

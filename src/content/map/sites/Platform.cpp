@@ -61,13 +61,6 @@ void DrawEndMarking(LowPolyMesh& m, float width) {
                Axis::Forward, Hue::Black);
 }
 
-/// The part of a crowd's platform ahead of the cabs of the trains that stop there. The track on the +x side of a site
-/// carries its trains toward +z, and that on the -x side toward -z.
-Rect AheadOfTheTrains(float half, float onward) {
-    const Vec2 from(-half, onward * AheadOfTheCabs), to(half, onward * PlatformEnd);
-    return Rect::Between(glm::min(from, to), glm::max(from, to));
-}
-
 }  // namespace
 
 Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platform& plan)
@@ -75,27 +68,27 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
     const bool island = plan.trackSide == 0;
     for (const float side : island ? std::vector{-1.f, 1.f} : std::vector{0.f}) {
         const float x = side * plan.width / 4, half = island ? plan.width / 4 : plan.width / 2;
-        auto& crowd = top.At(x, 0).Spawn("Platform " + site.id).Add<Game::PlatformCrowd>();
+        // The track on the +x side of a site carries its trains toward +z, and that on the -x side toward -z.
+        const float track =
+            plan.x + (island ? side : static_cast<float>(plan.trackSide)) * (plan.width / 2 + PlatformGap);
+        const float onward = Sign(track);
+        auto& crowd = top.At(x, 0, onward > 0 ? 0 : 180).Spawn("Platform " + site.id).Add<Game::PlatformCrowd>();
         crowd.factoryId = site.id;
         crowd.length = PlatformLength / StairsReach;
         crowd.width = 2 * half;
-        crowd.trackSide = plan.trackSide;
+        crowd.trackSide = plan.trackSide * static_cast<int>(onward);
+        const Face face{&crowd, x, onward};
         if (island) {
             crowd.maxFigures /= 2;
             // Its people wait on the outer half of its strip, where they face their own track, and keep as far from
             // the edge as those on a whole island would. What is kept clear is given from the inner edge outward,
             // measured from the middle of the face toward its track.
             const float edge = plan.width / 2 * IslandReach - std::abs(x);
-            for (const Vec2 outward : {Vec2(-half, 0), Vec2(edge, half)}) {
-                const Vec2 across = outward * side;
-                crowd.exclude.push_back(Rect::Between({std::min(across.x, across.y), -PlatformEnd},
-                                                      {std::max(across.x, across.y), PlatformEnd}));
-            }
+            for (const Vec2 outward : {Vec2(-half, 0), Vec2(edge, half)})
+                face.Exclude({x + outward.x * side, -PlatformEnd}, {x + outward.y * side, PlatformEnd});
         }
-        const float track =
-            plan.x + (island ? side : static_cast<float>(plan.trackSide)) * (plan.width / 2 + PlatformGap);
-        crowd.exclude.push_back(AheadOfTheTrains(half, Sign(track)));
-        faces.push_back({&crowd, x});
+        face.Exclude({x - half, onward * AheadOfTheCabs}, {x + half, onward * PlatformEnd});
+        faces.push_back(face);
     }
     for (float z = SlabLength / 2 - PlatformEnd; z < PlatformEnd; z += SlabLength)
         top.At(0, z).Structure([plan](LowPolyMesh& m) { DrawSlab(m, plan); });
@@ -104,19 +97,20 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
     top.Raised(-PlatformHeight).Collider({plan.width, PlatformHeight, PlatformLength});
 }
 
+void Platform::Face::Exclude(Vec2 corner, Vec2 opposite) const {
+    const Vec2 a = Local(corner), b = Local(opposite);
+    crowd->exclude.push_back(Rect::Between(glm::min(a, b), glm::max(a, b)));
+}
+
 Lot Platform::Occupy(Vec2 at, Vec2 size, float turn) const {
     constexpr float Elbow = 0.3f;
-    for (const Face& face : faces) {
-        const Vec2 middle = at - Vec2(face.x, 0);
-        face.crowd->exclude.push_back(Rect::Between(middle - size / 2.f - Elbow, middle + size / 2.f + Elbow));
-    }
+    for (const Face& face : faces) face.Exclude(at - size / 2.f - Elbow, at + size / 2.f + Elbow);
     return top.At(at.x, at.y, turn);
 }
 
 void Platform::KeepBackClear(float from) const {
     const float back = static_cast<float>(-plan.trackSide), half = plan.width / 2;
-    const Vec2 near(back * from, -PlatformEnd), far(back * half, PlatformEnd);
-    Crowd().exclude.push_back(Rect::Between(glm::min(near, far), glm::max(near, far)));
+    faces.front().Exclude({back * from, -PlatformEnd}, {back * half, PlatformEnd});
 }
 
 void Platform::Light(Vec2 at, Color color) const {

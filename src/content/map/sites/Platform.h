@@ -15,10 +15,18 @@ inline constexpr float WalkingHeight = 0.1f;  ///< metres above the ground, on p
 /// A platform's slab with its markings and its crowds, to be furnished.
 class Platform {
 public:
-    /// The people who wait along one face of a platform, or along both.
+    /// The people who wait along one face of a platform, or along both. The crowd faces the way that the trains of
+    /// its track run, so that its rear, where it looks for the stairs, is the end at which they draw in: nobody on
+    /// their way between the stairs and the cars walks past a cab, and so past the driver's mirror.
     struct Face {
         Ref<Game::PlatformCrowd> crowd;
-        float x;  ///< of the middle of the crowd's strip
+        float x;       ///< of the middle of the crowd's strip
+        float onward;  ///< +1 when its trains run toward +z, -1 toward -z
+
+        /// Where a point of the platform lies in the crowd's own frame.
+        Vec2 Local(Vec2 onPlatform) const { return (onPlatform - Vec2(x, 0)) * onward; }
+        /// Nobody waits in the rectangle between two corners, given on the platform.
+        void Exclude(Vec2 corner, Vec2 opposite) const;
     };
 
     /// The middle of its surface.

@@ -29,12 +29,13 @@ constexpr std::array Liveries{
     Livery{"stop_hill", Hue::Brick, Hue::Slate, Hue::Iron, Hue::White, TreeKind::Maple},
 };
 
-constexpr float HouseX = 15.5f, HouseZ = -62;  ///< ahead of a train that stands facing the foot crossing
+constexpr float HouseX = 15.5f, HouseZ = -62;  ///< ahead of a train on the far track, which leaves toward -z
 constexpr float TerraceLength = 34;
 constexpr float FootwayX = 27.5f, FootwayWidth = 3;
 constexpr float StairsOffset = 0.9f, StairsRun = 3.3f;  ///< metres; where the crowd expects the stairs
 constexpr float Landing = 5.5f;  ///< metres of paving beside the stairs, over which the crowd lays its own path
-constexpr float BeyondTheLanding = -PlatformEnd - StairsRun - 0.7f;  ///< z at the foot of the stairs
+/// In a platform crowd's frame, whose rear is the end at which its trains draw in: z at the foot of its stairs.
+constexpr float BeyondTheLanding = -PlatformEnd - StairsRun - 0.7f;
 constexpr float FarSide = -28;  ///< x of the lane of a village that lies on both sides of the line
 constexpr float ShelterLength = 14;
 /// Metres from the middle of a platform toward its back. People wait in front of the lane, the line along which they
@@ -122,12 +123,15 @@ void PutStationHouse(const Lot& lot, const Site& site, const Livery& livery) {
     terrace.At(0, 15, 0).Detail(Kiosk(livery.ironwork));
 }
 
+/// The stairs go down at the end where the platform's trains draw in, where its crowd looks for them, and a railing
+/// closes the end where they leave.
 void PutPlatformEnds(const Platform& platform, const Livery& livery) {
     const float back = static_cast<float>(-platform.plan.trackSide), half = platform.plan.width / 2;
-    platform.top.At(back * StairsOffset, -PlatformEnd).Detail([=](LowPolyMesh& m) {
+    const float onward = platform.faces.front().onward;
+    platform.top.At(back * StairsOffset, -onward * PlatformEnd, onward > 0 ? 0 : 180).Detail([=](LowPolyMesh& m) {
         Stairs(m, {0, -PlatformHeight, -StairsRun}, {}, 2, Hue::Concrete, livery.ironwork);
     });
-    platform.top.At(0, PlatformEnd - 0.1f).Detail([=](LowPolyMesh& m) {
+    platform.top.At(0, onward * (PlatformEnd - 0.1f)).Detail([=](LowPolyMesh& m) {
         Railing(m, {back * half, 0, 0}, {-back * (half - 0.8f), 0, 0}, livery.ironwork);
     });
 }
@@ -183,26 +187,36 @@ float RoadX(const Lot& lot) {
     return x;
 }
 
+/// The footway runs beside the line from end to end. At one end it meets the path from the stairs of the village's
+/// platform, at the other the foot crossing, which the stairs of the far platform lead down to: each at the end where
+/// the trains of its platform draw in.
 void LayFootways(const Lot& lot, const Site& site, const Livery& livery) {
-    const float crossing = *site.Layout().footCrossing, half = FootwayWidth / 2, road = RoadX(lot);
-    const float stairs = site.Layout().platforms.front().x + StairsOffset;
-    lot.Pave({FootwayX - half, crossing - half}, {FootwayX + half, half}, Hue::Gravel);
-    lot.Pave({FootwayX + half, -half}, {road, half}, Hue::Gravel);
-    lot.Pave({stairs + Landing, crossing - half}, {FootwayX - half, crossing + half}, Hue::Gravel);
-    for (const float x : {-stairs, stairs})
-        lot.Pave({x - half, crossing - half}, {x + (x > 0 ? Landing : half), -PlatformEnd - StairsRun + 0.5f},
-                 Hue::Gravel);
-    for (const Vec2 at : {Vec2(FootwayX + 2.2f, crossing), Vec2(FootwayX + 2.2f, HouseZ), Vec2(FootwayX + 2.2f, -2.2f),
-                          Vec2(-stairs - 2.2f, crossing), Vec2(road - 8, -2.2f)}) {
+    const float crossing = *site.Layout().footCrossing, end = Sign(crossing), half = FootwayWidth / 2,
+                road = RoadX(lot);
+    const float stairs = site.Layout().platforms.front().x + StairsOffset,
+                underTheStairs = PlatformEnd + StairsRun - 0.5f;
+    const auto pave = [&](Vec2 corner, Vec2 opposite) {
+        lot.Pave(glm::min(corner, opposite), glm::max(corner, opposite), Hue::Gravel);
+    };
+    pave({FootwayX - half, -crossing - end * half}, {FootwayX + half, crossing + end * half});
+    pave({FootwayX + half, -half}, {road, half});
+    pave({stairs - half, -end * underTheStairs}, {stairs + Landing, -crossing - end * half});
+    pave({stairs + Landing, -crossing - half}, {FootwayX - half, -crossing + half});
+    pave({-stairs - half, end * underTheStairs}, {-stairs + half, crossing + end * half});
+    pave({stairs - half, crossing - half}, {FootwayX - half, crossing + half});
+    for (const Vec2 at :
+         {Vec2(FootwayX + 2.2f, crossing), Vec2(FootwayX + 2.2f, -crossing), Vec2(FootwayX + 2.2f, HouseZ),
+          Vec2(FootwayX + 2.2f, -2.2f), Vec2(-stairs - 2.2f, crossing), Vec2(road - 8, -2.2f)}) {
         PutLantern(lot.At(at.x, at.y), livery.ironwork);
         lot.At(at.x, at.y).Raised(WalkingHeight).LightPool(7);
     }
 
     const auto point = [&](float x, float z, float y = WalkingHeight) { return lot.Point({x, y, z}); };
-    AddStreet(lot.Map(), {point(FootwayX, crossing), point(FootwayX, 0), point(road - 1, 0)});
+    AddStreet(lot.Map(), {point(FootwayX, -crossing), point(FootwayX, crossing)});
+    AddStreet(lot.Map(), {point(FootwayX, 0), point(road - 1, 0)});
 
     constexpr float Deck = MainTrackOffset + 2;
-    const float approach = -PlatformEnd - StairsRun - 1, wait = approach - crossing;
+    const float approach = end * (PlatformEnd + StairsRun + 1), wait = std::abs(approach - crossing);
     AddRoute(lot.Map(),
              {.points = {point(-stairs, approach), point(-stairs, crossing), point(-Deck, crossing, RailAboveGround),
                          point(Deck, crossing, RailAboveGround), point(stairs, crossing), point(FootwayX, crossing)},
@@ -232,14 +246,16 @@ void BuildStop(const Lot& lot, const Site& site) {
     const Livery& livery = own != Liveries.end() ? *own : Liveries.front();
     // Where the village reaches over the line, people from the far platform go straight off to their own street,
     // over a path of their own and not across the grass; elsewhere they cross the line to the village.
-    const bool farSideBuilt = lot.Map().country.IsBuiltUp(OnMap(lot.Point({FarSide, 0, BeyondTheLanding})));
+    const float crossing = *site.Layout().footCrossing;
+    const bool farSideBuilt =
+        lot.Map().country.IsBuiltUp(OnMap(lot.Point({FarSide, 0, -Sign(crossing) * BeyondTheLanding})));
     for (const SiteLayout::Platform& plan : site.Layout().platforms) {
         const Platform platform(lot, site, plan);
         Furnish(platform, site, livery);
         if (plan.x < 0 && !farSideBuilt) continue;
         platform.Crowd().villagePathMaterial = Material::Lit(Hue::Gravel, "Village path");
         platform.Crowd().villagePathMaterial->depthOffset = 2;
-        platform.Crowd().villagePathTurn = plan.x > 0 ? *site.Layout().footCrossing : BeyondTheLanding;
+        platform.Crowd().villagePathTurn = plan.x > 0 ? -std::abs(crossing) : BeyondTheLanding;
     }
     PutStationHouse(lot, site, livery);
     PlantGrounds(lot, livery);
