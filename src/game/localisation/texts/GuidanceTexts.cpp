@@ -214,7 +214,7 @@ constexpr Row Rows[] = {
      "Tap Photo mode and take a shot with the shutter button."},
     {"onbnow.task_claim", "Откройте «Задания» и нажмите «Забрать» у выполненного задания.",
      "Open Tasks and tap Claim on the finished task."},
-    {"onbnow.task_do", "Выполните ежедневное задание: {0}", "Complete a daily task: {0}"},
+    {"onbnow.task_do", "Выполните ежедневную цель. {0}", "Complete a daily task: {0}"},
     {"onbnow.pass", "Откройте «Пропуск» и заберите награду 1-го уровня.",
      "Open the Pass and claim the level 1 reward."},
     {"onbnow.base_open", "Откройте «Базу».", "Open Base."},

@@ -43,7 +43,7 @@ constexpr Row Rows[] = {
     {"ui.depot.add", "Добавить", "Add"},
     {"ui.depot.sell", "Продать", "Sell"},
     {"ui.depot.sell_confirm", "Точно? +{0}", "Sure? +{0}"},
-    {"ui.depot.sell_ask", "Продать «{0}» за {1}? Нажмите «Точно?», чтобы подтвердить.",
+    {"ui.depot.sell_ask", "Продать вагон «{0}» за {1}? Нажмите «Точно?», чтобы подтвердить.",
      "Sell {0} for {1}? Tap Sure? to confirm."},
     {"ui.depot.sell_last_pax", "Это ваш последний пассажирский вагон — без него не заработать на пассажирах.",
      "This is your last passenger car — without it you can't earn from passengers."},
