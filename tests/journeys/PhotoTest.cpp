@@ -100,6 +100,44 @@ TEST(PhotoJourney, AGradedUprightPhotoIsSavedWithoutTheOverlayAndPaysOnce) {
     play.Until([] { return RailwayUI::IsDrivingScreen() && !PhotoMode::Active(); }, 1);
 }
 
+/// The overlay's own places and colours, on a screen of its reference size, whatever the theme of the other screens.
+TEST(PhotoJourney, TheOverlayKeepsItsOwnPlacesAndColours) {
+    Playtest play({.launch = {.width = 1920, .height = 1080}});
+    EnterPhotoMode(play);
+    play.TapObject("Grading button");
+    play.Wait(0.1);
+    struct Element {
+        const char* path;
+        Rect rect;  ///< left, bottom, width and height in pixels
+        Color color;
+    };
+    const Element elements[] = {
+        {"SafeArea/Top", {210, 944, 1500, 120}, {0.06f, 0.08f, 0.12f, 0.55f}},
+        {"SafeArea/Exit", {510, 30, 240, 100}, {0.45f, 0.18f, 0.16f, 0.92f}},
+        {"SafeArea/Shot", {800, 30, 320, 120}, {0.15f, 0.55f, 0.3f, 0.95f}},
+        {"SafeArea/Time", {1170, 30, 240, 100}, {0.2f, 0.32f, 0.55f, 0.92f}},
+        {"SafeArea/Tasks", {24, 966, 260, 90}, {0.55f, 0.4f, 0.12f, 0.92f}},
+        {"SafeArea/Grading button", {24, 864, 260, 90}, {0.2f, 0.32f, 0.55f, 0.92f}},
+        {"SafeArea/Frame", {24, 772, 260, 80}, {0.2f, 0.32f, 0.55f, 0.92f}},
+        {"SafeArea/Grading panel", {24, 200, 600, 560}, {0.06f, 0.08f, 0.12f, 0.82f}},
+        {"SafeArea/Grading panel/Reset", {194, 214, 260, 64}, {0.45f, 0.18f, 0.16f, 0.92f}},
+        {"SafeArea/Hold up", {1780, 675, 110, 110}, {0.15f, 0.18f, 0.22f, 0.85f}},
+        {"SafeArea/Grading panel/Brightness/Slider/Handle Slide Area/Handle", {-1, 662, 40, 44}, Color::White},
+        {"SafeArea/Grading panel/Brightness/Slider/Fill Area/Fill", {-1, 679, -1, 10}, {1, 0.84f, 0.4f, 0.9f}},
+    };
+    const Object& overlay = *Scene::FindObject("Photo mode UI");
+    for (const Element& element : elements) {
+        const Object* object = overlay.Find(element.path);
+        ASSERT_TRUE(object) << element.path;
+        const Rect shown = object->Get<UiRect>()->ScreenRect();
+        const auto near = [](float a, float b) { return b < 0 || std::abs(a - b) < 0.5f; };
+        EXPECT_TRUE(near(shown.x, element.rect.x) && near(shown.y, element.rect.y) &&
+                    near(shown.width, element.rect.width) && near(shown.height, element.rect.height))
+            << element.path << " at " << shown.x << ", " << shown.y << ", " << shown.width << " x " << shown.height;
+        EXPECT_EQ(object->Get<UiImage>()->GetColor(), element.color) << element.path;
+    }
+}
+
 /// Flies from just above the train toward the landmark for as long as walls and the leash allow, and shoots on the way.
 void PhotographFrom(Vec3 train, const PhotoTarget& target) {
     FreeCamera camera(*Camera::OnScreen());

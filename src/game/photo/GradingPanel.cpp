@@ -4,7 +4,6 @@
 #include "game/localisation/Loc.h"
 #include "game/photo/PhotoButton.h"
 #include "game/photo/PhotoGrading.h"
-#include "game/ui/kit/Theme.h"
 
 namespace Railway::Game {
 namespace {
@@ -12,6 +11,10 @@ namespace {
 constexpr float Width = 600;
 constexpr float RowHeight = 92;
 constexpr float FooterHeight = 100;
+constexpr Color PanelColor{0.06f, 0.08f, 0.12f, 0.82f}, ResetColor{0.45f, 0.18f, 0.16f, 0.92f};
+constexpr Color FillColor{1, 0.84f, 0.4f, 0.9f}, BandColor{1, 1, 1, 0.25f};
+constexpr Vec2 SliderSize{520, 44};
+constexpr float BandHeight = 10, HandleWidth = 40, HandleInset = 20;
 
 std::string Signed(float value, const std::string& text) {
     return value >= 0 ? "+" + text : text;
@@ -50,21 +53,39 @@ constexpr int RowCount = std::ssize(Adjustments);
 
 GradingPanel& GradingPanel::Create(UiParent parent, Vec2 corner, PhotoGrading& grading) {
     const Placement at = At::TopLeft(corner, {Width, RowHeight * RowCount + FooterHeight});
-    Object& object = Ui::Box(parent, "Grading panel", at, Theme::Glass).Owner();
+    Object& object = Ui::Box(parent, "Grading panel", at, {.color = PanelColor}).Owner();
     object.SetActive(false);
     auto& panel = object.Add<GradingPanel>(grading);
     for (int index = 0; index < RowCount; ++index) panel.AddRow(index);
-    PhotoButton(panel, "Reset", At::Bottom({0, 14}, {260, Theme::TouchSize}), {Theme::Slate, "photo.reset", 26},
+    PhotoButton(panel, "Reset", At::Bottom({0, 14}, {260, 64}), {ResetColor, "photo.reset", 26},
                 [&panel] { panel.Reset(); });
     return panel;
+}
+
+/// A band across the middle of the slider, a gold fill along it, and a white handle that slides over it.
+UiSlider& GradingPanel::AddSlider(UiParent parent, float top) {
+    auto& slider = Ui::Node(parent, "Slider", At::Top({0, -top}, SliderSize)).Owner().Add<UiSlider>();
+    const Placement band = At::Corners({0, 0.5f}, {1, 0.5f}, {0, -BandHeight / 2}, {0, BandHeight / 2});
+    Ui::Box(slider, "Background", band, {.color = BandColor});
+    UiRect& fillArea = Ui::Node(slider, "Fill Area", band);
+    slider.fill = Ui::Box(fillArea, "Fill", At::Fill(), {.color = FillColor, .hitTarget = false}).Frame();
+    UiRect& slideArea = Ui::Node(slider, "Handle Slide Area", At::Fill({HandleInset, 0}));
+    UiImage& handle =
+        Ui::Box(slideArea, "Handle", At::Corners({0, 0}, {0, 1}, {-HandleWidth / 2, 0}, {HandleWidth / 2, 0}), {});
+    slider.handle = handle.Frame();
+    slider.targetGraphic = handle;
+    slider.SetValueSilently(0);
+    return slider;
 }
 
 void GradingPanel::AddRow(int index) {
     const Adjustment& adjustment = Adjustments[index];
     const float top = RowHeight * static_cast<float>(index);
-    UiRect& row = Ui::Node(*this, adjustment.name, At::TopBand(RowHeight, {0, top + 14}));
-    UiText& label = Ui::Label(row, "Text", At::TopBand(34, {40, 0}), "", {.align = Anchor::MiddleLeft, .wrap = false});
-    UiSlider& slider = Ui::Slider(row, "Slider", At::Top({0, -26}, {556, Theme::TouchSize}), Theme::Gold);
+    UiRect& row = Ui::Node(*this, adjustment.name, At::TopBand(RowHeight, {0, 0, 0, top}));
+    UiText& label =
+        Ui::Label(row, "Text", At::TopBand(34, {20, 0, 20, 14}), "", {.align = Anchor::UpperLeft, .wrap = false});
+    label.SetShadow(PhotoButtonLook::ShadowOffset);
+    UiSlider& slider = AddSlider(row, 54);
     slider.SetRange(adjustment.min, adjustment.max);
     slider.Changed.Add(this, [this, index](float value) { Change(index, value); });
     rows.push_back({label, slider});

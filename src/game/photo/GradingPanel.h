@@ -25,6 +25,7 @@ private:
 
     void OnEnable() override { Refresh(); }
 
+    UiSlider& AddSlider(UiParent parent, float top);
     void AddRow(int index);
     void Change(int index, float value);
     void Reset();

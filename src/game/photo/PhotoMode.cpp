@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Device.h"
 #include "game/core/Analytics.h"
 #include "game/core/GamePause.h"
 #include "game/core/RailwayGame.h"
@@ -21,6 +22,7 @@
 #include "game/trains/KeyboardTrainInput.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainCameraController.h"
+#include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/hud/CleanView.h"
 #include "game/ui/hud/MiniMap.h"
@@ -65,6 +67,11 @@ void PhotoMode::Toggle() {
 
 LocomotiveController* PhotoMode::PlayerLoco() {
     return TrainSpawner::DeployedLocomotive();
+}
+
+bool PhotoMode::Touch() {
+    const TrainInputHub* hub = Scene::Find<TrainInputHub>();
+    return hub ? hub->TouchControlsActive() : Device::IsMobile();
 }
 
 void PhotoMode::OnWake() {

@@ -48,6 +48,8 @@ public:
     static void Toggle();
     /// None unless the player's train is out on the line.
     static LocomotiveController* PlayerLoco();
+    /// Whether the player drives by touch, which chooses the hint on the overlay.
+    static bool Touch();
 
     void Enter();
     void Exit();

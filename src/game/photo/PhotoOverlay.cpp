@@ -11,38 +11,36 @@
 #include "game/photo/PhotoTasksWindow.h"
 #include "game/ui/kit/HoldButton.h"
 #include "game/ui/kit/SafeAreaFitter.h"
-#include "game/ui/kit/Theme.h"
 #include "game/ui/kit/Widgets.h"
 #include "game/world/TimeOfDay.h"
 
 namespace Railway::Game {
 namespace {
 
-using namespace Theme;
-
 constexpr float FlashOpacity = 0.85f;
 constexpr float FlashFade = 2.5f;  ///< opacity a second
 constexpr float AnnouncementSeconds = 5;
 constexpr float ButtonZoom = 40;  ///< degrees a second
 constexpr float SideWidth = 260;  ///< of the buttons down the left
-constexpr float ToastWidth = 1200;
-constexpr Insets ToastPadding{28, 14};
+constexpr float SideInset = 24;   ///< of those buttons and the grading panel, from the left edge
 
-/// A panel that only carries text, so that a finger can steer through it.
-constexpr BoxStyle Plate(float opacity) {
-    BoxStyle style = Glass;
-    style.color = Navy.WithAlpha(opacity);
-    style.hitTarget = false;
-    return style;
+constexpr Color TopColor{0.06f, 0.08f, 0.12f, 0.55f}, TitleColor{1, 0.84f, 0.4f};
+constexpr Color ExitColor{0.45f, 0.18f, 0.16f, 0.92f}, ShotColor{0.15f, 0.55f, 0.3f, 0.95f};
+constexpr Color BlueColor{0.2f, 0.32f, 0.55f, 0.92f}, TasksColor{0.55f, 0.4f, 0.12f, 0.92f};
+
+/// A label of the overlay: white unless told, wrapped within its rect, with the overlay's shadow.
+UiText& OverlayLabel(UiParent parent, const std::string& name, const Placement& at, TextStyle style) {
+    UiText& label = Ui::Label(parent, name, at, "", style);
+    label.SetShadow(PhotoButtonLook::ShadowOffset);
+    return label;
 }
 
 HoldButton& AddHoldButton(UiParent parent, const std::string& name, const char* sign, float y) {
-    UiImage& face = Ui::Box(parent, "Hold " + name, At::Right({-30, y}, Vec2(110)), Glass);
-    Ui::Label(face, "Text", At::Fill(), sign, Heading(40));
+    UiImage& face = Ui::Box(parent, "Hold " + name, At::Right({-30, y}, Vec2(110)), {});
+    OverlayLabel(face, "Text", At::Fill(), {.size = 40, .bold = true}).SetText(sign);
     auto& button = face.Owner().Add<HoldButton>();
+    face.SetColor(button.normalColor);
     button.targetGraphic = face;
-    button.normalColor = Glass.color;
-    button.pressedColor = Blue;
     return button;
 }
 
@@ -64,30 +62,31 @@ PhotoOverlay& PhotoOverlay::Create(PhotoMode& mode, PhotoGrading& grading) {
 }
 
 void PhotoOverlay::BuildTitle() {
-    UiImage& top = Ui::Box(*this, "Top", At::TopBand(104, {SideWidth + 2 * Margin, Margin}), Plate(0.72f));
-    Ui::Label(top, "Title", At::TopBand(46, {20, 8}), "", Heading(34, Anchor::MiddleCenter, Gold))
+    UiImage& top = Ui::Box(*this, "Top", At::Top({0, -16}, {1500, 120}), {.color = TopColor, .hitTarget = false});
+    OverlayLabel(top, "Title", At::Fill({0, 0, 0, 8}),
+                 {.size = 34, .color = TitleColor, .align = Anchor::UpperCenter, .bold = true})
         .Owner()
         .Add<LocalizedText>("photo.title");
-    hintText = Ui::Label(top, "Hint", At::BottomBand(38, {20, 10}), "", Body(22, Anchor::MiddleCenter, Color::White));
+    hintText = OverlayLabel(top, "Hint", At::Fill({20, 10, 20, 0}), {.size = 22, .align = Anchor::LowerCenter});
 }
 
 void PhotoOverlay::BuildMainButtons(PhotoMode& mode) {
     constexpr Vec2 Size{240, 100};
-    PhotoButton(*this, "Exit", At::Bottom({-330, 30}, Size), {Red, "photo.exit"}, [&mode] { mode.Exit(); });
+    PhotoButton(*this, "Exit", At::Bottom({-330, 30}, Size), {ExitColor, "photo.exit"}, [&mode] { mode.Exit(); });
     shotLabel = Widgets::LabelOf(
-        PhotoButton(*this, "Shot", At::Bottom({0, 30}, {320, 120}), {Green, "", 34}, [&mode] { mode.Capture(); }));
-    PhotoButton(*this, "Time", At::Bottom({330, 30}, Size), {Blue, "photo.time"},
+        PhotoButton(*this, "Shot", At::Bottom({0, 30}, {320, 120}), {ShotColor}, [&mode] { mode.Capture(); }));
+    PhotoButton(*this, "Time", At::Bottom({330, 30}, Size), {BlueColor, "photo.time"},
                 [] { TimeOfDay::Set((TimeOfDay::Current() + 1) % TimeOfDay::Count); });
 }
 
 void PhotoOverlay::BuildSideButtons(PhotoGrading& grading) {
-    PhotoButton(*this, "Tasks", At::TopLeft({Margin, -24}, {SideWidth, 90}), {Amber, "photo.tasks"},
+    PhotoButton(*this, "Tasks", At::TopLeft({SideInset, -24}, {SideWidth, 90}), {TasksColor, "photo.tasks"},
                 PhotoTasksWindow::Open);
-    PhotoButton(*this, "Grading button", At::TopLeft({Margin, -126}, {SideWidth, 90}), {Blue, "photo.settings"},
+    PhotoButton(*this, "Grading button", At::TopLeft({SideInset, -126}, {SideWidth, 90}), {BlueColor, "photo.settings"},
                 [this] { Widgets::SetActive(gradePanel, !Widgets::IsShown(gradePanel)); });
-    frameLabel = Widgets::LabelOf(PhotoButton(*this, "Frame", At::TopLeft({Margin, -228}, {SideWidth, 80}),
-                                              {Blue, "", 26}, [this] { ToggleFrame(); }));
-    gradePanel = GradingPanel::Create(*this, {Margin, -320}, grading);
+    frameLabel = Widgets::LabelOf(PhotoButton(*this, "Frame", At::TopLeft({SideInset, -228}, {SideWidth, 80}),
+                                              {BlueColor, "", 26}, [this] { ToggleFrame(); }));
+    gradePanel = GradingPanel::Create(*this, {SideInset, -320}, grading);
 }
 
 void PhotoOverlay::BuildHoldButtons() {
@@ -98,12 +97,12 @@ void PhotoOverlay::BuildHoldButtons() {
 }
 
 void PhotoOverlay::BuildToast() {
-    toastPlate = Ui::Box(*this, "Toast", At::Bottom({0, 180}, {ToastWidth, 60}), Plate(0.92f));
-    toastText = Ui::Label(toastPlate, "Text", At::Fill(ToastPadding), "", {.size = 28});
+    toastText = OverlayLabel(*this, "Toast", At::Bottom({0, 180}, {1200, 60}), {.size = 28});
     toastText->SetTruncate(false);
 }
 
-/// These lie outside the safe area, since the photo is cut from the whole screen.
+/// These lie outside the safe area: the photo is cut from the whole screen, so bars within the safe area would frame
+/// another part of it than the one that is kept.
 void PhotoOverlay::BuildBackdrop() {
     constexpr BoxStyle Bar{.color = {0, 0, 0, 0.6f}, .hitTarget = false};
     UiRect& backdrop = Ui::Node(*this, "Backdrop");
@@ -117,7 +116,7 @@ void PhotoOverlay::Show() {
     Owner().SetActive(true);
     SetDrawn(true);
     Widgets::SetActive(gradePanel, false);
-    hintText->SetText(Loc::T(FlightControls::ByTouch() ? "photo.hint_touch" : "photo.hint_pc"));
+    hintText->SetText(Loc::T(PhotoMode::Touch() ? "photo.hint_touch" : "photo.hint_pc"));
     shotLabel->SetText("◉ " + Loc::T("photo.shot"));
     flashAlpha = toastTimer = 0;
     Advance(0);
@@ -127,7 +126,7 @@ void PhotoOverlay::Advance(float dt) {
     flashAlpha = MoveTowards(flashAlpha, 0, FlashFade * dt);
     flash->SetAlpha(flashAlpha).SetEnabled(flashAlpha > 0);
     toastTimer -= dt;
-    Widgets::SetActive(toastPlate, toastTimer > 0);
+    Widgets::SetActive(toastText, toastTimer > 0);
     UpdateFrame();  // the window may be resized at any time
 }
 
@@ -159,9 +158,6 @@ void PhotoOverlay::Flash() {
 void PhotoOverlay::Toast(const std::string& text, float seconds) {
     toastText->SetText(text);
     toastTimer = seconds;
-    const float width = std::min(std::ceil(toastText->PreferredWidth()) + 1, ToastWidth);
-    toastPlate->Frame().SetSize(Vec2(width, toastText->PreferredHeight(width)) + ToastPadding.Min() +
-                                ToastPadding.Max());
 }
 
 void PhotoOverlay::AddToast(const std::string& line) {

@@ -47,7 +47,7 @@ private:
 
     Ref<Canvas> canvas;
     Ref<UiText> hintText, shotLabel, frameLabel, toastText;
-    Ref<UiImage> flash, barLeft, barRight, toastPlate;
+    Ref<UiImage> flash, barLeft, barRight;
     Ref<HoldButton> upButton, downButton, zoomInButton, zoomOutButton;
     Ref<GradingPanel> gradePanel;
     float flashAlpha = 0;

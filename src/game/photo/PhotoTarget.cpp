@@ -1,5 +1,7 @@
 #include "game/photo/PhotoTarget.h"
 
+#include <algorithm>
+
 namespace Railway::Game {
 
 namespace {
@@ -15,7 +17,7 @@ const std::vector<PhotoTarget*>& PhotoTarget::All() {
 }
 
 void PhotoTarget::OnEnable() {
-    all.push_back(this);
+    if (std::ranges::find(all, this) == all.end()) all.push_back(this);
 }
 
 void PhotoTarget::OnDisable() {

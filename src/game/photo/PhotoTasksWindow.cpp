@@ -10,7 +10,6 @@
 #include "game/traffic/RouteGuide.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/kit/SafeAreaFitter.h"
-#include "game/ui/kit/Theme.h"
 #include "game/ui/kit/Widgets.h"
 #include "game/ui/screens/RailwayUI.h"
 
@@ -19,7 +18,6 @@
 namespace Railway::Game {
 namespace {
 
-using namespace Theme;
 using Widgets::Sized;
 using Widgets::Tinted;
 using Group = PhotoTasks::Group;
@@ -57,10 +55,10 @@ Ref<UiText> header;
 const StartupHook resetHook(StartupHook::Reset, PhotoTasksWindow::ResetStatics);
 
 void BuildHeader(UiParent panel) {
-    header =
-        Ui::Label(panel, "Title", At::TopBand(70, {110, 0, 110, 12}), "", Heading(40, Anchor::MiddleLeft, TitleColor));
-    UiButton& close = PhotoButton(panel, "Close", At::TopRight({-16, -14}, CloseSize), {CloseColor, "photo.close", 28},
-                                  PhotoTasksWindow::Close);
+    header = Ui::Label(panel, "Title", At::TopBand(70, {110, 0, 110, 12}), "",
+                       {.size = 40, .color = TitleColor, .align = Anchor::MiddleLeft, .bold = true});
+    UiButton& close = PhotoButton(panel, "Close", At::TopRight({-16, -14}, CloseSize),
+                                  {CloseColor, "photo.close", 28, false, false}, PhotoTasksWindow::Close);
     GameHints::AddHelp(header, close, PageKey);
 }
 
@@ -68,16 +66,13 @@ void Build() {
     Canvas& canvas =
         Canvas::Create("Photo tasks window", PhotoTasksWindow::SortingOrder, {.mode = CanvasScaling::Expand});
     root = canvas.Owner();
-    BoxStyle look = Solid;
-    look.color = PanelColor;
-    UiImage& panel = Ui::Box(canvas, "Panel", At::Center({}, PanelSize), look);
+    UiImage& panel = Ui::Box(canvas, "Panel", At::Center({}, PanelSize), {.color = PanelColor});
     BuildHeader(panel);
     UiScrollView& view = Ui::ScrollColumn(panel, "Viewport", At::Fill({20, 10, 20, 100}),
                                           {.spacing = 6, .padding = {16, 20, 16, 10}, .expandWidth = true});
     view.Owner().Get<UiImage>()->SetColor(ViewportColor);
     view.wheelSensitivity = 40;
     content = view.content;
-    Ui::Scrollbar(panel, "Scrollbar", At::RightBand(8, {0, 14, 6, 104}), view);
     SafeAreaFitter::Attach(canvas.Frame());
 
     UiButton& dim = Ui::Button(canvas, "Dim", At::Fill(), {.color = DimColor});
@@ -88,9 +83,9 @@ void Build() {
 
 /// Returns the row's label.
 UiText& AddRow(const std::string& text, int size, float height, Color background) {
-    UiImage& row = Ui::Box(content, "Row", {}, {.color = background, .radius = 14, .hitTarget = false});
+    UiImage& row = Ui::Box(content, "Row", {}, {.color = background, .hitTarget = false});
     Ui::Element(row).FixHeight(height);
-    return Ui::Label(row, "Text", At::Fill({16, 2}), text, Body(size, Anchor::MiddleLeft, Color::White));
+    return Ui::Label(row, "Text", At::Fill({16, 2}), text, {.size = size, .align = Anchor::MiddleLeft});
 }
 
 void GuideTo(const std::string& site) {
@@ -110,10 +105,8 @@ bool IsOnTheMap(const std::string& site) {
 }
 
 void AddRouteButton(UiText& label, const std::string& site) {
-    UiButton& route = PhotoButton(label.Owner().Parent(), "Route", At::Right({-RouteInset, 0}, RouteSize),
-                                  {RouteColor, "photo.route", 22}, [site] { GuideTo(site); });
-    // Drawn lower than a fingertip, it takes the taps just above and below it too; its row is higher still.
-    Ui::Box(route, "Reach", At::Fill({0, -(TouchSize - RouteSize.y) / 2}), {.color = Color::Clear});
+    PhotoButton(label.Owner().Parent(), "Route", At::Right({-RouteInset, 0}, RouteSize),
+                {RouteColor, "photo.route", 22, false, false}, [site] { GuideTo(site); });
     label.Frame().SetOffsetMax({-RouteRoom, label.Frame().OffsetMax().y});
 }
 
