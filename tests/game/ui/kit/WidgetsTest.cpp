@@ -36,6 +36,21 @@ TEST_F(Widgets, TheThemeFontIsSearchedForOnceAFrameAlsoOnInactiveObjects) {
     EXPECT_EQ(UiKit::CreateCanvas("Tiny", 1, 0.05f).Scaling().reference, Vec2(19200, 10800));
 }
 
+TEST_F(Widgets, AKitButtonIsAPlainImageOfItsColourWithItsLabelInset) {
+    int clicks = 0;
+    UiButton& button =
+        UiKit::MakeButton(canvas, "Go", nullptr, "Go", Color(0.5f, 0.18f, 0.18f, 1), 26, [&] { ++clicks; });
+    const UiImage& face = *button.Owner().Get<UiImage>();
+    EXPECT_EQ(face.GetColor(), Color(0.5f, 0.18f, 0.18f, 1));
+    EXPECT_FALSE(face.GetSprite()) << "square corners";
+    const UiText& label = *button.Owner().Find("Text")->Get<UiText>();
+    EXPECT_EQ(label.Text(), "Go");
+    EXPECT_EQ(label.Frame().OffsetMin(), Vec2(6, 3));
+    EXPECT_EQ(label.Frame().OffsetMax(), Vec2(-6, -3));
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Widgets, APhotoIsShownWholeCentredAndUndistorted) {
     struct Case {
         Vec2 photo, place;
