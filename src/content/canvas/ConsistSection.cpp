@@ -15,7 +15,7 @@ WagonCard& AddCardTemplate(UiParent row) {
     Ui::Element(panel).FixWidth(CardSize.x);
     auto& card = panel.Owner().Add<WagonCard>();
     const Placement picture = At::TopBand(112, {8, 6});
-    card.photo = VehiclePhoto(card, picture);
+    card.photo = Ui::Make<UiRawImage>(card, "Photo", picture);
     card.icon = Icon(card, "Icon", picture, "wagon");
     card.title = Ui::Label(card, "Title", At::TopBand(32, {8, 116}), "", Heading(23));
     card.info = Ui::Label(card, "Info", At::TopBand(46, {8, 148}), "", Body(19, Anchor::UpperCenter));

@@ -2,7 +2,6 @@
 #include "game/ui/kit/Widgets.h"
 #include "game/ui/screens/DepotScreen.h"
 #include "game/ui/screens/MenuTiles.h"
-#include "game/ui/screens/ShowcaseCamera.h"
 
 namespace Railway::Content {
 namespace {
@@ -122,8 +121,6 @@ void BuildDepot(UiParent parent, RailwayUI& ui) {
     view.mainButtonText = LabelOf(view.mainButton);
     // It is disabled only for a locomotive of a higher level.
     LockWhenDisabled(*view.mainButton);
-    ui.Showcase().framingTilt = 3;
-    ui.Showcase().farPitch = 27;
 }
 
 }  // namespace Railway::Content

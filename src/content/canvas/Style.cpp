@@ -1,7 +1,6 @@
 #include "content/canvas/Style.h"
 
 #include "game/localisation/LocalizedText.h"
-#include "game/ui/screens/ModelPreview.h"
 
 namespace Railway::Content::Style {
 namespace {
@@ -93,14 +92,6 @@ UiText& Caption(UiParent parent, std::string name, const Placement& at, const st
 
 UiImage& Icon(UiParent parent, std::string name, const Placement& at, const std::string& icon) {
     return Ui::Picture(parent, std::move(name), at, Sprite::Icon(icon));
-}
-
-UiRawImage& VehiclePhoto(UiParent card, const Placement& at) {
-    const Placement aboutItsMiddle = At::Corners(at.anchorMin, at.anchorMax, at.OffsetMin(), at.OffsetMax());
-    auto& photo = Ui::Make<UiRawImage>(card, "Photo", aboutItsMiddle);
-    photo.SetHitTarget(false);
-    photo.Frame().SetScale(1 / ModelPreview::ShownShare);
-    return photo;
 }
 
 UiButton& Button(UiParent parent, std::string name, const Placement& at, const ButtonLook& look) {

@@ -20,9 +20,6 @@ constexpr float FooterHeight = 60;  ///< of a window, for the answers to what is
 UiText& Caption(UiParent parent, std::string name, const Placement& at, const std::string& key, const TextStyle& style);
 /// A drawing of `data/icons`.
 UiImage& Icon(UiParent parent, std::string name, const Placement& at, const std::string& icon);
-/// Where a card shows the studio's picture of a vehicle. The picture is drawn larger than its place, about its middle,
-/// so that the vehicle fills the place; the rest of the picture is clear and takes no taps.
-UiRawImage& VehiclePhoto(UiParent card, const Placement& at);
 
 struct ButtonLook {
     Color color = Blue;

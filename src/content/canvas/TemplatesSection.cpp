@@ -46,7 +46,7 @@ ProductCard& AddCard(UiParent parent) {
     UiImage& background = Ui::Box(parent, "Card", {}, Card);
     auto& card = background.Owner().Add<ProductCard>();
     card.background = background;
-    card.photo = VehiclePhoto(card, At::Fractions({0, 0.58f}, {1, 1}, {10, 0, 10, 8}));
+    card.photo = Ui::Make<UiRawImage>(card, "Photo", At::Fractions({0, 0.58f}, {1, 1}, {10, 0, 10, 8}));
     card.icon = Ui::Picture(card, "Icon", At::Fractions({0.2f, 0.6f}, {0.8f, 0.95f}), nullptr);
     card.title = Ui::Label(card, "Title", At::Fractions({0, 0.46f}, {1, 0.58f}, {10, 0}), "", Heading(26));
     card.info = Ui::Label(card, "Info", At::Fractions({0, 0}, {1, 0.46f}, {Gap, ButtonsTop, Gap, 0}), "",

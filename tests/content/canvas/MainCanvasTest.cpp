@@ -15,7 +15,6 @@
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/hints/HintWindow.h"
 #include "game/ui/screens/DailyRewardWindow.h"
-#include "game/ui/screens/ModelPreview.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
 #include "playtest/Playtest.h"
@@ -24,21 +23,6 @@
 
 namespace Railway::Game {
 namespace {
-
-/// The studio's pictures leave a clear margin round the vehicle. Every card draws its picture larger than the photo's
-/// place and about its middle, so that the middle share of the picture fills the place, and the clear rest catches no
-/// tap meant for the card's buttons.
-TEST(MainCanvas, EveryCardEnlargesItsVehiclePhotoAboutTheMiddle) {
-    Scene scene;
-    Scene::Assemble([] { Content::BuildMainCanvas(); });
-    const RailwayUI& ui = *Scene::Find<RailwayUI>();
-    for (const UiRawImage* photo :
-         {ui.Windows().view.rowTemplates->card->photo.Get(), ui.Consist().view.wagonCardTemplate->photo.Get()}) {
-        EXPECT_EQ(photo->Frame().Pivot(), Vec2(0.5f)) << photo->Owner().Path();
-        EXPECT_FLOAT_EQ(photo->Frame().Scale() * ModelPreview::ShownShare, 1) << photo->Owner().Path();
-        EXPECT_FALSE(photo->IsHitTarget()) << photo->Owner().Path();
-    }
-}
 
 TEST(MainCanvas, BindsEveryReference) {
     Scene scene;

@@ -112,7 +112,7 @@ TEST_F(VehiclePictures, TheStartersCabLeavesTheLineAheadUntouched) {
     EXPECT_GT(CountDifferences(fromCab, bare), fromCab.width * fromCab.height / 3);
 }
 
-/// The share of each picture, across and up, that its vehicle covers, measured from the middle as the cards crop it.
+/// The share of the picture, across and up, that its vehicle covers, measured from the middle.
 Vec2 Reach(const Image& picture) {
     Vec2 reach(0);
     const Vec2 size(static_cast<float>(picture.width), static_cast<float>(picture.height));
@@ -125,7 +125,7 @@ Vec2 Reach(const Image& picture) {
     return reach;
 }
 
-TEST_F(VehiclePictures, EveryVehicleOfTheCatalogStandsWithinTheMiddleThatTheCardsShow) {
+TEST_F(VehiclePictures, EveryVehicleOfTheCatalogStandsWholeInItsPicture) {
     const auto catalog = Game::GameData::LoadCatalog();
     std::vector<std::pair<std::string, std::shared_ptr<Texture>>> pictures;
     for (const auto& locomotive : catalog->locomotives)
@@ -134,18 +134,16 @@ TEST_F(VehiclePictures, EveryVehicleOfTheCatalogStandsWithinTheMiddleThatTheCard
     Run(static_cast<int>(pictures.size()) + 1);
     ASSERT_FALSE(Game::ModelPreview::Busy());
 
-    // The longest coach sets the width, the tank car's near end the height; together they should nearly fill it.
-    Vec2 fullest(0);
     for (const auto& [id, texture] : pictures) {
         const Image picture = std::dynamic_pointer_cast<RenderTexture>(texture)->ReadPixels().value();
+        EXPECT_EQ(picture.width, 320) << id;
+        EXPECT_EQ(picture.height, 220) << id;
         const Vec2 reach = Reach(picture);
         EXPECT_GT(reach.x * reach.y, 0) << id;
-        EXPECT_LE(reach.x, Game::ModelPreview::ShownShare) << id << " is cut off at a side";
-        EXPECT_LE(reach.y, Game::ModelPreview::ShownShare) << id << " is cut off at the top or the bottom";
-        fullest = glm::max(fullest, reach);
+        EXPECT_LT(reach.x, 1) << id << " is cut off at a side";
+        EXPECT_LT(reach.y, 1) << id << " is cut off at the top or the bottom";
         if (Folder()) Files::Write(std::string(Folder()) + "/preview_" + id + ".png", picture.EncodePng().value());
     }
-    EXPECT_GT(std::max(fullest.x, fullest.y), 0.9f * Game::ModelPreview::ShownShare) << "the cards would show margins";
 }
 
 }  // namespace

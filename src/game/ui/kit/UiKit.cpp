@@ -6,7 +6,6 @@ namespace Railway::Game {
 namespace {
 
 constexpr float SmallestUiScale = 0.1f;
-constexpr float ButtonRadius = 12;
 constexpr Color DragCatcher{0, 0, 0, 0.01f};
 
 const StartupHook resetHook(StartupHook::Reset, &UiKit::ResetTheme);
@@ -49,7 +48,7 @@ UiText& UiKit::MakeText(UiParent parent, std::string name, const std::shared_ptr
 
 UiButton& UiKit::MakeButton(UiParent parent, std::string name, const std::shared_ptr<Font>& font,
                             std::string_view label, Color color, int fontSize, std::function<void()> onClick) {
-    UiButton& button = Ui::Button(parent, std::move(name), {}, {.color = color, .radius = ButtonRadius});
+    UiButton& button = Ui::Button(parent, std::move(name), {}, {.color = color});
     button.Clicked.Add(std::move(onClick));
     Stretch(MakeText(button, "Text", font, fontSize, Anchor::MiddleCenter).SetText(label), 6, 3);
     return button;

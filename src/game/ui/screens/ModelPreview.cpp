@@ -17,7 +17,7 @@ constexpr Color StudioSun{1, 0.96f, 0.9f, 1};
 constexpr float StudioSunIntensity = 1.1f;
 constexpr Color BoxLocomotive{0.75f, 0.2f, 0.15f, 1};
 constexpr Color BoxWagon{0.3f, 0.4f, 0.35f, 1};
-constexpr Vec3 FallbackView{1, 0.4f, -1.5f};
+constexpr Vec3 FallbackView{0.5415304f, 0.21661215f, -0.81229556f};  ///< (1, 0.4, -1.5), normalised
 constexpr int WorkSamples = 4;
 constexpr float FieldOfView =
     28;  ///< vertical, in degrees; the camera stands where the sphere round the model fills it
@@ -65,13 +65,22 @@ void ModelPreview::OnWake() {
         camera.clear = CameraClear::SolidColor;
         camera.background = background;
         camera.fieldOfView = FieldOfView;
+        camera.nearClip = 0.3f;
         camera.farClip = 400;
         camera.allowHdr = false;
     });
-    for (Ref<Light>* lamp : {&keyLight, &fillLight}) {
-        *lamp = Owner().AddChild("Light").Add<Light>(LightType::Point);
-        (*lamp)->castsShadows = false;
-    }
+    // Set again for every shot, for the model's size.
+    const auto place = [this](Vec3 offset, float intensity) {
+        Object& lamp = Owner().AddChild("Light");
+        lamp.SetLocalPosition(offset);
+        Light& light = lamp.Add<Light>(LightType::Point);
+        light.castsShadows = false;
+        light.range = 200;
+        light.intensity = intensity;
+        return &light;
+    };
+    keyLight = place({30, 40, -30}, 1.6f);
+    fillLight = place({-35, 20, 25}, 0.7f);
 }
 
 void ModelPreview::OnEnable() {

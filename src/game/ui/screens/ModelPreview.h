@@ -30,18 +30,11 @@ struct WagonDefinition;
 class ModelPreview final : public Component {
 public:
     Vec3 studioPosition{0, -20000, 0};
-    /// Pixels of every picture: wide, like the photo slots of the cards. The cards show only the middle `ShownShare`,
-    /// about 390 × 195 of it, which stays sharper than the screen in the widest slot of a wide screen.
-    int width = 720;
-    int height = 360;
+    int width = 320;  ///< pixels of every picture, at least 64
+    int height = 220;
     Color background = Color::Clear;
-    /// From the model to the camera: a three-quarter view of the front, which faces +z.
-    Vec3 viewDirection{1.4f, 0.45f, 1};
-
-    /// The middle of every picture, as a share of its width and of its height, that the cards show. The camera stands
-    /// back for the sphere round the model, so a vehicle fills only about half the picture either way; from the
-    /// default `viewDirection` none of the catalog reaches out of this share.
-    static constexpr float ShownShare = 0.54f;
+    /// From the model to the camera. The vehicles face +z, so this sees one from its right and rear.
+    Vec3 viewDirection{1, 0.45f, -1.5f};
 
     /// Made on first use.
     static ModelPreview& Instance();

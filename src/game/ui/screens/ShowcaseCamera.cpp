@@ -17,7 +17,6 @@ namespace {
 
 constexpr float StartYaw = 125;  ///< degrees from the train's heading: its nose and one side
 constexpr float NearestFraming = 12;
-constexpr float NearFraming = 20, FarFraming = 50;  ///< metres between which the pitch steepens
 constexpr float FramingPerHalfLength = 1.9f;
 constexpr float ProbeRadius = 0.5f;
 constexpr float WallClearance = 0.6f;
@@ -73,8 +72,7 @@ void ShowcaseCamera::UpdateOrbit(bool dragging) {
     const Vec3 half = bounds.Extents();
     Follow(bounds.Center(), std::max(NearestFraming, FramingPerHalfLength * std::max(half.x, half.z)));
 
-    const float pitch = Lerp(menuCameraPitch, farPitch, InverseLerp(NearFraming, FarFraming, orbitWant));
-    Quat rotation = Euler(pitch, orbitYaw, 0);
+    Quat rotation = Euler(menuCameraPitch, orbitYaw, 0);
     const Vec3 away = rotation * Axis::Back;
     EaseDistance(FreeDistance(orbitTarget, away, orbitWant));
     Vec3 position = orbitTarget + away * orbitDist;
@@ -84,7 +82,7 @@ void ShowcaseCamera::UpdateOrbit(bool dragging) {
         position.y += FreeDistance(position, Axis::Up, 1.5f * half.y + 6 * closeness);
         rotation = LookRotation(orbitTarget - position);
     }
-    camera->Owner().SetPose(position, rotation * Euler(framingTilt, 0, 0));
+    camera->Owner().SetPose(position, rotation);
 }
 
 void ShowcaseCamera::Follow(Vec3 centre, float wantedDistance) {

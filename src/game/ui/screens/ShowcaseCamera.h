@@ -11,11 +11,9 @@ public:
     using ScreenPart::ScreenPart;
 
     float autoRotateSpeed = 6;      ///< degrees a second
-    float dragSensitivity = 0.25f;  ///< degrees a pixel
-    float menuCameraPitch = 8;      ///< degrees downward
-    float farPitch = 8;             ///< the same when it frames a long train, from beyond the roofs round the depot
-    float framingTilt = 0;          ///< degrees that it looks below the train, to lift that clear of the panels
-    float departDuration = 1.4f;    ///< seconds of flight
+    float dragSensitivity = 0.25f;  ///< degrees a pixel, 0.05 to 1
+    float menuCameraPitch = 8;      ///< degrees downward, 2 to 45; less sets it lower, the locomotive mid-view
+    float departDuration = 1.4f;    ///< seconds of flight, at least 0.1
 
     void OnDrag(Vec2 delta) { orbitYaw += delta.x * dragSensitivity; }
     void UpdateOrbit(bool dragging);

@@ -1,3 +1,4 @@
+#include "engine/render/Texture.h"
 #include "engine/support/CanvasFixture.h"
 #include "engine/system/Device.h"
 #include "game/core/BalanceDefinitions.h"
@@ -33,6 +34,57 @@ TEST_F(Widgets, TheThemeFontIsSearchedForOnceAFrameAlsoOnInactiveObjects) {
 
     EXPECT_EQ(UiKit::CreateCanvas("Large", 1, 2).Scaling().reference, Vec2(960, 540));
     EXPECT_EQ(UiKit::CreateCanvas("Tiny", 1, 0.05f).Scaling().reference, Vec2(19200, 10800));
+}
+
+TEST_F(Widgets, AKitButtonIsAPlainImageOfItsColourWithItsLabelInset) {
+    int clicks = 0;
+    UiButton& button =
+        UiKit::MakeButton(canvas, "Go", nullptr, "Go", Color(0.5f, 0.18f, 0.18f, 1), 26, [&] { ++clicks; });
+    const UiImage& face = *button.Owner().Get<UiImage>();
+    EXPECT_EQ(face.GetColor(), Color(0.5f, 0.18f, 0.18f, 1));
+    EXPECT_FALSE(face.GetSprite()) << "square corners";
+    const UiText& label = *button.Owner().Find("Text")->Get<UiText>();
+    EXPECT_EQ(label.Text(), "Go");
+    EXPECT_EQ(label.Frame().OffsetMin(), Vec2(6, 3));
+    EXPECT_EQ(label.Frame().OffsetMax(), Vec2(-6, -3));
+    button.Click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, APhotoIsShownWholeCentredAndUndistorted) {
+    struct Case {
+        Vec2 photo, place;
+        Rect shown;
+    };
+    for (const auto& [photo, place, shown] : {Case{{1600, 900}, {400, 400}, {0, -0.388889f, 1, 1.777778f}},
+                                              {{800, 600}, {1000, 500}, {-0.25f, 0, 1.5f, 1}},
+                                              {{320, 220}, {640, 440}, {0, 0, 1, 1}}}) {
+        UiRawImage& image = Ui::Make<UiRawImage>(canvas, "Photo", At::TopLeft({0, 0}, place));
+        image.SetTexture(Texture::Create("Photo", static_cast<int>(photo.x), static_cast<int>(photo.y)));
+        UiKit::FitPhoto(image);
+        EXPECT_TRUE(SameRect(image.UvRect(), shown, 1e-5f)) << photo.x << " x " << photo.y << " in " << place.x;
+        EXPECT_TRUE(image.Owner().Get<PhotoFit>());
+    }
+    UiRawImage& bare = Ui::Make<UiRawImage>(canvas, "Bare", At::TopLeft({0, 0}, {400, 400}));
+    bare.SetUvRect({0.2f, 0.2f, 0.5f, 0.5f});
+    UiKit::FitPhoto(bare);
+    EXPECT_EQ(bare.UvRect(), Rect(0, 0, 1, 1)) << "without a texture the whole of it";
+}
+
+TEST_F(Widgets, APhotoIsFittedOnceItsPlaceHasASizeAndAgainWhenThePhotoChanges) {
+    UiRect& place = Ui::Node(canvas, "Place", At::TopLeft({0, 0}, {0, 0}));
+    UiRawImage& image = Ui::Make<UiRawImage>(place, "Photo", At::Fill());
+    image.SetTexture(Texture::Create("Wide", 1600, 900)).SetUvRect({0.2f, 0.2f, 0.5f, 0.5f});
+    UiKit::FitPhoto(image);
+    Step();
+    EXPECT_EQ(image.UvRect(), Rect(0.2f, 0.2f, 0.5f, 0.5f)) << "no size yet";
+
+    place.SetSize({400, 400});
+    Step();
+    EXPECT_TRUE(SameRect(image.UvRect(), {0, -0.388889f, 1, 1.777778f}, 1e-5f));
+    image.SetTexture(Texture::Create("Tall", 900, 1600));
+    Step();
+    EXPECT_TRUE(SameRect(image.UvRect(), {-0.388889f, 0, 1.777778f, 1}, 1e-5f));
 }
 
 struct Fade : CanvasFixture {

@@ -1,6 +1,7 @@
 #include "MainScreenFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "game/core/RealTimeJobs.h"
 #include "game/economy/GarageService.h"
 #include "game/ui/screens/ModelPreview.h"
@@ -98,6 +99,31 @@ TEST_F(MainScreen, PreviewsAreTakenOnceAndOneAFrameAndLeaveNothingBehind) {
     game.Run(Time::FixedStep);
     EXPECT_FALSE(ModelPreview::Busy());
     EXPECT_EQ(ModelPreview::Instance().Owner().Children().size(), 3u) << "the camera and two lamps";
+}
+
+TEST_F(MainScreen, EveryVehicleCardShowsItsWholePictureUndistortedInItsPlace) {
+    game->State().onboarding.allOpen = true;
+    RailwayUI& ui = Screens();
+    Press(ui.Depot().view.mainButton);
+    Press(ui.Consist().view.addWagonButton);
+    game.Run(1);
+    std::vector<const UiRawImage*> photos;
+    for (const Ref<UiRect>& shown : {ui.Consist().view.wagonCards, ui.Windows().view.wagonPicker->content})
+        for (const UiRawImage* photo : shown->Owner().GetAllInChildren<UiRawImage>())
+            if (photo->IsRunning() && photo->GetTexture()) photos.push_back(photo);
+    ASSERT_GE(photos.size(), 3u) << "the locomotive's and the coach's cards, and the picker's";
+    for (const UiRawImage* photo : photos) {
+        const Texture& picture = *photo->GetTexture();
+        EXPECT_EQ(picture.Width(), 320);
+        EXPECT_EQ(picture.Height(), 220);
+        const Rect uv = photo->UvRect();
+        const Vec2 place = photo->Frame().Size();
+        EXPECT_EQ(photo->Frame().Scale(), 1) << photo->Owner().Path();
+        EXPECT_TRUE(uv.x <= 0 && uv.y <= 0 && uv.Max().x >= 1 && uv.Max().y >= 1) << photo->Owner().Path();
+        EXPECT_NEAR(uv.Center().x, 0.5f, 1e-5f) << photo->Owner().Path();
+        EXPECT_NEAR(uv.Center().y, 0.5f, 1e-5f) << photo->Owner().Path();
+        EXPECT_NEAR(place.x / uv.width / (place.y / uv.height), 320.f / 220.f, 1e-3f) << photo->Owner().Path();
+    }
 }
 
 }  // namespace

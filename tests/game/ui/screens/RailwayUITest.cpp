@@ -2,11 +2,14 @@
 #include "engine/base/Workers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/system/Files.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GamePause.h"
+#include "game/economy/GarageService.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/economy/Tutorial.h"
+#include "game/trains/LocoHeadlights.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainInputHub.h"
 #include "game/ui/screens/SaveNotices.h"
@@ -185,6 +188,38 @@ TEST_F(MainScreen, TheShowcaseCameraCirclesTheTrainAndStaysInsideAWall) {
     game.Run(0.1f);
     EXPECT_LT(Dot(camera.Position() - train, outward), 6.5f);
     EXPECT_GT(camera.Position().y, before.y + 2);
+}
+
+/// Where the camera looks down from, and how far the train's middle lies off its line of sight, both in degrees.
+std::pair<float, float> ShowcaseView() {
+    const Object& camera = Camera::Main()->Owner();
+    Bounds train;
+    for (const Object* vehicle : TrainSpawner::Instance->Spawned())
+        for (const Renderer* part : vehicle->GetAllInChildren<Renderer>())
+            if (part->Owner().Parent()->name != LocoHeadlights::RootName) train.Include(part->WorldBounds());
+    const Vec3 sight = camera.Forward();
+    return {std::asin(-sight.y) * RadToDeg, Angle(sight, train.Center() - camera.Position())};
+}
+
+TEST_F(MainScreen, TheShowcaseCameraLooksAtTheMiddleOfTheTrainFromTheMenuPitchWhateverItsLength) {
+    game->Catalog()->Locomotive("chme3")->maxWagons = 7;
+    std::vector<int>& wagons = game->State().train.wagons;
+    const auto consist = [&](std::size_t count) {
+        while (wagons.size() > count) ASSERT_TRUE(game->Garage().TryToggleWagon(wagons.back()).success);
+        while (wagons.size() < count) {
+            const int coach = game->Fleet().AddWagon(game->Catalog()->Wagon("coach"))->uid;
+            ASSERT_TRUE(game->Garage().TryToggleWagon(coach).success);
+        }
+    };
+    Press(Screens().Depot().view.mainButton);
+    for (const std::size_t count : {0u, 3u, 7u}) {
+        consist(count);
+        game.Run(4);
+        ASSERT_EQ(TrainSpawner::Instance->Spawned().size(), count + 1);
+        const auto [pitch, offAxis] = ShowcaseView();
+        EXPECT_NEAR(pitch, Screens().Showcase().menuCameraPitch, 0.1f) << count << " wagons";
+        EXPECT_NEAR(offAxis, 0, 0.1f) << count << " wagons";
+    }
 }
 
 TEST_F(MainScreen, ThePassOpensAtTheLastLevelReached) {
