@@ -142,8 +142,8 @@ Object& EventModels::MakeCar(Object& root) {
 Object& EventModels::Worker(Object& parent, Vec3 position) {
     Object& worker = parent.AddChild("Worker", position);
     Part(worker, Primitive::Capsule, std::nullopt, {0, 0.9f, 0}, {0.48f, 0.55f, 0.36f}, Vest);
-    for (const float x : {-0.12f, 0.12f})
-        Part(worker, Primitive::Cube, std::nullopt, {x, 0.35f, 0}, {0.16f, 0.7f, 0.18f}, Overalls);
+    for (const Vec3 leg : {Vec3(-0.12f, 0.35f, 0), Vec3(0.12f, 0.35f, 0)})
+        Part(worker, Primitive::Cube, std::nullopt, leg, {0.16f, 0.7f, 0.18f}, Overalls);
     Part(worker, Primitive::Sphere, std::nullopt, {0, 1.6f, 0}, Vec3(0.26f), Skin);
     Part(worker, Primitive::Sphere, std::nullopt, {0, 1.7f, 0}, {0.3f, 0.16f, 0.3f}, Helmet);
     return worker;

@@ -12,9 +12,9 @@ namespace {
 constexpr float NearDistance = 350, StandingCallDistance = 200;  ///< metres
 
 // The tree, which lies along its own x axis, roots to the right.
-constexpr int LogCount = 3;
+constexpr Vec3 LogsAt[] = {{3.5f, 0.28f, 0}, {1.5f, 0.28f, 0}, {-0.5f, 0.28f, 0}};
+constexpr int LogCount = std::size(LogsAt);
 constexpr Vec3 TreeAt{0, -0.05f, 0};
-constexpr Vec3 FirstLog{3.5f, 0.28f, 0}, LogStep{-2, 0, 0};
 constexpr Vec3 FirstCrown{-2.7f, 0.35f, 0}, CrownStep{-2.3f, 0.05f, 0};
 constexpr float CrownStagger = 0.4f;                            ///< metres
 constexpr float TreeAskew = 18, CrownAskew = 10, RootTilt = 4;  ///< degrees
@@ -46,7 +46,7 @@ void FallenTree::BuildFallenTree() {
     Object& tree = root->AddChild("Fallen tree", TreeAt, Euler(0, yaw, 0));
     for (int i = 0; i < LogCount; ++i) {
         Object& log = EventModels::Log(tree, i);
-        log.SetLocalPose(FirstLog + LogStep * static_cast<float>(i), Euler(0, 0, i == 0 ? RootTilt : 0));
+        log.SetLocalPose(LogsAt[i], Euler(0, 0, i == 0 ? RootTilt : 0));
         logs.push_back({log});
     }
     for (int i = 0; i < EventModels::CrownParts; ++i) {
