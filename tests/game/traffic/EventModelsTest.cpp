@@ -4,7 +4,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/traffic/TrackEvents.h"
 #include "support/TestGame.h"
+#include "support/TrackLayout.h"
 
 #include <gmock/gmock.h>
 
@@ -113,6 +115,43 @@ TEST_F(EventModelsTest, TheFallenTreeIsTheSameAtEveryStart) {
         EXPECT_EQ(first[i]->LocalBounds().min, second[i]->LocalBounds().min) << i;
         EXPECT_EQ(first[i]->LocalBounds().max, second[i]->LocalBounds().max) << i;
     }
+}
+
+// On a right-hand circle of 200 m, which centres at (200, 0, 0): what lies along the works keeps its distance from the
+// line and faces along it, and what stands before them stays on the straight of the start.
+TEST_F(EventModelsTest, RepairWorksFollowTheCurveButTheirSignsStandStraight) {
+    constexpr float Radius = 200;
+    TrackLayout track;
+    const TrackCursor start(track.Loop(Radius).front(), 0, 1);
+    TrackEvents& events = Object::Create("Events").Add<TrackEvents>();
+    events.Spawn(TrackEvents::Type::Repair, start);
+    const Object& root = *TrackEvents::CurrentRoot();
+    const auto fromLine = [](Vec3 point) {
+        return Length(Flat(point - RailNetwork::FindClosestPoint(point, 10).value().Position()));
+    };
+
+    int cones = 0;
+    for (const Object* child : root.Children()) {
+        if (child->name == "Cylinder" && std::abs(child->LocalScale().x - 0.35f) < 1e-4f) {
+            ++cones;
+            EXPECT_NEAR(fromLine(child->Position()), 2.6f, 0.01f) << "cone " << cones;
+        }
+        if (child->name == "Sign" || child->name == "Warning") {
+            const Vec3 place = child->LocalPosition();
+            EXPECT_NEAR(place.z, -25, 1e-4f) << child->name;
+            EXPECT_NEAR(std::abs(place.x), 3.2f, 1e-4f) << child->name;
+        }
+    }
+    EXPECT_EQ(cones, 50);
+
+    const Object* pile = nullptr;
+    for (const Object* child : root.Children())
+        if (child->name == "Cube" && child->LocalScale() == Vec3(2.6f, 0.5f, 6)) pile = child;
+    ASSERT_NE(pile, nullptr);
+    EXPECT_NEAR(fromLine(pile->Position()), 4, 0.01f);
+    const Vec3 across = Normalized(Flat(pile->Position() - Vec3(Radius, 0, 0)));
+    EXPECT_NEAR(Dot(pile->Rotation() * Axis::Right, -across), 1, 1e-3f) << "its right points into the curve";
+    events.Clear();
 }
 
 }  // namespace
