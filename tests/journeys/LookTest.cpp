@@ -438,7 +438,7 @@ TEST_F(Look, TheEventsOnTheLine) {
 
     const Object& cows = spawn(Type::Cows, 300);
     from(cows, {5, 2, -5}, {0, 0.9f, 4}, "event_cows");
-    from(cows, {2.5f, 1.4f, 3}, {0, 1, 0}, "event_cow");
+    from(cows, {3.5f, 1.8f, -2.5f}, {0, 1, 1}, "event_cow");
     const Object& car = spawn(Type::StuckCar, 300);
     from(car, {6, 2.5f, -9}, {0, 0.8f, 0}, "event_car");
     const Object& works = spawn(Type::Repair, 220);

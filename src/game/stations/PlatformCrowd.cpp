@@ -74,10 +74,10 @@ void PlatformCrowd::OnStart() {
     if (villagePathMaterial) Access();
 }
 
-const ProfilerMarker FrameMarker("Railway.PlatformCrowd");
+const ProfilerMarker ProfMarker("Railway.PlatformCrowd");
 
 void PlatformCrowd::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     timer -= Time::RealDelta();
     if (timer <= 0) {
         timer = SyncInterval;

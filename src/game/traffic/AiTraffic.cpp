@@ -98,10 +98,10 @@ void AiTraffic::OnGameReady() {
     if (!spawned) timer = spawnDelay;
 }
 
-const ProfilerMarker FrameMarker("Railway.AiTraffic");
+const ProfilerMarker ProfMarker("Railway.AiTraffic");
 
 void AiTraffic::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     if (timer) CountDownToSpawn();
     if (!spawned) return;
     if ((countTimer -= Time::RealDelta()) <= 0) {

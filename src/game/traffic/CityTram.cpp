@@ -37,10 +37,10 @@ void CityTram::OnStart() {
     }
 }
 
-const ProfilerMarker FrameMarker("Railway.CityTram");
+const ProfilerMarker ProfMarker("Railway.CityTram");
 
 void CityTram::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const float dt = Time::Delta();
     if (dt <= 0) return;
     for (Run& run : runs) {

@@ -76,10 +76,10 @@ void CityWalkers::OnStart() {
     if (points.empty() || streets.empty()) SetEnabled(false);
 }
 
-const ProfilerMarker FrameMarker("Railway.CityWalkers");
+const ProfilerMarker ProfMarker("Railway.CityWalkers");
 
 void CityWalkers::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const Camera* camera = ActiveCamera::Current();
     if (!camera || GamePause::IsPaused()) return;
     std::erase_if(pool, [](const Walker& walker) { return !walker.figure.t; });

@@ -68,10 +68,10 @@ void LevelCrossing::OnStart() {
     angle = openAngle;
 }
 
-const ProfilerMarker FrameMarker("Railway.LevelCrossing");
+const ProfilerMarker ProfMarker("Railway.LevelCrossing");
 
 void LevelCrossing::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const float dt = Time::Delta();
     if ((check -= dt) <= 0) {
         check = CheckInterval;

@@ -81,10 +81,10 @@ void RoadTraffic::OnStart() {
     Log::Info(fmt::format("[Railway] Дороги: {} путей, связей на перекрёстках {}", paths.size(), network->LinkCount()));
 }
 
-const ProfilerMarker FrameMarker("Railway.RoadTraffic");
+const ProfilerMarker ProfMarker("Railway.RoadTraffic");
 
 void RoadTraffic::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const Camera* camera = ActiveCamera::Current();
     const float dt = Time::Delta();
     if (!camera || dt <= 0) return;

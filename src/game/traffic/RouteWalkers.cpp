@@ -33,10 +33,10 @@ void RouteWalkers::OnStart() {
     if (routes.empty()) SetEnabled(false);
 }
 
-const ProfilerMarker FrameMarker("Railway.RouteWalkers");
+const ProfilerMarker ProfMarker("Railway.RouteWalkers");
 
 void RouteWalkers::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
     if (!camera || GamePause::IsPaused()) return;
 

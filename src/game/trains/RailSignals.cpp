@@ -117,10 +117,10 @@ void RailSignals::InstallStopHook() {
     TrainManager::ExtraStopDistance = StopHook{this};
 }
 
-const ProfilerMarker FrameMarker("Railway.RailSignals");
+const ProfilerMarker ProfMarker("Railway.RailSignals");
 
 void RailSignals::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     if ((timer -= Time::Delta()) <= 0) {
         timer = updateInterval;
         if (!std::exchange(crossingsIndexed, true)) IndexCrossings();

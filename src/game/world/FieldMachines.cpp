@@ -76,10 +76,10 @@ ParticleSystem& MakeDust(const FarmMachines::Rig& rig, std::shared_ptr<Material>
 
 }  // namespace
 
-const ProfilerMarker FrameMarker("Railway.FieldMachines");
+const ProfilerMarker ProfMarker("Railway.FieldMachines");
 
 void FieldMachines::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
     if (fields.empty() || !camera || GamePause::IsPaused()) return;
 

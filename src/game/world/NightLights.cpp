@@ -29,10 +29,10 @@ void NightLights::OnStart() {
     Show(IsDark());
 }
 
-const ProfilerMarker FrameMarker("Railway.NightLights");
+const ProfilerMarker ProfMarker("Railway.NightLights");
 
 void NightLights::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     timer -= Time::RealDelta();
     if (timer > 0) return;
     timer = PollEvery;

@@ -49,10 +49,10 @@ void WorldLife::OnStart() {
     for (Ref<ParticleSystem>& emitter : smoke) emitter = MakeSmoke(Owner(), smokeMaterial);
 }
 
-const ProfilerMarker FrameMarker("Railway.WorldLife");
+const ProfilerMarker ProfMarker("Railway.WorldLife");
 
 void WorldLife::OnUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
     if (!camera) return;
     const int time = TimeOfDay::Current();

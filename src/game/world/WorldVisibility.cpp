@@ -153,10 +153,10 @@ void WorldVisibility::Report() const {
                           registered, shadowsOff, Summary()));
 }
 
-const ProfilerMarker FrameMarker("Railway.WorldVisibility");
+const ProfilerMarker ProfMarker("Railway.WorldVisibility");
 
 void WorldVisibility::OnLateUpdate() {
-    const ProfilerMarker::Scope timed = FrameMarker.Time();
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const auto camera = ActiveCamera::TryGetPosition();
     if (entries.empty() || !camera) return;
 
