@@ -13,13 +13,12 @@ class GameCenterService final : public Component {
 public:
     static constexpr const char* LeaderboardId = "total_xp";
     static constexpr const char* UnlockedKey = "gc_unlocked";
-    static constexpr float MinLeaderboardInterval = 10;
     static inline Ref<GameCenterService> Instance;
     /// Set by the flavour's sign-in, which this build lacks.
     static inline bool SignedIn = false;
     static inline std::optional<std::string> PlayerName;
 
-    float leaderboardInterval = 60;  ///< seconds between score reports; at least `MinLeaderboardInterval`
+    float leaderboardInterval = 60;  ///< seconds between score reports, at least 10; the flavour that signs in uses it
 
     static bool Supported() { return false; }
     static void Authenticate(const std::function<void(bool success)>& done) { done(false); }
