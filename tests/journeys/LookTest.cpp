@@ -15,6 +15,7 @@
 #include "game/track/TrackNavigator.h"
 #include "game/traffic/AiTraffic.h"
 #include "game/traffic/LevelCrossing.h"
+#include "game/traffic/TrackEvents.h"
 #include "game/trains/CrashFx.h"
 #include "game/trains/DerailService.h"
 #include "game/trains/LocoHeadlights.h"
@@ -418,6 +419,35 @@ TEST_F(Look, SignsAndStockPiles) {
         const Vec3 middle = stock->Owner().Position();
         From(middle + Vec3(18, 14, 18), middle, "stock_" + stock->factoryId, 3);
     }
+}
+
+/// Each event on the line, close up, soon after it is put there: before the cows tire of a train that stands, the car
+/// starts or the workers step aside.
+TEST_F(Look, TheEventsOnTheLine) {
+    using Type = TrackEvents::Type;
+    const auto spawn = [&](Type type, float metres) -> Object& {
+        TrackCursor place = Front();
+        TrackNavigator::Move(place, metres);
+        TrackEvents::Instance->Spawn(type, place);
+        EXPECT_TRUE(TrackEvents::HasEvent() && TrackEvents::CurrentType() == type);
+        return *TrackEvents::CurrentRoot();
+    };
+    const auto from = [&](const Object& root, Vec3 eye, Vec3 target, const std::string& name) {
+        From(root.TransformPoint(eye), root.TransformPoint(target), name);
+    };
+
+    const Object& cows = spawn(Type::Cows, 300);
+    from(cows, {5, 2, -5}, {0, 0.9f, 4}, "event_cows");
+    from(cows, {3.5f, 1.8f, -2.5f}, {0, 1, 1}, "event_cow");
+    const Object& car = spawn(Type::StuckCar, 300);
+    from(car, {6, 2.5f, -9}, {0, 0.8f, 0}, "event_car");
+    const Object& works = spawn(Type::Repair, 220);
+    from(works, {-1, 2.2f, -33}, {0, 1.8f, -25}, "event_repair_signs");
+    from(works, {6, 3, 18}, {0, 0.6f, 45}, "event_repair");
+    from(works, {2.5f, 1.6f, 26}, {0, 1, 32}, "event_worker");
+    const Object& tree = spawn(Type::FallenTree, 300);
+    from(tree, {6, 4, -10}, {0, 0.4f, 0}, "event_tree");
+    TrackEvents::Instance->Clear();
 }
 
 }  // namespace

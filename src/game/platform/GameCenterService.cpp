@@ -8,13 +8,23 @@
 
 namespace Railway::Game {
 
+namespace {
+
+const StartupHook ResetStatics(StartupHook::Reset, [] {
+    GameCenterService::SignedIn = false;
+    GameCenterService::PlayerName.reset();
+    GameCenterService::Instance = nullptr;
+});
+
+}  // namespace
+
 void GameCenterService::OnWake() {
     if (Instance) return Destroy();
     Instance = this;
 }
 
 void GameCenterService::ReportScore() {
-    if (!signedIn || !RailwayGame::IsReady()) return;
+    if (!SignedIn || !RailwayGame::IsReady()) return;
     const std::int64_t score = RailwayGame::Instance->Progression().TotalXp();
     if (score <= 0 || std::exchange(lastScore, score) == score) return;
 
@@ -27,7 +37,7 @@ void GameCenterService::ReportScore() {
 }
 
 void GameCenterService::CheckAchievements() {
-    if (!signedIn) return;
+    if (!SignedIn) return;
     for (const std::string& key : ReportedAchievements::Reached()) {
         if (key.empty() || unlocked.Contains(key) || !sending.insert(key).second) continue;
         const auto answer = WhileAlive(this, [this, key](bool accepted) {

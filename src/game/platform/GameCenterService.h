@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 #include "game/platform/ReportedAchievements.h"
 
+#include <optional>
+
 namespace Railway::Game {
 
 /// The App Store flavour's twin of `GpgsService`. The reports are complete, but signing in and the two screens belong
@@ -12,9 +14,13 @@ public:
     static constexpr const char* LeaderboardId = "total_xp";
     static constexpr const char* UnlockedKey = "gc_unlocked";
     static inline Ref<GameCenterService> Instance;
+    /// Set by the flavour's sign-in, which this build lacks.
+    static inline bool SignedIn = false;
+    static inline std::optional<std::string> PlayerName;
+
+    float leaderboardInterval = 60;  ///< seconds between score reports, at least 10; the flavour that signs in uses it
 
     static bool Supported() { return false; }
-    static bool SignedIn() { return Instance && Instance->signedIn; }
     static void Authenticate(const std::function<void(bool success)>& done) { done(false); }
     static void ShowLeaderboard() {}
     static void ShowAchievements() {}
@@ -25,7 +31,6 @@ public:
 private:
     void OnWake() override;
 
-    bool signedIn = false;
     std::int64_t lastScore = -1;
     ReportedAchievements unlocked{UnlockedKey};
     std::set<std::string> sending;  ///< keys whose report awaits its answer

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Profiler.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/GameCatalog.h"
 #include "game/core/RailwayGame.h"
@@ -73,7 +74,10 @@ void PlatformCrowd::OnStart() {
     if (villagePathMaterial) Access();
 }
 
+const ProfilerMarker ProfMarker("Railway.PlatformCrowd");
+
 void PlatformCrowd::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     timer -= Time::RealDelta();
     if (timer <= 0) {
         timer = SyncInterval;

@@ -1,6 +1,7 @@
 #include "game/traffic/AiTraffic.h"
 
 #include "engine/base/Random.h"
+#include "engine/scene/Profiler.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
@@ -97,7 +98,10 @@ void AiTraffic::OnGameReady() {
     if (!spawned) timer = spawnDelay;
 }
 
+const ProfilerMarker ProfMarker("Railway.AiTraffic");
+
 void AiTraffic::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     if (timer) CountDownToSpawn();
     if (!spawned) return;
     if ((countTimer -= Time::RealDelta()) <= 0) {

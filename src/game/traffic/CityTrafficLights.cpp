@@ -1,6 +1,7 @@
 #include "game/traffic/CityTrafficLights.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Profiler.h"
 #include "game/track/RuntimeMaterials.h"
 
 namespace Railway::Game {
@@ -16,7 +17,10 @@ void CityTrafficLights::OnStart() {
     if (!offMaterial) offMaterial = RuntimeMaterials::Lit({0.16f, 0.16f, 0.17f}, "Traffic light off");
 }
 
+const ProfilerMarker ProfMarker("Railway.CityTrafficLights");
+
 void CityTrafficLights::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     for (const int axis : {0, 1}) {
         const Aspect aspect = State(axis);
         if (std::exchange(shown[axis], aspect) != aspect) Show(axis, aspect);

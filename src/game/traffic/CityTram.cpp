@@ -1,5 +1,6 @@
 #include "game/traffic/CityTram.h"
 
+#include "engine/scene/Profiler.h"
 #include "game/traffic/LevelCrossing.h"
 
 namespace Railway::Game {
@@ -36,7 +37,10 @@ void CityTram::OnStart() {
     }
 }
 
+const ProfilerMarker ProfMarker("Railway.CityTram");
+
 void CityTram::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const float dt = Time::Delta();
     if (dt <= 0) return;
     for (Run& run : runs) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Profiler.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/GamePause.h"
 #include "game/core/GroundHeight.h"
@@ -75,7 +76,10 @@ void CityWalkers::OnStart() {
     if (points.empty() || streets.empty()) SetEnabled(false);
 }
 
+const ProfilerMarker ProfMarker("Railway.CityWalkers");
+
 void CityWalkers::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const Camera* camera = ActiveCamera::Current();
     if (!camera || GamePause::IsPaused()) return;
     std::erase_if(pool, [](const Walker& walker) { return !walker.figure.t; });

@@ -1,6 +1,7 @@
 #include "game/traffic/LevelCrossing.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Profiler.h"
 #include "engine/sound/AudioSource.h"
 #include "game/audio/AmbientClips.h"
 #include "game/core/GameState.h"
@@ -67,7 +68,10 @@ void LevelCrossing::OnStart() {
     angle = openAngle;
 }
 
+const ProfilerMarker ProfMarker("Railway.LevelCrossing");
+
 void LevelCrossing::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const float dt = Time::Delta();
     if ((check -= dt) <= 0) {
         check = CheckInterval;

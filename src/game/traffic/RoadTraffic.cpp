@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Profiler.h"
 #include "engine/system/Device.h"
 #include "game/core/ActiveCamera.h"
 #include "game/world/ByQuality.h"
@@ -80,7 +81,10 @@ void RoadTraffic::OnStart() {
     Log::Info(fmt::format("[Railway] Дороги: {} путей, связей на перекрёстках {}", paths.size(), network->LinkCount()));
 }
 
+const ProfilerMarker ProfMarker("Railway.RoadTraffic");
+
 void RoadTraffic::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const Camera* camera = ActiveCamera::Current();
     const float dt = Time::Delta();
     if (!camera || dt <= 0) return;

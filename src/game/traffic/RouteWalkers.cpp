@@ -1,6 +1,7 @@
 #include "game/traffic/RouteWalkers.h"
 
 #include "engine/base/WeightedPick.h"
+#include "engine/scene/Profiler.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/GamePause.h"
 #include "game/traffic/LevelCrossing.h"
@@ -32,7 +33,10 @@ void RouteWalkers::OnStart() {
     if (routes.empty()) SetEnabled(false);
 }
 
+const ProfilerMarker ProfMarker("Railway.RouteWalkers");
+
 void RouteWalkers::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
     if (!camera || GamePause::IsPaused()) return;
 

@@ -1,5 +1,6 @@
 #include "game/trains/RailSignals.h"
 
+#include "engine/scene/Profiler.h"
 #include "game/core/ActiveCamera.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainManager.h"
@@ -116,7 +117,10 @@ void RailSignals::InstallStopHook() {
     TrainManager::ExtraStopDistance = StopHook{this};
 }
 
+const ProfilerMarker ProfMarker("Railway.RailSignals");
+
 void RailSignals::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     if ((timer -= Time::Delta()) <= 0) {
         timer = updateInterval;
         if (!std::exchange(crossingsIndexed, true)) IndexCrossings();

@@ -1,6 +1,7 @@
 #include "game/world/FieldMachines.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Profiler.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/GamePause.h"
 #include "game/core/GroundHeight.h"
@@ -75,7 +76,10 @@ ParticleSystem& MakeDust(const FarmMachines::Rig& rig, std::shared_ptr<Material>
 
 }  // namespace
 
+const ProfilerMarker ProfMarker("Railway.FieldMachines");
+
 void FieldMachines::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
     if (fields.empty() || !camera || GamePause::IsPaused()) return;
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Profiler.h"
 #include "game/world/TimeOfDay.h"
 
 namespace Railway::Game {
@@ -28,7 +29,10 @@ void NightLights::OnStart() {
     Show(IsDark());
 }
 
+const ProfilerMarker ProfMarker("Railway.NightLights");
+
 void NightLights::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     timer -= Time::RealDelta();
     if (timer > 0) return;
     timer = PollEvery;

@@ -1,6 +1,7 @@
 #include "game/world/WorldLife.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Profiler.h"
 #include "game/core/ActiveCamera.h"
 #include "game/track/RuntimeMaterials.h"
 #include "game/world/ByQuality.h"
@@ -48,7 +49,10 @@ void WorldLife::OnStart() {
     for (Ref<ParticleSystem>& emitter : smoke) emitter = MakeSmoke(Owner(), smokeMaterial);
 }
 
+const ProfilerMarker ProfMarker("Railway.WorldLife");
+
 void WorldLife::OnUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
     if (!camera) return;
     const int time = TimeOfDay::Current();

@@ -3,6 +3,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Profiler.h"
 #include "game/core/ActiveCamera.h"
 #include "game/core/Analytics.h"
 #include "game/core/GroundHeight.h"
@@ -152,7 +153,10 @@ void WorldVisibility::Report() const {
                           registered, shadowsOff, Summary()));
 }
 
+const ProfilerMarker ProfMarker("Railway.WorldVisibility");
+
 void WorldVisibility::OnLateUpdate() {
+    const ProfilerMarker::Scope timed = ProfMarker.Time();
     const auto camera = ActiveCamera::TryGetPosition();
     if (entries.empty() || !camera) return;
 

@@ -13,7 +13,7 @@ constexpr float NearDistance = 300;  ///< metres
 
 // Where they stand and where they go, in metres.
 constexpr float Spread = 1.6f, Spacing = 3.2f, Stagger = 0.8f, OnBallast = -0.2f;
-constexpr float NearestGrass = 7, FarthestGrass = 10, Drift = 3;
+constexpr float NearestGrass = 7, FarthestGrass = 10, Drift = 3, OnGrass = -0.6f;
 constexpr float CrossingChance = 0.3f;  ///< that a cow leaves by the far side
 
 }  // namespace
@@ -24,10 +24,10 @@ Cows::Cows(Object& root, const TrackEventSettings& settings) : Obstacle(root, se
         const Vec3 from{Random::Range(-Spread, Spread), OnBallast,
                         Spacing * static_cast<float>(i) + Random::Range(-Stagger, Stagger)};
         const float side = Random::Chance(CrossingChance) ? -Sign(from.x) : Sign(from.x);
-        const Vec3 to{side * Random::Range(NearestGrass, FarthestGrass), EventModels::Ground,
+        const Vec3 to{side * Random::Range(NearestGrass, FarthestGrass), OnGrass,
                       from.z + Random::Range(-Drift, Drift)};
-        Object& cow = EventModels::Cow(root);
-        cow.SetLocalPose(from, Euler(0, Random::Range(0.f, 360.f), 0));
+        Object& cow = EventModels::Cow(root, Random::Range(0.f, 360.f));
+        cow.SetLocalPosition(from);
         actors.push_back({cow, from, to});
     }
     Say("event.cows");

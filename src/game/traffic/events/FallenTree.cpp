@@ -12,9 +12,9 @@ namespace {
 constexpr float NearDistance = 350, StandingCallDistance = 200;  ///< metres
 
 // The tree, which lies along its own x axis, roots to the right.
-constexpr int LogCount = 3;
+constexpr Vec3 LogsAt[] = {{3.5f, 0.28f, 0}, {1.5f, 0.28f, 0}, {-0.5f, 0.28f, 0}};
+constexpr int LogCount = std::size(LogsAt);
 constexpr Vec3 TreeAt{0, -0.05f, 0};
-constexpr Vec3 FirstLog{3.5f, 0.28f, 0}, LogStep{-2, 0, 0};
 constexpr Vec3 FirstCrown{-2.7f, 0.35f, 0}, CrownStep{-2.3f, 0.05f, 0};
 constexpr float CrownStagger = 0.4f;                            ///< metres
 constexpr float TreeAskew = 18, CrownAskew = 10, RootTilt = 4;  ///< degrees
@@ -22,7 +22,8 @@ constexpr float TreeAskew = 18, CrownAskew = 10, RootTilt = 4;  ///< degrees
 // The tractor's way, as arguments of `Beside`. It leaves by a loop: a Bézier curve whose handles count from its stop.
 constexpr Vec2 TractorStart{60, -10}, TractorStop{9.5f, -1.5f};
 constexpr Vec2 LoopIn{-6, 2}, LoopOut{-3, 14}, LoopEnd{55, 30};
-constexpr float LongestRoll = 5;  ///< metres; any more is a jump
+constexpr float LongestRoll = 5;          ///< metres; any more is a jump
+constexpr float GroundBelowRails = 0.6f;  ///< metres, where the ground is not known
 
 // Seconds
 constexpr float ArrivalSeconds = 11, CrownSeconds = 1.2f, LogSeconds = 1.6f, LashingSeconds = 0.4f;
@@ -35,11 +36,17 @@ constexpr float LoadedRootScale = 0.8f, LeastScale = 0.001f;
 
 FallenTree::FallenTree(Object& root, const TrackEventSettings& settings)
     : Obstacle(root, settings, LeaveSeconds), side(Random::Sign()) {
+    BuildFallenTree();
+    Say("event.tree");
+}
+
+void FallenTree::BuildFallenTree() {
+    EventModels::EnsureTreeMeshes();
     const float yaw = Random::Range(-TreeAskew, TreeAskew) + (side < 0 ? 180 : 0);
-    Object& tree = root.AddChild("Fallen tree", TreeAt, Euler(0, yaw, 0));
+    Object& tree = root->AddChild("Fallen tree", TreeAt, Euler(0, yaw, 0));
     for (int i = 0; i < LogCount; ++i) {
         Object& log = EventModels::Log(tree, i);
-        log.SetLocalPose(FirstLog + LogStep * static_cast<float>(i), Euler(0, 0, i == 0 ? RootTilt : 0));
+        log.SetLocalPose(LogsAt[i], Euler(0, 0, i == 0 ? RootTilt : 0));
         logs.push_back({log});
     }
     for (int i = 0; i < EventModels::CrownParts; ++i) {
@@ -49,7 +56,6 @@ FallenTree::FallenTree(Object& root, const TrackEventSettings& settings)
         part.SetLocalPose(FirstCrown + CrownStep * static_cast<float>(i) + stagger, Euler(askew));
         crown.emplace_back(part);
     }
-    Say("event.tree");
 }
 
 void FallenTree::Meet(const Approach& train) {
@@ -64,7 +70,11 @@ void FallenTree::Meet(const Approach& train) {
 }
 
 void FallenTree::Animate(float dt) {
-    if (hit || !tractor.root) return;
+    if (!hit) AnimateTree(dt);
+}
+
+void FallenTree::AnimateTree(float dt) {
+    if (!tractor.root || stage == Stage::Waiting || stage == Stage::Done) return;
     stageT += dt;
     if (stage == Stage::Arriving)
         Arrive();
@@ -80,6 +90,8 @@ void FallenTree::Begin(Stage next) {
 }
 
 void FallenTree::CallTractor() {
+    stopPos = Beside(TractorStop);
+    fromPos = Beside(TractorStart);
     tractor = FarmMachines::Tractor(*root, Random::Pick(FarmMachines::TractorColors), FarmMachines::Tool::Trailer);
     Begin(Stage::Arriving);
     Arrive();
@@ -87,8 +99,7 @@ void FallenTree::CallTractor() {
 }
 
 void FallenTree::Arrive() {
-    const Vec3 from = Beside(TractorStart), to = Beside(TractorStop);
-    PlaceTractor(Lerp(from, to, SmoothStep(0, 1, stageT / ArrivalSeconds)), to - from);
+    PlaceTractor(Lerp(fromPos, stopPos, SmoothStep(0, 1, stageT / ArrivalSeconds)), stopPos - fromPos);
     if (stageT >= ArrivalSeconds) Begin(Stage::Loading);
 }
 
@@ -105,7 +116,7 @@ void FallenTree::Load() {
         if (clock > 0 && logs[i].object) Lift(logs[i], i, clock / LogSeconds);
 
     if (clock <= LashingSeconds) return;
-    Leave();
+    leaving = true;
     Begin(Stage::Departing);
     Say("event.tree_clear");
 }
@@ -114,22 +125,19 @@ void FallenTree::Lift(Log& log, int index, float progress) {
     Object& object = *log.object;
     Object& bed = *tractor.trailerBed;
     if (object.Parent() == &bed) return;
-    if (!std::exchange(log.lifted, true)) {
-        log.startPosition = object.Position();
-        log.startRotation = object.Rotation();
-    }
+    if (!log.logStart) log.logStart = {object.Position(), object.Rotation()};
 
     const float eased = SmoothStep(0, 1, progress);
     const Vec3 berth = bed.TransformPoint({static_cast<float>(index - 1) * LogPitch, LogRadius, 0});
-    object.SetPose(Lerp(log.startPosition, berth, eased) + Axis::Up * (LiftHeight * std::sin(Pi * eased)),
-                   Slerp(log.startRotation, bed.Rotation() * Euler(0, 90, 0), eased));
+    object.SetPose(Lerp(log.logStart->p, berth, eased) + Axis::Up * (LiftHeight * std::sin(Pi * eased)),
+                   Slerp(log.logStart->r, bed.Rotation() * Euler(0, 90, 0), eased));
     if (index == 0) object.SetLocalScale(Vec3(Lerp(1, LoadedRootScale, eased)));
     if (progress >= 1) object.SetParent(&bed);
 }
 
 void FallenTree::Depart() {
     const float t = Clamp01(stageT / DepartureSeconds);
-    const Bezier way{Beside(TractorStop), Beside(TractorStop + LoopIn), Beside(TractorStop + LoopOut),
+    const Bezier way{stopPos, Beside(TractorStop + LoopIn), Beside(TractorStop + LoopOut),
                      Beside(TractorStop + LoopEnd)};
     PlaceTractor(way.Point(t), way.Derivative(t));
     if (t < 1) return;
@@ -138,7 +146,7 @@ void FallenTree::Depart() {
 }
 
 void FallenTree::PlaceTractor(Vec3 position, Vec3 heading) {
-    position.y = GroundHeight::At(position, root->Position().y + EventModels::Ground);
+    position.y = GroundHeight::At(position, root->Position().y - GroundBelowRails);
     const float moved = Length(Flat(position - tractor.root->Position()));
     tractor.root->SetPose(position, LookRotation(Flat(heading)));
     if (moved < LongestRoll) tractor.Roll(moved);

@@ -3,6 +3,8 @@
 #include "game/traffic/events/Obstacle.h"
 #include "game/world/FarmMachines.h"
 
+#include <optional>
+
 namespace Railway::Game {
 
 /// A tree across the line. Once the train has come up to it a tractor arrives from the side of its roots, the crown
@@ -18,11 +20,15 @@ private:
     enum class Stage { Waiting, Arriving, Loading, Departing, Done };
     struct Log {
         Ref<Object> object;
-        bool lifted = false;
-        Vec3 startPosition{};  ///< in the world, as it was lifted
-        Quat startRotation{};
+        struct Pose {
+            Vec3 p;
+            Quat r;
+        };
+        std::optional<Pose> logStart;  ///< in the world, as it was lifted
     };
 
+    void BuildFallenTree();
+    void AnimateTree(float dt);
     void Begin(Stage next);
     void CallTractor();
     void Arrive();
@@ -37,6 +43,7 @@ private:
     std::vector<Log> logs;
     std::vector<Ref<Object>> crown;
     FarmMachines::Rig tractor;
+    Vec3 stopPos, fromPos;  ///< where the tractor stops beside the tree, and where it comes from
     Stage stage = Stage::Waiting;
     float stageT = 0;     ///< seconds in this stage
     float callTimer = 0;  ///< seconds that the train has been at the tree

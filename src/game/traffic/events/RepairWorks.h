@@ -15,8 +15,9 @@ public:
     void Meet(const Approach& train) override;
 
 private:
-    /// Stands the thing at (right of the track, above the rails, along the track), following the curve.
-    void PlaceAlong(Object& thing, Vec3 place) const;
+    void BuildRepair(const TrackCursor& start);
+    /// Moves a child of the root from its place on the root's straight line, (right, up, ahead), onto the curve.
+    void PlaceAlong(Object& child) const;
     Vec3 PathRight(float along) const;
 
     TrackPathWalker track;

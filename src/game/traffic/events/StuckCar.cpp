@@ -17,7 +17,7 @@ constexpr float KnockedSpin = 60;                                      ///< degr
 }  // namespace
 
 StuckCar::StuckCar(Object& root, const TrackEventSettings& settings)
-    : Obstacle(root, settings, LeaveSeconds), car(EventModels::Car(root)) {
+    : Obstacle(root, settings, LeaveSeconds), car(EventModels::MakeCar(root)) {
     const float across = Random::Sign() * 90;
     car->SetLocalPosition({Random::Range(-OffCenter, OffCenter), OnRoad, 0});
     car->SetLocalRotation(Euler(0, across + Random::Range(-Askew, Askew), 0));
