@@ -166,13 +166,10 @@ protected:
         }
     }
 
-    /// A label may hang over the frame of the full map, but not under the legend beside it.
-    static void ExpectTheLegendClear(std::string_view name) {
-        const Object& map = *Scene::FindObject("FullMap");
-        const Rect legend = map.Find("Legend")->Get<UiRect>()->ScreenRect();
-        for (const Object* plate : map.Find("Area/Paper/Labels")->Children())
-            EXPECT_FALSE(plate->Get<UiRect>()->ScreenRect().Overlaps(legend))
-                << name << ": " << plate->GetInChildren<UiText>()->Text();
+    /// Every label of the full map is drawn over the icons and the player's arrow.
+    static void ExpectLabelsOnTop(std::string_view name) {
+        const Object& paper = *Scene::FindObject("FullMap")->Find("Area/Paper");
+        EXPECT_EQ(paper.Children().back(), paper.Find("Labels")) << name;
     }
 
     /// A long page scrolls rather than let its window rise over the top bar or run off the screen.
@@ -267,13 +264,13 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
     play.Wait(2);
     Tap("MiniMap/Open");
     Inspect("map");
-    ExpectTheLegendClear("map");
+    ExpectLabelsOnTop("map");
     for (const auto& site : TheGame().Catalog()->factories) {
         Tap("Paper/Markers/" + site->id);
         EXPECT_EQ(RouteGuide::TargetId(), site->id);
     }
     Inspect("map_target");
-    ExpectTheLegendClear("map_target");
+    ExpectLabelsOnTop("map_target");
     Tap("FullMap/Close");
 
     Tap("StationCollapsed");

@@ -8,15 +8,19 @@
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/hud/map/CornerMap.h"
 #include "game/ui/hud/map/FullMap.h"
-#include "game/ui/kit/SafeAreaFitter.h"
 #include "game/ui/kit/UiKit.h"
 
 namespace Railway::Game {
+namespace {
+
+constexpr float OpeningLabelDelay = 0.05f;  ///< real seconds
+
+}  // namespace
 
 struct MiniMap::Parts {
     explicit Parts(MiniMap& map)
         : picture(map.settings), corner(map.canvas, picture, map.settings, [&map] { map.ToggleFull(); }),
-          full(map.canvas, picture, map.settings) {}
+          full(map.canvas, picture, map.settings, [&map] { map.ToggleFull(); }) {}
 
     MapPicture picture;
     CornerMap corner;
@@ -37,6 +41,7 @@ bool MiniMap::FullOpen() const {
 void MiniMap::ToggleFull() {
     if (!canvas) return;
     parts->full.SetOpen(!FullOpen() && MiniFrame()->Owner().IsActiveSelf());
+    parts->full.RefreshLabelsIn(OpeningLabelDelay);
     ApplyLayering();
 }
 
@@ -47,7 +52,6 @@ void MiniMap::CloseFull() {
 void MiniMap::OnStart() {
     canvas = UiKit::CreateCanvas("MiniMapUI", settings.sortingOrder, settings.uiScale);
     parts = std::make_unique<Parts>(*this);
-    SafeAreaFitter::Attach(canvas->Frame());
     Loc::Changed.Add(this, [this] { parts->full.Relabel(); });
 }
 
