@@ -172,15 +172,20 @@ protected:
         EXPECT_EQ(paper.Children().back(), paper.Find("Labels")) << name;
     }
 
-    /// A long page scrolls rather than let its window rise over the top bar or run off the screen.
+    /// A long page scrolls rather than run off the screen: a menu page keeps 20 from the top and the bottom, a
+    /// driving page hangs 110 below the top and keeps 20 from the bottom.
     static void ExpectRoomFor(const std::string& name) {
         const Object& backdrop = *Scene::Find<HintWindow>()->Owner().Find("SafeArea/Backdrop");
-        const Rect room = backdrop.Get<UiRect>()->ScreenRect();
-        const Rect window = backdrop.Find("Guide")->Get<UiRect>()->ScreenRect();
-        const Rect bar = Screens().Top().view.topBar->Get<UiRect>()->ScreenRect();
-        EXPECT_LE(window.Max().y, bar.Min().y) << name;
-        EXPECT_GE(window.Min().y, room.Min().y) << name;
-        EXPECT_TRUE(window.Min().x >= room.Min().x && window.Max().x <= room.Max().x) << name;
+        const UiRect& room = *backdrop.Get<UiRect>();
+        const UiRect& window = *backdrop.Find("Guide")->Get<UiRect>();
+        const bool driving = HintPages::TraitsOf(name).driving;
+        EXPECT_LE(window.Height(), room.Height() - (driving ? 130 : 40)) << name;
+        EXPECT_TRUE(window.ScreenRect().Min().y >= room.ScreenRect().Min().y &&
+                    window.ScreenRect().Max().y <= room.ScreenRect().Max().y)
+            << name;
+        EXPECT_TRUE(window.ScreenRect().Min().x >= room.ScreenRect().Min().x &&
+                    window.ScreenRect().Max().x <= room.ScreenRect().Max().x)
+            << name;
     }
 
     void ReadHelpPage(const std::string& name) {
