@@ -142,7 +142,7 @@ void GameHints::AddHelp(const Ref<UiText>& heading, const Ref<UiButton>& close, 
     help.Frame().Place(At::TopRight(corner, Vec2(HelpSize)));
     help.Owner().GetInChildren<UiText>()->SetBold();
     if (const UiImage* face = close ? close->Owner().Get<UiImage>() : nullptr)
-        help.Owner().Get<UiImage>()->CopyLook(*face);
+        help.Owner().Get<UiImage>()->SetSprite(face->GetSprite()).SetType(face->GetType());
     Narrow(*heading, corner.x - HelpSize - HelpGap);
 }
 

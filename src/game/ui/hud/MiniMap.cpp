@@ -50,6 +50,7 @@ void MiniMap::CloseFull() {
 }
 
 void MiniMap::OnStart() {
+    Instance = this;
     canvas = UiKit::CreateCanvas("MiniMapUI", settings.sortingOrder, settings.uiScale);
     parts = std::make_unique<Parts>(*this);
     Loc::Changed.Add(this, [this] { parts->full.Relabel(); });
@@ -72,6 +73,7 @@ void MiniMap::OnUpdate() {
 }
 
 void MiniMap::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
     if (!canvas) return;
     // Its buttons call into this component, so it must not outlive it by even a frame.
     canvas->Owner().DestroyNow();
