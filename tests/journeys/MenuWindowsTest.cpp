@@ -219,41 +219,23 @@ TEST_F(MenuJourney, TheDailyRewardOpensByItselfOnceAndNotOverAWindow) {
     EXPECT_EQ(State().dailyReward.streak, 1);
 }
 
-/// A window's first help page goes with the window, whichever way it closes, and never stays behind over the depot.
-TEST_F(MenuJourney, AHelpPageLeavesWithItsWindow) {
-    const std::function<void()> ways[] = {
-        [&] { play.Press(Key::Escape); },
-        [&] { Screens().CloseWindow(Screens().Windows().Open()); },
-        [&] { Screens().OpenWindow(Screens().Windows().view.settingsWindow); },
-    };
-    for (const auto& [tile, page] : {std::pair("Shop", "shop"), {"Tasks", "tasks"}, {"Exchange", "exchange"}}) {
-        for (const auto& close : ways) {
-            std::erase(State().hintsSeen, std::string(page));
-            Tap(tile);
-            ASSERT_EQ(GameHints::Showing(), page) << tile;
-            close();
-            play.Wait(0.6);
-            EXPECT_FALSE(GameHints::IsOpen()) << tile;
-            if (Screens().Windows().Open()) Close();
-        }
-    }
-}
-
-/// The same for a page asked for with "?": the photo tasks close on Escape, the daily reward by itself once claimed.
-TEST_F(MenuJourney, AHelpPageAskedForLeavesWithItsWindow) {
-    PhotoTasksWindow::Open();
-    GameHints::ShowAgain("photo_tasks");
-    ASSERT_EQ(GameHints::Showing(), "photo_tasks");
-    play.Press(Key::Escape);
+/// A help page stays until the player closes it, even when the window under it has gone, and a page that waited its
+/// turn comes up after it.
+TEST_F(MenuJourney, AHelpPageStaysUntilClosedAndTheNextComesUpAfterIt) {
+    for (const char* page : {"shop", "tasks"}) std::erase(State().hintsSeen, std::string(page));
+    Tap("Shop");
+    ASSERT_EQ(GameHints::Showing(), "shop");
+    Screens().OpenWindow(Screens().Windows().view.tasksWindow);
     play.Wait(0.6);
-    EXPECT_FALSE(PhotoTasksWindow::IsOpen());
-    EXPECT_FALSE(GameHints::IsOpen());
+    EXPECT_EQ(GameHints::Showing(), "shop");
+    EXPECT_TRUE(GameHints::Seen("tasks")) << "counted as seen from the moment that it waits";
 
-    Tap("Daily");
-    Tap("DailyWindow/Panel/Day1");
-    GameHints::ShowAgain("daily");
-    ASSERT_EQ(GameHints::Showing(), "daily");
-    play.Until([&] { return !Screens().Windows().DailyWindowOpen(); }, 10);
+    Tap("Guide/OK");
+    EXPECT_EQ(GameHints::Showing(), "tasks");
+    Screens().CloseWindow(Screens().Windows().Open());
+    play.Wait(0.6);
+    EXPECT_EQ(GameHints::Showing(), "tasks");
+    Tap("Guide/OK");
     EXPECT_FALSE(GameHints::IsOpen());
 }
 

@@ -14,8 +14,10 @@ namespace Railway::Game {
 namespace {
 
 /// The bar under the corner map is slimmer than a fingertip, as its size is given, but the map above it opens the same.
+/// The map's two buttons have the sizes that the map is drawn with.
 bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
-    return fault.kind == Engine::CanvasQuery::ControlFault::Small && fault.path.ends_with("MiniMap/Open");
+    return fault.kind == Engine::CanvasQuery::ControlFault::Small &&
+           (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close"));
 }
 
 }  // namespace

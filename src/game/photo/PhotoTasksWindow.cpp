@@ -165,7 +165,6 @@ void PhotoTasksWindow::Open() {
 }
 
 void PhotoTasksWindow::Close() {
-    if (IsOpen()) GameHints::Withdraw(PageKey);
     Widgets::SetActive(root, false);
     PhotoTasks::Changed.Remove(&Refresh);
 }

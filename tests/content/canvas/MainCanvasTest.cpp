@@ -166,24 +166,26 @@ protected:
         }
     }
 
-    /// A label may hang over the frame of the full map, but not under the legend beside it.
-    static void ExpectTheLegendClear(std::string_view name) {
-        const Object& map = *Scene::FindObject("FullMap");
-        const Rect legend = map.Find("Legend")->Get<UiRect>()->ScreenRect();
-        for (const Object* plate : map.Find("Area/Paper/Labels")->Children())
-            EXPECT_FALSE(plate->Get<UiRect>()->ScreenRect().Overlaps(legend))
-                << name << ": " << plate->GetInChildren<UiText>()->Text();
+    /// Every label of the full map is drawn over the icons and the player's arrow.
+    static void ExpectLabelsOnTop(std::string_view name) {
+        const Object& paper = *Scene::FindObject("FullMap")->Find("Area/Paper");
+        EXPECT_EQ(paper.Children().back(), paper.Find("Labels")) << name;
     }
 
-    /// A long page scrolls rather than let its window rise over the top bar or run off the screen.
+    /// A long page scrolls rather than run off the screen: a menu page keeps 20 from the top and the bottom, a
+    /// driving page hangs 110 below the top and keeps 20 from the bottom.
     static void ExpectRoomFor(const std::string& name) {
         const Object& backdrop = *Scene::Find<HintWindow>()->Owner().Find("SafeArea/Backdrop");
-        const Rect room = backdrop.Get<UiRect>()->ScreenRect();
-        const Rect window = backdrop.Find("Guide")->Get<UiRect>()->ScreenRect();
-        const Rect bar = Screens().Top().view.topBar->Get<UiRect>()->ScreenRect();
-        EXPECT_LE(window.Max().y, bar.Min().y) << name;
-        EXPECT_GE(window.Min().y, room.Min().y) << name;
-        EXPECT_TRUE(window.Min().x >= room.Min().x && window.Max().x <= room.Max().x) << name;
+        const UiRect& room = *backdrop.Get<UiRect>();
+        const UiRect& window = *backdrop.Find("Guide")->Get<UiRect>();
+        const bool driving = HintPages::TraitsOf(name).driving;
+        EXPECT_LE(window.Height(), room.Height() - (driving ? 130 : 40)) << name;
+        EXPECT_TRUE(window.ScreenRect().Min().y >= room.ScreenRect().Min().y &&
+                    window.ScreenRect().Max().y <= room.ScreenRect().Max().y)
+            << name;
+        EXPECT_TRUE(window.ScreenRect().Min().x >= room.ScreenRect().Min().x &&
+                    window.ScreenRect().Max().x <= room.ScreenRect().Max().x)
+            << name;
     }
 
     void ReadHelpPage(const std::string& name) {
@@ -267,13 +269,13 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
     play.Wait(2);
     Tap("MiniMap/Open");
     Inspect("map");
-    ExpectTheLegendClear("map");
+    ExpectLabelsOnTop("map");
     for (const auto& site : TheGame().Catalog()->factories) {
         Tap("Paper/Markers/" + site->id);
         EXPECT_EQ(RouteGuide::TargetId(), site->id);
     }
     Inspect("map_target");
-    ExpectTheLegendClear("map_target");
+    ExpectLabelsOnTop("map_target");
     Tap("FullMap/Close");
 
     Tap("StationCollapsed");

@@ -14,7 +14,6 @@
 #include "game/ui/kit/UiKit.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
 
 namespace Railway::Game {
@@ -41,9 +40,6 @@ struct Pages {
 Pages pages;  ///< also the owner of the pause
 
 const StartupHook resetHook(StartupHook::Reset, &GameHints::ResetStatics);
-
-/// The station window has one "?", but three things to explain.
-constexpr std::array<const char*, 3> StationPages{"station", "passengers", "warehouse"};
 
 std::string StationPage(const std::string& key) {
     const CargoStation* zone = CargoManager::Instance ? CargoManager::Instance->CurrentStation() : nullptr;
@@ -131,18 +127,6 @@ void GameHints::ShowAgain(const std::string& key) {
         pages.queue.push_back(page);
 }
 
-void GameHints::Withdraw(const std::string& key) {
-    // The train may have left the zone that chose the station window's page, so each of its pages goes with it.
-    const std::vector<std::string> withdrawn = key == "station"
-                                                   ? std::vector<std::string>(StationPages.begin(), StationPages.end())
-                                                   : std::vector<std::string>{key};
-    for (const std::string& page : withdrawn) {
-        std::erase(pages.queue, page);
-        if (pages.suspended == page) pages.suspended.clear();
-    }
-    if (!pages.showing.empty() && std::ranges::count(withdrawn, pages.showing) > 0) Close();
-}
-
 void GameHints::Tick() {
     if (IsOpen()) pages.window->Refresh();
     pages.driving.Tick();
@@ -158,7 +142,7 @@ void GameHints::AddHelp(const Ref<UiText>& heading, const Ref<UiButton>& close, 
     help.Frame().Place(At::TopRight(corner, Vec2(HelpSize)));
     help.Owner().GetInChildren<UiText>()->SetBold();
     if (const UiImage* face = close ? close->Owner().Get<UiImage>() : nullptr)
-        help.Owner().Get<UiImage>()->CopyLook(*face);
+        help.Owner().Get<UiImage>()->SetSprite(face->GetSprite()).SetType(face->GetType());
     Narrow(*heading, corner.x - HelpSize - HelpGap);
 }
 

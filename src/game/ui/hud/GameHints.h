@@ -23,8 +23,6 @@ public:
     /// Does nothing for a page that has been seen, or that would distract from the lesson.
     static void Show(const std::string& key);
     static void ShowAgain(const std::string& key);
-    /// For the page of a window that has closed: it leaves the screen, or stops waiting for it, as if it had been read.
-    static void Withdraw(const std::string& key);
     /// Every frame, by the main screen.
     static void Tick();
 

@@ -8,15 +8,19 @@
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/hud/map/CornerMap.h"
 #include "game/ui/hud/map/FullMap.h"
-#include "game/ui/kit/SafeAreaFitter.h"
 #include "game/ui/kit/UiKit.h"
 
 namespace Railway::Game {
+namespace {
+
+constexpr float OpeningLabelDelay = 0.05f;  ///< real seconds
+
+}  // namespace
 
 struct MiniMap::Parts {
     explicit Parts(MiniMap& map)
         : picture(map.settings), corner(map.canvas, picture, map.settings, [&map] { map.ToggleFull(); }),
-          full(map.canvas, picture, map.settings) {}
+          full(map.canvas, picture, map.settings, [&map] { map.ToggleFull(); }) {}
 
     MapPicture picture;
     CornerMap corner;
@@ -37,6 +41,7 @@ bool MiniMap::FullOpen() const {
 void MiniMap::ToggleFull() {
     if (!canvas) return;
     parts->full.SetOpen(!FullOpen() && MiniFrame()->Owner().IsActiveSelf());
+    parts->full.RefreshLabelsIn(OpeningLabelDelay);
     ApplyLayering();
 }
 
@@ -45,9 +50,9 @@ void MiniMap::CloseFull() {
 }
 
 void MiniMap::OnStart() {
+    Instance = this;
     canvas = UiKit::CreateCanvas("MiniMapUI", settings.sortingOrder, settings.uiScale);
     parts = std::make_unique<Parts>(*this);
-    SafeAreaFitter::Attach(canvas->Frame());
     Loc::Changed.Add(this, [this] { parts->full.Relabel(); });
 }
 
@@ -68,6 +73,7 @@ void MiniMap::OnUpdate() {
 }
 
 void MiniMap::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
     if (!canvas) return;
     // Its buttons call into this component, so it must not outlive it by even a frame.
     canvas->Owner().DestroyNow();

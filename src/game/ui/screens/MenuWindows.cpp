@@ -107,7 +107,7 @@ void MenuWindows::OpenWindow(const Ref<UiWindow>& window) {
     if (window == view.shopWindow && window != openWindow)
         Analytics::Event("shop", {{"source", source.empty() ? "button" : source}});
 
-    if (openWindow && openWindow != window) FadeOut(*openWindow);
+    if (openWindow && openWindow != window) UiFade::Hide(openWindow->Owner());
     openWindow = window;
     UiFade::Show(window->Owner());
     window->Owner().SetAsLastSibling();
@@ -131,24 +131,15 @@ void MenuWindows::OpenBaseTab(int tab) {
 
 void MenuWindows::CloseWindow(const Ref<UiWindow>& window) {
     if (!window) return;
-    FadeOut(*window);
+    UiFade::Hide(window->Owner());
     if (window == openWindow) openWindow = nullptr;
     ui.UpdatePause();
     ui.Refresh();
     VehiclePrefabs::RequestCollect();
 }
 
-/// A help page explains the window that it came up over, and would be left lying over the screen behind it.
-void MenuWindows::FadeOut(UiWindow& window) const {
-    UiFade::Hide(window.Owner());
-    GameHints::Withdraw(TraitsOf(view, window).hint);
-}
-
 void MenuWindows::HideAll() {
-    for (const Ref<UiWindow>& window : AllWindows()) {
-        if (Widgets::IsShown(window)) GameHints::Withdraw(TraitsOf(view, *window).hint);
-        Widgets::SetActive(window, false);
-    }
+    for (const Ref<UiWindow>& window : AllWindows()) Widgets::SetActive(window, false);
     openWindow = nullptr;
 }
 

@@ -92,7 +92,6 @@ private:
     void SetupWindow(UiWindow& window);
     /// Gives the window its fade and its help button.
     void Dress(UiWindow& window) const;
-    void FadeOut(UiWindow& window) const;
     /// Whether the fill ran to its end; otherwise the list ends with an error line.
     bool EmitBody(UiWindow& window);
     Vec2 CardSize(std::string_view grid) const;

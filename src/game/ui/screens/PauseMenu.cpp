@@ -48,7 +48,6 @@ void PauseMenu::SetPaused(bool on) {
         UiFade::Show(view.pausePanel);
     } else {
         UiFade::Hide(view.pausePanel);
-        GameHints::Withdraw(PageKey);
         ui.CloseWindow(ui.Windows().Open());
     }
     ui.UpdatePause();

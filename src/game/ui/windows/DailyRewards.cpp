@@ -9,7 +9,6 @@
 #include "game/economy/Tutorial.h"
 #include "game/platform/AdRewards.h"
 #include "game/platform/AdsManager.h"
-#include "game/ui/hud/GameHints.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/LevelPopup.h"
 #include "game/ui/screens/MenuTiles.h"
@@ -100,7 +99,6 @@ void DailyRewards::OpenDaily() {
 void DailyRewards::CloseDaily() {
     if (!Window()) return;
     Window()->Close();
-    GameHints::Withdraw("daily");
 }
 
 void DailyRewards::UpdateDailyWindowSlow() {

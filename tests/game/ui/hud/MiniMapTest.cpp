@@ -5,6 +5,7 @@
 #include "game/ui/hud/HudFixture.h"
 #include "game/ui/hud/map/LabelPlacement.h"
 #include "game/ui/hud/map/MapPicture.h"
+#include "game/ui/hud/map/MapSheet.h"
 
 namespace Railway::Game {
 namespace {
@@ -40,11 +41,10 @@ TEST(MapTrackGraphic, DrawsOnlyWhatTouchesTheView) {
     EXPECT_EQ(quads({}), 0);
 }
 
-TEST(PlaceLabels, PrefersTheRightAndGivesWayToIconsLabelsAndObstacles) {
+TEST(PlaceLabels, PrefersTheRightAndGivesWayToIconsAndLabels) {
     const Vec2 size(100, 40);
     const std::vector<LabelRequest> lone{{{0, 0}, size}};
     EXPECT_EQ(PlaceLabels(lone, 44)[0].Center(), Vec2(79, 0));
-    EXPECT_EQ(PlaceLabels(lone, 44, std::array{Rect{20, -100, 300, 200}})[0].Center(), Vec2(-79, 0));
 
     const std::vector<LabelRequest> crowd{{{0, 0}, size}, {{70, 0}, size}, {{240, 0}, size}, {{300, 0}, size}};
     const std::vector<Rect> boxes = PlaceLabels(crowd, 44);
@@ -53,21 +53,73 @@ TEST(PlaceLabels, PrefersTheRightAndGivesWayToIconsLabelsAndObstacles) {
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << i << " and " << j;
 }
 
+TEST(MapSprites, ADiscWithARimAndAnArrowheadWithANotch) {
+    Scene scene;
+    const Image disc = MapSheet::MakeCircle(32)->Paint(32);
+    EXPECT_EQ(disc.At(16, 16), Color32(Color::White));
+    EXPECT_EQ(disc.At(16, 28), Color32(Color::White)) << "12.5 from the centre";
+    EXPECT_EQ(disc.At(16, 30).r, Color32(Color(0.05f, 0, 0)).r) << "the rim";
+    EXPECT_EQ(disc.At(0, 0).a, 0);
+
+    const Image arrow = MapSheet::MakeArrow(48)->Paint(48);
+    EXPECT_EQ(arrow.At(24, 40), Color32(Color(1, 0.25f, 0.2f, 1))) << "near the tip";
+    EXPECT_EQ(arrow.At(24, 8).a, 0) << "the notch";
+    EXPECT_EQ(arrow.At(10, 8), Color32(Color(1, 0.25f, 0.2f, 1))) << "a barb";
+}
+
 using Map = HudFixture;
+
+TEST_F(Map, IsLaidOutAsItsOwnCanvasOverTheDrivingScreen) {
+    Start();
+    const Object& canvas = *Scene::FindObject("MiniMapUI");
+    EXPECT_FALSE(canvas.Find("SafeArea")) << "it keeps to the whole screen";
+    const auto rect = [&](std::string_view path) { return canvas.Find(path)->Get<UiRect>(); };
+    const auto color = [&](std::string_view path) { return canvas.Find(path)->Get<UiImage>()->GetColor(); };
+    EXPECT_EQ(rect("MiniMap")->Size(), Vec2(288, 334));
+    EXPECT_EQ(rect("MiniMap")->Position(), Vec2(-12, -82));
+    EXPECT_EQ(color("MiniMap"), Color(0, 0, 0, 0.7f));
+    EXPECT_EQ(rect("MiniMap/Open")->Height(), 38);
+    EXPECT_EQ(rect("MiniMap/View/Markers/Player")->Size(), Vec2(26));
+
+    Tap("MiniMap/Open");
+    EXPECT_EQ(color("FullMap"), Color(0, 0, 0, 0.82f));
+    EXPECT_EQ(rect("FullMap")->OffsetMax(), Vec2(0, -70));
+    EXPECT_EQ(rect("FullMap/Close")->Size(), Vec2(64, 60));
+    EXPECT_EQ(canvas.Find("FullMap/Close/Text")->Get<UiText>()->Text(), "X");
+    EXPECT_EQ(canvas.Find("FullMap/Title")->Get<UiText>()->FontSize(), 30);
+    EXPECT_EQ(canvas.Find("FullMap/Hint")->Get<UiText>()->FontSize(), 22);
+    EXPECT_EQ(rect("FullMap/Area/Paper/Markers/Player")->Size(), Vec2(34));
+    EXPECT_EQ(canvas.Find("FullMap/Area/Paper")->Children().back()->name, "Labels") << "over the icons";
+}
+
+TEST_F(Map, TheCornerViewIsCentredOnThePlayer) {
+    Start();
+    cab->Run(0.5f);
+    const MapPicture picture(MiniMap::Instance->settings);
+    const Rect shown = Scene::FindObject("MiniMap")->Find("View/Map")->Get<UiRawImage>()->UvRect();
+    const Vec2 player = picture.ToUv(TrainSpawner::DeployedLocomotive()->Owner().Position());
+    EXPECT_NEAR(shown.Center().x, player.x, 1e-6f);
+    EXPECT_NEAR(shown.Center().y, player.y, 1e-6f);
+    EXPECT_NEAR(shown.width * picture.worldSize.x, 1600, 0.01f);
+}
 
 TEST_F(Map, OpensFromTheCornerAndATapSetsAndClearsTheTarget) {
     Start();
     Tap("MiniMap/View/Map");
+    cab->Step();
+    EXPECT_FALSE(ShowsText("1.9 km")) << "the labels are written a moment after it opens";
     cab->Run(0.1f);
     EXPECT_TRUE(MiniMap::IsFullOpen() && ShowsText("1.9 km"));
     EXPECT_FALSE(Reachable("MiniMap/Open"));
-    EXPECT_TRUE(ShowsText("Depot")) << "where the train came from";
-    EXPECT_FALSE(Reachable("Paper/Markers/depot")) << "no way leads into it";
 
     Tap("Paper/Markers/forest");
     cab->Run(0.3f);
     EXPECT_EQ(RouteGuide::TargetId(), "forest");
-    EXPECT_TRUE(ShowsText("Tap again to clear") && ShowsText("► "));
+    EXPECT_TRUE(ShowsText("Tap again to clear"));
+    cab->Run(1);
+    EXPECT_TRUE(ShowsText("► ")) << "at the next writing of the labels";
+    const UiRect& icon = *Scene::FindObject("Paper")->Find("Markers/forest")->Get<UiRect>();
+    EXPECT_FLOAT_EQ(icon.Scale(), MapSheet::Pulse("forest")) << "it beats as its dot does";
     Tap("Paper/Markers/forest");
     EXPECT_TRUE(RouteGuide::Selected().empty() && ShowsText("Target cleared."));
 

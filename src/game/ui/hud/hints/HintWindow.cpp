@@ -11,18 +11,20 @@
 namespace Railway::Game {
 namespace {
 
+constexpr int SortingOrder = 1150;
 constexpr Color ShadeColor{0, 0, 0, 0.48f};
+constexpr Color FrameColor{0.105f, 0.14f, 0.2f, 0.99f};
+constexpr Color CloseColor{0.77f, 0.25f, 0.25f, 1};
 constexpr Color OkColor{0.08f, 0.58f, 0.41f, 1};
+constexpr Color TrackColor{0, 0, 0, 0.24f};
 constexpr Color HandleColor{0.57f, 0.68f, 0.82f, 1};
-constexpr BoxStyle TipRow{.color = {0.24f, 0.21f, 0.14f, 1}, .radius = 16, .border = {1.5f, {1, 0.85f, 0.4f, 0.35f}}};
+constexpr Color TipColor{0.24f, 0.21f, 0.14f, 1};
+constexpr Color SectionColor{0.15f, 0.19f, 0.25f, 1};
 
 constexpr float MenuWidth = 1040, DrivingWidth = 880;
 constexpr float ScreenMargin = 20;
 constexpr float DrivingTop = 110;  ///< a driving page hangs this far below the top of the screen
-/// A menu page is centred, but one that is too tall for that moves down so as to leave the top bar clear; what does
-/// not fit below the bar scrolls.
-constexpr float BelowTopBar = 70 + ScreenMargin;
-constexpr float Chrome = 192;  ///< the height of everything but the rows
+constexpr float Chrome = 192;      ///< the height of everything but the rows
 constexpr Vec2 IconSize{64}, WagonSize{132, 80}, ForkSize{116};
 
 std::string WithGoldHeadings(const std::string& text) {
@@ -32,30 +34,45 @@ std::string WithGoldHeadings(const std::string& text) {
 }  // namespace
 
 HintWindow& HintWindow::Build(const std::function<void()>& onClose) {
-    Canvas& canvas = UiKit::CreateCanvas("Game hints", 0);
+    Canvas& canvas = UiKit::CreateCanvas("Game hints", SortingOrder);
     canvas.SetScaling({.mode = CanvasScaling::Expand});
     auto& window = canvas.Owner().Add<HintWindow>();
-    window.backdrop = Ui::Node(canvas, "Backdrop");
-    window.shade = Ui::Box(window.backdrop, "Shade", At::Fill(-OverlayLook::BeyondSafeArea), {.color = ShadeColor});
+    window.backdrop = UiKit::Panel(canvas, "Backdrop", ShadeColor);
+    UiKit::Stretch(window.backdrop);
+    window.shade = window.backdrop->Owner().Get<UiImage>();
     window.BuildFrame(onClose);
     SafeAreaFitter::Attach(canvas.Frame());
     return window;
 }
 
 void HintWindow::BuildFrame(const std::function<void()>& onClose) {
-    panel = Ui::Box(backdrop, "Guide", {}, OverlayLook::Window).Frame();
-    Ui::Box(panel, "TitleBar", At::TopBand(80, 6), OverlayLook::TitleBar);
-    headingIcon = Ui::Picture(panel, "Section", At::TopLeft({26, -14}, IconSize), nullptr);
+    panel = UiKit::Panel(backdrop, "Guide", FrameColor);
+    OverlayLook::Skin(*panel->Owner().Get<UiImage>());
+    headingIcon = UiKit::Panel(panel, "Section", Color::White).Owner().Get<UiImage>();
+    headingIcon->SetKeepAspect().SetHitTarget(false);
+    UiKit::Place(headingIcon, {0, 1}, {0, 1}, {26, -78}, {90, -14});
     title = UiKit::MakeText(panel, "Title", nullptr, 37, Anchor::MiddleLeft).SetBold().SetBestFit(23, 37);
-    OverlayLook::CloseButton(panel, {-20, -14}, onClose);
+
+    UiButton& close = UiKit::MakeButton(panel, "Close", nullptr, "×", CloseColor, 46, onClose);
+    OverlayLook::Skin(*close.Owner().Get<UiImage>());
+    UiKit::Place(close, {1, 1}, {1, 1}, {-84, -78}, {-20, -14});
 
     const Placement okPlace = At::Corners({0.27f, 0}, {0.73f, 0}, {0, 16}, {0, 84});
     UiText& okLabel = OverlayLook::TextButton(panel, "OK", okPlace, OkColor, 30, onClose);
     okLabel.Owner().Add<LocalizedText>("hint.ok");
 
-    scroll = UiKit::ScrollArea(panel, {22, 98}, {-22, -92});
+    scroll = UiKit::ScrollArea(panel, {20, 98}, {-32, -92});
     scroll->content->Owner().Get<VerticalLayout>()->Edit().spacing = 10;
-    Ui::Scrollbar(panel, "Scroll track", At::RightBand(10, {0, 100, 9, 96}), *scroll, HandleColor);
+
+    UiRect& track = UiKit::Panel(panel, "Scroll track", TrackColor);
+    UiKit::Place(track, {1, 0}, {1, 1}, {-24, 100}, {-14, -96});
+    UiRect& handle = UiKit::Panel(track, "Position", HandleColor);
+    UiKit::Stretch(handle);
+    auto& bar = track.Owner().Add<UiScrollbar>();
+    bar.vertical = true;
+    bar.handle = handle;
+    bar.targetGraphic = handle.Owner().Get<UiImage>();
+    scroll->scrollbar = bar;
 }
 
 void HintWindow::Show(std::string page, int sortingOrder) {
@@ -76,7 +93,7 @@ void HintWindow::Render() {
     const bool driving = HintPages::TraitsOf(showing).driving;
     shade->SetEnabled(!driving);
     const Vec2 largest(std::min(driving ? DrivingWidth : MenuWidth, available.x - 2 * ScreenMargin),
-                       available.y - (driving ? DrivingTop : BelowTopBar) - ScreenMargin);
+                       available.y - (driving ? DrivingTop : ScreenMargin) - ScreenMargin);
     panel->Place(driving ? At::Top({0, -DrivingTop}, largest) : At::Center({}, largest));
     RenderHeading();
 
@@ -87,8 +104,8 @@ void HintWindow::Render() {
     content.LayOutNow();
     const float height = std::min(largest.y, std::ceil(content.Height()) + Chrome);
     panel->SetHeight(height);
-    if (!driving) panel->SetPosition({0, -std::max(0.0f, BelowTopBar - (available.y - height) / 2)});
     panel->LayOutNow();
+    scroll->StopMovement();
     scroll->SetVerticalPosition(1);
 }
 
@@ -96,12 +113,13 @@ void HintWindow::RenderHeading() {
     const SpritePtr icon = HintPages::SectionIcon(showing);
     headingIcon->SetSprite(icon).SetEnabled(icon != nullptr);
     title->SetText(Loc::T("hint.name." + showing));
-    UiKit::Place(title, {0, 1}, {1, 1}, {icon ? 108 : 28, -84}, {-100, -8});
+    UiKit::Place(title, {0, 1}, {1, 1}, icon ? Vec2(108, -84) : Vec2(28, -84), {-100, -8});
 }
 
 void HintWindow::AddRow(const HintRow& row) {
     const bool tip = row.kind == HintRow::Tip;
-    Object& box = Ui::Box(scroll->content, tip ? "Tip" : "Section", {}, tip ? TipRow : OverlayLook::Card).Owner();
+    Object& box = UiKit::Panel(scroll->content, tip ? "Tip" : "Section", tip ? TipColor : SectionColor).Owner();
+    OverlayLook::Skin(*box.Get<UiImage>());
     box.Add<HorizontalLayout>(LinearSettings{.spacing = 18, .padding = {20, 14}, .align = Anchor::MiddleLeft});
 
     if (row.kind == HintRow::Fork) {

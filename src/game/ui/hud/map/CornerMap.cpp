@@ -1,48 +1,45 @@
 #include "game/ui/hud/map/CornerMap.h"
 
 #include "game/localisation/LocalizedText.h"
-#include "game/ui/hud/OverlayLook.h"
+#include "game/ui/kit/UiKit.h"
 
 namespace Railway::Game {
 namespace {
 
+constexpr Color PanelColor{0, 0, 0, 0.7f};
 constexpr float ScreenMargin = 12, Border = 4;
-/// The button is a slim bar under the view: the view above it is the larger target, and opens the same map.
-constexpr float ButtonRoom = 46, ButtonHeight = 38;
+constexpr float ButtonRoom = 46;  ///< under the view
 constexpr int ButtonFontSize = 22;
-constexpr float DotSize = 18, ArrowSize = 32;
-constexpr float Radius = 13;  ///< the most that the border can round off the square corners of the view
+constexpr float DotSize = 18, ArrowSize = 26;
 constexpr Color ButtonColor{0.18f, 0.42f, 0.7f, 1};
-constexpr BoxStyle Panel{.color = OverlayLook::Navy, .radius = Radius, .shadow = {12, {0, -4}, {0, 0, 0, 0.3f}}};
-
-/// Canvas units. The view moves in steps too fine to see, which spares its lines a rebuild in most frames.
-constexpr float ViewStep = 0.25f;
 
 UiRect& BuildPanel(UiParent parent, const MapSettings& settings) {
+    UiRect& panel = UiKit::Panel(parent, "MiniMap", PanelColor);
     const float side = settings.miniSize + 2 * Border;
-    const Vec2 corner(-ScreenMargin, -ScreenMargin - settings.topInset);
-    return Ui::Box(parent, "MiniMap", At::TopRight(corner, {side, side + ButtonRoom}), Panel).Frame();
+    panel.Place(At::TopRight({-ScreenMargin, -ScreenMargin - settings.topInset}, {side, side + ButtonRoom}));
+    return panel;
+}
+
+UiRect& BuildView(UiRect& panel, float side) {
+    UiRect& view = Ui::Make<RectMask>(panel, "View").Frame();
+    UiKit::Place(view, {0, 1}, {1, 1}, {Border, -Border - side}, {-4, -4});
+    return view;
 }
 
 }  // namespace
 
 CornerMap::CornerMap(UiParent parent, const MapPicture& shown, const MapSettings& settings,
                      const std::function<void()>& onTap)
-    : picture(shown), viewSize(settings.miniViewMeters / shown.worldSize),
-      viewStep(viewSize * (ViewStep / settings.miniSize)), frame(BuildPanel(parent, settings)),
-      sheet(Ui::Make<RectMask>(frame, "View", At::TopBand(settings.miniSize, Border)), shown, settings,
+    : picture(shown), viewSize(settings.miniViewMeters / shown.worldSize), frame(BuildPanel(parent, settings)),
+      sheet(BuildView(*frame, settings.miniSize), shown, settings,
             {settings.miniTrackWidth, settings.miniTrackWidth + 2, settings.miniTrackWidth + 5, ArrowSize}) {
     auto& land = sheet.Land().Owner().Add<UiButton>();
     land.colors = StateColors::None();
     land.Clicked.Add(onTap);
 
-    Ui::Make<UiImage>(frame, "Rim", At::TopBand(settings.miniSize + 2 * Border))
-        .SetSprite(Sprite::RoundedFrame(Radius, Border + 1))
-        .SetColor(Panel.color)
-        .SetHitTarget(false);
-    UiText& caption = OverlayLook::TextButton(frame, "Open", At::BottomBand(ButtonHeight, Border), ButtonColor,
-                                              ButtonFontSize, onTap);
-    caption.Owner().Add<LocalizedText>("map.open");
+    UiButton& open = UiKit::MakeButton(frame, "Open", nullptr, "", ButtonColor, ButtonFontSize, onTap);
+    UiKit::Place(open, {0, 0}, {1, 0}, {Border, Border}, {-4, 42});
+    open.Owner().GetInChildren<UiText>()->Owner().Add<LocalizedText>("map.open");
     frame->Owner().Add<CanvasGroup>();
 }
 
@@ -54,14 +51,15 @@ void CornerMap::SetSites(const std::vector<MapSite>& sites) {
     for (const Marker& marker : markers) marker.dot->Owner().DestroyNow();
     markers.clear();
     for (const MapSite& site : sites) {
-        UiImage& dot = Ui::Picture(sheet.Markers(), site.factoryId, At::Center({}, Vec2(DotSize)), circle, site.color);
+        UiImage& dot =
+            Ui::Picture(sheet.Markers(), site.factoryId, At::Center({}, Vec2(DotSize)), picture.circle, site.color);
         markers.push_back({site, dot.Frame()});
     }
+    sheet.RaisePlayer();
 }
 
 void CornerMap::Update(const MapPlayer& player) {
-    const Vec2 center = glm::roundEven(picture.ToUv(player.position) / viewStep) * viewStep;
-    const Vec2 corner = center - viewSize / 2.f;
+    const Vec2 corner = picture.ToUv(player.position) - viewSize / 2.f;
     sheet.SetView({corner.x, corner.y, viewSize.x, viewSize.y});
     sheet.FollowRoute();
     sheet.ShowPlayer(Vec2(0.5f), player.heading);

@@ -26,11 +26,9 @@ private:
     };
 
     const MapPicture& picture;
-    Vec2 viewSize;  ///< in map coordinates, as is `viewStep`
-    Vec2 viewStep;
+    Vec2 viewSize;  ///< in map coordinates
     Ref<UiRect> frame;
     MapSheet sheet;
-    SpritePtr circle = MapSheet::MakeCircle();
     std::vector<Marker> markers;
 };
 

@@ -10,12 +10,15 @@ namespace Railway::Game {
 /// one sends the autopilot there, or clears the target when there is no autopilot.
 class FullMap {
 public:
-    /// It starts closed.
-    FullMap(UiParent parent, const MapPicture& shown, const MapSettings& settings);
+    /// It starts closed; its close button calls `onClose`.
+    FullMap(UiParent parent, const MapPicture& shown, const MapSettings& settings,
+            const std::function<void()>& onClose);
     FullMap(const FullMap&) = delete;
 
     bool IsOpen() const { return root && root->Owner().IsActiveSelf(); }
     void SetOpen(bool open);
+    /// Writes the labels again after this many real seconds, while it is open.
+    void RefreshLabelsIn(float seconds) { labelTimer = seconds; }
     void SetSites(const std::vector<MapSite>& sites);
     /// Puts the general hint back, in the present language.
     void Relabel();
@@ -36,13 +39,13 @@ private:
     void StartAutopilot(const std::string& factoryId);
 
     float iconSize;
+    const MapPicture& picture;
     Ref<UiRect> root, paper;
     MapSheet sheet;
-    Ref<UiRect> labels, legend;
+    Ref<UiRect> labels;
     Ref<UiText> hint;
     std::vector<Marker> markers;
-    std::string labelledTarget;  ///< the site that the labels show as the target
-    float labelTimer = 0;        ///< real seconds until the labels are written again
+    float labelTimer = 0;  ///< real seconds until the labels are written again
 };
 
 }  // namespace Railway::Game

@@ -49,7 +49,7 @@ std::array<Vec2, 12> Candidates(Vec2 size, float reach) {
 
 }  // namespace
 
-std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSize, std::span<const Rect> obstacles) {
+std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSize) {
     const Vec2 iconBox(iconSize + 2 * IconMargin);
     std::vector<std::size_t> order(labels.size());
     std::iota(order.begin(), order.end(), 0);
@@ -62,7 +62,6 @@ std::vector<Rect> PlaceLabels(std::span<const LabelRequest> labels, float iconSi
         for (std::size_t other = 0; other < labels.size(); ++other)
             if (other != own)
                 area += LabelWeight * Overlap(box, boxes[other]) + Overlap(box, Around(labels[other].center, iconBox));
-        for (const Rect& obstacle : obstacles) area += Overlap(box, obstacle);
         return area;
     };
 

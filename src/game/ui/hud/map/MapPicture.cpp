@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "game/track/TrackSegment.h"
+#include "game/ui/hud/map/MapSheet.h"
 
 namespace Railway::Game {
 namespace {
@@ -15,6 +16,7 @@ constexpr int SmallestSide = 16;
 constexpr int BlockSize = 4;       ///< pixels along the side of a square that shares one height sample
 constexpr float HighShare = 0.6f;  ///< of the range of heights, at which the land has the high colour
 constexpr float NoLandShade = 0.8f;
+constexpr int CircleSize = 32, ArrowSize = 48;  ///< pixels
 
 Rect WorldRectangle(const std::vector<TrackSegment*>& segments, float margin) {
     Vec2 min(Infinity), max(-Infinity);
@@ -84,7 +86,8 @@ std::vector<Vec3> PointsAlong(const TrackSegment& segment) {
 
 }  // namespace
 
-MapPicture::MapPicture(const MapSettings& settings) {
+MapPicture::MapPicture(const MapSettings& settings)
+    : circle(MapSheet::MakeCircle(CircleSize)), arrow(MapSheet::MakeArrow(ArrowSize)) {
     std::vector<TrackSegment*> segments = Scene::FindAll<TrackSegment>();
     std::erase_if(segments, [](const TrackSegment* segment) { return !segment->IsValid(); });
 

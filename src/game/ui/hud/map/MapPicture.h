@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Sprite.h"
 #include "game/ui/hud/map/MapSettings.h"
 #include "game/ui/hud/map/MapTrackGraphic.h"
 
@@ -20,6 +21,7 @@ struct MapPicture {
     Vec2 worldMin{0}, worldSize{1};  ///< metres
     std::shared_ptr<Texture> tex;
     MapLines trackLines;
+    SpritePtr circle, arrow;  ///< a site's dot and the player's arrow, to be tinted
 };
 
 }  // namespace Railway::Game

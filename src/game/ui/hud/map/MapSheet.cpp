@@ -2,6 +2,8 @@
 
 #include "game/traffic/RouteGuide.h"
 
+#include <algorithm>
+
 namespace Railway::Game {
 namespace {
 
@@ -9,6 +11,8 @@ constexpr float TrackOutline = 2.5f;  ///< how much wider than the track's line
 constexpr Color RouteOutlineColor{0.1f, 0.06f, 0, 0.9f};
 constexpr float PulseRate = 6;  ///< radians a second
 constexpr float PulseDepth = 0.25f, PulseScale = 1.4f;
+constexpr float RimWidth = 3, RimGrey = 0.05f;  ///< of the disc
+constexpr Color ArrowColor{1, 0.25f, 0.2f, 1};
 
 MapTrackGraphic& AddLayer(UiParent parent, std::string name, Color color, float width, const MapLines& lines = {}) {
     auto& layer = Ui::Node(parent, std::move(name)).Owner().Add<MapTrackGraphic>(width);
@@ -28,19 +32,35 @@ MapSheet::MapSheet(UiParent parent, const MapPicture& shown, const MapSettings& 
     routeOutline = AddLayer(parent, "Route", RouteOutlineColor, strokes.routeOutline);
     route = AddLayer(parent, "Route", settings.routeColor, strokes.route);
     markers = Ui::Node(parent, "Markers");
-    player = Ui::Picture(parent, "Player", At::Center({}, Vec2(strokes.arrow)), MakeArrow()).Frame();
+    player = Ui::Picture(markers, "Player", At::Center({}, Vec2(strokes.arrow)), picture.arrow).Frame();
 }
 
-SpritePtr MapSheet::MakeCircle() {
-    return Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
-        <circle cx="16" cy="16" r="15.5" fill="#0d0d0d"/><circle cx="16" cy="16" r="13" fill="#fff"/></svg>)");
+SpritePtr MapSheet::MakeCircle(int size) {
+    const float r = static_cast<float>(size) / 2;
+    return Sprite::Generate(size, size, [r](int x, int y) {
+        const float d = Length(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - Vec2(r));
+        if (d > r) return Color(0, 0, 0, 0);
+        const float grey = d <= r - RimWidth ? 1 : RimGrey;
+        return Color(grey, grey, grey, d <= r - 1 ? 1 : r - d);
+    });
 }
 
-SpritePtr MapSheet::MakeArrow() {
-    return Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
-        <path d="M24 6 39 41 24 32 9 41Z" stroke="#141418" stroke-width="9" stroke-linejoin="round"/>
-        <path d="M24 6 39 41 24 32 9 41Z" stroke="#fff" stroke-width="5.5" stroke-linejoin="round"/>
-        <path d="M24 6 39 41 24 32 9 41Z" fill="#ff4033"/><path d="M24 6 39 41 24 32Z" fill="#d92a20"/></svg>)");
+SpritePtr MapSheet::MakeArrow(int size) {
+    const float s = static_cast<float>(size);
+    const Vec2 tip(s / 2, s - 2), notch(s / 2, 0.3f * s), left(0.12f * s, 3), right(0.88f * s, 3);
+    return Sprite::Generate(size, size, [=](int x, int y) {
+        const Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        return InTri(p, tip, left, notch) || InTri(p, tip, notch, right) ? ArrowColor : Color(0, 0, 0, 0);
+    });
+}
+
+bool MapSheet::InTri(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    const float c1 = Cross(p, a, b), c2 = Cross(p, b, c), c3 = Cross(p, c, a);
+    return !(std::min({c1, c2, c3}) < 0 && std::max({c1, c2, c3}) > 0);
+}
+
+float MapSheet::Cross(Vec2 p, Vec2 a, Vec2 b) {
+    return (p.x - b.x) * (a.y - b.y) - (a.x - b.x) * (p.y - b.y);
 }
 
 void MapSheet::SetView(const Rect& value) {
@@ -52,7 +72,7 @@ void MapSheet::SetView(const Rect& value) {
 void MapSheet::FollowRoute() {
     if (std::exchange(routeVersion, RouteGuide::Version()) == RouteGuide::Version()) return;
     const auto lines = std::make_shared<std::vector<MapLine>>();
-    lines->push_back(picture.ToLine(RouteGuide::Points()));
+    if (RouteGuide::Points().size() > 1) lines->push_back(picture.ToLine(RouteGuide::Points()));
     routeOutline->SetLines(lines);
     route->SetLines(lines);
 }

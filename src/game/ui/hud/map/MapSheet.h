@@ -17,10 +17,13 @@ public:
     /// It fills `parent`. The picture must outlive it.
     MapSheet(UiParent parent, const MapPicture& shown, const MapSettings& settings, const Strokes& strokes);
 
-    /// A white disc with a dark rim, to be tinted.
-    static SpritePtr MakeCircle();
-    /// Points up.
-    static SpritePtr MakeArrow();
+    /// A white disc, `size` pixels across, with a dark rim, to be tinted.
+    static SpritePtr MakeCircle(int size);
+    /// A red arrowhead with a notch, pointing up.
+    static SpritePtr MakeArrow(int size);
+    /// Whether `p` lies in the triangle, or on its edge.
+    static bool InTri(Vec2 p, Vec2 a, Vec2 b, Vec2 c);
+    static float Cross(Vec2 p, Vec2 a, Vec2 b);
 
     UiRawImage& Land() const { return *image; }
     /// The parent for the sites' markers.
@@ -33,6 +36,8 @@ public:
     /// Redraws the guided route if it has changed.
     void FollowRoute();
     void ShowPlayer(Vec2 at, float heading);
+    /// Above the sites' markers, which are made after it.
+    void RaisePlayer() { player->Owner().SetAsLastSibling(); }
     /// The scale of a site's marker: the one that the player is being led to beats.
     static float Pulse(const std::string& factoryId);
 

@@ -3,14 +3,12 @@
 #include "engine/render/Camera.h"
 #include "game/core/ActiveCamera.h"
 #include "game/track/CargoStation.h"
-#include "game/track/TrackNode.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/RailVehicle.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSpawner.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace Railway::Game {
 namespace {
@@ -30,20 +28,6 @@ Vec3 MeanCenter(const std::string& factoryId) {
     return sum / count;
 }
 
-/// Among the dead ends on which the player's train is made up, so where it comes from when it leaves the depot.
-std::optional<Vec3> DepotPosition() {
-    if (!TrainSpawner::Instance) return std::nullopt;
-    Vec3 sum(0);
-    float count = 0;
-    for (const Ref<TrackNode>& end : TrainSpawner::Instance->depotDeadEnds) {
-        if (!end) continue;
-        sum += end->Position();
-        ++count;
-    }
-    if (count == 0) return std::nullopt;
-    return sum / count;
-}
-
 const LocomotiveController* PlayersLocomotive() {
     if (const LocomotiveController* deployed = TrainSpawner::DeployedLocomotive()) return deployed;
     const auto* interaction = Scene::Find<TrainInteraction>();
@@ -57,8 +41,6 @@ std::vector<MapSite> MapSite::Survey() {
     for (const Ref<CargoStation>& zone : CargoStation::All())
         if (zone && !zone->factoryId.empty() && std::ranges::count(sites, zone->factoryId, &MapSite::factoryId) == 0)
             sites.push_back({zone->factoryId, MeanCenter(zone->factoryId), KindColor(zone->Kind())});
-    if (const std::optional<Vec3> depot = DepotPosition())
-        sites.push_back({DepotId, *depot, KindColor(FactoryKind::PlayerBase), "ui.page.depot", "menu_depot"});
     return sites;
 }
 

@@ -7,17 +7,13 @@
 
 namespace Railway::Game {
 
-/// A station, an industry or the base, as one point of the map however many zones it has; or the depot.
+/// A station, an industry or the base, as one point of the map however many zones it has.
 struct MapSite {
-    static constexpr const char* DepotId = "depot";
-
     std::string factoryId;
     Vec3 world;  ///< the mean of its zones' centres
     Color color;
-    /// The text and the icon of a place that the catalog does not know, and which is no target either: the depot.
-    std::string nameKey = {}, iconKey = {};
 
-    /// Every site that has a zone, in the order of their first zones, and then the depot.
+    /// Every site that has a zone, in the order of their first zones.
     static std::vector<MapSite> Survey();
     static Color KindColor(FactoryKind kind);
 };

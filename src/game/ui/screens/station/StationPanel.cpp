@@ -162,7 +162,6 @@ void StationPanel::FitToRows() const {
 }
 
 void StationPanel::Show(bool windowVisible, bool collapsedVisible) {
-    if (!windowVisible && frame.window->IsActiveSelf()) GameHints::Withdraw("station");
     frame.window->SetActive(windowVisible);
     if (!frame.collapsedButton) return;
     if (collapsedVisible && host) PlaceCollapsedButton();
