@@ -18,6 +18,7 @@ namespace {
 using namespace RowText;
 
 constexpr float RowHeight = 104;
+constexpr float ServiceRowHeight = 64;
 constexpr int BarCells = 16;
 constexpr std::string_view EmptyTint = "3a3f47";  ///< the share still to do: dark grey
 constexpr int ConditionSize = 21;
@@ -50,13 +51,11 @@ void AchievementsWindow::PhotoRow() {
     const auto done = std::ranges::count_if(tasks, [](const auto& task) { return PhotoTasks::IsDone(task.key); });
     const std::string text = Titled(Loc::T("photo.tasks_row"), Loc::T("photo.tasks_row_hint", done, tasks.size()));
     List().ActionRow("ach_photo", text, Loc::T("photo.open"), true, PhotoTasksWindow::Open, 84);
-    List().Icon(GameIcons::Key("menu_photo"));
 }
 
 void AchievementsWindow::ServiceRows() {
     const auto entry = [this](std::string_view key, const std::string& text, void (*show)()) {
-        List().ActionRow(key, text, Loc::T("ui.gpgs.open"), true, show);
-        List().Icon(GameIcons::Key("menu_achievements"));
+        List().ActionRow(key, text, Loc::T("ui.gpgs.open"), true, show, ServiceRowHeight);
     };
     if (GpgsService::Supported()) entry("ach_gpgs", Loc::T("ui.gpgs.achievements_hint"), GpgsService::ShowAchievements);
     if (GameCenterService::Supported())

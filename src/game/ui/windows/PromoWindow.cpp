@@ -13,6 +13,7 @@
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/ui/windows/RowText.h"
+#include "game/ui/windows/SocialMenu.h"
 #include "game/ui/windows/WindowBodies.h"
 
 namespace Railway::Game {
@@ -24,7 +25,6 @@ constexpr Color PromoGold{0.98f, 0.75f, 0.2f, 1};
 constexpr Color PromoCard{0.1f, 0.14f, 0.23f, 0.96f};
 constexpr Color TitleGold{1, 0.86f, 0.35f, 1};
 constexpr std::string_view NoteTint = "c9d3ea";
-constexpr float PanelRadius = 16;
 constexpr int RuleCount = 5;
 
 constexpr const char* PlayerIdKey = "player_id";
@@ -48,39 +48,53 @@ constexpr PrizeTier PrizeTiers[] = {
     {"50 000", {}, "promo.starter"},    {"100 000", {}, "promo.driver"},
 };
 
-/// A panel with a rim, clear of the row below.
-UiImage& FramedPanel(UiRect& row, std::string name, float gapBelow, ImageBorder rim, Color face) {
-    return Ui::Box(row, std::move(name), At::Fill({0, gapBelow, 0, 0}),
-                   {.color = face, .radius = PanelRadius, .shade = 0.8f, .border = rim, .hitTarget = false});
+constexpr float PanelMultiplier = 1.9375f;  ///< corners of 16
+constexpr float ViewsMultiplier = 1.4090909f;
+constexpr float TextsRight = 30;  ///< from the right edge of the panel
+constexpr Vec2 LabelShadow{1, -1};
+
+/// A rounded panel stretched over its parent, `inset` in on every side.
+UiImage& PPanel(UiParent parent, std::string name, Color color, Insets inset) {
+    return SocialMenu::Pill(parent, std::move(name), At::Fill(inset), color, PanelMultiplier);
+}
+
+UiText& PLabel(UiParent parent, std::string name, const Placement& at, const std::string& text, TextStyle style) {
+    UiText& label = Ui::Label(parent, std::move(name), at, text, style);
+    label.SetShadow(LabelShadow);
+    return label;
+}
+
+/// Across the parent from `left` to 30 short of its right edge, `top` below its top edge.
+Placement PPlace(float left, float top, float height) {
+    return At::TopBand(height, {left, 0, TextsRight, top});
 }
 
 void BuildHero(UiRect& row, const SpritePtr& artwork) {
-    UiImage& panel = FramedPanel(row, "Hero", 10, {4, PromoGold}, {0.22f, 0.16f, 0.42f, 1});
-    if (artwork) Ui::Picture(panel, "Icon", At::Left({32, 0}, {150, 150}), artwork);
+    UiImage& hero = PPanel(row, "Hero", PromoGold, {0, 10, 0, 0});
+    UiImage& inner = PPanel(hero, "Inner", {0.16f, 0.12f, 0.3f, 1}, 4);
+    if (artwork) Ui::Picture(inner, "Icon", At::Left({28, 0}, {150, 150}), artwork);
+    const float left = artwork ? 205 : 36;
     const auto line = [&](std::string name, float top, float height, const std::string& text, TextStyle style) {
         style.align = Anchor::UpperLeft;
-        style.shadow = true;
-        Ui::Label(panel, std::move(name), At::TopBand(height, {artwork ? 209.f : 40.f, 0, 34, top}), text, style);
+        PLabel(inner, std::move(name), PPlace(left, top, height), text, style);
     };
-    line("Title", 24, 70, Loc::T("promo.title"), {.size = 50, .color = TitleGold, .bold = true});
-    line("Sub", 94, 66, Loc::T("promo.intro"), {.size = 25, .color = {0.92f, 0.94f, 1}});
-    line("Dates", 166, 34, Loc::T("promo.dates"), {.size = 22, .color = {0.6f, 0.85f, 1}, .bold = true});
+    line("Title", 22, 70, Loc::T("promo.title"), {.size = 50, .color = TitleGold, .bold = true});
+    line("Sub", 94, 66, Loc::T("promo.intro"), {.size = 25, .color = {0.92f, 0.94f, 1, 1}});
+    line("Dates", 162, 34, Loc::T("promo.dates"), {.size = 22, .color = {0.6f, 0.85f, 1, 1}, .bold = true});
 }
 
 void BuildPrize(UiRect& row, const PrizeTier& tier) {
     const bool top = &tier == std::end(PrizeTiers) - 1;
-    UiImage& panel = top ? FramedPanel(row, "Card", 0, {3, PromoGold}, {0.2f, 0.15f, 0.06f, 1})
-                         : FramedPanel(row, "Card", 0, {2, {0.24f, 0.3f, 0.45f, 1}}, PromoCard);
-    UiImage& views = Ui::Box(
-        panel, "Views", At::LeftBand(300, {12, 10}),
-        {.color = tier.IsBig() ? PromoGold : Color{0.25f, 0.5f, 0.85f}, .radius = BoxStyle::Round, .hitTarget = false});
-    Ui::Label(
-        views, "Text", At::Fill({8, 0}), Loc::T("promo.views", tier.views),
-        {.size = 25, .color = tier.IsBig() ? Color{0.16f, 0.1f, 0.02f} : Color::White, .bold = true, .minSize = 18});
+    UiImage& card = PPanel(row, "Card", top ? PromoGold : Color{0.24f, 0.3f, 0.45f, 1}, {0, 6, 0, 0});
+    UiImage& inner = top ? PPanel(card, "Inner", {0.2f, 0.15f, 0.06f, 1}, 3) : PPanel(card, "Inner", PromoCard, 2);
+    UiImage& views = SocialMenu::Pill(inner, "Views", At::LeftBand(300, {10, 8}),
+                                      tier.IsBig() ? PromoGold : Color{0.25f, 0.5f, 0.85f, 1}, ViewsMultiplier);
+    PLabel(views, "Text", At::Fill(), Loc::T("promo.views", tier.views),
+           {.size = 25, .color = tier.IsBig() ? Color{0.16f, 0.1f, 0.02f, 1} : Color::White, .bold = true});
 
     const std::string prize = tier.Prize() + (top ? "   " + Small(Tinted(GoldTint, Loc::T("promo.main_prize"))) : "");
-    Ui::Label(panel, "Prize", At::Fill({340, 0, 16, 0}), prize,
-              {.size = 27, .color = top ? TitleGold : Color::White, .align = Anchor::MiddleLeft, .bold = true});
+    PLabel(inner, "Prize", At::Fill({340, 0, 16, 0}), prize,
+           {.size = 27, .color = top ? TitleGold : Color::White, .align = Anchor::MiddleLeft, .bold = true});
 }
 
 /// A drawn row is built once for its key, so the key holds the language.
@@ -165,7 +179,7 @@ void PromoWindow::FillPrizes() {
     List().Header("promo_prizes", Loc::T("promo.prizes"));
     List().Line("promo_prizes_note", Sized(21, Tinted(NoteTint, Loc::T("promo.prizes_note"))), 34);
     for (const PrizeTier& tier : PrizeTiers)
-        List().Custom(InLanguage(Format("promo_prize_{0}", &tier - PrizeTiers)), 68,
+        List().Custom(InLanguage(Format("promo_prize_{0}", &tier - PrizeTiers)), 74,
                       [&tier](UiRect& row) { BuildPrize(row, tier); });
 }
 

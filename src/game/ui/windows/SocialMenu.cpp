@@ -16,8 +16,29 @@ namespace {
 using Widgets::SetActive;
 
 constexpr float ColumnGap = 10;
+constexpr int PillSide = 64;
+constexpr float PillRadius = 31.5f, PillBorder = 31;
+constexpr Color BadgeRim{0.86f, 0.55f, 0.12f, 1}, BadgeFace{0.09f, 0.12f, 0.2f, 0.98f};
+constexpr Vec2 LabelShadow{1, -1};
 
 }  // namespace
+
+SpritePtr SocialMenu::PillSprite() {
+    static const SpritePtr pill = Sprite::Generate(
+        PillSide, PillSide,
+        [](int x, int y) {
+            const float distance = Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(PillSide / 2.f));
+            return Color::White.WithAlpha(Clamp01(PillRadius - distance));
+        },
+        Insets(PillBorder));
+    return pill;
+}
+
+UiImage& SocialMenu::Pill(UiParent parent, std::string name, const Placement& at, Color color, float multiplier) {
+    UiImage& image = Ui::Box(parent, std::move(name), at, {.color = color, .hitTarget = false});
+    image.SetSprite(PillSprite()).SetType(ImageType::Sliced).SetPixelsPerUnitMultiplier(multiplier);
+    return image;
+}
 
 bool SocialMenu::LinksOnOffer() {
     return StorePlatform::ExternalLinksAllowed && !Tutorial::Active();
@@ -72,15 +93,12 @@ MenuButton& SocialMenu::CloneTile(const MenuButton& source, UiParent holder, con
 }
 
 Object& SocialMenu::AddRewardBadge(const MenuButton& tile) const {
-    constexpr float Round = BoxStyle::Round;
-    UiImage& rim = Ui::Box(tile, "Reward", At::Point({0.5f, 0}, Vec2(0.5f), {0, 27}, {124, 40}),
-                           {.color = {0.86f, 0.55f, 0.12f}, .radius = Round, .hitTarget = false});
-    UiImage& inner =
-        Ui::Box(rim, "Inner", At::Fill(3), {.color = {0.09f, 0.12f, 0.2f, 0.98f}, .radius = Round, .hitTarget = false});
+    UiImage& rim = Pill(tile, "Reward", At::Point({0.5f, 0}, {0.5f, 0}, {0, 27}, {124, 40}), BadgeRim, 1.55f);
+    UiImage& inner = Pill(rim, "Inner", At::Fill(3), BadgeFace, 1.8235294f);
     inner.Owner().Add<HorizontalLayout>(LinearSettings{.spacing = 4, .align = Anchor::MiddleCenter});
-    Ui::Label(inner, "Text", {}, "+" + std::to_string(SocialLinks::RewardGems),
-              {.size = 24, .color = {1, 0.85f, 0.35f}, .bold = true, .wrap = false, .shadow = true})
-        .SetFont(tile.label ? tile.label->GetFont() : UiKit::DefaultFont());
+    UiText& text = Ui::Label(inner, "Text", {}, "+" + std::to_string(SocialLinks::RewardGems),
+                             {.size = 24, .color = {1, 0.85f, 0.35f}, .bold = true, .wrap = false});
+    text.SetFont(tile.label ? tile.label->GetFont() : UiKit::DefaultFont()).SetShadow(LabelShadow);
     if (ui.gemSprite) Ui::Element(Ui::Picture(inner, "Gem", {}, ui.gemSprite)).FixSize({26, 26});
     return rim.Owner();
 }

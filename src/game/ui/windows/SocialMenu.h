@@ -32,6 +32,12 @@ public:
         SpritePtr sprite;
         std::string labelKey;
     };
+    /// A white disc of 64 pixels whose edge is smoothed over one pixel, sliced 31 in from every side. Drawn with a
+    /// pixels-per-unit multiplier m, its corners are 31 / m round. Made once and shared by the contest's panels.
+    static SpritePtr PillSprite();
+    /// A sliced image of the pill sprite, which takes no taps.
+    static UiImage& Pill(UiParent parent, std::string name, const Placement& at, Color color, float multiplier);
+
     /// An unlocked copy in the same place of another parent.
     static MenuButton& CloneTile(const MenuButton& source, UiParent holder, const TileLook& look,
                                  std::function<void()> onTap);

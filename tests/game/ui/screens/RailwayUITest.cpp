@@ -2,6 +2,7 @@
 #include "engine/base/Workers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Files.h"
 #include "game/core/GameEvents.h"
@@ -14,6 +15,7 @@
 #include "game/trains/TrainInputHub.h"
 #include "game/ui/screens/SaveNotices.h"
 #include "game/ui/windows/AchievementsWindow.h"
+#include "game/ui/windows/SocialMenu.h"
 #include "game/ui/windows/WindowBodies.h"
 
 #include <limits>
@@ -130,6 +132,34 @@ TEST_F(MainScreen, AFillThatFailsHalfWayKeepsItsRowsAndSaysWhatWentWrongUntilItS
     Files::SetOperations(nullptr);
     EXPECT_NE(rows.back()->name, "l:error");
     EXPECT_FALSE(Shows("Unplugged"));
+}
+
+TEST(PillSprite, IsAWhiteDiscSmoothedOverOnePixelAndSlicedThirtyOneIn) {
+    const SpritePtr pill = SocialMenu::PillSprite();
+    EXPECT_EQ(pill, SocialMenu::PillSprite());
+    EXPECT_EQ(pill->Size(), Vec2(64));
+    EXPECT_EQ(pill->Border(), Insets(31));
+    const Image pixels = pill->Paint(64);
+    struct Pixel {
+        int x, y, alpha;
+    };
+    for (const auto [x, y, alpha] :
+         {Pixel{32, 32, 255}, {1, 32, 254}, {0, 32, 0}, {1, 24, 23}, {9, 9, 0}, {10, 10, 255}}) {
+        EXPECT_EQ(pixels.At(x, y).a, alpha) << x << ", " << y;
+        EXPECT_EQ(pixels.At(x, y).r, 255);
+    }
+}
+
+TEST_F(MainScreen, TheCommunityBadgeStandsOnItsTilesBottomEdge) {
+    Screens();
+    Settle();
+    const Object* badge = Scene::FindObject("Telegram");
+    ASSERT_TRUE(badge && (badge = badge->Find("Reward")));
+    const UiRect& rect = *badge->Get<UiRect>();
+    EXPECT_EQ(rect.Pivot(), Vec2(0.5f, 0));
+    EXPECT_EQ(rect.LocalRect().Size(), Vec2(124, 40));
+    EXPECT_EQ(rect.Placed().position, Vec2(0, 27));
+    EXPECT_EQ(badge->Get<UiImage>()->GetSprite(), SocialMenu::PillSprite());
 }
 
 TEST_F(MainScreen, LockedTilesRefuseAndFinishedJobsLightBadges) {

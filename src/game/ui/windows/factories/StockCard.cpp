@@ -12,14 +12,14 @@ namespace {
 using namespace RowText;
 using Kit = ProductionKit;
 
-constexpr Color CardColor{0.14f, 0.2f, 0.33f, 1};
+constexpr Color CardColor{0.16f, 0.19f, 0.24f, 1};
 constexpr Color OwnedColor{0.5f, 0.85f, 0.55f, 1};
 constexpr Color TrackColor{0.06f, 0.085f, 0.12f, 1};
 constexpr Color FillColor{0.31f, 0.81f, 0.5f, 1};
 constexpr Color StoppedInput{1, 0.56f, 0.48f, 1};
 constexpr Color StoppedOutput{0.46f, 0.75f, 1, 1};
 
-constexpr Kit::Span HeadingSpan{0, 0.29f}, TableSpan{0.29f, 0.805f}, BuySpan{0.805f, 1};
+constexpr Kit::Span HeadingSpan{0, 0.29f}, TableSpan{0.29f, 0.805f}, BuySpan{0.805f, 1}, OwnedSpan{0.8f, 1};
 constexpr Kit::Span NameColumn{0, 0.34f}, StockColumn{0.34f, 0.81f}, RateColumn{0.81f, 1};
 constexpr float LowShare = 0.15f;  ///< of the storage
 
@@ -41,7 +41,7 @@ StockCard::StockCard(const ProductionKit& kit, UiRect& row, std::shared_ptr<Fact
     buyButton = kit.ProductionButton(card, BuySpan, std::move(buy));
     buyButton->Frame().Place(Kit::Band(BuySpan, 0.5f, 0, 76, 10));
     price = Kit::Caption(buyButton, Kit::Whole, "", 23);
-    ownership = Kit::Caption(card, BuySpan, Loc::T("station.yours"), 23, Anchor::MiddleCenter, OwnedColor);
+    ownership = Kit::Caption(card, OwnedSpan, Loc::T("station.yours"), 23, Anchor::MiddleCenter, OwnedColor);
 
     for (const auto& good : site->InputGoods()) meters.push_back({good, false});
     for (const auto& good : site->OutputGoods()) meters.push_back({good, true});
