@@ -4,13 +4,34 @@
 #include "game/trains/LocoHeadlights.h"
 #include "game/trains/TrainInputHub.h"
 
+#include <algorithm>
+
 namespace Railway {
+
+bool KeyAction::WentDown() const {
+    return enabled && std::ranges::any_of(keys, [](Key key) { return Input::Pressed(key); });
+}
+
+bool KeyAction::Held() const {
+    return enabled && std::ranges::any_of(keys, [](Key key) { return Input::Held(key); });
+}
+
+std::array<KeyAction*, 15> KeyboardTrainInput::Actions() {
+    return {&accelerate,  &brakeHold,  &reverse,       &toggleSwitch, &couple,
+            &uncouple,    &interact,   &cycleCamera,   &pause,        &toggleMap,
+            &toggleHints, &hornAction, &whistleAction, &toggleDoors,  &toggleLights};
+}
 
 void KeyboardTrainInput::OnWake() {
     hub = Owner().GetOrAdd<TrainInputHub>();
 }
 
+void KeyboardTrainInput::OnEnable() {
+    for (KeyAction* action : Actions()) action->enabled = true;
+}
+
 void KeyboardTrainInput::OnDisable() {
+    for (KeyAction* action : Actions()) action->enabled = false;
     if (hub) ReleaseHeld();
 }
 
@@ -21,13 +42,13 @@ void KeyboardTrainInput::OnUpdate() {
 
     WorkLever();
     PressCommands();
-    if (Input::Pressed(pause[0]) || Input::Pressed(pause[1])) hub->RequestMenu();
-    if (Input::Pressed(toggleMap)) hub->RequestMap();
-    if (Input::Pressed(toggleHints)) hub->RequestHints();
-    hub->SetKeyboardHorn(Input::Held(hornAction));
-    hub->SetKeyboardWhistle(Input::Held(whistleAction));
-    if (Input::Pressed(toggleLights)) LocoHeadlights::Toggle();
-    if (Input::Pressed(toggleDoors)) hub->RequestDoors();
+    if (pause.WentDown()) hub->RequestMenu();
+    if (toggleMap.WentDown()) hub->RequestMap();
+    if (toggleHints.WentDown()) hub->RequestHints();
+    hub->SetKeyboardHorn(hornAction.Held());
+    hub->SetKeyboardWhistle(whistleAction.Held());
+    if (toggleLights.WentDown()) LocoHeadlights::Toggle();
+    if (toggleDoors.WentDown()) hub->RequestDoors();
 }
 
 void KeyboardTrainInput::ReleaseHeld() {
@@ -38,11 +59,11 @@ void KeyboardTrainInput::ReleaseHeld() {
 
 void KeyboardTrainInput::WorkLever() {
     const double now = Time::PreciseRealNow();
-    if (Input::Pressed(accelerate) || Input::Pressed(brakeHold)) {
-        holdDir = Input::Pressed(accelerate) ? 1 : -1;
+    if (accelerate.WentDown() || brakeHold.WentDown()) {
+        holdDir = accelerate.WentDown() ? 1 : -1;
         holdNext = now + RepeatDelay;
         hub->StepLever(holdDir);
-    } else if (holdDir == 0 || !Input::Held(holdDir > 0 ? accelerate : brakeHold)) {
+    } else if (holdDir == 0 || !(holdDir > 0 ? accelerate : brakeHold).Held()) {
         holdDir = 0;
     } else if (now >= holdNext) {
         holdNext = now + RepeatInterval;
@@ -51,13 +72,13 @@ void KeyboardTrainInput::WorkLever() {
 }
 
 void KeyboardTrainInput::PressCommands() {
-    const std::pair<Key, TrainCommand> bindings[] = {
+    const std::pair<const KeyAction&, TrainCommand> bindings[] = {
         {reverse, TrainCommand::Reverse},   {toggleSwitch, TrainCommand::ToggleSwitch},
         {couple, TrainCommand::Couple},     {uncouple, TrainCommand::Uncouple},
         {interact, TrainCommand::Interact}, {cycleCamera, TrainCommand::CycleCamera},
     };
     for (const auto& [key, command] : bindings)
-        if (Input::Pressed(key)) hub->Press(command);
+        if (key.WentDown()) hub->Press(command);
 }
 
 }  // namespace Railway

@@ -6,13 +6,13 @@
 namespace Railway {
 
 void TrainInputHub::SetKeyboardState(bool accelerate, bool brake) {
-    keyboard.accelerate = accelerate;
-    keyboard.brake = brake;
+    keyboardAccelerate = accelerate;
+    keyboardBrake = brake;
 }
 
 void TrainInputHub::SetTouchState(bool accelerate, bool brake) {
-    touch.accelerate = accelerate;
-    touch.brake = brake;
+    touchAccelerate = accelerate;
+    touchBrake = brake;
 }
 
 void TrainInputHub::SetTouchLever(int level) {
@@ -23,7 +23,9 @@ void TrainInputHub::SetTouchLever(int level) {
 }
 
 void TrainInputHub::StepLever(int direction) {
-    const auto row = std::ranges::find(LeverRows, touchLever) - LeverRows.begin();
+    constexpr std::ptrdiff_t NeutralRow = 4;
+    const auto found = std::ranges::find(LeverRows, touchLever);
+    const std::ptrdiff_t row = found == LeverRows.end() ? NeutralRow : found - LeverRows.begin();
     SetTouchLever(LeverRows[Clamp(row - Clamp(direction, -1, 1), 0, std::ssize(LeverRows) - 1)]);
 }
 
@@ -66,7 +68,9 @@ void TrainInputHub::SetScheme(ControlScheme value) {
 }
 
 void TrainInputHub::OnDisable() {
-    keyboard = touch = {};
+    SetKeyboardState(false, false);
+    SetTouchState(false, false);
+    keyboardHorn = touchHorn = keyboardWhistle = touchWhistle = false;
     ResetLever();
     ClearCommands();
 }

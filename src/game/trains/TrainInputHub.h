@@ -31,16 +31,16 @@ public:
 
     void SetKeyboardState(bool accelerate, bool brake);
     void SetTouchState(bool accelerate, bool brake);
-    void SetKeyboardHorn(bool held) { keyboard.horn = held; }
-    void SetTouchHorn(bool held) { touch.horn = held; }
-    void SetKeyboardWhistle(bool held) { keyboard.whistle = held; }
-    void SetTouchWhistle(bool held) { touch.whistle = held; }
+    void SetKeyboardHorn(bool held) { keyboardHorn = held; }
+    void SetTouchHorn(bool held) { touchHorn = held; }
+    void SetKeyboardWhistle(bool held) { keyboardWhistle = held; }
+    void SetTouchWhistle(bool held) { touchWhistle = held; }
 
-    bool AccelerateHeld() const { return keyboard.accelerate || touch.accelerate; }
-    bool BrakeHeld() const { return keyboard.brake || touch.brake; }
+    bool AccelerateHeld() const { return keyboardAccelerate || touchAccelerate; }
+    bool BrakeHeld() const { return keyboardBrake || touchBrake; }
     bool PedalHeld() const { return AccelerateHeld() || BrakeHeld(); }
-    bool TyphonHeld() const { return keyboard.horn || touch.horn; }
-    bool WhistleHeld() const { return keyboard.whistle || touch.whistle; }
+    bool TyphonHeld() const { return keyboardHorn || touchHorn; }
+    bool WhistleHeld() const { return keyboardWhistle || touchWhistle; }
     bool HornHeld() const { return TyphonHeld() || WhistleHeld(); }
 
     // The lever
@@ -81,14 +81,11 @@ public:
 private:
     static constexpr std::size_t CommandCount = static_cast<std::size_t>(TrainCommand::CycleCamera) + 1;
 
-    struct Held {
-        bool accelerate = false, brake = false, horn = false, whistle = false;
-    };
-
     void OnDisable() override;
 
     ControlScheme scheme;
-    Held keyboard, touch;
+    bool keyboardAccelerate = false, keyboardBrake = false, touchAccelerate = false, touchBrake = false;
+    bool keyboardHorn = false, touchHorn = false, keyboardWhistle = false, touchWhistle = false;
     int touchLever = 0;
     bool leverMoved = false;
     std::bitset<CommandCount> commands;

@@ -135,7 +135,9 @@ TEST_F(SaveFiles, ALinkedSaveIsWrittenWhereItLeadsAndWhatTheFolderBringsIsKept) 
     EXPECT_EQ(game->Wallet().Science(), science);
     EXPECT_FALSE(Files::Exists(Paths::User("railway_save.replaced.json"))) << "the game's own save is no other";
 
-    // The folder brings the same save back, and then another device's.
+    // The folder brings the same save back, and then another device's. The save that the start wrote must have landed,
+    // or the text brought back would be an older one of the game's.
+    Workers::WaitUntilIdle();
     const std::string own = Files::Read(kept), other = R"({"wallet":{},"profile":{"level":9}})";
     for (const std::string& brought : {own, other}) {
         Files::Write(kept + ".sync", brought);
