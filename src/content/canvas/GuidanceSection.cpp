@@ -43,7 +43,7 @@ void BuildGuidancePanel(UiParent parent, RailwayUI& ui) {
     view.tutorialTitle = Ui::Label(panel, "Title", At::TopBand(48, {64, 0, SkipWidth, 8}), "", title);
     view.tutorialText =
         Ui::Label(panel, "Text", At::Fill({20, GuidanceLayout::BodyBottom, 20, GuidanceLayout::BodyTop + 2}), "",
-                  {.size = 25, .align = Anchor::UpperLeft, .minSize = 18});
+                  {.size = 25, .align = Anchor::UpperLeft});
     view.tutorialSkip = BuildSkipButton(panel);
     view.tutorialNext = Button(panel, "NextButton", At::Point({1, 0}, {1, 1}, {0, -8}, {200, TouchSize}),
                                {.color = Green, .key = "tut.next"});

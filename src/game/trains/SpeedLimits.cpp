@@ -341,13 +341,8 @@ void SpeedLimits::PunishSpeeding(float excessKmh) {
 
     fineAt = Time::Now();
     const int amount = fineBase + finePerKmh * RoundToInt(excessKmh);
-    // The line stays up for seconds, in which the train may brake and leave the stretch: the message keeps what
-    // earned the fine, so that it does not seem to contradict the sign and the speed that the driver now sees.
-    const float kmh = static_cast<float>(reading.currentKmh) + excessKmh;
-    Fine(amount, "speeding", [limit = reading.currentKmh, kind = reading.currentKind, kmh](std::int64_t paid) {
-        std::string message = Loc::T("speed.fine", limit, Wallet::WithIcon(Currency::Coins, paid));
-        if (kind) message += " · " + KindLabel(kind);
-        return message + " · " + Loc::T("speed.fine_at", FormatNumber(kmh, "0"));
+    Fine(amount, "speeding", [limit = reading.currentKmh](std::int64_t paid) {
+        return Loc::T("speed.fine", limit, Wallet::WithIcon(Currency::Coins, paid));
     });
 }
 

@@ -1,31 +1,23 @@
 #include "game/trains/TrainInteraction.h"
 
-#include "engine/base/Utf8.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/LocomotiveController.h"
-#include "game/trains/RailVehicle.h"
-#include "game/trains/TrainConsist.h"
 #include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainManager.h"
 
 #include <array>
-#include <utility>
 
 namespace Railway {
 
 namespace {
 
-constexpr float LeastNearClip = 0.6f;   ///< metres; any nearer wastes depth precision on a view kilometres long
-constexpr float StandingSpeed = 0.05f;  ///< m/s
-constexpr float ReadingSpeed = 14;      ///< characters a second
-constexpr float NoticeSeconds = 2;      ///< before the player starts reading
-constexpr float LongestMessageSeconds = 10;
-constexpr float KeepUpSeconds = NoticeSeconds;  ///< a message that is posted again this often never starts to fade
-constexpr float SwitchHoldSeconds = 1.5f;       ///< renewed every frame, so that AI trains leave the switch ahead alone
-constexpr Vec3 StepDownOffset{3.5f, 0.3f, 0};   ///< metres, for a locomotive with no exit point
+constexpr float LeastNearClip = 0.6f;          ///< metres; any nearer wastes depth precision on a view kilometres long
+constexpr float StandingSpeed = 0.05f;         ///< m/s
+constexpr float SwitchHoldSeconds = 1.5f;      ///< renewed every frame, so that AI trains leave the switch ahead alone
+constexpr Vec3 StepDownOffset{3.5f, 0.3f, 0};  ///< metres, for a locomotive with no exit point
 
 /// The horizontal part of `direction`, or `fallback` when it has none.
 Vec3 FlatOr(Vec3 direction, Vec3 fallback) {
@@ -91,10 +83,6 @@ void TrainInteraction::Show(std::string_view message) {
     lastMessageTime = Time::Now();
 }
 
-float TrainInteraction::ReadingSeconds(std::string_view message) {
-    return std::min(static_cast<float>(Utf8::Length(message)) / ReadingSpeed + NoticeSeconds, LongestMessageSeconds);
-}
-
 void TrainInteraction::Post(std::string_view message) {
     if (auto* interaction = Scene::Find<TrainInteraction>()) interaction->Show(message);
 }
@@ -112,7 +100,6 @@ void TrainInteraction::Drive() {
     LocomotiveController& locomotive = *currentLocomotive;
 
     WorkControls(locomotive);
-    ExplainStandstill(locomotive);
     if (hub->Consume(TrainCommand::Reverse)) Reverse(locomotive);
     WorkSwitches(locomotive);
     if (TrainManager* manager = TrainManager::Instance) {
@@ -149,29 +136,6 @@ void TrainInteraction::Cruise(LocomotiveController& locomotive) {
 void TrainInteraction::Reverse(LocomotiveController& locomotive) {
     if (const Outcome outcome = locomotive.ToggleDirection(this); !outcome) return Show(outcome.message);
     Show(Loc::T("msg.direction", Loc::T(locomotive.Direction() > 0 ? "dir.forward" : "dir.backward")));
-}
-
-const std::string& TrainInteraction::AutoBrakeReason(const TrainConsist& consist) {
-    if (consist.ObstacleAhead()) return Loc::T("hud.ab.obstacle");
-    if (consist.StopAhead() == TrackStop::DeadEnd) return Loc::T("hud.ab.deadend");
-    return Loc::T(consist.StopAhead() == TrackStop::SwitchBlocked ? "hud.ab.switch" : "hud.ab.train");
-}
-
-// Power on, fuel burning and the needle at zero looks like a broken train unless the driver hears what holds it: the
-// end of the track, a switch that cannot be trailed, or something on the line. A red signal says so itself, and
-// wagons ahead are coupled to rather than stood at. The word stands for as long as the driver pushes: it is posted
-// again before it fades. Anybody else's message, older or newer, is left up until it has been read.
-void TrainInteraction::ExplainStandstill(const LocomotiveController& locomotive) {
-    if (InputSuppressed || locomotive.Throttle() <= 0) return;
-    const auto consist = locomotive.Vehicle()->Consist();
-    if (!consist || !consist->AutoBrakeActive() || std::abs(consist->Speed()) >= StandingSpeed) return;
-    const bool heldShort = consist->ObstacleAhead() || consist->StopAhead() == TrackStop::DeadEnd ||
-                           consist->StopAhead() == TrackStop::SwitchBlocked;
-    if (!heldShort) return;
-
-    const std::string why = Loc::T("hud.autobrake") + ": " + AutoBrakeReason(*consist);
-    const float shownFor = Time::Now() - lastMessageTime;
-    if (shownFor >= (lastMessage == why ? KeepUpSeconds : ReadingSeconds(lastMessage))) Show(why);
 }
 
 void TrainInteraction::WorkSwitches(const LocomotiveController& locomotive) {

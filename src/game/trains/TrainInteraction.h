@@ -16,7 +16,6 @@ class Camera;
 
 namespace Railway {
 
-class TrainConsist;
 class TrainInputHub;
 class TrainManager;
 
@@ -47,10 +46,6 @@ public:
     void Show(std::string_view message);
     /// `Show` on the scene's interaction, if it has one.
     static void Post(std::string_view message);
-    /// Long enough to read the message, and never longer than ten seconds; the line may keep it up longer still.
-    static float ReadingSeconds(std::string_view message);
-    /// What the automatic brake stops the consist for, in the driver's words.
-    static const std::string& AutoBrakeReason(const TrainConsist& consist);
     const std::string& LastMessage() const { return lastMessage; }
     float LastMessageTime() const { return lastMessageTime; }  ///< game time
 
@@ -103,7 +98,6 @@ private:
     void WorkControls(LocomotiveController& locomotive);
     void Cruise(LocomotiveController& locomotive);
     void Reverse(LocomotiveController& locomotive);
-    void ExplainStandstill(const LocomotiveController& locomotive);
     void WorkSwitches(const LocomotiveController& locomotive);
     SwitchAheadInfo SearchSwitches(const LocomotiveController& locomotive);
 

@@ -94,64 +94,6 @@ TEST_F(Controls, KeysReverseUncoupleAndCouple) {
     EXPECT_EQ(interaction.LastMessage(), Loc::T("loco.reverse_stopped"));
 }
 
-TEST_F(Controls, PowerAgainstTheEndOfTheTrackIsExplainedForAsLongAsTheDriverPushes) {
-    Board(track.Straight(300), 270);
-    const std::string why = Loc::T("hud.autobrake") + ": " + Loc::T("hud.ab.deadend");
-    const auto shownFor = [&] { return Time::Now() - interaction.LastMessageTime(); };
-    hub.SetTouchLever(2);
-    Run(20);
-    ASSERT_EQ(loco->CabSpeed(), 0) << "held short of the buffer stop";
-    EXPECT_EQ(interaction.LastMessage(), why);
-    float longest = 0;
-    for (int frame = 0; frame < 20 * 60; ++frame, Frame()) longest = std::max(longest, shownFor());
-    EXPECT_EQ(interaction.LastMessage(), why);
-    EXPECT_LT(longest, TrainInteraction::ReadingSeconds(why) - 0.5f) << "posted again before it starts to fade";
-    EXPECT_GT(longest, 1) << "not posted every frame";
-
-    interaction.Show("Fine 70");
-    Run(TrainInteraction::ReadingSeconds("Fine 70") - 0.1f);
-    EXPECT_EQ(interaction.LastMessage(), "Fine 70") << "somebody else's message is read first";
-    Run(0.2f);
-    EXPECT_EQ(interaction.LastMessage(), why);
-
-    hub.SetTouchLever(0);
-    Run(1);
-    interaction.Show("Collision at 3 km/h");
-    Run(20);
-    EXPECT_EQ(interaction.LastMessage(), "Collision at 3 km/h") << "power off";
-    hub.SetTouchLever(2);
-    Run(1);
-    EXPECT_EQ(interaction.LastMessage(), why) << "the old message has been read";
-    interaction.Show("Collision at 3 km/h");
-    hub.SetTouchLever(0);
-    Run(1);
-    hub.SetTouchLever(2);
-    Run(TrainInteraction::ReadingSeconds("Collision at 3 km/h") - 1.1f);
-    EXPECT_EQ(interaction.LastMessage(), "Collision at 3 km/h") << "pushing again waits until it has been read";
-    Run(0.2f);
-    EXPECT_EQ(interaction.LastMessage(), why);
-
-    Tap(Key::R);
-    hub.SetTouchLever(2);
-    Run(20);
-    EXPECT_LT(loco->CabSpeed(), -1);
-    EXPECT_EQ(interaction.LastMessage(), Loc::T("msg.direction", Loc::T("dir.backward"))) << "moving away";
-}
-
-TEST_F(Controls, PowerAgainstARedSignalLeavesTheWordToTheSignal) {
-    TrackSegment& line = track.Straight(600);
-    TrainManager::ExtraStopDistance = [&](const TrainConsist&, const TrackPathWalker& walk) {
-        return walk.TryLocate(line, 300).value_or(Infinity);
-    };
-    Board(line, 270);
-    const std::string boarded = interaction.LastMessage();
-    hub.SetTouchLever(2);
-    Run(20);
-    ASSERT_EQ(loco->CabSpeed(), 0) << "held at the signal";
-    ASSERT_TRUE(loco->Vehicle()->Consist()->AutoBrakeActive());
-    EXPECT_EQ(interaction.LastMessage(), boarded);
-}
-
 TEST_F(Controls, TrainKeepsToTheRightLineUnlessTheDriverSaysOtherwise) {
     TrackSegment& approach = track.Straight(300);
     const auto fork = track.Fork(*approach.EndNode(), 60, 8);

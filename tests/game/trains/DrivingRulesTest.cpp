@@ -143,29 +143,14 @@ TEST_F(DrivingRulesTest, LastingSpeedingIsFinedEveryEightSeconds) {
 
     Roll(50, 8);
     EXPECT_EQ(Fined(), 70);
-    EXPECT_THAT(driver.LastMessage(), HasSubstr("Speeding (limit 40 km/h)"));
+    EXPECT_EQ(driver.LastMessage(), "Speeding (limit 40 km/h)! Fine " + Wallet::WithIcon(Currency::Coins, 70));
     game->Wallet().TrySpend(Currency::Coins, game->Wallet().Coins() - 25, "shop");
     Roll(50, 1);
     EXPECT_EQ(game->Wallet().Coins(), 0) << "the player pays what there is";
     ASSERT_EQ(game.Sent("fine").size(), 2u);
     EXPECT_THAT(game.Sent("fine").back(), HasSubstr(R"("amount":25)"));
-    EXPECT_THAT(driver.LastMessage(), HasSubstr(Loc::T("speed.fine", 40, Wallet::WithIcon(Currency::Coins, 25))))
+    EXPECT_EQ(driver.LastMessage(), Loc::T("speed.fine", 40, Wallet::WithIcon(Currency::Coins, 25)))
         << "the message tells what was taken, not what was due";
-}
-
-// The line stays up for seconds, in which the train brakes and leaves the stretch: it must still read true then.
-TEST_F(DrivingRulesTest, AFineNamesTheStretchAndTheSpeedThatEarnedIt) {
-    track.Zone("forest", line, 1000);
-    StandAt(1000);
-    Roll(51, 3);
-    ASSERT_EQ(Fined(), 30 + 4 * 11);
-    const std::string fine = driver.LastMessage();
-    EXPECT_EQ(fine, Loc::T("speed.fine", 40, Wallet::WithIcon(Currency::Coins, 74)) + " · " +
-                        SpeedLimits::KindLabel(Kind::Factory) + " · " + Loc::T("speed.fine_at", 51));
-    StandAt(1200 + TrainLength());
-    Roll(37, 1);
-    EXPECT_EQ(SpeedLimits::CurrentKmh(), 120);
-    EXPECT_EQ(driver.LastMessage(), fine) << "nothing newer to say";
 }
 
 TEST_F(DrivingRulesTest, LearnersAndThoseWhoTurnedFinesOffAreOnlyTold) {

@@ -5,7 +5,6 @@ namespace {
 
 constexpr Row Rows[] = {
     {"speed.fine", "Превышение (ограничение {0} км/ч)! Штраф\u00A0{1}", "Speeding (limit {0} km/h)! Fine {1}"},
-    {"speed.fine_at", "ваша скорость была {0} км/ч", "you were doing {0} km/h"},
     {"speed.kind.curve", "кривая", "curve"},
     {"speed.kind.bridge", "мост", "bridge"},
     {"speed.kind.tunnel", "тоннель", "tunnel"},

@@ -1,6 +1,5 @@
 #include "game/ui/hud/DrivingHud.h"
 
-#include "game/core/GamePause.h"
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
 #include "game/core/Unlocks.h"
@@ -11,7 +10,6 @@
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSettings.h"
 #include "game/ui/hud/ConsistSummary.h"
-#include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/HudText.h"
 #include "game/ui/hud/MiniMap.h"
 #include "game/ui/hud/ThrottleLever.h"
@@ -187,9 +185,7 @@ void DrivingHud::UpdateGauges(const LocomotiveController& loco) {
     const float kmh = ToKmh(std::abs(loco.CabSpeed()));
     SetText(view.speedText, Whole(kmh));
     if (view.speedRing) EaseRing(*view.speedRing, Clamp01(kmh / std::max(ToKmh(loco.EffectiveMaxSpeed()), 1.f)));
-    // A pause takes the sign down, but a help page that pauses may be pointing at it.
-    const bool heldByHint = GameHints::IsOpen() && GamePause::IsPaused();
-    if (limitSign && !heldByHint) limitSign->UpdateSpeedLimit();
+    if (limitSign) limitSign->UpdateSpeedLimit();
 
     if (statusPanel) statusPanel->ShowFuel(loco.UsesFuel());
     if (view.throttleBar)

@@ -4,7 +4,6 @@
 #include "game/ui/kit/Widgets.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Railway::Game {
 namespace {
@@ -28,7 +27,7 @@ void GuidanceLayout::AddNeighbour(const Object* object, Kind kind) {
 }
 
 void GuidanceLayout::Update(const Situation& now) {
-    if (now.due) FitPanelHeight(now, KeptRoom());
+    if (now.due) FitPanelHeight(now);
     const float wanted = RoomWanted(now);
     for (Neighbour& neighbour : neighbours) {
         const bool wasUp = std::exchange(neighbour.up, neighbour.rect->Owner().IsActive());
@@ -42,15 +41,7 @@ void GuidanceLayout::Update(const Situation& now) {
     }
 }
 
-float GuidanceLayout::KeptRoom() const {
-    float kept = std::numeric_limits<float>::infinity();
-    for (const Neighbour& neighbour : neighbours)
-        if (neighbour.holdsStill && neighbour.up && neighbour.room > 0 && neighbour.rect->Owner().IsActive())
-            kept = std::min(kept, neighbour.room);
-    return kept;
-}
-
-void GuidanceLayout::FitPanelHeight(const Situation& now, float keptRoom) const {
+void GuidanceLayout::FitPanelHeight(const Situation& now) const {
     if (view.tutorialTitle) {
         const float right = now.compact ? -CompactTitleInset : authoredTitleMax.x;
         view.tutorialTitle->Frame().SetOffsetMax({right, authoredTitleMax.y});
@@ -62,11 +53,7 @@ void GuidanceLayout::FitPanelHeight(const Situation& now, float keptRoom) const 
     at.position.y -= now.roomAbove;
     at.sizeDelta.y = panel->SizeDelta().y;
     panel->Place(at);
-
-    // Under a window that is up, a longer text makes its letters smaller rather than the panel taller.
-    const float below = -panel->OffsetMax().y + Overhang() + Gap;
-    const float room = std::max(keptRoom - below, authored.sizeDelta.y);
-    at.sizeDelta.y = now.compact ? CompactHeight : std::min(UnfoldedHeight(), room);
+    at.sizeDelta.y = now.compact ? CompactHeight : UnfoldedHeight();
     panel->Place(at);
 }
 

@@ -14,10 +14,10 @@ struct GuidanceView;
 /// The panel is drawn over everything, so a window that it lay on would lose the very tab or button that it asks for.
 /// Instead, whatever reaches up to it makes room: a stretched rect gets shorter, and any other moves down.
 ///
-/// A window opens where it will stay. It leaves room for the panel unfolded, for at least two lines of text, also while
-/// a help page hides the panel for a moment, and it neither gives that room back nor takes more while it is up: so
-/// neither closing the page, nor the next mission, nor the panel folding on the line moves it. A text that needs more
-/// lines meanwhile is set smaller, within the room that the window left.
+/// A window opens where it will stay. It leaves room for the panel unfolded, for at least three lines of text, also
+/// while a help page hides the panel for a moment, and it neither gives that room back nor takes more while it is up:
+/// so neither closing the page, nor the next mission, nor the panel folding on the line moves it. A text that needs
+/// more lines meanwhile grows the panel over the window's top.
 class GuidanceLayout {
 public:
     static constexpr float CompactHeight = 64;
@@ -50,9 +50,7 @@ private:
         bool up = false;
     };
 
-    /// The least room that a neighbour which is up keeps for the panel; infinite for none.
-    float KeptRoom() const;
-    void FitPanelHeight(const Situation& now, float keptRoom) const;
+    void FitPanelHeight(const Situation& now) const;
     /// How far the Next button reaches below the panel.
     float Overhang() const;
     float UnfoldedHeight() const;

@@ -234,10 +234,9 @@ void GuidancePanel::Expand() {
 
 void GuidancePanel::UpdateHelpButton(bool visible) {
     if (const Ref<UiText>& line = ui.Top().view.objectiveText; visible && line && !helpButton) {
-        helpButton = Ui::Button(line, "MissionHelp", At::Point({1, 0.5f}, Vec2(0.5f), {31, 0}, {46, 46}),
+        helpButton = Ui::Button(line, "MissionHelp", At::Point({1, 0.5f}, {0, 0.5f}, {8, 0}, {46, 46}),
                                 {.color = HelpGold, .radius = BoxStyle::Round});
         helpButton->Clicked.Add(this, &GuidancePanel::ShowMissionPanel);
-        Ui::Box(helpButton, "Reach", At::Fill(-9), {.color = Color::Clear});
         Ui::Label(helpButton, "Q", At::Fill(), "?", {.size = 32, .color = HelpInk, .bold = true})
             .SetFont(line->GetFont());
     }

@@ -12,8 +12,8 @@ constexpr int RaisedOrder = 159;  ///< just under the full map
 }  // namespace
 
 MessageLine::MessageLine(UiParent canvas, const std::shared_ptr<Font>& font) {
-    UiImage& box = Ui::Box(canvas, "Message", At::Bottom({0, Foot}, {WidestBox, 70}),
-                           {.color = BoxColor, .radius = 20, .hitTarget = false});
+    UiImage& box =
+        Ui::Box(canvas, "Message", At::Bottom({0, Foot}, {WidestBox, 70}), {.color = BoxColor, .hitTarget = false});
     msgRect = box.Frame();
     msgGroup = box.Owner().Add<CanvasGroup>().SetBlocksPointer(false);
     messageText = Ui::Label(box, "Text", At::Fill({24, 8}), "", {.size = 30, .color = TextColor});

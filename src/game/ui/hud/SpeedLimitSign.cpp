@@ -2,7 +2,6 @@
 
 #include "game/localisation/Loc.h"
 #include "game/trains/SpeedLimits.h"
-#include "game/ui/hud/Caption.h"
 
 namespace Railway::Game {
 namespace {
@@ -10,8 +9,6 @@ namespace {
 constexpr Color RingRed{0.86f, 0.1f, 0.1f, 1};
 constexpr Color RingAmber{1, 0.8f, 0.1f, 1};
 constexpr Color KindColor{0.9f, 0.93f, 1, 1};
-constexpr Color PlateColor{0.06f, 0.1f, 0.18f, 0.85f};
-constexpr float PlatePadding = 50;  ///< under the small sign, and after the text
 constexpr float SignScale = 1.2f;
 constexpr float WarningMeters = 400;   ///< a lower limit blinks from here on
 constexpr float TextInterval = 0.05f;  ///< seconds
@@ -50,22 +47,19 @@ void SpeedLimitSign::BuildLimitSign(const UiImage* speedRing, Vec2 offset) {
 
     constexpr Vec2 Face{60, -50};
     limitRoot = Ui::Node(panel, "SpeedLimit", At::Point(Vec2(0.5f), {0, 0.5f}, offset, {150, 200}));
-    Disc(limitRoot, "Back", back, Color::White, Face, 96).SetDropShadow({8, {0, -3}});
+    Disc(limitRoot, "Back", back, Color::White, Face, 96);
     Disc(limitRoot, "Ring", ring, RingRed, Face, 100);
     limitText = Label(limitRoot, "Limit", Face, {96, 60}, {.size = 40, .color = Color::Black, .bold = true});
-    limitKind = OverScene(Label(limitRoot, "Kind", {60, -113}, {150, 24}, {.size = 18, .color = KindColor}));
+    limitKind = Label(limitRoot, "Kind", {60, -110}, {150, 24}, {.size = 18, .color = KindColor});
+    limitKind->SetShadow();
 
     constexpr Vec2 NextFace{28, -32};
     nextGroup = Ui::Node(limitRoot, "Next", At::TopLeft({0, -126}, {170, 64})).Owner();
-    nextPlate = Ui::Box(nextGroup, "Plate", At::Left({NextFace.x, 0}, {0, 36}),
-                        {.color = PlateColor, .radius = 18, .hitTarget = false})
-                    .Frame();
-    Disc(nextGroup, "SignBack", back, Color::White, NextFace, 52).SetDropShadow({6, {0, -2}});
+    Disc(nextGroup, "SignBack", back, Color::White, NextFace, 52);
     nextRing = Disc(nextGroup, "SignRing", ring, RingRed, NextFace, 56);
     nextText = Label(nextGroup, "NextLimit", NextFace, {52, 40}, {.size = 22, .color = Color::Black, .bold = true});
-    // From the left, so that a long distance grows away from the sign.
-    nextDist = OverScene(
-        Label(nextGroup, "NextDist", {118, -32}, {110, 40}, {.size = 20, .align = Anchor::MiddleLeft, .bold = true}));
+    nextDist = Label(nextGroup, "NextDist", {110, -32}, {110, 40}, {.size = 20, .bold = true});
+    nextDist->SetShadow();
 
     nextGroup->SetActive(false);
     limitRoot->Owner().SetActive(false);
@@ -102,8 +96,6 @@ void SpeedLimitSign::RefreshTexts() const {
     if (SpeedLimits::NextKmh() < 1) return;
     nextText->SetText(std::to_string(SpeedLimits::NextKmh()));
     nextDist->SetText(DistanceText(SpeedLimits::NextDistanceLive()));
-    // In steps, so that the plate does not twitch with the width of every digit.
-    nextPlate->SetWidth(std::ceil((nextDist->PreferredWidth() + PlatePadding) / 12) * 12);
 }
 
 }  // namespace Railway::Game

@@ -22,7 +22,7 @@ private:
 
     Ref<UiText> speedText;
     Color speedBaseColor, overspeedColor;
-    Ref<UiRect> limitRoot, nextPlate;
+    Ref<UiRect> limitRoot;
     Ref<Object> nextGroup;
     Ref<UiImage> nextRing;
     Ref<UiText> limitText, limitKind, nextText, nextDist;

@@ -1,5 +1,6 @@
 #include "game/ui/hud/TrainHud.h"
 
+#include "engine/base/Utf8.h"
 #include "game/core/GamePause.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/LocomotiveController.h"
@@ -22,6 +23,9 @@ using Game::Widgets::Tinted;
 
 const StartupHook resetHook(StartupHook::Reset, &TrainHud::ResetStatics);
 
+constexpr float ReadingSpeed = 14;  ///< characters a second
+constexpr float NoticeSeconds = 2;  ///< before the player starts reading
+constexpr float LongestMessageSeconds = 10;
 constexpr float StandingKmh = 0.5f;
 constexpr float LowFuel = 0.15f;
 
@@ -50,6 +54,12 @@ std::string ConditionLine(const LocomotiveController& loco) {
     return Tinted(Normal, condition);
 }
 
+const std::string& AutoBrakeReason(const TrainConsist& consist) {
+    if (consist.ObstacleAhead()) return Loc::T("hud.ab.obstacle");
+    if (consist.StopAhead() == TrackStop::DeadEnd) return Loc::T("hud.ab.deadend");
+    return Loc::T(consist.StopAhead() == TrackStop::SwitchBlocked ? "hud.ab.switch" : "hud.ab.train");
+}
+
 std::string Info(const LocomotiveController& loco) {
     std::string text = SpeedLine(loco) + '\n';
     text += Loc::T("hud.direction", Loc::T(loco.Direction() > 0 ? "dir.forward" : "dir.backward")) + '\n';
@@ -61,7 +71,7 @@ std::string Info(const LocomotiveController& loco) {
     if (!consist) return text;
     text += Loc::T("hud.consist", consist->Count(), Tonnes(consist->TotalMass())) + '\n';
     if (consist->AutoBrakeActive())
-        text += Tinted(Warning, Bold(Loc::T("hud.autobrake")) + ": " + TrainInteraction::AutoBrakeReason(*consist));
+        text += Tinted(Warning, Bold(Loc::T("hud.autobrake")) + ": " + AutoBrakeReason(*consist));
     return text;
 }
 
@@ -90,7 +100,8 @@ std::string WalkingPrompt(const TrainInteraction& interaction, bool touch) {
 }  // namespace
 
 float TrainHud::MessageSeconds(std::string_view message) const {
-    return std::max(messageDuration, TrainInteraction::ReadingSeconds(message));
+    const float reading = static_cast<float>(Utf8::Length(message)) / ReadingSpeed + NoticeSeconds;
+    return std::max(messageDuration, std::min(reading, LongestMessageSeconds));
 }
 
 void TrainHud::OnWake() {

@@ -11,7 +11,6 @@ namespace {
 constexpr float Margin = 20;
 constexpr float ColumnPitch = 90;  ///< of the top right buttons
 constexpr float CornerMapWidth = 310;
-constexpr float CornerRadius = 16;
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void TrainHud::BuildUi() {
 
 void TrainHud::BuildPanels() {
     const float top = -Margin - topInset;
-    const BoxStyle panel{.color = panelColor, .radius = CornerRadius};
+    const BoxStyle panel{.color = panelColor};
 
     infoPanel = Ui::Box(canvas, "Info", At::TopLeft({Margin, top}, {560, 330}), panel).Owner();
     infoText = Label(infoPanel, "Text", 26, Anchor::UpperLeft, {16, 12});
@@ -86,7 +85,7 @@ UiText& TrainHud::Label(UiParent parent, std::string name, int size, Anchor alig
 }
 
 UiButton& TrainHud::MakeButton(UiParent parent, const std::string& key, const Placement& at) const {
-    UiButton& button = Ui::Button(parent, "Button " + key, at, {.color = buttonColor, .radius = CornerRadius});
+    UiButton& button = Ui::Button(parent, "Button " + key, at, {.color = buttonColor});
     button.colors.pressed = {1.6f, 1.6f, 1.8f, 1};
     button.colors.multiplier = 1.5f;
     UiText& label = Label(button, "Text", 28, Anchor::MiddleCenter);
@@ -102,7 +101,7 @@ UiRect& TrainHud::MakeCommand(UiParent parent, const std::string& key, const Pla
 }
 
 HoldButton& TrainHud::MakeHold(UiParent parent, const std::string& key, const Placement& at) const {
-    UiImage& face = Ui::Box(parent, "Hold " + key, at, {.color = buttonColor, .radius = CornerRadius});
+    UiImage& face = Ui::Box(parent, "Hold " + key, at, {.color = buttonColor});
     Label(face, "Text", 34, Anchor::MiddleCenter).Owner().Add<LocalizedText>(key);
     return face.Owner().AddWith<HoldButton>([&](HoldButton& pedal) {
         pedal.targetGraphic = face;

@@ -116,5 +116,27 @@ TEST_F(HudControls, TheBuiltInHudDrivesATrainUntilAnotherTakesOver) {
     EXPECT_TRUE(ShowsText(Loc::T("hud.scheme.touch")));
 }
 
+// Why the train stands belongs to the instruments: the message line is for what the game has to say.
+TEST_F(HudControls, PushingAgainstTheEndOfTheTrackIsExplainedByTheInstrumentsAlone) {
+    TrackLayout track;
+    const TestTrain train = TestTrain::Hauled({track.Straight(300), 270, 1});
+    Object& player = Object::Create("Player");
+    player.Add<TrainHud>();
+    TrainInteraction& interaction = *player.Get<TrainInteraction>();
+    interaction.EnterLocomotive(&train.Locomotive());
+    player.Get<TrainInputHub>()->SetTouchLever(2);
+    Step(20 * 60);
+    ASSERT_TRUE(train.Consist()->AutoBrakeActive());
+    ASSERT_EQ(train.Locomotive().CabSpeed(), 0) << "held short of the buffer stop";
+
+    const std::string why = Loc::T("hud.ab.deadend");
+    EXPECT_TRUE(ShowsText(Loc::T("hud.autobrake")) && ShowsText(why));
+    EXPECT_EQ(interaction.LastMessage(), Loc::T("msg.in_cab_diesel"));
+    TrainHud::ExternalHud = true;
+    Step(10 * 60);
+    EXPECT_FALSE(ShowsText(why));
+    EXPECT_EQ(interaction.LastMessage(), Loc::T("msg.in_cab_diesel"));
+}
+
 }  // namespace
 }  // namespace Railway::Game

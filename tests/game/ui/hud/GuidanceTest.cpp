@@ -103,6 +103,30 @@ TEST_F(Guidance, AWindowMakesRoomForThePanelWhereItOpensAndStaysThere) {
     EXPECT_EQ(frame.Placed(), authored);
 }
 
+// The panel is as tall as its text needs, under a window too: the window keeps its place, and the panel grows over it.
+TEST_F(Guidance, ThePanelIsAsTallAsItsTextAlsoOverAWindowThatHoldsStill) {
+    StartMission(OnbKind::FirstRun);
+    const float least = Height();
+    const UiText& body = *View().tutorialText;
+    const Ref<UiWindow> tasks = cab->ui->Windows().view.tasksWindow;
+    const UiRect& frame = *tasks->Owner().Find("Window")->Get<UiRect>();
+    cab->ui->OpenWindow(tasks);
+    cab->Run(1);
+    const Placement opened = frame.Placed();
+    const float first = Height();
+
+    for (const auto& [width, height, language] :
+         {std::tuple(1920, 1080, "en"), {1920, 1080, "ru"}, {1024, 768, "ru"}}) {
+        Screen::SetSize(width, height);
+        Loc::SetLanguage(language);
+        cab->Run(0.5f);
+        EXPECT_FLOAT_EQ(Height(), std::max(least, body.PreferredHeight() + 56 + 14 + 6)) << width << language;
+        EXPECT_EQ(body.FontSize(), 25) << "never set smaller";
+        EXPECT_EQ(frame.Placed(), opened) << width << language;
+    }
+    EXPECT_GT(Height(), first + 50) << "the text outgrew the room that the window left";
+}
+
 TEST_F(Guidance, AFinishedMissionIsCelebratedOnceEvenAfterTheScreenWasBoundAgain) {
     StartMission(OnbKind::Photo);
     cab->ui->Guidance().BindOnboardingUi();

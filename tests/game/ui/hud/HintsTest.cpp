@@ -154,7 +154,7 @@ TEST_F(Hints, SpeedWearAndSpeedingEachBringTheirPage) {
     Roll(FromKmh(130));
     EXPECT_EQ(GameHints::Showing(), "speeding");
     cab->Run(0.5f);
-    EXPECT_TRUE(Scene::FindObject("SpeedLimit")) << "the page speaks of the sign";
+    EXPECT_FALSE(Scene::FindObject("SpeedLimit")) << "the page pauses the game, and a pause takes the sign down";
 }
 
 TEST_F(Hints, SignalPagesNeedASignalAndTheColoursComeBeforeTheRed) {
