@@ -29,10 +29,25 @@ constexpr std::size_t GrowthBytes = 65536;  ///< by which a read makes room when
     throw FileError(path + ": " + std::generic_category().message(error));
 }
 
+std::int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 FileIdentity IdentityOf(const struct stat& facts) {
     return {static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino),
-            static_cast<std::int64_t>(facts.st_size),
-            static_cast<std::int64_t>(facts.st_mtim.tv_sec) * 1'000'000'000 + facts.st_mtim.tv_nsec};
+            static_cast<std::int64_t>(facts.st_size), Nanoseconds(facts.st_mtim), Nanoseconds(facts.st_ctim)};
+}
+
+/// The same file as the draft was, for all that the rename that put it in place changed its time of change.
+FileIdentity AfterRename(FileOperations& operations, const std::string& file, const FileIdentity& draft) {
+    try {
+        const std::optional<FileIdentity> now = operations.Identify(file);
+        if (now && now->device == draft.device && now->inode == draft.inode && now->size == draft.size &&
+            now->modifiedNanoseconds == draft.modifiedNanoseconds)
+            return *now;
+    } catch (const FileError&) {
+    }
+    return draft;
 }
 
 /// Repeats a call that a signal interrupted.
@@ -331,9 +346,10 @@ FileIdentity Files::Replace(const std::string& path, std::string_view bytes, Lin
         RemoveLeftover(*operations, draft);
         throw;
     }
+    const FileIdentity placed = AfterRename(*operations, file, *identity);
     operations->FlushFolder(Paths::FolderOf(file));
     RemoveStaleDrafts(file);
-    return *identity;
+    return placed;
 }
 
 }  // namespace Engine

@@ -18,9 +18,13 @@
 #include "game/ui/screens/SaveNotices.h"
 #include "support/TestGame.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <semaphore>
 #include <thread>
 
@@ -472,40 +476,60 @@ TEST_F(SaveSafety, AProgressResetDeletesNoCopyWhoseTextCannotBeKeptYet) {
 TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayerIsToldWhere) {
     const std::string other = PlayAndQuit();
     WithMessageLine();
-    const auto put = [&](const std::string& copy, const std::string& text, bool newFile) {
-        if (newFile) {
+    enum class Put { NewFile, WrittenInto, WrittenIntoKeepingSizeAndTime };
+    const auto put = [&](const std::string& copy, const std::string& text, Put how) {
+        if (how == Put::NewFile) {
             Files::Write(copy + ".restored", text);
             Files::Rename(copy + ".restored", copy);
-        } else {
+        } else if (how == Put::WrittenInto) {
             Files::Write(copy, text);
+        } else {
+            // As `touch -r`, `dd conv=notrunc` and `touch -r` back do. The system's time of change ticks coarsely.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            struct stat before {};
+            ASSERT_EQ(stat(copy.c_str(), &before), 0);
+            ASSERT_EQ(Files::Read(copy).size(), text.size());
+            std::fstream(copy, std::ios::in | std::ios::out | std::ios::binary) << text;
+            const timespec times[] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
         }
     };
     const struct {
         const char* name;
-        bool spare, newFile, rightAfterASave;
-        std::string text;
+        bool spare;
+        Put how;
+        bool rightAfterASave;
+        std::string text;  ///< none for the game's own with another signature
     } cases[] = {
-        {"written into the main file", false, false, false, other},
-        {"moved over the spare", true, true, false, Utf8::Replace(other, R"("science":777)", R"("science":700)")},
-        {"moved over the main file as soon as the game's own took its place", false, true, true,
+        {"written into the main file", false, Put::WrittenInto, false, other},
+        {"moved over the spare", true, Put::NewFile, false,
+         Utf8::Replace(other, R"("science":777)", R"("science":700)")},
+        {"moved over the main file as soon as the game's own took its place", false, Put::NewFile, true,
          Utf8::Replace(other, R"("science":777)", R"("science":701)")},
+        {"written into the main file with its size and time kept", false, Put::WrittenIntoKeepingSizeAndTime, false,
+         ""},
     };
-    for (const auto& restored : cases) {
-        SCOPED_TRACE(restored.name);
+    for (const auto& restoring : cases) {
+        SCOPED_TRACE(restoring.name);
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
         for (const std::string& name : Files::List(Paths::UserFolder()))
             if (name.starts_with("railway_save.replaced")) Files::Remove(Paths::User(name));
-        const std::string copy = restored.spare ? SparePath() : game.SavePath();
+        const std::string copy = restoring.spare ? SparePath() : game.SavePath();
+        auto restored = restoring;
+        if (restored.text.empty()) {
+            restored.text = Files::Read(copy);
+            restored.text[9] = restored.text[9] == '0' ? '1' : '0';
+        }
         if (restored.rightAfterASave) {
             disk->afterRename = [&, once = true](const std::string& to) mutable {
-                if (to == copy && std::exchange(once, false)) put(copy, restored.text, restored.newFile);
+                if (to == copy && std::exchange(once, false)) put(copy, restored.text, restored.how);
             };
             game->Wallet().Add(Currency::Science, 1, "debug");
             RunPastASave();
             disk->afterRename = [](const std::string&) {};
         } else {
-            put(copy, restored.text, restored.newFile);
+            put(copy, restored.text, restored.how);
         }
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
@@ -517,7 +541,7 @@ TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayer
     // Its own text put back, as a synchronised folder does, is nothing to keep.
     const std::string own = Files::Read(game.SavePath());
     Files::Remove(KeptPath("replaced"));
-    put(game.SavePath(), own, true);
+    put(game.SavePath(), own, Put::NewFile);
     game->Wallet().Add(Currency::Science, 1, "debug");
     RunPastASave();
     EXPECT_THAT(KeptTexts("replaced"), testing::IsEmpty());
