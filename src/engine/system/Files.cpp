@@ -307,7 +307,24 @@ std::optional<std::string> Files::ReadIfExists(const std::string& path) {
     return Read(path);
 }
 
+void Files::Rename(const std::string& from, const std::string& to) {
+    Paths::CheckUserFolder(from);
+    Paths::CheckUserFolder(to);
+    Operations()->Rename(from, to);
+}
+
+void Files::Remove(const std::string& path) {
+    Paths::CheckUserFolder(path);
+    Operations()->Remove(path);
+}
+
+void Files::CreateFolder(const std::string& folder) {
+    Paths::CheckUserFolder(folder);
+    Operations()->CreateFolder(folder);
+}
+
 void Files::WriteOpened(const std::string& path, std::string_view bytes, bool append) {
+    Paths::CheckUserFolder(path);
     const std::shared_ptr<FileOperations> operations = Operations();
     OutputFile file = operations->OpenForWriting(path, append);
     operations->Write(file, bytes);
@@ -315,6 +332,7 @@ void Files::WriteOpened(const std::string& path, std::string_view bytes, bool ap
 }
 
 bool Files::WriteNew(const std::string& path, std::string_view bytes) {
+    Paths::CheckUserFolder(path);
     const std::shared_ptr<FileOperations> operations = Operations();
     std::optional<OutputFile> file = operations->CreateNew(path);
     if (!file) return false;
@@ -330,6 +348,7 @@ bool Files::WriteNew(const std::string& path, std::string_view bytes) {
 
 FileIdentity Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link,
                             const BeforeReplacing& check) {
+    Paths::CheckUserFolder(path);
     const std::shared_ptr<FileOperations> operations = Operations();
     // A player who keeps the file elsewhere, such as in a folder that is synchronised, links it here.
     const std::string file = link == LinkAtPath::Follow ? operations->ReplacedFile(path) : path;
@@ -339,6 +358,8 @@ FileIdentity Files::Replace(const std::string& path, std::string_view bytes, Lin
     try {
         WriteDurably(*operations, written, bytes);
         if (check) check(file);
+        // The folder may have been moved away while the draft was written.
+        Paths::CheckUserFolder(path);
         identity = operations->Identify(draft);
         if (!identity) throw FileError(draft + ": the draft is gone");
         operations->Rename(draft, file);

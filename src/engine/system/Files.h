@@ -99,6 +99,10 @@ public:
 };
 
 /// Whole-file input and output, from any thread. Everything throws FileError.
+///
+/// Nothing is written, renamed or removed in the user folder once its path leads to another folder than the one that
+/// was set (`Paths::CheckUserFolder`): a game whose folder was moved away under it must not write into the one made in
+/// its place, which another game may hold.
 class Files {
 public:
     /// Routes all file work through `operations`; none goes back to the real disk.
@@ -115,10 +119,10 @@ public:
     }
     static void Write(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, false); }
     static void Append(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, true); }
-    static void Rename(const std::string& from, const std::string& to) { Operations()->Rename(from, to); }
+    static void Rename(const std::string& from, const std::string& to);
     static void FlushFolder(const std::string& folder) { Operations()->FlushFolder(folder); }
-    static void Remove(const std::string& path) { Operations()->Remove(path); }
-    static void CreateFolder(const std::string& folder) { Operations()->CreateFolder(folder); }
+    static void Remove(const std::string& path);
+    static void CreateFolder(const std::string& folder);
     static std::vector<std::string> List(const std::string& folder) { return Operations()->List(folder); }
 
     /// Makes a file that nobody else has, with these bytes on the disk, as a draft is made: false when the name is

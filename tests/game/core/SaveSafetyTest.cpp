@@ -547,6 +547,48 @@ TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayer
     EXPECT_THAT(KeptTexts("replaced"), testing::IsEmpty());
 }
 
+TEST_F(SaveSafety, AGameWhoseFolderGoesWritesNothingIntoTheOneMadeInItsPlaceAndSavesAgainWhenItIsBack) {
+    WithMessageLine();
+    namespace fs = std::filesystem;
+    const std::string folder = Paths::UserFolder(), moved = folder + ".moved";
+    const auto names = [](const std::string& in) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(in)) found.push_back(entry.path().filename());
+        return found;
+    };
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "moved away");
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        const std::string left = Files::Read(game.SavePath());
+        if (deleted)
+            fs::remove_all(folder);
+        else
+            fs::rename(folder, moved);
+        // Another game makes the folder again and saves there.
+        fs::create_directory(folder);
+        std::ofstream(game.SavePath()) << "another game's save";
+
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        Preferences::SetInt("changed", 1);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(Told(), Loc::T("ui.save.failed", folder));
+        EXPECT_THAT(names(folder), testing::ElementsAre(PlayerPrefsSaveBackend::FileName));
+        EXPECT_EQ(Files::Read(game.SavePath()), "another game's save");
+        if (deleted) continue;
+        EXPECT_EQ(Files::Read(Paths::Join(moved, PlayerPrefsSaveBackend::FileName)), left);
+
+        // Put back, it is the game's own again, and nothing of the play meanwhile is lost.
+        fs::remove_all(folder);
+        fs::rename(moved, folder);
+        const std::int64_t science = game->Wallet().Science();
+        RunPastASave();
+        EXPECT_EQ(Told(), Loc::T("ui.save.works_again"));
+        EXPECT_THAT(Files::Read(game.SavePath()), testing::HasSubstr(Format(R"("science":{0})", science)));
+    }
+}
+
 TEST_F(SaveSafety, OfTwoSavesMadeInOneSecondTheOneWithMorePlayIsTheNewer) {
     const std::string good = PlayAndQuit();
     const auto played = [&](double seconds, std::int64_t science) {
