@@ -36,6 +36,7 @@ struct WatchedDisk : FileOperations {
     std::function<void()> beforeStep = [] {};
     std::function<void(const std::string& to)> beforeRename = [](const std::string&) {};
     std::function<void(const std::string& to)> afterRename = [](const std::string&) {};
+    std::function<void(const std::string& path)> beforeRemove = [](const std::string&) {};
     std::string unreadable;
     bool full = false;
     bool readOnly = false;
@@ -57,6 +58,10 @@ struct WatchedDisk : FileOperations {
     }
     void Flush(OutputFile&) override { beforeStep(); }
     void FlushFolder(const std::string&) override { beforeStep(); }
+    void Remove(const std::string& path) override {
+        beforeRemove(path);
+        FileOperations::Remove(path);
+    }
     void Rename(const std::string& from, const std::string& to) override {
         beforeStep();
         beforeRename(to);
@@ -645,37 +650,45 @@ TEST_F(SaveSafety, AProgressResetStopsTheWriteUnderWayFromBringingTheOldGameBack
     EXPECT_FALSE(PlayerPrefsSaveBackend::TakeWriteOutcome()) << "what was dropped on purpose did not fail";
 }
 
-TEST_F(SaveSafety, AProgressResetWaitsNoLongerThanItsBoundForACopyStuckInBeingReplaced) {
+TEST_F(SaveSafety, AProgressResetWaitsNoLongerThanItsBoundForADiskThatHangs) {
     const struct {
         const char* name;
-        bool spare, newGameSaved;
+        bool spare, removing, newGameSaved;
     } cases[] = {
-        {"the spare, then the main file still holds the old game", true, false},
-        {"the main file, with the new game saved meanwhile", false, true},
+        {"replacing the spare, then the main file still holds the old game", true, false, false},
+        {"replacing the main file, with the new game saved meanwhile", false, false, true},
+        {"removing the main file", false, true, false},
+        {"removing the spare, with the new game saved meanwhile", true, true, true},
     };
     const std::string fresh = R"({"new":1})";
     for (const auto& stuck : cases) {
         SCOPED_TRACE(stuck.name);
         PlayAndQuit();
         const std::string stuckCopy = stuck.spare ? SparePath() : game.SavePath();
-        std::binary_semaphore renaming(0), resume(0), reset(0);
-        disk->beforeRename = [&, once = true](const std::string& to) mutable {
-            if (to != stuckCopy || !std::exchange(once, false)) return;
-            renaming.release();
+        std::binary_semaphore hanging(0), resume(0), reset(0);
+        const auto hang = [&, once = true](const std::string& path) mutable {
+            if (path != stuckCopy || !std::exchange(once, false)) return;
+            hanging.release();
             resume.acquire();
         };
+        (stuck.removing ? disk->beforeRemove : disk->beforeRename) = hang;
         // The disk comes back once the reset has returned, or when it has waited far too long.
         std::jthread hungDisk([&] {
             (void)reset.try_acquire_for(std::chrono::seconds(8));
             resume.release();
         });
         PlayerPrefsSaveBackend store;
-        store.Save(R"({"old":1})");
-        renaming.acquire();
+        if (!stuck.removing) {
+            store.Save(R"({"old":1})");
+            hanging.acquire();
+        }
         const auto start = std::chrono::steady_clock::now();
         store.Delete();
         const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
         EXPECT_LT(waited.count(), 3);
+        if (stuck.removing) {
+            EXPECT_TRUE(hanging.try_acquire_for(std::chrono::seconds(8))) << "the disk did hang";
+        }
         if (stuck.newGameSaved) store.Save(fresh);
         reset.release();
         hungDisk.join();
@@ -683,12 +696,10 @@ TEST_F(SaveSafety, AProgressResetWaitsNoLongerThanItsBoundForACopyStuckInBeingRe
         const std::optional<std::string> left = stuck.newGameSaved ? std::optional(fresh) : std::nullopt;
         EXPECT_EQ(Files::ReadIfExists(game.SavePath()), left);
         EXPECT_EQ(Files::ReadIfExists(SparePath()), left);
-        disk->beforeRename = [](const std::string&) {};
+        disk->beforeRename = disk->beforeRemove = [](const std::string&) {};
         PlayerPrefsSaveBackend::TakeWriteOutcome();
-        if (!stuck.newGameSaved) {
-            game.Kill();
-            game.Start();
-        }
+        game.Kill();
+        game.Start();
     }
 }
 
