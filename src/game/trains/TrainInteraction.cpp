@@ -95,6 +95,10 @@ float TrainInteraction::ReadingSeconds(std::string_view message) {
     return std::min(static_cast<float>(Utf8::Length(message)) / ReadingSpeed + NoticeSeconds, LongestMessageSeconds);
 }
 
+float TrainInteraction::MessageSeconds(std::string_view message, float shortest) {
+    return std::max(shortest, ReadingSeconds(message));
+}
+
 void TrainInteraction::Post(std::string_view message) {
     if (auto* interaction = Scene::Find<TrainInteraction>()) interaction->Show(message);
 }

@@ -147,13 +147,13 @@ TEST_F(SaveSafety, AFailureAtAnyStepOfASaveLeavesTheOldStateOrTheNew) {
             EXPECT_THAT(game->Wallet().Coins(), testing::AnyOf(before, before + 1));
             lastWasKept = game->Wallet().Coins() > before;
 
-            // The save made on starting has failed too, and must have done no more harm.
+            // The save made on starting has failed too, and must have done no more harm, nor left anything behind.
             game.Kill();
+            EXPECT_THAT(Files::List(Paths::UserFolder()), testing::Each(testing::Not(testing::HasSubstr(".new"))));
             disk->beforeStep = [] {};
             game.Start();
             ASSERT_FALSE(game->IsNewGame());
         }
-        EXPECT_EQ(steps, 8);
         EXPECT_TRUE(lastWasKept) << "the last round has no failure";
     }
 }
@@ -221,21 +221,23 @@ TEST_F(SaveSafety, AnEditedSaveLoadsUnlessTheBuildRefusesIt) {
 
 TEST_F(SaveSafety, ASlowDiskHoldsUpNobodyAndGetsOnlyTheNewestText) {
     std::binary_semaphore writing(0), resume(0);
-    int steps = 0;
-    disk->beforeStep = [&] {
-        if (steps++ > 0) return;
+    disk->beforeStep = [&, first = true]() mutable {
+        if (!std::exchange(first, false)) return;
         writing.release();
         resume.acquire();
+    };
+    std::vector<std::string> landed;
+    disk->afterRename = [&](const std::string& to) {
+        if (to == game.SavePath()) landed.push_back(Files::Read(to));
     };
     PlayerPrefsSaveBackend store;
     store.Save("{1}");
     writing.acquire();
     for (const char* text : {"{2}", "{3}", "{4}"}) store.Save(text);
-    PlayerPrefsSaveBackend::Flush(0.01);
+    EXPECT_FALSE(PlayerPrefsSaveBackend::Flush(0.01));
     resume.release();
     PlayerPrefsSaveBackend::Flush(30);
-    EXPECT_EQ(Files::Read(game.SavePath()), "{4}");
-    EXPECT_EQ(steps, 2 * 8);
+    EXPECT_THAT(landed, testing::ElementsAre("{1}", "{4}")) << "the one under way, and the newest";
 }
 
 TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {

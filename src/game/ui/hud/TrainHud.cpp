@@ -90,7 +90,7 @@ std::string WalkingPrompt(const TrainInteraction& interaction, bool touch) {
 }  // namespace
 
 float TrainHud::MessageSeconds(std::string_view message) const {
-    return std::max(messageDuration, TrainInteraction::ReadingSeconds(message));
+    return TrainInteraction::MessageSeconds(message, messageDuration);
 }
 
 void TrainHud::OnWake() {
