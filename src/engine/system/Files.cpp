@@ -38,7 +38,8 @@ FileIdentity IdentityOf(const struct stat& facts) {
             static_cast<std::int64_t>(facts.st_size), Nanoseconds(facts.st_mtim), Nanoseconds(facts.st_ctim)};
 }
 
-/// The same file as the draft was, for all that the rename that put it in place changed its time of change.
+/// The same file as the draft was, though the rename that put it in place moved on the time of its last change that the
+/// system keeps.
 FileIdentity AfterRename(FileOperations& operations, const std::string& file, const FileIdentity& draft) {
     try {
         const std::optional<FileIdentity> now = operations.Identify(file);
