@@ -124,5 +124,32 @@ TEST_F(Program, ASecondGameOnAFolderInUseStopsAndTouchesNothing) {
     }
 }
 
+TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedWritesNothingIntoTheOneMadeInItsPlace) {
+    // The first game waits on its script while its folder goes and a second game plays in the one made in its place.
+    // What the first game left in the folder that it locked stays as it was.
+    const char* fates[] = {"mv d d.moved", "rm -rf d"};
+    for (const char* fate : fates) {
+        EXPECT_EQ(Run(Format("rm -rf d d.moved script; mkdir d; mkfifo script; "
+                             "$bin/playtest --data-dir d - <script >first 2>&1 & first=$!; exec 3>script; "
+                             "echo 'wait 20' >&3; until [ -s d/railway_save.json ] || ! kill -0 $first; do sleep 0.1; "
+                             "done; sleep 1; {0}; mkdir d; sha256sum $(find d.moved -type f 2>/dev/null) >moved; "
+                             "echo 'wait 20' >second; $bin/playtest --data-dir d second >/dev/null 2>&1; "
+                             "echo \"second $?\"; ls -A d >names; sha256sum $(find d -type f) >sums; "
+                             "echo 'until \"cannot be written to\" 120' >&3; echo texts >&3; exec 3>&-; "
+                             "wait $first; echo \"first $?\"; cat first; "
+                             "sha256sum --quiet -c sums && ls -A d | cmp -s names - && echo untouched; "
+                             "[ ! -s moved ] || sha256sum --quiet -c moved && echo 'locked folder as left'",
+                             fate)),
+                  0)
+            << fate << '\n'
+            << output;
+        for (const char* said : {"second 0", "first 1", "untouched", "locked folder as left"})
+            EXPECT_THAT(output, HasSubstr(said)) << fate << '\n' << output;
+        // The first game's player is told, as for any save that fails, with the folder's name.
+        EXPECT_THAT(output, testing::ContainsRegex("the folder (/.*/)?d cannot be written to")) << fate;
+        EXPECT_THAT(output, testing::ContainsRegex("playtest: the last play could not be saved in (/.*/)?d\n")) << fate;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -29,10 +29,26 @@ constexpr std::size_t GrowthBytes = 65536;  ///< by which a read makes room when
     throw FileError(path + ": " + std::generic_category().message(error));
 }
 
+std::int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 FileIdentity IdentityOf(const struct stat& facts) {
     return {static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino),
-            static_cast<std::int64_t>(facts.st_size),
-            static_cast<std::int64_t>(facts.st_mtim.tv_sec) * 1'000'000'000 + facts.st_mtim.tv_nsec};
+            static_cast<std::int64_t>(facts.st_size), Nanoseconds(facts.st_mtim), Nanoseconds(facts.st_ctim)};
+}
+
+/// The same file as the draft was, though the rename that put it in place moved on the time of its last change that the
+/// system keeps.
+FileIdentity AfterRename(FileOperations& operations, const std::string& file, const FileIdentity& draft) {
+    try {
+        const std::optional<FileIdentity> now = operations.Identify(file);
+        if (now && now->device == draft.device && now->inode == draft.inode && now->size == draft.size &&
+            now->modifiedNanoseconds == draft.modifiedNanoseconds)
+            return *now;
+    } catch (const FileError&) {
+    }
+    return draft;
 }
 
 /// Repeats a call that a signal interrupted.
@@ -292,7 +308,24 @@ std::optional<std::string> Files::ReadIfExists(const std::string& path) {
     return Read(path);
 }
 
+void Files::Rename(const std::string& from, const std::string& to) {
+    Paths::CheckUserFolder(from);
+    Paths::CheckUserFolder(to);
+    Operations()->Rename(from, to);
+}
+
+void Files::Remove(const std::string& path) {
+    Paths::CheckUserFolder(path);
+    Operations()->Remove(path);
+}
+
+void Files::CreateFolder(const std::string& folder) {
+    Paths::CheckUserFolder(folder);
+    Operations()->CreateFolder(folder);
+}
+
 void Files::WriteOpened(const std::string& path, std::string_view bytes, bool append) {
+    Paths::CheckUserFolder(path);
     const std::shared_ptr<FileOperations> operations = Operations();
     OutputFile file = operations->OpenForWriting(path, append);
     operations->Write(file, bytes);
@@ -300,6 +333,7 @@ void Files::WriteOpened(const std::string& path, std::string_view bytes, bool ap
 }
 
 bool Files::WriteNew(const std::string& path, std::string_view bytes) {
+    Paths::CheckUserFolder(path);
     const std::shared_ptr<FileOperations> operations = Operations();
     std::optional<OutputFile> file = operations->CreateNew(path);
     if (!file) return false;
@@ -315,6 +349,7 @@ bool Files::WriteNew(const std::string& path, std::string_view bytes) {
 
 FileIdentity Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link,
                             const BeforeReplacing& check) {
+    Paths::CheckUserFolder(path);
     const std::shared_ptr<FileOperations> operations = Operations();
     // A player who keeps the file elsewhere, such as in a folder that is synchronised, links it here.
     const std::string file = link == LinkAtPath::Follow ? operations->ReplacedFile(path) : path;
@@ -324,6 +359,8 @@ FileIdentity Files::Replace(const std::string& path, std::string_view bytes, Lin
     try {
         WriteDurably(*operations, written, bytes);
         if (check) check(file);
+        // The folder may have been moved away while the draft was written.
+        Paths::CheckUserFolder(path);
         identity = operations->Identify(draft);
         if (!identity) throw FileError(draft + ": the draft is gone");
         operations->Rename(draft, file);
@@ -331,9 +368,10 @@ FileIdentity Files::Replace(const std::string& path, std::string_view bytes, Lin
         RemoveLeftover(*operations, draft);
         throw;
     }
+    const FileIdentity placed = AfterRename(*operations, file, *identity);
     operations->FlushFolder(Paths::FolderOf(file));
     RemoveStaleDrafts(file);
-    return *identity;
+    return placed;
 }
 
 }  // namespace Engine

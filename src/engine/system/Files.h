@@ -26,12 +26,14 @@ enum class LinkAtPath {
 };
 
 /// Tells one file from another, and a file from itself after a change: what a program that puts another file in its
-/// place, or writes into it, cannot leave as it was.
+/// place, or writes into it, cannot leave as it was. A program may keep the size and set the time of change back, but
+/// the system's own time of the last change to the file, its contents or its facts, no program can set.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;  ///< by the system, at every write, rename or change of its facts
 
     bool operator==(const FileIdentity&) const = default;
 };
@@ -97,6 +99,10 @@ public:
 };
 
 /// Whole-file input and output, from any thread. Everything throws FileError.
+///
+/// Nothing is written, renamed or removed in the user folder once its path leads to another folder than the one that
+/// was set (`Paths::CheckUserFolder`): a game whose folder was moved away under it must not write into the one made in
+/// its place, which another game may hold.
 class Files {
 public:
     /// Routes all file work through `operations`; none goes back to the real disk.
@@ -113,10 +119,10 @@ public:
     }
     static void Write(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, false); }
     static void Append(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, true); }
-    static void Rename(const std::string& from, const std::string& to) { Operations()->Rename(from, to); }
+    static void Rename(const std::string& from, const std::string& to);
     static void FlushFolder(const std::string& folder) { Operations()->FlushFolder(folder); }
-    static void Remove(const std::string& path) { Operations()->Remove(path); }
-    static void CreateFolder(const std::string& folder) { Operations()->CreateFolder(folder); }
+    static void Remove(const std::string& path);
+    static void CreateFolder(const std::string& folder);
     static std::vector<std::string> List(const std::string& folder) { return Operations()->List(folder); }
 
     /// Makes a file that nobody else has, with these bytes on the disk, as a draft is made: false when the name is
@@ -131,7 +137,8 @@ public:
     /// goes, the file is wholly old or wholly new. The draft's name is this process's own, and a draft whose write
     /// failed is removed, so that nothing another writer left behind can stand in the way and no failure leaves one.
     /// A file that is a link is replaced where the link leads, unless the link is refused. Returns what the file is
-    /// now, taken from the draft before it took the file's place, so that nothing put there since can pass for it.
+    /// now: the draft's, as it was before it took the file's place and as the rename left it, so that nothing put
+    /// there since can pass for it.
     static FileIdentity Replace(const std::string& path, std::string_view bytes, LinkAtPath link = LinkAtPath::Follow,
                                 const BeforeReplacing& check = {});
 

@@ -1,11 +1,16 @@
 #include "engine/system/Paths.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "engine/system/Files.h"
 
@@ -17,6 +22,47 @@ namespace fs = std::filesystem;
 std::mutex userFolderLock;
 std::string userFolder;
 std::string picturesFolder;
+
+/// The user folder that was set, held open so that nothing else can be given its number while the game runs.
+struct HeldFolder {
+    int descriptor = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    HeldFolder() = default;
+    explicit HeldFolder(const std::string& path) : descriptor(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+        struct stat facts {};
+        if (descriptor >= 0 && fstat(descriptor, &facts) == 0) {
+            device = facts.st_dev;
+            inode = facts.st_ino;
+        } else {
+            Release();
+        }
+    }
+    HeldFolder(HeldFolder&& other) noexcept
+        : descriptor(std::exchange(other.descriptor, -1)), device(other.device), inode(other.inode) {}
+    HeldFolder& operator=(HeldFolder&& other) noexcept {
+        if (this != &other) {
+            Release();
+            descriptor = std::exchange(other.descriptor, -1);
+            device = other.device;
+            inode = other.inode;
+        }
+        return *this;
+    }
+    ~HeldFolder() { Release(); }
+
+    void Release() {
+        if (descriptor >= 0) close(std::exchange(descriptor, -1));
+    }
+};
+
+HeldFolder heldFolder;
+
+/// Whether the path is the folder or lies in it.
+bool IsIn(std::string_view path, std::string_view folder) {
+    return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
+}
 
 const std::string& ExecutableFolder() {
     static const std::string folder = fs::read_symlink("/proc/self/exe").parent_path();
@@ -53,8 +99,27 @@ void Paths::SetUserFolder(const std::string& folder) {
         const fs::path resolved = fs::weakly_canonical(absolute, error);
         whole = error ? absolute.string() : resolved.string();
     }
+    HeldFolder held = whole.empty() ? HeldFolder() : HeldFolder(whole);
     const std::lock_guard guard(userFolderLock);
     userFolder = whole;
+    heldFolder = std::move(held);
+}
+
+void Paths::CheckUserFolder(std::string_view path) {
+    std::string folder;
+    dev_t device = 0;
+    ino_t inode = 0;
+    {
+        const std::lock_guard guard(userFolderLock);
+        if (heldFolder.descriptor < 0 || !IsIn(path, userFolder)) return;
+        folder = userFolder;
+        device = heldFolder.device;
+        inode = heldFolder.inode;
+    }
+    struct stat facts {};
+    if (stat(folder.c_str(), &facts) == 0 && facts.st_dev == device && facts.st_ino == inode) return;
+    throw FileError(std::string(path) + ": the data folder " + folder +
+                    " is no longer the one the game opened; it was moved or deleted");
 }
 
 std::string Paths::UserFolder() {

@@ -15,6 +15,10 @@ public:
     /// Until one is set this is a scratch folder that goes with the process, so no test can touch a real save.
     static std::string UserFolder();
     static std::string User(std::string_view name) { return Join(UserFolder(), name); }
+    /// Throws FileError when the path lies in the user folder but that folder's path no longer leads to the folder
+    /// that was set, as when it was moved away or deleted, and perhaps made again, while the game runs: whatever
+    /// stands there now may be another game's. Every file call that changes the disk asks this first.
+    static void CheckUserFolder(std::string_view path);
     /// The usual place for an application's files: under $XDG_DATA_HOME, or else ~/.local/share.
     static std::string StandardUserFolder(std::string_view application);
 

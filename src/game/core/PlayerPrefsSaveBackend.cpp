@@ -95,8 +95,7 @@ bool KeepWhatOthersPut(const std::string& folder, const std::string& copy, const
     return !Keeping().Keep(folder, *text, "replaced").empty();
 }
 
-/// Removes both copies, but for one that holds a text that could not be kept aside yet. Only while no copy is being
-/// replaced.
+/// Removes both copies, but for one that holds a text that could not be kept aside yet. Only on the writer.
 void RemoveCopies(const std::string& folder, const std::vector<std::string>& unkept) {
     for (const char* name : {PlayerPrefsSaveBackend::FileName, PlayerPrefsSaveBackend::SpareFileName}) {
         const std::string path = Paths::Join(folder, name);
@@ -115,13 +114,14 @@ void MoveOldBackup() {
     Preferences::Save();
 }
 
-/// Writes saves one at a time on the pool. A text that is superseded before its turn is never written.
+/// Writes saves one at a time on the pool, and removes the copies at a progress reset: every change to the copies is
+/// made there, so that none of it can stall a frame. A text that is superseded before its turn is never written.
 class BackgroundWriter {
 public:
     void Submit(std::string folder, std::string json) {
         const std::scoped_lock guard(fileLock);
         pendingJson = Job{std::move(folder), std::move(json), generation};
-        if (!std::exchange(writerBusy, true)) Workers::Run([this] { Drain(); });
+        Wake();
     }
 
     bool WaitUntilIdle(double maxSeconds) {
@@ -134,27 +134,15 @@ public:
         return std::exchange(outcome, std::nullopt);
     }
 
-    /// Drops the text that waits, and stops the one under way before it takes a copy's place: after a progress reset
-    /// no old text may come back. The copies are to be removed from now on, by `RemoveCopiesWithin` or by the writer.
-    void Abandon() {
+    /// Drops the text that waits, stops the one under way before it takes a copy's place, and has the writer remove
+    /// the copies before it writes anything else: after a progress reset no old text may come back. A copy that is
+    /// being replaced still takes its place, and is removed right after.
+    void Abandon(std::string folder) {
         const std::scoped_lock guard(fileLock);
         pendingJson.reset();
         ++generation;
-        removalOwed = true;
-    }
-
-    /// Removes the copies once no copy is being replaced, waiting at most that long for the one that is. False when
-    /// the time ran out: the writer then removes them itself, as soon as the copy it is replacing has been.
-    bool RemoveCopiesWithin(std::chrono::duration<double> wait, const std::string& folder,
-                            const std::vector<std::string>& unkept) {
-        std::unique_lock replacing(replaceLock, std::defer_lock);
-        if (!replacing.try_lock_for(std::max(wait, std::chrono::duration<double>::zero()))) return false;
-        {
-            const std::scoped_lock guard(fileLock);
-            removalOwed = false;
-        }
-        RemoveCopies(folder, unkept);
-        return true;
+        removalOwed = std::move(folder);
+        Wake();
     }
 
 private:
@@ -163,11 +151,26 @@ private:
         std::string json;
         unsigned generation = 0;
     };
+    /// What the writer has to do next: remove the copies of a game started over, then write a text.
+    struct Work {
+        std::optional<std::string> removeCopiesIn;
+        std::optional<Job> job;
+
+        explicit operator bool() const { return removeCopiesIn || job; }
+    };
+
+    /// Under `fileLock`.
+    void Wake() {
+        if (!std::exchange(writerBusy, true)) Workers::Run([this] { Drain(); });
+    }
 
     void Drain() {
         KeptTexts::onWriterThread = true;
         std::optional<bool> written;
-        while (const std::optional<Job> job = TakePending(written)) written = Write(*job);
+        while (const Work work = TakeWork(written)) {
+            if (work.removeCopiesIn) RemoveCopies(*work.removeCopiesIn, Keeping().RetryPostponed());
+            written = work.job ? Write(*work.job) : std::nullopt;
+        }
         KeptTexts::onWriterThread = false;
     }
 
@@ -183,10 +186,8 @@ private:
                 continue;
             }
             Keeping().Trying(path, job.json);
-            std::unique_lock replacing(replaceLock, std::defer_lock);
             bool othersKept = true;
             const auto check = [&](const std::string& file) {
-                replacing.lock();
                 if (!IsCurrent(job)) throw FileError(file + ": the game was started over");
                 othersKept = KeepWhatOthersPut(job.folder, path, file);
                 if (!othersKept) throw FileError(file + ": what stood there could not be kept aside");
@@ -198,11 +199,6 @@ private:
                                     }) ||
                       written;
             heldBack = heldBack || !othersKept;
-            if (replacing.owns_lock() && TakeOwedRemoval(job)) {
-                // A progress reset gave up waiting for this copy; what it holds now is the old game.
-                Log::Warning("[Railway] Удаление сохранения после сброса прогресса, когда копия заменена: " + path);
-                RemoveCopies(job.folder, Keeping().RetryPostponed());
-            }
         }
         if (!IsCurrent(job)) return std::nullopt;
         return written && !heldBack;
@@ -213,21 +209,15 @@ private:
         return job.generation == generation;
     }
 
-    /// Whether the copies are to be removed now, by the writer of an abandoned text: a text of the new game never
-    /// removes anything, so the owed removal is done before the new game is first written.
-    bool TakeOwedRemoval(const Job& job) {
-        const std::scoped_lock guard(fileLock);
-        return job.generation != generation && std::exchange(removalOwed, false);
-    }
-
     /// Leaves the outcome of the last text, if there was one, for the main thread.
-    std::optional<Job> TakePending(std::optional<bool> lastWritten) {
+    Work TakeWork(std::optional<bool> lastWritten) {
         const std::scoped_lock guard(fileLock);
         Keeping().PublishWritersKept();
         if (lastWritten) outcome = lastWritten;
-        writerBusy = pendingJson.has_value();
+        Work work{std::exchange(removalOwed, std::nullopt), std::exchange(pendingJson, std::nullopt)};
+        writerBusy = static_cast<bool>(work);
         if (!writerBusy) idle.notify_all();
-        return std::exchange(pendingJson, std::nullopt);
+        return work;
     }
 
     /// Guards the pending job, the busy flag, the outcome, the generation and the owed removal; never held during file
@@ -237,11 +227,8 @@ private:
     std::optional<Job> pendingJson;
     bool writerBusy = false;
     std::optional<bool> outcome;
-    unsigned generation = 0;   ///< of the texts that may still be written; a progress reset starts the next
-    bool removalOwed = false;  ///< a progress reset has not removed the copies yet
-    /// Held from the last look at a copy until the draft has taken its place, and while the copies are removed: never
-    /// by the main thread but to remove them, and then for a bounded time.
-    std::timed_mutex replaceLock;
+    unsigned generation = 0;  ///< of the texts that may still be written; a progress reset starts the next
+    std::optional<std::string> removalOwed;  ///< the folder whose copies a progress reset has not removed yet
 };
 
 BackgroundWriter writer;
@@ -281,14 +268,9 @@ void PlayerPrefsSaveBackend::Save(std::string json) {
 }
 
 void PlayerPrefsSaveBackend::Delete() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(DeleteWaitSeconds);
-    writer.Abandon();
+    writer.Abandon(Paths::UserFolder());
     if (!Flush(DeleteWaitSeconds))
-        Log::Warning("[Railway] Удаление сохранения: запись ещё идёт, её текст не займёт место копии.");
-    const std::vector<std::string> unkept = Keeping().RetryPostponed();
-    if (!writer.RemoveCopiesWithin(deadline - std::chrono::steady_clock::now(), Paths::UserFolder(), unkept))
-        Log::Warning("[Railway] Удаление сохранения: копия ещё заменяется, запись удалит копии сама, как только "
-                     "сможет.");
+        Log::Warning("[Railway] Удаление сохранения: диск не отвечает, запись удалит копии сама, как только сможет.");
     Preferences::Delete(LegacySaveKey);
     Preferences::Delete(LegacySignedCopyKey);
     Preferences::Save();

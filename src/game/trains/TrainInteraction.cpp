@@ -1,5 +1,6 @@
 #include "game/trains/TrainInteraction.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -14,8 +15,11 @@ namespace Railway {
 
 namespace {
 
-constexpr float LeastNearClip = 0.6f;          ///< metres; any nearer wastes depth precision on a view kilometres long
-constexpr float StandingSpeed = 0.05f;         ///< m/s
+constexpr float LeastNearClip = 0.6f;   ///< metres; any nearer wastes depth precision on a view kilometres long
+constexpr float StandingSpeed = 0.05f;  ///< m/s
+constexpr float ReadingSpeed = 14;      ///< characters a second
+constexpr float NoticeSeconds = 2;      ///< before the player starts reading
+constexpr float LongestMessageSeconds = 10;
 constexpr float SwitchHoldSeconds = 1.5f;      ///< renewed every frame, so that AI trains leave the switch ahead alone
 constexpr Vec3 StepDownOffset{3.5f, 0.3f, 0};  ///< metres, for a locomotive with no exit point
 
@@ -81,6 +85,14 @@ void TrainInteraction::Show(std::string_view message) {
     if (message.empty()) return;
     lastMessage = message;
     lastMessageTime = Time::Now();
+}
+
+float TrainInteraction::ReadingSeconds(std::string_view message) {
+    return std::min(static_cast<float>(Utf8::Length(message)) / ReadingSpeed + NoticeSeconds, LongestMessageSeconds);
+}
+
+float TrainInteraction::MessageSeconds(std::string_view message, float shortest) {
+    return std::max(shortest, ReadingSeconds(message));
 }
 
 void TrainInteraction::Post(std::string_view message) {

@@ -46,6 +46,13 @@ public:
     void Show(std::string_view message);
     /// `Show` on the scene's interaction, if it has one.
     static void Post(std::string_view message);
+    /// Long enough to read the message, and never longer than ten seconds; the line may keep it up longer still.
+    static float ReadingSeconds(std::string_view message);
+    static constexpr float ShortestMessageSeconds = 3;  ///< that the line shows a message, unless its HUD sets another
+    static constexpr float FadeSeconds = 0.5f;          ///< at the end of a message's time on the line
+    /// How long the line shows the message, fading out at the end: its reading time, but at least `shortest`. The one
+    /// rule for everything that keeps a message there.
+    static float MessageSeconds(std::string_view message, float shortest = ShortestMessageSeconds);
     const std::string& LastMessage() const { return lastMessage; }
     float LastMessageTime() const { return lastMessageTime; }  ///< game time
 

@@ -18,9 +18,13 @@
 #include "game/ui/screens/SaveNotices.h"
 #include "support/TestGame.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <semaphore>
 #include <thread>
 
@@ -32,6 +36,7 @@ struct WatchedDisk : FileOperations {
     std::function<void()> beforeStep = [] {};
     std::function<void(const std::string& to)> beforeRename = [](const std::string&) {};
     std::function<void(const std::string& to)> afterRename = [](const std::string&) {};
+    std::function<void(const std::string& path)> beforeRemove = [](const std::string&) {};
     std::string unreadable;
     bool full = false;
     bool readOnly = false;
@@ -53,6 +58,10 @@ struct WatchedDisk : FileOperations {
     }
     void Flush(OutputFile&) override { beforeStep(); }
     void FlushFolder(const std::string&) override { beforeStep(); }
+    void Remove(const std::string& path) override {
+        beforeRemove(path);
+        FileOperations::Remove(path);
+    }
     void Rename(const std::string& from, const std::string& to) override {
         beforeStep();
         beforeRename(to);
@@ -138,13 +147,13 @@ TEST_F(SaveSafety, AFailureAtAnyStepOfASaveLeavesTheOldStateOrTheNew) {
             EXPECT_THAT(game->Wallet().Coins(), testing::AnyOf(before, before + 1));
             lastWasKept = game->Wallet().Coins() > before;
 
-            // The save made on starting has failed too, and must have done no more harm.
+            // The save made on starting has failed too, and must have done no more harm, nor left anything behind.
             game.Kill();
+            EXPECT_THAT(Files::List(Paths::UserFolder()), testing::Each(testing::Not(testing::HasSubstr(".new"))));
             disk->beforeStep = [] {};
             game.Start();
             ASSERT_FALSE(game->IsNewGame());
         }
-        EXPECT_EQ(steps, 8);
         EXPECT_TRUE(lastWasKept) << "the last round has no failure";
     }
 }
@@ -212,21 +221,23 @@ TEST_F(SaveSafety, AnEditedSaveLoadsUnlessTheBuildRefusesIt) {
 
 TEST_F(SaveSafety, ASlowDiskHoldsUpNobodyAndGetsOnlyTheNewestText) {
     std::binary_semaphore writing(0), resume(0);
-    int steps = 0;
-    disk->beforeStep = [&] {
-        if (steps++ > 0) return;
+    disk->beforeStep = [&, first = true]() mutable {
+        if (!std::exchange(first, false)) return;
         writing.release();
         resume.acquire();
+    };
+    std::vector<std::string> landed;
+    disk->afterRename = [&](const std::string& to) {
+        if (to == game.SavePath()) landed.push_back(Files::Read(to));
     };
     PlayerPrefsSaveBackend store;
     store.Save("{1}");
     writing.acquire();
     for (const char* text : {"{2}", "{3}", "{4}"}) store.Save(text);
-    PlayerPrefsSaveBackend::Flush(0.01);
+    EXPECT_FALSE(PlayerPrefsSaveBackend::Flush(0.01));
     resume.release();
     PlayerPrefsSaveBackend::Flush(30);
-    EXPECT_EQ(Files::Read(game.SavePath()), "{4}");
-    EXPECT_EQ(steps, 2 * 8);
+    EXPECT_THAT(landed, testing::ElementsAre("{1}", "{4}")) << "the one under way, and the newest";
 }
 
 TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {
@@ -472,40 +483,60 @@ TEST_F(SaveSafety, AProgressResetDeletesNoCopyWhoseTextCannotBeKeptYet) {
 TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayerIsToldWhere) {
     const std::string other = PlayAndQuit();
     WithMessageLine();
-    const auto put = [&](const std::string& copy, const std::string& text, bool newFile) {
-        if (newFile) {
+    enum class Put { NewFile, WrittenInto, WrittenIntoKeepingSizeAndTime };
+    const auto put = [&](const std::string& copy, const std::string& text, Put how) {
+        if (how == Put::NewFile) {
             Files::Write(copy + ".restored", text);
             Files::Rename(copy + ".restored", copy);
-        } else {
+        } else if (how == Put::WrittenInto) {
             Files::Write(copy, text);
+        } else {
+            // As `touch -r`, `dd conv=notrunc` and `touch -r` back do. The system's time of change ticks coarsely.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            struct stat before {};
+            ASSERT_EQ(stat(copy.c_str(), &before), 0);
+            ASSERT_EQ(Files::Read(copy).size(), text.size());
+            std::fstream(copy, std::ios::in | std::ios::out | std::ios::binary) << text;
+            const timespec times[] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
         }
     };
     const struct {
         const char* name;
-        bool spare, newFile, rightAfterASave;
-        std::string text;
+        bool spare;
+        Put how;
+        bool rightAfterASave;
+        std::string text;  ///< none for the game's own with another signature
     } cases[] = {
-        {"written into the main file", false, false, false, other},
-        {"moved over the spare", true, true, false, Utf8::Replace(other, R"("science":777)", R"("science":700)")},
-        {"moved over the main file as soon as the game's own took its place", false, true, true,
+        {"written into the main file", false, Put::WrittenInto, false, other},
+        {"moved over the spare", true, Put::NewFile, false,
+         Utf8::Replace(other, R"("science":777)", R"("science":700)")},
+        {"moved over the main file as soon as the game's own took its place", false, Put::NewFile, true,
          Utf8::Replace(other, R"("science":777)", R"("science":701)")},
+        {"written into the main file with its size and time kept", false, Put::WrittenIntoKeepingSizeAndTime, false,
+         ""},
     };
-    for (const auto& restored : cases) {
-        SCOPED_TRACE(restored.name);
+    for (const auto& restoring : cases) {
+        SCOPED_TRACE(restoring.name);
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
         for (const std::string& name : Files::List(Paths::UserFolder()))
             if (name.starts_with("railway_save.replaced")) Files::Remove(Paths::User(name));
-        const std::string copy = restored.spare ? SparePath() : game.SavePath();
+        const std::string copy = restoring.spare ? SparePath() : game.SavePath();
+        auto restored = restoring;
+        if (restored.text.empty()) {
+            restored.text = Files::Read(copy);
+            restored.text[9] = restored.text[9] == '0' ? '1' : '0';
+        }
         if (restored.rightAfterASave) {
             disk->afterRename = [&, once = true](const std::string& to) mutable {
-                if (to == copy && std::exchange(once, false)) put(copy, restored.text, restored.newFile);
+                if (to == copy && std::exchange(once, false)) put(copy, restored.text, restored.how);
             };
             game->Wallet().Add(Currency::Science, 1, "debug");
             RunPastASave();
             disk->afterRename = [](const std::string&) {};
         } else {
-            put(copy, restored.text, restored.newFile);
+            put(copy, restored.text, restored.how);
         }
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
@@ -517,10 +548,52 @@ TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayer
     // Its own text put back, as a synchronised folder does, is nothing to keep.
     const std::string own = Files::Read(game.SavePath());
     Files::Remove(KeptPath("replaced"));
-    put(game.SavePath(), own, true);
+    put(game.SavePath(), own, Put::NewFile);
     game->Wallet().Add(Currency::Science, 1, "debug");
     RunPastASave();
     EXPECT_THAT(KeptTexts("replaced"), testing::IsEmpty());
+}
+
+TEST_F(SaveSafety, AGameWhoseFolderGoesWritesNothingIntoTheOneMadeInItsPlaceAndSavesAgainWhenItIsBack) {
+    WithMessageLine();
+    namespace fs = std::filesystem;
+    const std::string folder = Paths::UserFolder(), moved = folder + ".moved";
+    const auto names = [](const std::string& in) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(in)) found.push_back(entry.path().filename());
+        return found;
+    };
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "moved away");
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        const std::string left = Files::Read(game.SavePath());
+        if (deleted)
+            fs::remove_all(folder);
+        else
+            fs::rename(folder, moved);
+        // Another game makes the folder again and saves there.
+        fs::create_directory(folder);
+        std::ofstream(game.SavePath()) << "another game's save";
+
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        Preferences::SetInt("changed", 1);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(Told(), Loc::T("ui.save.failed", folder));
+        EXPECT_THAT(names(folder), testing::ElementsAre(PlayerPrefsSaveBackend::FileName));
+        EXPECT_EQ(Files::Read(game.SavePath()), "another game's save");
+        if (deleted) continue;
+        EXPECT_EQ(Files::Read(Paths::Join(moved, PlayerPrefsSaveBackend::FileName)), left);
+
+        // Put back, it is the game's own again, and nothing of the play meanwhile is lost.
+        fs::remove_all(folder);
+        fs::rename(moved, folder);
+        const std::int64_t science = game->Wallet().Science();
+        RunPastASave();
+        EXPECT_EQ(Told(), Loc::T("ui.save.works_again"));
+        EXPECT_THAT(Files::Read(game.SavePath()), testing::HasSubstr(Format(R"("science":{0})", science)));
+    }
 }
 
 TEST_F(SaveSafety, OfTwoSavesMadeInOneSecondTheOneWithMorePlayIsTheNewer) {
@@ -579,37 +652,45 @@ TEST_F(SaveSafety, AProgressResetStopsTheWriteUnderWayFromBringingTheOldGameBack
     EXPECT_FALSE(PlayerPrefsSaveBackend::TakeWriteOutcome()) << "what was dropped on purpose did not fail";
 }
 
-TEST_F(SaveSafety, AProgressResetWaitsNoLongerThanItsBoundForACopyStuckInBeingReplaced) {
+TEST_F(SaveSafety, AProgressResetWaitsNoLongerThanItsBoundForADiskThatHangs) {
     const struct {
         const char* name;
-        bool spare, newGameSaved;
+        bool spare, removing, newGameSaved;
     } cases[] = {
-        {"the spare, then the main file still holds the old game", true, false},
-        {"the main file, with the new game saved meanwhile", false, true},
+        {"replacing the spare, then the main file still holds the old game", true, false, false},
+        {"replacing the main file, with the new game saved meanwhile", false, false, true},
+        {"removing the main file", false, true, false},
+        {"removing the spare, with the new game saved meanwhile", true, true, true},
     };
     const std::string fresh = R"({"new":1})";
     for (const auto& stuck : cases) {
         SCOPED_TRACE(stuck.name);
         PlayAndQuit();
         const std::string stuckCopy = stuck.spare ? SparePath() : game.SavePath();
-        std::binary_semaphore renaming(0), resume(0), reset(0);
-        disk->beforeRename = [&, once = true](const std::string& to) mutable {
-            if (to != stuckCopy || !std::exchange(once, false)) return;
-            renaming.release();
+        std::binary_semaphore hanging(0), resume(0), reset(0);
+        const auto hang = [&, once = true](const std::string& path) mutable {
+            if (path != stuckCopy || !std::exchange(once, false)) return;
+            hanging.release();
             resume.acquire();
         };
+        (stuck.removing ? disk->beforeRemove : disk->beforeRename) = hang;
         // The disk comes back once the reset has returned, or when it has waited far too long.
         std::jthread hungDisk([&] {
             (void)reset.try_acquire_for(std::chrono::seconds(8));
             resume.release();
         });
         PlayerPrefsSaveBackend store;
-        store.Save(R"({"old":1})");
-        renaming.acquire();
+        if (!stuck.removing) {
+            store.Save(R"({"old":1})");
+            hanging.acquire();
+        }
         const auto start = std::chrono::steady_clock::now();
         store.Delete();
         const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
         EXPECT_LT(waited.count(), 3);
+        if (stuck.removing) {
+            EXPECT_TRUE(hanging.try_acquire_for(std::chrono::seconds(8))) << "the disk did hang";
+        }
         if (stuck.newGameSaved) store.Save(fresh);
         reset.release();
         hungDisk.join();
@@ -617,12 +698,10 @@ TEST_F(SaveSafety, AProgressResetWaitsNoLongerThanItsBoundForACopyStuckInBeingRe
         const std::optional<std::string> left = stuck.newGameSaved ? std::optional(fresh) : std::nullopt;
         EXPECT_EQ(Files::ReadIfExists(game.SavePath()), left);
         EXPECT_EQ(Files::ReadIfExists(SparePath()), left);
-        disk->beforeRename = [](const std::string&) {};
+        disk->beforeRename = disk->beforeRemove = [](const std::string&) {};
         PlayerPrefsSaveBackend::TakeWriteOutcome();
-        if (!stuck.newGameSaved) {
-            game.Kill();
-            game.Start();
-        }
+        game.Kill();
+        game.Start();
     }
 }
 

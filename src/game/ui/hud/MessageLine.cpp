@@ -1,13 +1,14 @@
 #include "game/ui/hud/MessageLine.h"
 
+#include "game/trains/TrainInteraction.h"
+
 namespace Railway {
 namespace {
 
 constexpr Color BoxColor{0.05f, 0.07f, 0.11f, 0.78f};
 constexpr Color TextColor{1, 0.95f, 0.6f, 1};
 constexpr Vec2 BoxPadding{60, 22};  ///< round the text, both sides together
-constexpr float FadeSeconds = 0.5f;
-constexpr int RaisedOrder = 159;  ///< just under the full map
+constexpr int RaisedOrder = 159;    ///< just under the full map
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void MessageLine::Update(const std::string& message, float secondsLeft) {
     msgRect->Owner().SetActive(visible);
     if (!visible) return shownMessage.clear();
     if (message != shownMessage) LayOut(message);
-    msgGroup->SetAlpha(Clamp01(secondsLeft / FadeSeconds));
+    msgGroup->SetAlpha(Clamp01(secondsLeft / TrainInteraction::FadeSeconds));
 }
 
 void MessageLine::SetRaised(bool raised) const {

@@ -1,6 +1,5 @@
 #include "game/ui/hud/TrainHud.h"
 
-#include "engine/base/Utf8.h"
 #include "game/core/GamePause.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/LocomotiveController.h"
@@ -23,9 +22,6 @@ using Game::Widgets::Tinted;
 
 const StartupHook resetHook(StartupHook::Reset, &TrainHud::ResetStatics);
 
-constexpr float ReadingSpeed = 14;  ///< characters a second
-constexpr float NoticeSeconds = 2;  ///< before the player starts reading
-constexpr float LongestMessageSeconds = 10;
 constexpr float StandingKmh = 0.5f;
 constexpr float LowFuel = 0.15f;
 
@@ -100,8 +96,7 @@ std::string WalkingPrompt(const TrainInteraction& interaction, bool touch) {
 }  // namespace
 
 float TrainHud::MessageSeconds(std::string_view message) const {
-    const float reading = static_cast<float>(Utf8::Length(message)) / ReadingSpeed + NoticeSeconds;
-    return std::max(messageDuration, std::min(reading, LongestMessageSeconds));
+    return TrainInteraction::MessageSeconds(message, messageDuration);
 }
 
 void TrainHud::OnWake() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/trains/TrainInputHub.h"
+#include "game/trains/TrainInteraction.h"
 #include "game/ui/hud/MessageLine.h"
 
 #include <optional>
@@ -31,7 +32,7 @@ public:
     float rightInset = -1;  ///< units left free of the top right buttons; negative makes room for a corner map
     bool showSchemeButton = false;
     bool showCrosshair = true;
-    float messageDuration = 3;  ///< seconds that a message stays, at least
+    float messageDuration = TrainInteraction::ShortestMessageSeconds;  ///< seconds that a message stays, at least
     std::string drivingKeysHintKey = "hud.hint.keys";
 
     /// How long a message stays: long enough to read it.

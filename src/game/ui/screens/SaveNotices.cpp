@@ -1,6 +1,5 @@
 #include "game/ui/screens/SaveNotices.h"
 
-#include "engine/base/Utf8.h"
 #include "game/core/GameEvents.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/ui/hud/TrainHud.h"
@@ -8,18 +7,7 @@
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 
-#include <algorithm>
-
 namespace Railway::Game {
-namespace {
-
-// The line's own rule, for a scene without its HUD.
-constexpr float ReadingSpeed = 14;  ///< characters a second
-constexpr float ShortestMessage = 3;
-constexpr float LongestMessage = 10;
-constexpr float FadeSeconds = 0.5f;  ///< at the end of a message's time
-
-}  // namespace
 
 void SaveNotices::OnEnable() {
     GameEvents::Subscribe(this, &SaveNotices::OnNotice);
@@ -83,7 +71,7 @@ void SaveNotices::KeepOnLine() {
     Owed& owed = line.front();
     const std::string& shown = player->LastMessage();
     const float elapsed = Time::Now() - player->LastMessageTime();
-    const float shownFor = hud ? hud->MessageSeconds(shown) : ReadingSeconds(shown) + FadeSeconds;
+    const float shownFor = hud ? hud->MessageSeconds(shown) : TrainInteraction::MessageSeconds(shown);
     if (shown == owed.message && elapsed < shownFor) {
         if ((owed.seconds -= Time::Delta()) <= 0) line.pop_front();
     } else if (shown.empty() || elapsed >= shownFor || shown == shownOnLine) {
@@ -119,10 +107,8 @@ UiWindow* SaveNotices::OpenWindow() const {
 
 float SaveNotices::ReadingSeconds(std::string_view message) {
     Line();
-    const float lineTime =
-        hud ? hud->MessageSeconds(message)
-            : std::clamp(static_cast<float>(Utf8::Length(message)) / ReadingSpeed + 2, ShortestMessage, LongestMessage);
-    return lineTime - FadeSeconds;
+    const float lineTime = hud ? hud->MessageSeconds(message) : TrainInteraction::MessageSeconds(message);
+    return lineTime - TrainInteraction::FadeSeconds;
 }
 
 }  // namespace Railway::Game
