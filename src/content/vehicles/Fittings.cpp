@@ -185,16 +185,16 @@ void Wiper(Bodywork& work, const Shell& shell, float x, float y) {
 void FitLamps(RailModel& model, const Lamps& front, const std::optional<Lamps>& rear) {
     LocoHeadlights& headlights = model.root.Add<LocoHeadlights>();
     DrawLamps(model, front);
-    headlights.front = LayoutOf(front, model.chassis);
-    headlights.separateRear = true;
+    headlights.SetEnd(0, LayoutOf(front, model.chassis));
     if (rear) {
         model.AtRear([&] { DrawLamps(model, *rear); });
-        headlights.rear = LayoutOf(*rear, model.chassis);
+        headlights.SetEnd(1, LayoutOf(*rear, model.chassis));
     } else {
         // An end with a gangway shows only marker lamps beside it.
         const Vec3 marker(1.2f, 1.7f, model.chassis.halfLength);
-        headlights.rear = LayoutOf({marker, marker + Vec3(0, 1.3f, 0), {}, {}}, model.chassis);
-        headlights.rear.topLamp = false;
+        LocoHeadlights::EndSet markers = LayoutOf({marker, marker + Vec3(0, 1.3f, 0), {}, {}}, model.chassis);
+        markers.topLamp = false;
+        headlights.SetEnd(1, markers);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "game/core/RailwayGame.h"
 #include "game/core/Saturating.h"
 #include "game/core/SaveSystem.h"
-#include "game/localisation/CurrencyMarks.h"
 
 namespace Railway::Game {
 namespace {
@@ -68,9 +67,9 @@ std::string Wallet::Format(std::int64_t amount) {
 
 std::string Wallet::Icon(Currency currency) {
     switch (currency) {
-    case Currency::Gems: return std::string(CurrencyMarks::Gem);
-    case Currency::Science: return std::string(CurrencyMarks::Science);
-    default: return std::string(CurrencyMarks::Coin);
+    case Currency::Gems: return std::string(GemIcon);
+    case Currency::Science: return std::string(ScienceIcon);
+    default: return std::string(CoinIcon);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "game/core/Currency.h"
+#include "game/localisation/CurrencyMarks.h"
 
 namespace Railway::Game {
 
@@ -15,6 +16,10 @@ class SaveSystem;
 class Wallet {
 public:
     static constexpr int IconSize = 30;  ///< font size of a currency icon that stands alone
+    /// The currencies' symbols as rich text, which the texts of the localisation layer share.
+    static constexpr std::string_view CoinIcon = CurrencyMarks::Coin;
+    static constexpr std::string_view GemIcon = CurrencyMarks::Gem;
+    static constexpr std::string_view ScienceIcon = CurrencyMarks::Science;
 
     /// A purchase that the player chose failed for want of this much. Fines and cargo fail silently.
     static inline Engine::Event<Currency, std::int64_t> NotEnough;

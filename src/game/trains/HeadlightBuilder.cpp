@@ -99,7 +99,7 @@ void HeadlightBuilder::MeasureBody(const RailVehicle& vehicle) {
 }
 
 LocoHeadlights::EndLamps HeadlightBuilder::BuildEnd(Object& root, int end) const {
-    const LocoHeadlights::EndSet& set = headlights.SetFor(end);
+    const LocoHeadlights::EndSet set = headlights.SetFor(end);
     const Quat outward = end == 0 ? forward : forward * Euler(0, 180, 0);
     const auto onFace = [&](float right, float height, float inset) {
         return railHead + outward * Vec3(right, height, faces[end] - inset);

@@ -53,6 +53,32 @@ void LocoHeadlights::Toggle() {
     Changed.Raise();
 }
 
+LocoHeadlights::EndSet LocoHeadlights::SetFor(int end) const {
+    if (end == 1 && separateRear)
+        return {rearLampHeight,   rearLampSpread, rearFaceInset,      rearTopLampHeight,  rearTopLampInset,
+                rearTopLampSide,  rearLampSize,   rearTailLampHeight, rearTailLampSpread, rearTailLampInset,
+                rearTailLampSize, rearTopLamp,    rearTailLamps};
+    return {lampHeight,     lampSpread,     faceInset,     topLampHeight, topLampInset, topLampSide, lampSize,
+            tailLampHeight, tailLampSpread, tailLampInset, tailLampSize,  topLamp,      tailLamps};
+}
+
+void LocoHeadlights::SetEnd(int end, const EndSet& set) {
+    if (end == 1) {
+        separateRear = true;
+        rearLampHeight = set.lampHeight, rearLampSpread = set.lampSpread, rearFaceInset = set.faceInset;
+        rearTopLamp = set.topLamp, rearTopLampHeight = set.topLampHeight, rearTopLampInset = set.topLampInset;
+        rearTopLampSide = set.topLampSide, rearLampSize = set.lampSize;
+        rearTailLamps = set.tail, rearTailLampHeight = set.tailHeight, rearTailLampSpread = set.tailSpread;
+        rearTailLampInset = set.tailInset, rearTailLampSize = set.tailSize;
+        return;
+    }
+    lampHeight = set.lampHeight, lampSpread = set.lampSpread, faceInset = set.faceInset;
+    topLamp = set.topLamp, topLampHeight = set.topLampHeight, topLampInset = set.topLampInset;
+    topLampSide = set.topLampSide, lampSize = set.lampSize;
+    tailLamps = set.tail, tailLampHeight = set.tailHeight, tailLampSpread = set.tailSpread;
+    tailLampInset = set.tailInset, tailLampSize = set.tailSize;
+}
+
 LocoHeadlights::Signal LocoHeadlights::EndState(bool facesA, int dirA, bool firstA, bool lastB) {
     if (!(facesA ? firstA : lastB)) return Signal::Off;
     return (facesA ? dirA > 0 : dirA < 0) ? Signal::White : Signal::Red;

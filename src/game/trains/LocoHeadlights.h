@@ -48,9 +48,35 @@ public:
     /// Raised after the setting was toggled.
     static inline Event<> Changed;
 
-    EndSet front;
-    EndSet rear;                     ///< only used with `separateRear`
-    bool separateRear = false;       ///< otherwise the rear end is laid out like the front
+    // The front end's lamps, in metres: heights above the rail head; an inset moves a lamp into the end face.
+    float lampHeight = 1.35f;
+    float lampSpread = 0.78f;  ///< from the centre line
+    float faceInset = 0;
+    bool topLamp = true;
+    float topLampHeight = 0;  ///< 0 follows the model's roof
+    float topLampInset = 0;
+    float topLampSide = 0;   ///< to the right of somebody looking at this end
+    float lampSize = 0.28f;  ///< diameter
+    bool tailLamps = true;
+    float tailLampHeight = 1.4f;
+    float tailLampSpread = 1.1f;
+    float tailLampInset = 0;
+    float tailLampSize = 0.18f;
+    bool separateRear = false;  ///< otherwise the rear end is laid out like the front
+    // The rear end's own, with `separateRear`.
+    float rearLampHeight = 1.35f;
+    float rearLampSpread = 0.78f;
+    float rearFaceInset = 0;
+    bool rearTopLamp = true;
+    float rearTopLampHeight = 0;
+    float rearTopLampInset = 0;
+    float rearTopLampSide = 0;
+    float rearLampSize = 0.28f;
+    bool rearTailLamps = true;
+    float rearTailLampHeight = 1.4f;
+    float rearTailLampSpread = 1.1f;
+    float rearTailLampInset = 0;
+    float rearTailLampSize = 0.18f;
     float headlightRange = 140;      ///< metres
     float headlightIntensity = 220;  ///< in the dark; a quarter by day
     float beamAngle = 34;            ///< degrees across the cone
@@ -61,7 +87,9 @@ public:
     static void Toggle();
 
     /// End 0 is the model's front, 1 its rear.
-    const EndSet& SetFor(int end) const { return end == 1 && separateRear ? rear : front; }
+    EndSet SetFor(int end) const;
+    /// Lays out one end's lamps, with the rear's own values for end 1.
+    void SetEnd(int end, const EndSet& set);
     /// What an end shows, given whether the vehicle's sides toward the consist's ends A and B are open.
     static Signal EndState(bool facesA, int dirA, bool firstA, bool lastB);
     /// Whether this vehicle's side toward that end of the consist is open, and so shows lights.

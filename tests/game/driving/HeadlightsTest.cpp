@@ -58,7 +58,7 @@ TEST_F(Headlights, SitOnTheFacesOfATurnedModelAndSurviveRebuilding) {
     vehicle.heightOffset = 1;
     vehicle.SetStart({track.Straight(500), 200, 1});
     auto& lights = model.Add<LocoHeadlights>();
-    lights.front.topLampSide = 0.5f;
+    lights.topLampSide = 0.5f;
     model.SetActive(true);
 
     for (int build = 0; build < 2; ++build) {
