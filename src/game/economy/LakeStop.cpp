@@ -44,36 +44,36 @@ bool LakeStop::ShouldHold(const TrainConsist& consist, float delta, const std::s
     if (delta == 0 || HasAlightingWagonInZone(*cargo, stop, delta)) return false;
 
     assistedArrival = consist.weak_from_this();
-    Record(true);
+    RecordLakeStop(true);
     return true;
 }
 
 bool LakeStop::IsRecorded() const {
-    return locomotive && locomotive == TrainSpawner::DeployedLocomotive();
+    return lakeStopLocomotive && lakeStopLocomotive == TrainSpawner::DeployedLocomotive();
 }
 
 const char* LakeStop::Method(bool assisted) const {
-    return assisted ? "assisted" : stoppedOnResume ? "resume" : "manual";
+    return assisted ? "assisted" : lakeStopOnResume ? "resume" : "manual";
 }
 
-void LakeStop::Record(bool assisted) {
+void LakeStop::RecordLakeStop(bool assisted) {
     const auto consist = TrainSpawner::DeployedConsist();
     if (!consist) return;
     if (!IsRecorded()) {
-        locomotive = TrainSpawner::DeployedLocomotive();
-        assistUsed = alightReported = false;
-        stoppedOnResume = !assisted && resumedWhileMoving && consist->HeldAfterRestore();
+        lakeStopLocomotive = TrainSpawner::DeployedLocomotive();
+        lakeAssistUsed = lakeAlightReported = false;
+        lakeStopOnResume = !assisted && resumedWhileMoving && consist->HeldAfterRestore();
         Analytics::Event("tutorial_lake_stop", {{"method", Method(assisted)}});
     }
-    if (assisted && !assistUsed && !alightReported) {
-        assistUsed = true;
+    if (assisted && !lakeAssistUsed && !lakeAlightReported) {
+        lakeAssistUsed = true;
         Analytics::Event("tutorial_lake_assist");
     }
 }
 
 void LakeStop::ReportAlighting(bool lessonActive) {
-    if (!IsRecorded() || std::exchange(alightReported, true)) return;
-    Analytics::Event("tutorial_lake_alight", {{"method", Method(assistUsed)}, {"tutorial_active", lessonActive}});
+    if (!IsRecorded() || std::exchange(lakeAlightReported, true)) return;
+    Analytics::Event("tutorial_lake_alight", {{"method", Method(lakeAssistUsed)}, {"tutorial_active", lessonActive}});
 }
 
 void LakeStop::Capture(TripCheckpoint& trip) const {
@@ -83,18 +83,18 @@ void LakeStop::Capture(TripCheckpoint& trip) const {
                          (consist->HeldAfterRestore() && resumedWhileMoving);
     }
     trip.lakeStop = IsRecorded();
-    trip.lakeAssist = trip.lakeStop && assistUsed;
-    trip.lakeAlighted = trip.lakeStop && alightReported;
-    trip.lakeResumed = trip.lakeStop && stoppedOnResume;
+    trip.lakeAssist = trip.lakeStop && lakeAssistUsed;
+    trip.lakeAlighted = trip.lakeStop && lakeAlightReported;
+    trip.lakeResumed = trip.lakeStop && lakeStopOnResume;
     trip.lakeHold = consist && assistedArrival.lock() == consist;
 }
 
 void LakeStop::Restore(const TripCheckpoint& trip) {
     assistedArrival = trip.lakeHold ? TrainSpawner::DeployedConsist() : nullptr;
-    locomotive = trip.lakeStop ? TrainSpawner::DeployedLocomotive() : nullptr;
-    assistUsed = trip.lakeAssist;
-    alightReported = trip.lakeAlighted;
-    stoppedOnResume = trip.lakeResumed;
+    lakeStopLocomotive = trip.lakeStop ? TrainSpawner::DeployedLocomotive() : nullptr;
+    lakeAssistUsed = trip.lakeAssist;
+    lakeAlightReported = trip.lakeAlighted;
+    lakeStopOnResume = trip.lakeResumed;
     resumedWhileMoving = trip.wasMoving;
 }
 

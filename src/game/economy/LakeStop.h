@@ -22,7 +22,7 @@ public:
     void Release() { assistedArrival.reset(); }
 
     /// Notes that the player's train has stopped, by its driver's hand or with help.
-    void Record(bool assisted);
+    void RecordLakeStop(bool assisted);
     void ReportAlighting(bool lessonActive);
 
     void Capture(TripCheckpoint& trip) const;
@@ -34,10 +34,10 @@ private:
     const char* Method(bool assisted) const;
 
     std::weak_ptr<const TrainConsist> assistedArrival;  ///< while it is held
-    Ref<LocomotiveController> locomotive;               ///< the one that the rest is about
-    bool assistUsed = false;
-    bool alightReported = false;
-    bool stoppedOnResume = false;     ///< it stood there only because a restored trip starts at rest
+    Ref<LocomotiveController> lakeStopLocomotive;       ///< the one that the rest is about
+    bool lakeAssistUsed = false;
+    bool lakeAlightReported = false;
+    bool lakeStopOnResume = false;    ///< it stood there only because a restored trip starts at rest
     bool resumedWhileMoving = false;  ///< the restored trip was moving when it was saved
 };
 

@@ -17,6 +17,8 @@
 #include "game/photo/PhotoMode.h"
 #include "game/world/TimeOfDay.h"
 
+#include <tuple>
+
 namespace Railway::Game {
 namespace {
 
@@ -207,7 +209,10 @@ void OnboardingChain::CheckOnboarding() {
         ~Guard() { checking = false; }
     } guard{checkingOnb};
 
-    while (const auto step = CurrentStep()) {
+    // Each mission that is already met completes in the same check; one more round starts the next.
+    for (int round = 0; round <= MissionCount(); ++round) {
+        const auto step = CurrentStep();
+        if (!step) break;
         Activate(*step);
         if (!OnbComplete(*step)) break;
         Complete(*step);
@@ -216,7 +221,11 @@ void OnboardingChain::CheckOnboarding() {
 
 void OnboardingChain::Activate(const OnbStep& step) {
     GameState& state = context.state;
-    if (step.kind == OnbKind::ReachLevel || std::ranges::count(state.onboarding.granted, step.key) > 0) return;
+    const bool waiting = step.kind == OnbKind::ReachLevel;
+    const std::pair handled{state.onboarding.index, waiting ? -step.level : context.progression.Level()};
+    if (handled == std::pair{activatedIndex, activatedLevel}) return;
+    std::tie(activatedIndex, activatedLevel) = handled;
+    if (waiting || std::ranges::count(state.onboarding.granted, step.key) > 0) return;
     state.onboarding.granted.push_back(step.key);
     Analytics::Event("onb_mission_start",
                      {{"index", MissionNumber()}, {"key", step.key}, {"level", context.progression.Level()}});

@@ -81,6 +81,9 @@ private:
 
     BoardContext context;
     bool checkingOnb = false;  ///< a mission's reward raises events that would check the chain again
+    /// The mission and level that were last started, a waiting one's level negated.
+    int activatedIndex = -1;
+    int activatedLevel = -1;
 };
 
 }  // namespace Railway::Game

@@ -12,7 +12,6 @@
 #include "game/localisation/Loc.h"
 #include "game/stations/CargoManager.h"
 #include "game/traffic/RouteGuide.h"
-#include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSpawner.h"
@@ -40,7 +39,7 @@ bool IsDeployed() {
 }
 
 float PlayerSpeed() {
-    const auto consist = TrainSpawner::DeployedConsist();
+    const auto consist = Tutorial::PlayerConsist();
     return consist ? std::abs(consist->Speed()) : 0;
 }
 
@@ -75,7 +74,7 @@ std::span<const Tutorial::Step> Tutorial::Steps() {
         {.key = CloseDoorsStep, .ui = "doors_close", .stop = 0},
         {.key = DriveStep, .done = [](Self) { return PlayerSpeed() > UnderWaySpeed; }, .stop = 1},
         {.key = LakeApproachStep,
-         .done = [](Self self) { return LessonRoute::ReadyToAlight(self.Stop(1)) || self.HasAlightedAtLake(); },
+         .done = [](Self self) { return LessonRoute::ReadyToAlight(self.SecondStop()) || self.HasAlightedAtLake(); },
          .stop = 1},
         {.key = LakeUnloadStep,
          .ui = "doors",
@@ -190,10 +189,13 @@ void Tutorial::OnReady() {
     switchTip = false;
     tipSwitch = nullptr;
 
-    if (IsDeployed() && state.train.trip)
+    if (IsDeployed() && state.train.trip) {
         RestoreTrip(*state.train.trip);
-    else if (OnTheTrip())
-        GoBackToDeparture();
+    } else if (OnTheTrip()) {
+        // Without its train the trip cannot go on where it was left.
+        lesson.step = DepartIndex;
+        game.RequestSave();
+    }
     Refresh();
 }
 
@@ -216,20 +218,20 @@ void Tutorial::RestoreTrip(const TripCheckpoint& trip) {
 // Going on
 
 void Tutorial::OnUpdate() {
-    SteerPassengers(Active() || FirstRunActive());
-    StockPlatforms();
     if (Active()) return UpdateLesson();
 
+    SteerPassengers(FirstRunActive());
+    StockPlatforms();
     const std::string site = RailwayGame::IsReady() ? RailwayGame::Instance->Objectives().MissionHighlight() : "";
     if (std::exchange(highlightFactory, site) != site) Changed.Raise();
 }
 
 void Tutorial::UpdateLesson() {
+    SteerPassengers(true);
     ObserveManualLakeStop();
-    // A trip left for the depot begins again at the first stop, as one left by a restart does: from the depot the
-    // train would set off away from the lake, and not the way that the lesson tells.
-    if (OnTheTrip() && !IsDeployed()) GoBackToDeparture();
-    ExplainHeldDeparture();
+    // A train sent back to the depot before its passengers were aboard starts the boarding over.
+    if (FirstStationLesson() && !IsDeployed()) GoBackToDeparture();
+    StockPlatforms();
 
     timer -= Time::RealDelta();
     if (timer > 0) return;
@@ -241,18 +243,9 @@ void Tutorial::UpdateLesson() {
         Refresh();
 }
 
-// A train that stands still under full power looks broken unless the driver is told what it waits for.
-void Tutorial::ExplainHeldDeparture() {
-    const auto consist = TrainSpawner::DeployedConsist();
-    const LocomotiveController* locomotive = TrainSpawner::DeployedLocomotive();
-    const bool pushing = consist && locomotive && locomotive->Throttle() > 0 && HoldsDeparture(*consist);
-    if (!pushing) return toldWhyHeld.clear();
-    if (std::string why = StepText(); why != toldWhyHeld) TrainInteraction::Post(toldWhyHeld = std::move(why));
-}
-
 void Tutorial::GoBackToDeparture() {
     Record().step = DepartIndex;
-    ForgetTrip();
+    ForgetFirstBoarding();
     RailwayGame::Instance->RequestSave();
     Refresh();
 }
@@ -319,7 +312,10 @@ void Tutorial::Skip() {
 void Tutorial::UpdateSwitchTip() {
     RailSwitch* ahead = SwitchAhead().railSwitch;
     if (switchTip) {
-        if (!ahead) return EndSwitchTip();
+        if (!ahead) {
+            switchTip = false;
+            return Refresh();
+        }
         if (!tipSwitch) RememberSwitch(*ahead);
         return;
     }
@@ -380,10 +376,6 @@ std::string Tutorial::StepText() const {
         if (!CanFinishFirstBoarding(*CargoManager::Instance)) return Loc::T("tut3.boarding");
     }
     return Loc::T(Cur().key);
-}
-
-std::string Tutorial::DoorsHeldText() {
-    return Loc::T("tut3.boarding");
 }
 
 std::string Tutorial::GiftText() const {

@@ -81,6 +81,9 @@ public:
     void SkipWelcome();
     void EndSwitchTip();
 
+    /// While the player's train is out on the line.
+    static std::shared_ptr<TrainConsist> PlayerConsist();
+
     // For the train's motion
     bool HoldsDeparture(const TrainConsist& consist) const;
     /// Whether the consist must stand instead of moving `delta` metres.
@@ -88,8 +91,6 @@ public:
 
     // For the station service, while the departure is held
     bool CanFinishFirstBoarding(const CargoManager& cargo) const;
-    /// Why the doors may not close yet.
-    static std::string DoorsHeldText();
     void FirstBoardingDoorsClosed();
 
     void CaptureTrip(TripCheckpoint& trip) const;
@@ -116,7 +117,6 @@ private:
     void OnReady();
     void RestoreTrip(const TripCheckpoint& trip);
     void UpdateLesson();
-    void ExplainHeldDeparture();
     void GoBackToDeparture();
     void Advance();
     void Finish();
@@ -137,14 +137,16 @@ private:
     static bool FirstRunActive();
     static void SteerPassengers(bool steer);
     const std::string& Stop(std::size_t index) const;
+    /// Where the lesson ends.
+    const std::string& SecondStop() const { return Stop(1); }
     bool IsSteering(const TrainConsist& consist) const;
     bool AtLakeStep() const;
     bool FirstStationDoorsOpen(const CargoManager* cargo) const;
     bool HasAlightedAtLake() const;
     void ObserveManualLakeStop();
     void StockPlatforms();
-    /// What the stops saw of the train, so that the trip can begin again: they stock up and count anew.
-    void ForgetTrip();
+    /// The first stop stocks up again for a boarding that starts over.
+    void ForgetFirstBoarding();
     void NoteServed(const std::string& station, int count, bool alighted);
     void OnBoarded(const PassengersBoarded& boarded);
     void OnDelivered(const PassengersDelivered& delivered);
@@ -159,9 +161,8 @@ private:
     const TutorialState* initializedTutorial = nullptr;  ///< tells a new save from the one already set up
     float startedAt = 0;  ///< moved back by the time that a restored trip had already taken
     float skipArmedUntil = -1;
-    float timer = 0;          ///< seconds to the next look at the step
-    float stockTimer = 0;     ///< seconds to the next top-up of the platforms
-    std::string toldWhyHeld;  ///< while the driver keeps pushing the lever of a train that the lesson holds
+    float timer = 0;       ///< seconds to the next look at the step
+    float stockTimer = 0;  ///< seconds to the next top-up of the platforms
 };
 
 }  // namespace Railway::Game

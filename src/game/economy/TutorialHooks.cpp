@@ -28,7 +28,7 @@ template <class Signature> void Withdraw(std::function<Signature>& hook, Signatu
 }
 
 bool ServesPlayer(const CargoManager* cargo) {
-    return cargo && cargo->CurrentConsist() && cargo->CurrentConsist() == TrainSpawner::DeployedConsist();
+    return cargo && cargo->CurrentConsist() && cargo->CurrentConsist() == Tutorial::PlayerConsist();
 }
 
 }  // namespace
@@ -57,13 +57,17 @@ const std::string& Tutorial::Stop(std::size_t index) const {
 
 // The train
 
+std::shared_ptr<TrainConsist> Tutorial::PlayerConsist() {
+    return TrainSpawner::DeployedConsist();
+}
+
 std::optional<TrackCursor> Tutorial::StartCursor() {
     if (!Instance || !(Instance->AtStart() || Instance->FirstStationLesson())) return std::nullopt;
-    return LessonRoute::StartCursor(Instance->Stop(0), Instance->Stop(1));
+    return LessonRoute::StartCursor(Instance->Stop(0), Instance->SecondStop());
 }
 
 bool Tutorial::IsSteering(const TrainConsist& consist) const {
-    return IsRunning() && Active() && TrainSpawner::DeployedConsist().get() == &consist;
+    return IsRunning() && Active() && PlayerConsist().get() == &consist;
 }
 
 bool Tutorial::HoldsDeparture(const TrainConsist& consist) const {
@@ -75,11 +79,11 @@ bool Tutorial::AtLakeStep() const {
 }
 
 bool Tutorial::ShouldHoldAtLake(const TrainConsist& consist, float delta) {
-    return IsSteering(consist) && AtLakeStep() && lakeStop.ShouldHold(consist, delta, Stop(1));
+    return IsSteering(consist) && AtLakeStep() && lakeStop.ShouldHold(consist, delta, SecondStop());
 }
 
 void Tutorial::ObserveManualLakeStop() {
-    if (AtLakeStep() && LessonRoute::ReadyToAlight(Stop(1))) lakeStop.Record(false);
+    if (AtLakeStep() && LessonRoute::ReadyToAlight(SecondStop())) lakeStop.RecordLakeStop(false);
 }
 
 // The first boarding
@@ -90,7 +94,7 @@ bool Tutorial::FirstStationDoorsOpen(const CargoManager* cargo) const {
 
 bool Tutorial::CanFinishFirstBoarding(const CargoManager& cargo) const {
     const auto boundForLake = [this](const WagonCargo* wagon) {
-        return wagon && wagon->Class() == CargoClass::Passengers && wagon->PassengersTo(Stop(1)) > 0;
+        return wagon && wagon->Class() == CargoClass::Passengers && wagon->PassengersTo(SecondStop()) > 0;
     };
     return StepKey() == CloseDoorsStep && FirstStationDoorsOpen(&cargo) && cargo.PassengerServiceComplete() &&
            std::ranges::any_of(cargo.TrainWagons(), boundForLake);
@@ -100,13 +104,8 @@ void Tutorial::FirstBoardingDoorsClosed() {
     if (StepKey() == CloseDoorsStep) Advance();
 }
 
-void Tutorial::ForgetTrip() {
-    for (const std::string& stop : {Stop(0), Stop(1)}) {
-        flags.erase(ServedFlag(stop));
-        flags.erase(AlightFlag(stop));
-    }
-    lakeStop.Release();
-    switchTip = false;
+void Tutorial::ForgetFirstBoarding() {
+    flags.erase(ServedFlag(Stop(0)));
     stockTimer = 0;
 }
 
@@ -127,8 +126,8 @@ void Tutorial::SteerPassengers(bool steer) {
 
 std::string Tutorial::RouteDestination(const std::string& from) {
     if (!Instance || Instance->route.size() <= 2) return {};
-    if (Active() && from == Instance->Stop(0)) return Instance->Stop(1);
-    if ((Active() || FirstRunActive()) && from == Instance->Stop(1)) return Instance->Stop(2);
+    if (Active() && from == Instance->Stop(0)) return Instance->SecondStop();
+    if ((Active() || FirstRunActive()) && from == Instance->SecondStop()) return Instance->Stop(2);
     return {};
 }
 
@@ -138,14 +137,14 @@ void Tutorial::StockPlatforms() {
     if (stockTimer > 0) return;
     stockTimer = Active() ? LessonStockInterval : MissionStockInterval;
 
-    if (!Active()) return LessonRoute::TopUp(Stop(1), passengersPerStop);
+    if (!Active()) return LessonRoute::TopUp(SecondStop(), passengersPerStop);
     for (std::size_t index = 0; index + 1 < route.size(); ++index) {
         if (!flags.contains(ServedFlag(route[index]))) LessonRoute::TopUp(route[index], passengersPerStop);
     }
 }
 
 bool Tutorial::HasAlightedAtLake() const {
-    return flags.contains(AlightFlag(Stop(1)));
+    return flags.contains(AlightFlag(SecondStop()));
 }
 
 void Tutorial::NoteServed(const std::string& station, int count, bool alighted) {
@@ -164,8 +163,8 @@ void Tutorial::OnDelivered(const PassengersDelivered& delivered) {
 
 void Tutorial::OnPassengersAlighted(const std::string& station, int count) {
     NoteServed(station, count, true);
-    if (count <= 0 || station != Stop(1) || !ServesPlayer(CargoManager::Instance)) return;
-    if (AtLakeStep()) lakeStop.Record(false);
+    if (count <= 0 || station != SecondStop() || !ServesPlayer(CargoManager::Instance)) return;
+    if (AtLakeStep()) lakeStop.RecordLakeStop(false);
     lakeStop.ReportAlighting(Active());
 }
 

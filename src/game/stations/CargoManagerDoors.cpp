@@ -50,8 +50,8 @@ void CargoManager::OpenDoors() {
 }
 
 void CargoManager::CloseDoors() {
-    if (!doorsOpen) return;
-    if (!CanCloseDoors()) return Notify(Tutorial::DoorsHeldText());
+    // The lesson keeps them open until its first boarding is over.
+    if (!doorsOpen || !CanCloseDoors()) return;
     ShutDoors(DepartureTutorial());
 }
 

@@ -141,5 +141,18 @@ TEST_F(Onboarding, AllSeventeenMissionsCanBeMetAndPaidForWithNothingGranted) {
     EXPECT_THAT(coachLoads, AllOf(Ge(45), Le(90)));
 }
 
+/// A damaged save may hold any mission number: the chain shows the nearest mission, and goes on from there once.
+TEST_F(Onboarding, AMissionNumberOutOfRangeShowsTheNearestMissionAndGoesOnFromIt) {
+    game->State().onboarding.index = -3;
+    EXPECT_EQ(Mission(), "first_run");
+    GameEvents::Publish(PassengersDelivered{8, 0, "stop_lake", "central_station"});
+    EXPECT_EQ(game->State().onboarding.index, 1) << "the first mission is paid once";
+    EXPECT_EQ(game->Objectives().MissionNumber(), 2);
+
+    game->State().onboarding.index = 40;
+    EXPECT_EQ(game->Objectives().MissionNumber(), 17);
+    EXPECT_EQ(game->Objectives().CurrentStep()->level, 7) << "the last mission waits for its level";
+}
+
 }  // namespace
 }  // namespace Railway::Game

@@ -50,18 +50,19 @@ protected:
         ASSERT_TRUE(Reaches(Tutorial::OpenDoorsStep));
         game.Run(3);
         EXPECT_EQ(Speed(), 0) << "the train waits for its passengers";
-        EXPECT_EQ(Told(), Loc::T(Tutorial::OpenDoorsStep)) << "and the driver is told what for";
+        EXPECT_NE(Told(), Loc::T(Tutorial::OpenDoorsStep)) << "the guidance panel tells what for, not the line";
         SetLever(0);
         Cargo().OpenDoors();
         ASSERT_TRUE(Reaches(Tutorial::CloseDoorsStep));
         Cargo().CloseDoors();
         ASSERT_TRUE(Cargo().DoorsOpen()) << "they are still boarding";
-        EXPECT_EQ(Told(), Loc::T("tut3.boarding"));
+        EXPECT_NE(Told(), Loc::T("tut3.boarding")) << "the panel says so";
         ASSERT_TRUE(RunUntil([] { return Guide().DoorsHint() == "doors"; }));
         Cargo().CloseDoors();
         SetLever(3);
         ASSERT_TRUE(Reaches(Tutorial::LakeApproachStep));
     }
+    float WaitingAtEast() const { return game->Factories().Stock("stop_east", game->Catalog()->passengersGoodId); }
     static std::string Told() { return Scene::Find<TrainInteraction>()->LastMessage(); }
 
     LogCapture errors;
@@ -105,16 +106,25 @@ TEST_F(Lesson, IsSkippedOnlyByTwoPressesInARowAndThenPaysNothing) {
     EXPECT_EQ(game->Wallet().Gems(), 20);
 }
 
-TEST_F(Lesson, StartsItsTripAgainAtTheFirstStopAfterATurnToTheDepot) {
-    ASSERT_NO_FATAL_FAILURE(BoardAndSetOff());
+TEST_F(Lesson, BoardsAgainAfterATurnToTheDepotDuringTheBoardingAndGoesOnAfterOneOnTheWay) {
+    Guide().Next();
+    ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
+    ASSERT_TRUE(Reaches(Tutorial::OpenDoorsStep));
+    Cargo().OpenDoors();
+    ASSERT_TRUE(RunUntil([this] { return WaitingAtEast() < 12; }));
+    ASSERT_TRUE(TrainSpawner::Instance->TryReturn(false));
+    game.Run(1);
+    EXPECT_EQ(Guide().StepKey(), "tut3.depart");
+    EXPECT_TRUE(RunUntil([this] { return WaitingAtEast() >= 12; })) << "the first stop stocks up again";
+    ASSERT_NO_FATAL_FAILURE(DepartAndBoard()) << "boarding again at the first stop";
+
     SetLever(-3);
     ASSERT_TRUE(RunUntil([] { return Speed() < 0.1f; }));
     ASSERT_TRUE(TrainSpawner::Instance->TryReturn(false));
     game.Run(1);
-    EXPECT_EQ(Guide().StepKey(), "tut3.depart");
-
-    ASSERT_NO_FATAL_FAILURE(DepartAndBoard()) << "boarding again at the first stop";
-    EXPECT_EQ(Guide().HighlightFactory(), "stop_lake");
+    EXPECT_EQ(Guide().StepKey(), Tutorial::LakeApproachStep) << "the passengers are still aboard";
+    ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
+    SetLever(3);
     ASSERT_TRUE(Reaches(Tutorial::LakeUnloadStep));
 }
 
