@@ -73,8 +73,10 @@ void IndustryRows::FillPurchase(const StationVisit& visit) {
 
 void IndustryRows::IndustryRow(const StationVisit& visit, const std::string& slot, float height,
                                const std::function<Blocks::Updater(UiRect&)>& build, const std::string& variant) {
+    // The service's address tells it from any other that lives at the same time.
     const std::string key =
-        Format("industry_{0}_{1}_{2}_{3}{4}", visit.siteId, Loc::Language(), visit.owned, slot, variant);
+        Format("industry_{0}_{1}_{2}_{3}_{4}{5}", visit.siteId, Loc::Language(),
+               reinterpret_cast<std::uintptr_t>(&visit.service), visit.owned ? "True" : "False", slot, variant);
     Blocks::Updater& update = updaters[slot];
     visit.list.Custom(key, height, [&](UiRect& block) { update = build(block); });
     if (update) update(visit);

@@ -22,7 +22,8 @@ namespace {
 constexpr float SpawnJump = 40;  // metres between two refreshes that no train drives
 constexpr float NearSpawn = 80;  // metres
 constexpr int OwnSortingOrder = 110;
-constexpr Vec2 CollapsedSize{400, Theme::TouchSize};
+constexpr Vec2 CollapsedSize{400, 60};
+constexpr float MapOpenRefresh = 0.05f;  // real seconds within which the window goes once the map opens
 constexpr float CollapsedGap = 16;
 
 }  // namespace
@@ -81,7 +82,8 @@ void StationPanel::BuildOwnCanvas() {
     frame.title->Frame().Place(At::TopBand(54, {24, 0, 90, 10}));
     frame.money = UiKit::MakeText(panel, "Money", font, 24, Anchor::MiddleLeft);
     frame.money->SetColor({1, 0.9f, 0.55f}).Frame().Place(At::TopBand(36, {24, 0, 24, 64}));
-    UiButton& close = UiKit::MakeButton(panel, "Close", font, "—", buttonColor, 28, [this] { SetCollapsed(true); });
+    // Here the buttons only fold and unfold; the window follows at the next refresh.
+    UiButton& close = UiKit::MakeButton(panel, "Close", font, "—", buttonColor, 28, [this] { collapsed = true; });
     close.Frame().Place(At::TopRight({-12, -12}, {64, 58}));
     GameHints::AddHelp(frame.title, close, "station");
     frame.scroll = UiKit::ScrollArea(panel, {20, 16}, {-20, -108});
@@ -90,6 +92,8 @@ void StationPanel::BuildOwnCanvas() {
     frame.collapsedButton = UiKit::MakeButton(canvas, "Collapsed", font, "", buttonColor, 28);
     frame.collapsedButton->Frame().Place(At::TopLeft({20, -440}, {420, 70}));
     frame.collapsedText = frame.collapsedButton->Owner().GetInChildren<UiText>();
+    for (const UiButton* button : {&close, frame.collapsedButton.Get()})
+        UiKit::Stretch(*button->Owner().GetInChildren<UiText>(), 8, 4);
 
     list = std::make_unique<UiList>(frame.content, font);
     list->buttonColor = buttonColor;
@@ -98,12 +102,15 @@ void StationPanel::BuildOwnCanvas() {
 
 void StationPanel::SetCollapsed(bool value) {
     collapsed = value;
-    ForceRefresh();
+    if (host) ForceRefresh();
 }
 
 void StationPanel::OnUpdate() {
-    if (MiniMap::IsFullOpen()) return Show(false, false);
     timer -= Time::RealDelta();
+    if (MiniMap::IsFullOpen() && timer > MapOpenRefresh) {
+        timer = MapOpenRefresh;
+        return;
+    }
     if (timer > 0) return;
     timer = refreshInterval;
     Refresh();
@@ -129,7 +136,7 @@ void StationPanel::Refresh() {
         const bool nearSpawn = lastLoco && Distance(lastLocoPos, spawnPos) < NearSpawn;
         collapsed = station && (nearSpawn || station->Kind() == FactoryKind::Station);
     }
-    if (!station) return Show(false, false);
+    if (!station || MiniMap::IsFullOpen()) return Show(false, false);
 
     const bool opening = !collapsed && !frame.window->IsActiveSelf();
     Show(!collapsed, collapsed);
@@ -165,7 +172,7 @@ void StationPanel::Show(bool windowVisible, bool collapsedVisible) {
     if (!windowVisible && frame.window->IsActiveSelf()) GameHints::Withdraw("station");
     frame.window->SetActive(windowVisible);
     if (!frame.collapsedButton) return;
-    if (collapsedVisible && host) PlaceCollapsedButton();
+    if (collapsedVisible && !frame.collapsedButton->Owner().IsActiveSelf() && host) PlaceCollapsedButton();
     frame.collapsedButton->Owner().SetActive(collapsedVisible);
 }
 
@@ -196,7 +203,7 @@ void StationPanel::Fill(CargoManager& service, const CargoStation& station) {
     if (visit.site && visit.site->purchasable)
         isIndustry && !visit.owned ? industry.FillPurchase(visit) : FillOwnership(visit);
     list->End();
-    if (std::exchange(industry.revealTop, false) && frame.scroll) frame.scroll->SetVerticalPosition(1);
+    if (std::exchange(industry.revealTop, false) && isIndustry && frame.scroll) frame.scroll->SetVerticalPosition(1);
 }
 
 }  // namespace Railway::Game

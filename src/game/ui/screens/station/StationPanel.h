@@ -68,7 +68,8 @@ private:
     bool collapsed = false;
     Ref<CargoStation> lastStation;
     Ref<LocomotiveController> lastLoco;
-    Vec3 lastLocoPos, spawnPos;
+    Vec3 lastLocoPos;
+    Vec3 spawnPos{1'000'000, 0, 0};  ///< where the locomotive last appeared
 };
 
 }  // namespace Railway::Game
