@@ -382,10 +382,6 @@ std::string Tutorial::StepText() const {
     return Loc::T(Cur().key);
 }
 
-std::string Tutorial::DoorsHeldText() {
-    return Loc::T("tut3.boarding");
-}
-
 std::string Tutorial::GiftText() const {
     return Wallet::WithIcon(Currency::Gems, finishReward.gems);
 }

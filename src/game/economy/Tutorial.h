@@ -88,8 +88,6 @@ public:
 
     // For the station service, while the departure is held
     bool CanFinishFirstBoarding(const CargoManager& cargo) const;
-    /// Why the doors may not close yet.
-    static std::string DoorsHeldText();
     void FirstBoardingDoorsClosed();
 
     void CaptureTrip(TripCheckpoint& trip) const;

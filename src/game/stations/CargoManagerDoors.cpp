@@ -50,9 +50,8 @@ void CargoManager::OpenDoors() {
 }
 
 void CargoManager::CloseDoors() {
-    if (!doorsOpen) return;
-    if (!CanCloseDoors()) return Notify(Tutorial::DoorsHeldText());
-    ShutDoors(DepartureTutorial());
+    // While the lesson's first passengers board, its panel says why the doors stay open.
+    if (doorsOpen && CanCloseDoors()) ShutDoors(DepartureTutorial());
 }
 
 void CargoManager::ShutDoors(Tutorial* lesson) {

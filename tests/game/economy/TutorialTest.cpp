@@ -56,7 +56,8 @@ protected:
         ASSERT_TRUE(Reaches(Tutorial::CloseDoorsStep));
         Cargo().CloseDoors();
         ASSERT_TRUE(Cargo().DoorsOpen()) << "they are still boarding";
-        EXPECT_EQ(Told(), Loc::T("tut3.boarding"));
+        game.Run(0.4f);
+        EXPECT_THAT(Guide().Text(), testing::HasSubstr(Loc::T("tut3.boarding"))) << "the lesson says why";
         ASSERT_TRUE(RunUntil([] { return Guide().DoorsHint() == "doors"; }));
         Cargo().CloseDoors();
         SetLever(3);
