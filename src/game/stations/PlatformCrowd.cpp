@@ -13,6 +13,7 @@
 #include "game/traffic/LevelCrossing.h"
 #include "game/world/Weather.h"
 
+#include <ranges>
 #include <utility>
 
 namespace Railway::Game {
@@ -22,11 +23,10 @@ namespace {
 using Person = PlatformCrowd::Person;
 using State = Person::State;
 
-constexpr float SyncInterval = 0.5f;   // real seconds
-constexpr float Reached = 0.01f;       // metres
-constexpr float TurnSpeed = 540;       // degrees a second
-constexpr float MostHaste = 1.35f;     // of a figure's own pace
-constexpr float LongestFirstStep = 8;  // metres along the platform
+constexpr float SyncInterval = 0.5f;  // real seconds
+constexpr float Reached = 0.01f;      // metres
+constexpr float TurnSpeed = 540;      // degrees a second
+constexpr float MostHaste = 1.35f;    // of a figure's own pace
 constexpr int WaitingPointTries = 8;
 
 // How far from a platform a vehicle still stands at it, in metres
@@ -110,7 +110,7 @@ void PlatformCrowd::CheckVisibility() {
 }
 
 void PlatformCrowd::WalkPeople(float dt) {
-    for (Person& person : people) {
+    for (Person& person : std::views::reverse(people)) {
         if (!person.t || person.state == State::Standing) continue;
         if (Walk(person, dt) && person.state == State::ToStreet) LeaveToTown(person);
     }
@@ -348,18 +348,8 @@ void PlatformCrowd::ReceivePassenger(Person person) {
     person.t->SetParent(&Root());
     person.t->SetLocalScale(Vec3(1));
     StartLeaving(person);
-    if (person.state == State::ToStreet) StepAwayFromDoor(person);
     SetUmbrella(person, IsRaining());
     people.push_back(std::move(person));
-}
-
-/// Without a first step of their own, all who leave by one door would walk to the exit through each other.
-void PlatformCrowd::StepAwayFromDoor(Person& person) const {
-    const auto local = [this](Vec3 point) { return Owner().InverseTransformPoint(point); };
-    const float along =
-        MoveTowards(local(person.t->Position()).z, local(person.path.front()).z, Random::Range(0.f, LongestFirstStep));
-    person.waitingPoint = Owner().TransformPoint({local(PickWaitingPoint()).x, 0, along});
-    person.seg = -1;
 }
 
 }  // namespace Railway::Game

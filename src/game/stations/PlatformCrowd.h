@@ -116,7 +116,6 @@ private:
     Vec3 PickWaitingPoint() const;
     void Stand(Person& person) const;
     void StartLeaving(Person& person) const;
-    void StepAwayFromDoor(Person& person) const;
     bool WaitsAtGate(const Person& person) const;
     Nearest NearestPassenger(Vec3 edge) const;
     bool IsRaining() const;
