@@ -1,6 +1,5 @@
 #include "game/ui/screens/station/IndustryBlocks.h"
 
-#include "engine/scene/Resources.h"
 #include "game/core/Progression.h"
 #include "game/core/Unlocks.h"
 #include "game/trains/TrainInteraction.h"
@@ -76,7 +75,8 @@ Updater BuildOperation(UiRect& block, const ButtonMaker& makeButton) {
     };
 }
 
-Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton) {
+Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton,
+                    const std::function<SpritePtr(CargoClass)>& icon) {
     UiImage& counter = Box(block, {SideFrom, 1}, Slate);
     const Ref zone = Label(counter, {}, "", 21);
     UiImage& window = Box(block, {0, SideFrom - 0.002f}, Navy);
@@ -101,13 +101,13 @@ Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton) {
             {Picture(cell, pictureShare, nullptr), Label(cell, {pictureShare, 1}, "", 21, Anchor::MiddleLeft)});
     }
 
-    return [zone, cells](const StationVisit& visit) {
+    return [zone, cells, icon](const StationVisit& visit) {
         zone->SetText(Loc::T("dock.zone", cells.size(), visit.service.WagonsTotal()));
         for (size_t i = 0; i < cells.size(); ++i) {
             const auto& [picture, label] = cells[i];
             const WagonCargo& wagon = *visit.wagons[i];
             const std::string onward = visit.OnwardText(wagon);
-            ShowPicture(*picture, Resources::Load<Sprite>(Format("StationWagons/{0}", ToString(wagon.Class()))));
+            ShowPicture(*picture, icon(wagon.Class()));
             label->SetText(Format("<b>{0}</b> · {1}{2}{3}", wagon.Label(), visit.LoadText(wagon, "/"),
                                   onward.empty() ? "" : "\n", onward));
         }

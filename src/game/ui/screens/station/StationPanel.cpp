@@ -32,7 +32,7 @@ void StationPanel::OnStart() {
     if (!font) font = UiKit::DefaultFont();
     RailwayUI* ui = Scene::Find<RailwayUI>(Include::Inactive);
     ui && ui->Windows().view.stationWindow ? UseMainScreen(*ui) : BuildOwnCanvas();
-    list->Clicked.Add(this, &StationPanel::ForceRefresh);
+    plist->Clicked.Add(this, &StationPanel::ForceRefresh);
     industry.Clicked.Add(this, &StationPanel::ForceRefresh);
     if (frame.collapsedButton) frame.collapsedButton->Clicked.Add(this, [this] { SetCollapsed(false); });
     Show(false, false);
@@ -53,9 +53,9 @@ void StationPanel::OnDestroy() {
 void StationPanel::UseMainScreen(RailwayUI& ui) {
     const MenuWindowsView& view = ui.Windows().view;
     UiWindow& window = *view.stationWindow;
-    host = ui;
+    uiRef = ui;
     frame = {.window = window.Owner(),
-             .title = window.title,
+             .titleText = window.title,
              .scroll = window.scroll,
              .content = window.content,
              .collapsedButton = view.stationCollapsed,
@@ -64,8 +64,8 @@ void StationPanel::UseMainScreen(RailwayUI& ui) {
     authored = window.Owner().GetOrAdd<UiRect>().Placed();
 
     const UiRowTemplates* templates = view.rowTemplates;
-    list = templates ? std::make_unique<UiList>(frame.content, view.rowTemplates)
-                     : std::make_unique<UiList>(frame.content, font);
+    plist = templates ? std::make_unique<UiList>(frame.content, view.rowTemplates)
+                      : std::make_unique<UiList>(frame.content, font);
     if (const auto* button = templates && templates->action
                                  ? templates->action->Owner().GetInChildren<UiButton>(Include::Inactive)
                                  : nullptr)
@@ -78,14 +78,14 @@ void StationPanel::BuildOwnCanvas() {
     ownCanvas = canvas.Owner();
     frame.window = panel.Owner();
 
-    frame.title = UiKit::MakeText(panel, "Title", font, 34, Anchor::MiddleLeft).SetBold();
-    frame.title->Frame().Place(At::TopBand(54, {24, 0, 90, 10}));
-    frame.money = UiKit::MakeText(panel, "Money", font, 24, Anchor::MiddleLeft);
-    frame.money->SetColor({1, 0.9f, 0.55f}).Frame().Place(At::TopBand(36, {24, 0, 24, 64}));
+    frame.titleText = UiKit::MakeText(panel, "Title", font, 34, Anchor::MiddleLeft).SetBold();
+    frame.titleText->Frame().Place(At::TopBand(54, {24, 0, 90, 10}));
+    frame.moneyText = UiKit::MakeText(panel, "Money", font, 24, Anchor::MiddleLeft);
+    frame.moneyText->SetColor({1, 0.9f, 0.55f}).Frame().Place(At::TopBand(36, {24, 0, 24, 64}));
     // Here the buttons only fold and unfold; the window follows at the next refresh.
     UiButton& close = UiKit::MakeButton(panel, "Close", font, "—", buttonColor, 28, [this] { collapsed = true; });
     close.Frame().Place(At::TopRight({-12, -12}, {64, 58}));
-    GameHints::AddHelp(frame.title, close, "station");
+    GameHints::AddHelp(frame.titleText, close, "station");
     frame.scroll = UiKit::ScrollArea(panel, {20, 16}, {-20, -108});
     frame.content = frame.scroll->content;
 
@@ -95,14 +95,14 @@ void StationPanel::BuildOwnCanvas() {
     for (const UiButton* button : {&close, frame.collapsedButton.Get()})
         UiKit::Stretch(*button->Owner().GetInChildren<UiText>(), 8, 4);
 
-    list = std::make_unique<UiList>(frame.content, font);
-    list->buttonColor = buttonColor;
-    list->disabledColor = disabledColor;
+    plist = std::make_unique<UiList>(frame.content, font);
+    plist->buttonColor = buttonColor;
+    plist->disabledColor = disabledColor;
 }
 
 void StationPanel::SetCollapsed(bool value) {
     collapsed = value;
-    if (host) ForceRefresh();
+    if (uiRef) ForceRefresh();
 }
 
 void StationPanel::OnUpdate() {
@@ -131,7 +131,7 @@ void StationPanel::Refresh() {
     CargoStation* station = service ? service->CurrentStation() : nullptr;
     if (WatchForSpawn() || lastStation != station) {
         lastStation = station;
-        industry.revealTop = true;
+        industry.revealIndustryTop = true;
         // At a passenger station the doors do the work, and a train that has just appeared has come for nothing.
         const bool nearSpawn = lastLoco && Distance(lastLocoPos, spawnPos) < NearSpawn;
         collapsed = station && (nearSpawn || station->Kind() == FactoryKind::Station);
@@ -168,16 +168,16 @@ void StationPanel::FitToRows() const {
     holder->SetOffsetMin({authored->OffsetMin().x, parent->Height() + authored->OffsetMax().y - height});
 }
 
-void StationPanel::Show(bool windowVisible, bool collapsedVisible) {
-    if (!windowVisible && frame.window->IsActiveSelf()) GameHints::Withdraw("station");
-    frame.window->SetActive(windowVisible);
+void StationPanel::Show(bool panelVisible, bool collapsedVisible) {
+    if (!panelVisible && frame.window->IsActiveSelf()) GameHints::Withdraw("station");
+    frame.window->SetActive(panelVisible);
     if (!frame.collapsedButton) return;
-    if (collapsedVisible && !frame.collapsedButton->Owner().IsActiveSelf() && host) PlaceCollapsedButton();
+    if (collapsedVisible && !frame.collapsedButton->Owner().IsActiveSelf() && uiRef) PlaceCollapsedButton();
     frame.collapsedButton->Owner().SetActive(collapsedVisible);
 }
 
 void StationPanel::PlaceCollapsedButton() const {
-    const auto& hud = host->Hud().view;
+    const auto& hud = uiRef->Hud().view;
     const Object* status = hud.switchWidget ? hud.switchWidget->Parent()->Find("StatusPanel") : nullptr;
     UiRect& button = frame.collapsedButton->Frame();
     const UiRect* parent = button.Parent();
@@ -192,18 +192,19 @@ void StationPanel::PlaceCollapsedButton() const {
 }
 
 void StationPanel::Fill(CargoManager& service, const CargoStation& station) {
-    const StationVisit visit(service, *list);
+    const StationVisit visit(service, *plist);
     const std::string yours = visit.owned ? "  " + Tinted(GoodNewsTint, Loc::T("station.yours")) : "";
-    if (frame.title) frame.title->SetText(station.DisplayName() + yours);
-    if (frame.money) frame.money->SetText(Loc::T("station.money", Wallet::Format(visit.game.Wallet().Coins())));
+    if (frame.titleText) frame.titleText->SetText(station.DisplayName() + yours);
+    if (frame.moneyText) frame.moneyText->SetText(Loc::T("station.money", Wallet::Format(visit.game.Wallet().Coins())));
 
     const bool isIndustry = visit.site && visit.site->IsIndustry();
-    list->Begin();
-    isIndustry ? industry.Fill(visit) : FillStation(visit);
+    plist->Begin();
+    isIndustry ? industry.FillIndustry(visit) : FillStation(visit);
     if (visit.site && visit.site->purchasable)
-        isIndustry && !visit.owned ? industry.FillPurchase(visit) : FillOwnership(visit);
-    list->End();
-    if (std::exchange(industry.revealTop, false) && isIndustry && frame.scroll) frame.scroll->SetVerticalPosition(1);
+        isIndustry && !visit.owned ? industry.IndustryPurchase(visit) : FillOwnership(visit);
+    plist->End();
+    if (std::exchange(industry.revealIndustryTop, false) && isIndustry && frame.scroll)
+        frame.scroll->SetVerticalPosition(1);
 }
 
 }  // namespace Railway::Game
