@@ -59,14 +59,18 @@ void Person::ShowStride() const {
 
 void PlatformCrowd::ResetStatics() {
     all.clear();
+    crowdsPerFactory.clear();
 }
 
 void PlatformCrowd::OnEnable() {
     all.push_back(this);
+    if (!factoryId.empty()) crowdsPerFactory[factoryId].push_back(this);
 }
 
 void PlatformCrowd::OnDisable() {
     std::erase(all, this);
+    // Under whatever site it was enabled for.
+    for (auto& [site, crowds] : crowdsPerFactory) std::erase(crowds, this);
 }
 
 void PlatformCrowd::OnStart() {
@@ -93,8 +97,9 @@ const StationFootpath* PlatformCrowd::Access() {
 }
 
 void PlatformCrowd::ShowVillagePath(std::shared_ptr<Mesh> mesh) {
+    pathMesh = std::move(mesh);
     Object& path = Owner().AddChild("Village footpath");
-    path.Add<MeshRenderer>(std::move(mesh), villagePathMaterial).shadows = ShadowCasting::Off;
+    path.Add<MeshRenderer>(pathMesh, villagePathMaterial).shadows = ShadowCasting::Off;
 }
 
 bool PlatformCrowd::IsRaining() const {
@@ -124,12 +129,11 @@ void PlatformCrowd::LeaveToTown(Person& person) const {
 }
 
 PlatformCrowd::Share PlatformCrowd::OwnShare() const {
-    Share share;
-    for (const Ref<PlatformCrowd>& crowd : all) {
-        if (crowd == this) share.first = share.stride;
-        if (crowd->factoryId == factoryId) ++share.stride;
-    }
-    return share;
+    const auto site = crowdsPerFactory.find(factoryId);
+    if (site == crowdsPerFactory.end()) return {};
+    const std::vector<Ref<PlatformCrowd>>& crowds = site->second;
+    return {.first = static_cast<int>(std::ranges::find(crowds, this) - crowds.begin()),
+            .stride = static_cast<int>(crowds.size())};
 }
 
 int PlatformCrowd::Count(State state) const {
@@ -138,9 +142,10 @@ int PlatformCrowd::Count(State state) const {
 
 void PlatformCrowd::Sync() {
     if (!RailwayGame::IsReady() || !RailwayGame::Instance->Catalog() || factoryId.empty()) return;
+    const Share share = OwnShare();
+    if (share.stride == 0) return;
     const RailwayGame& game = *RailwayGame::Instance;
     const bool hasFootpath = Access();
-    const Share share = OwnShare();
     const float stock = game.Factories().Stock(factoryId, game.Catalog()->passengersGoodId);
     const int target = Clamp(CeilToInt((std::floor(stock) - share.first) / share.stride), 0, maxFigures);
 
@@ -155,6 +160,10 @@ void PlatformCrowd::Sync() {
     previousTarget = target;
 
     if (hasFootpath) StartArrivals(share, stock, firstSync);
+    UpdateUmbrellas();
+}
+
+void PlatformCrowd::UpdateUmbrellas() {
     for (Person& person : people) SetUmbrella(person, IsRaining());
 }
 
