@@ -76,6 +76,20 @@ TEST_F(StationWindow, AnIndustrysButtonsTradeOrSayWhyNot) {
     EXPECT_TRUE(ShowsText("Out of stock"));
 }
 
+/// On the window's own canvas an industry's blocks stand in a list of their own, and the other sites' rows without.
+TEST_F(StationWindow, TakesTurnsBetweenItsRowsAndTheIndustrysBlocksWithoutLeavingAnyBehind) {
+    game->Factories().WarehousePut("boards", 12);
+    DepartFrom("forest", {"timber_car"});
+    MoveTo("player_base");
+    MoveTo("wood_plant");
+    EXPECT_TRUE(ShowsText("Products · buy from site"));
+    EXPECT_FALSE(ShowsText("Storage and market"));
+    MoveTo("player_base");
+    EXPECT_TRUE(ShowsText("Storage and market"));
+    EXPECT_FALSE(ShowsText("Products · buy from site"));
+    EXPECT_FALSE(ShowsText("In zone"));
+}
+
 class WagonStrip : public StationWindow, public testing::WithParamInterface<int> {};
 
 /// One wagon fills the strip; more are 390 units each, and the arrows move it by one of them.

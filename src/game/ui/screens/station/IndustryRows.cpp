@@ -79,7 +79,7 @@ void IndustryRows::IndustryRow(const StationVisit& visit, const std::string& slo
                                const std::function<Blocks::Updater(UiRect&)>& build, const std::string& variant) {
     const std::string key = "industry_" + industryKey + slot + variant;
     Blocks::Updater& update = industryUpdates[slot];
-    visit.list.Custom(key, height, [&](UiRect& block) { update = build(block); });
+    visit.list.plist->Custom(key, height, [&](UiRect& block) { update = build(block); });
     if (update) update(visit);
 }
 

@@ -32,7 +32,11 @@ void StationPanel::OnStart() {
     if (!font) font = UiKit::DefaultFont();
     RailwayUI* ui = Scene::Find<RailwayUI>(Include::Inactive);
     ui && ui->Windows().view.stationWindow ? UseMainScreen(*ui) : BuildOwnCanvas();
-    plist->Clicked.Add(this, &StationPanel::ForceRefresh);
+    rows = std::make_unique<PanelRows>(*frame.content, font, buttonColor, disabledColor, [this] { ForceRefresh(); });
+    if (list) {
+        list->Clicked.Add(this, &StationPanel::ForceRefresh);
+        rows->plist = list.get();
+    }
     industry.Clicked.Add(this, &StationPanel::ForceRefresh);
     if (frame.collapsedButton) frame.collapsedButton->Clicked.Add(this, [this] { SetCollapsed(false); });
     Show(false, false);
@@ -64,8 +68,8 @@ void StationPanel::UseMainScreen(RailwayUI& ui) {
     authored = window.Owner().GetOrAdd<UiRect>().Placed();
 
     const UiRowTemplates* templates = view.rowTemplates;
-    plist = templates ? std::make_unique<UiList>(frame.content, view.rowTemplates)
-                      : std::make_unique<UiList>(frame.content, font);
+    list = templates ? std::make_unique<UiList>(frame.content, view.rowTemplates)
+                     : std::make_unique<UiList>(frame.content, font);
     if (const auto* button = templates && templates->action
                                  ? templates->action->Owner().GetInChildren<UiButton>(Include::Inactive)
                                  : nullptr)
@@ -94,10 +98,6 @@ void StationPanel::BuildOwnCanvas() {
     frame.collapsedText = frame.collapsedButton->Owner().GetInChildren<UiText>();
     for (const UiButton* button : {&close, frame.collapsedButton.Get()})
         UiKit::Stretch(*button->Owner().GetInChildren<UiText>(), 8, 4);
-
-    plist = std::make_unique<UiList>(frame.content, font);
-    plist->buttonColor = buttonColor;
-    plist->disabledColor = disabledColor;
 }
 
 void StationPanel::SetCollapsed(bool value) {
@@ -192,19 +192,36 @@ void StationPanel::PlaceCollapsedButton() const {
 }
 
 void StationPanel::Fill(CargoManager& service, const CargoStation& station) {
-    const StationVisit visit(service, *plist);
+    const auto site = RailwayGame::Instance->Factories().Def(service.StationId());
+    const bool isIndustry = site && site->IsIndustry();
+    ChooseRows(isIndustry);
+    const StationVisit visit(service, *rows);
     const std::string yours = visit.owned ? "  " + Tinted(GoodNewsTint, Loc::T("station.yours")) : "";
     if (frame.titleText) frame.titleText->SetText(station.DisplayName() + yours);
     if (frame.moneyText) frame.moneyText->SetText(Loc::T("station.money", Wallet::Format(visit.game.Wallet().Coins())));
 
-    const bool isIndustry = visit.site && visit.site->IsIndustry();
-    plist->Begin();
+    rows->BeginRows();
     isIndustry ? industry.FillIndustry(visit) : FillStation(visit);
     if (visit.site && visit.site->purchasable)
         isIndustry && !visit.owned ? industry.IndustryPurchase(visit) : FillOwnership(visit);
-    plist->End();
+    rows->EndRows();
     if (std::exchange(industry.revealIndustryTop, false) && isIndustry && frame.scroll)
         frame.scroll->SetVerticalPosition(1);
+}
+
+void StationPanel::ChooseRows(bool isIndustry) {
+    if (uiRef || isIndustry == (rows->plist != nullptr)) return;
+    if (isIndustry) {
+        rows->BeginRows();
+        rows->EndRows();
+        list = std::make_unique<UiList>(frame.content, font);
+        list->Clicked.Add(this, &StationPanel::ForceRefresh);
+        rows->plist = list.get();
+    } else {
+        list->Clear();
+        rows->plist = nullptr;
+        list.reset();
+    }
 }
 
 }  // namespace Railway::Game

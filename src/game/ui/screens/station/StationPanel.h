@@ -56,12 +56,15 @@ private:
     void PlaceCollapsedButton() const;
     void Fill(CargoManager& service, const CargoStation& station);
     void FitToRows() const;
+    /// On its own canvas the industries' blocks need a list, and the other sites' rows do without.
+    void ChooseRows(bool industry);
 
     Frame frame;
     std::optional<Placement> authored;  ///< of the holder of the main screen's window, at its tallest
     Ref<RailwayUI> uiRef;
     Ref<Object> ownCanvas;
-    std::unique_ptr<UiList> plist;
+    std::unique_ptr<UiList> list;     ///< the rows' list, while there is one
+    std::unique_ptr<PanelRows> rows;  ///< every pass of rows goes through these
     IndustryRows industry;
 
     float timer = 0;  ///< real seconds to the next refresh
