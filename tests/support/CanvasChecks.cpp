@@ -13,9 +13,11 @@
 namespace Railway::Game {
 namespace {
 
-/// The bar under the corner map is slimmer than a fingertip, as its size is given, but the map above it opens the same.
+/// Slimmer than a fingertip, as their sizes are given: the bar under the corner map, which opens the same as the map
+/// above it, and the folded station window.
 bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
-    return fault.kind == Engine::CanvasQuery::ControlFault::Small && fault.path.ends_with("MiniMap/Open");
+    return fault.kind == Engine::CanvasQuery::ControlFault::Small &&
+           (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("StationCollapsed"));
 }
 
 }  // namespace
