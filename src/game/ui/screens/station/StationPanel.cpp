@@ -6,7 +6,6 @@
 #include "game/ui/hud/DrivingHud.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/MiniMap.h"
-#include "game/ui/kit/Theme.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
@@ -90,7 +89,9 @@ void StationPanel::BuildOwnCanvas() {
     UiButton& close = UiKit::MakeButton(panel, "Close", font, "—", buttonColor, 28, [this] { collapsed = true; });
     close.Frame().Place(At::TopRight({-12, -12}, {64, 58}));
     GameHints::AddHelp(frame.titleText, close, "station");
-    frame.scroll = UiKit::ScrollArea(panel, {20, 16}, {-20, -108});
+    frame.scroll = Ui::ScrollColumn(panel, "Viewport", At::Corners({0, 0}, {1, 1}, {20, 16}, {-20, -108}),
+                                    {.spacing = 6, .expandWidth = true});
+    frame.scroll->Owner().Get<UiImage>()->SetColor({0, 0, 0, 0.01f});
     frame.content = frame.scroll->content;
 
     frame.collapsedButton = UiKit::MakeButton(canvas, "Collapsed", font, "", buttonColor, 28);
