@@ -13,11 +13,12 @@
 namespace Railway::Game {
 namespace {
 
-/// The bar under the corner map is slimmer than a fingertip, as its size is given, but the map above it opens the same.
-/// The map's two buttons have the sizes that the map is drawn with.
+/// Slimmer than a fingertip, as their sizes are given: the bar under the corner map, which opens the same as the map
+/// above it, the full map's close button, and the folded station window.
 bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
     return fault.kind == Engine::CanvasQuery::ControlFault::Small &&
-           (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close"));
+           (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close") ||
+            fault.path.ends_with("StationCollapsed"));
 }
 
 }  // namespace

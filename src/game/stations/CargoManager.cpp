@@ -41,6 +41,7 @@ std::shared_ptr<TrainConsist> ConsistOf(const LocomotiveController* locomotive) 
 void CargoManager::ResetStatics() {
     PassengersAlighted.Clear();
     DestinationOverride = nullptr;
+    buyersTmp.clear();
 }
 
 void CargoManager::OnWake() {

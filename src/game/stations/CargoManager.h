@@ -117,9 +117,10 @@ public:
     /// In a straight line; 0 when either is not on the map.
     static float DistanceKm(const std::string& fromStation, const std::string& toStation);
     static std::optional<Vec3> StationPosition(const std::string& factoryId);
-    /// The industries other than `here` that take the good, nearest first, measured from `fromPos` or else `here`.
-    std::vector<Buyer> Buyers(const std::string& goodId, const std::string& here,
-                              std::optional<Vec3> fromPos = {}) const;
+    /// The industries other than `here` that take the good, nearest first, measured from `fromPos` or else `here`. The
+    /// list is the service's own, filled again by the next call.
+    const std::vector<Buyer>& Buyers(const std::string& goodId, const std::string& here,
+                                     std::optional<Vec3> fromPos = {}) const;
     std::string DestinationText(const Buyer& destination) const;
     /// The nearest few buyers on one line; empty for passengers.
     std::string BuyersText(const std::string& goodId, const std::string& here) const;
@@ -202,7 +203,9 @@ private:
     bool distanceBound = false;  ///< the orders service has been given `DistanceKm`
 
     Operation op;
-    Operation boardSide;  ///< the boarding that runs beside an alighting
+    Operation boardSide;                               ///< the boarding that runs beside an alighting
+    mutable std::vector<std::string> destinationPool;  ///< filled again for every passenger who boards
+    static inline std::vector<Buyer> buyersTmp;        ///< what `Buyers` hands out
 
     bool doorsOpen = false;
     bool serviceComplete = false;

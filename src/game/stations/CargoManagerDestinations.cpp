@@ -55,20 +55,22 @@ std::string CargoManager::PickDestination(const std::string& from) const {
     if (std::string chosen = DestinationOverride ? DestinationOverride(from) : ""; !chosen.empty()) return chosen;
     if (std::string next = RailwayGame::Instance->Orders().RunDestination(from); !next.empty()) return next;
 
-    std::vector<std::string> others;
+    destinationPool.clear();
     for (const Ref<CargoStation>& zone : CargoStation::All()) {
         const std::string& id = zone->factoryId;
-        if (zone->Kind() == FactoryKind::Station && id != from && !std::ranges::count(others, id)) others.push_back(id);
+        if (zone->Kind() == FactoryKind::Station && id != from && !std::ranges::count(destinationPool, id))
+            destinationPool.push_back(id);
     }
-    return others.empty() ? "" : Random::Pick(others);
+    return destinationPool.empty() ? "" : Random::Pick(destinationPool);
 }
 
-std::vector<CargoManager::Buyer> CargoManager::Buyers(const std::string& goodId, const std::string& here,
-                                                      std::optional<Vec3> fromPos) const {
-    if (!IsFreight(Catalog(), goodId)) return {};
+const std::vector<CargoManager::Buyer>& CargoManager::Buyers(const std::string& goodId, const std::string& here,
+                                                             std::optional<Vec3> fromPos) const {
+    std::vector<Buyer>& buyers = buyersTmp;
+    buyers.clear();
+    if (!IsFreight(Catalog(), goodId)) return buyers;
     if (!fromPos && !here.empty()) fromPos = StationPosition(here);
 
-    std::vector<Buyer> buyers;
     for (const auto& site : Catalog()->factories) {
         if (!site || site->id == here || !site->IsIndustry()) continue;
         if (std::ranges::none_of(site->InputGoods(), [&](const auto& good) { return good->id == goodId; })) continue;
@@ -87,7 +89,7 @@ std::string CargoManager::DestinationText(const Buyer& destination) const {
 
 std::string CargoManager::BuyersText(const std::string& goodId, const std::string& here) const {
     if (!IsFreight(Catalog(), goodId)) return {};
-    const std::vector<Buyer> buyers = Buyers(goodId, here);
+    const std::vector<Buyer>& buyers = Buyers(goodId, here);
     if (buyers.empty()) return Loc::T("cargo.sell_base");
     std::string text;
     for (size_t i = 0; i < std::min(buyers.size(), BuyersListed); ++i)
@@ -97,7 +99,7 @@ std::string CargoManager::BuyersText(const std::string& goodId, const std::strin
 
 std::string CargoManager::HintDestination(const std::string& goodId, const std::string& here) const {
     if (!IsFreight(Catalog(), goodId)) return {};
-    const std::vector<Buyer> buyers = Buyers(goodId, here);
+    const std::vector<Buyer>& buyers = Buyers(goodId, here);
     if (buyers.empty()) {
         const auto good = Catalog()->Good(goodId);
         return "\n" + Loc::T("cargo.where_base", good ? good->LocalizedName() : goodId);

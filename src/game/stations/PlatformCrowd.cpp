@@ -14,6 +14,7 @@
 #include "game/traffic/LevelCrossing.h"
 #include "game/world/Weather.h"
 
+#include <ranges>
 #include <utility>
 
 namespace Railway::Game {
@@ -23,11 +24,10 @@ namespace {
 using Person = PlatformCrowd::Person;
 using State = Person::State;
 
-constexpr float SyncInterval = 0.5f;   // real seconds
-constexpr float Reached = 0.01f;       // metres
-constexpr float TurnSpeed = 540;       // degrees a second
-constexpr float MostHaste = 1.35f;     // of a figure's own pace
-constexpr float LongestFirstStep = 8;  // metres along the platform
+constexpr float SyncInterval = 0.5f;  // real seconds
+constexpr float Reached = 0.01f;      // metres
+constexpr float TurnSpeed = 540;      // degrees a second
+constexpr float MostHaste = 1.35f;    // of a figure's own pace
 constexpr int WaitingPointTries = 8;
 
 // How far from a platform a vehicle still stands at it, in metres
@@ -60,14 +60,18 @@ void Person::ShowStride() const {
 
 void PlatformCrowd::ResetStatics() {
     all.clear();
+    crowdsPerFactory.clear();
 }
 
 void PlatformCrowd::OnEnable() {
     all.push_back(this);
+    if (!factoryId.empty()) crowdsPerFactory[factoryId].push_back(this);
 }
 
 void PlatformCrowd::OnDisable() {
     std::erase(all, this);
+    // Under whatever site it was enabled for.
+    for (auto& [site, crowds] : crowdsPerFactory) std::erase(crowds, this);
 }
 
 void PlatformCrowd::OnStart() {
@@ -97,8 +101,9 @@ const StationFootpath* PlatformCrowd::Access() {
 }
 
 void PlatformCrowd::ShowVillagePath(std::shared_ptr<Mesh> mesh) {
+    pathMesh = std::move(mesh);
     Object& path = Owner().AddChild("Village footpath");
-    path.Add<MeshRenderer>(std::move(mesh), villagePathMaterial).shadows = ShadowCasting::Off;
+    path.Add<MeshRenderer>(pathMesh, villagePathMaterial).shadows = ShadowCasting::Off;
 }
 
 bool PlatformCrowd::IsRaining() const {
@@ -114,7 +119,7 @@ void PlatformCrowd::CheckVisibility() {
 }
 
 void PlatformCrowd::WalkPeople(float dt) {
-    for (Person& person : people) {
+    for (Person& person : std::views::reverse(people)) {
         if (!person.t || person.state == State::Standing) continue;
         if (Walk(person, dt) && person.state == State::ToStreet) LeaveToTown(person);
     }
@@ -128,12 +133,11 @@ void PlatformCrowd::LeaveToTown(Person& person) const {
 }
 
 PlatformCrowd::Share PlatformCrowd::OwnShare() const {
-    Share share;
-    for (const Ref<PlatformCrowd>& crowd : all) {
-        if (crowd == this) share.first = share.stride;
-        if (crowd->factoryId == factoryId) ++share.stride;
-    }
-    return share;
+    const auto site = crowdsPerFactory.find(factoryId);
+    if (site == crowdsPerFactory.end()) return {};
+    const std::vector<Ref<PlatformCrowd>>& crowds = site->second;
+    return {.first = static_cast<int>(std::ranges::find(crowds, this) - crowds.begin()),
+            .stride = static_cast<int>(crowds.size())};
 }
 
 int PlatformCrowd::Count(State state) const {
@@ -142,9 +146,10 @@ int PlatformCrowd::Count(State state) const {
 
 void PlatformCrowd::Sync() {
     if (!RailwayGame::IsReady() || !RailwayGame::Instance->Catalog() || factoryId.empty()) return;
+    const Share share = OwnShare();
+    if (share.stride == 0) return;
     const RailwayGame& game = *RailwayGame::Instance;
     const bool hasFootpath = Access();
-    const Share share = OwnShare();
     const float stock = game.Factories().Stock(factoryId, game.Catalog()->passengersGoodId);
     const int target = Clamp(CeilToInt((std::floor(stock) - share.first) / share.stride), 0, maxFigures);
 
@@ -159,6 +164,10 @@ void PlatformCrowd::Sync() {
     previousTarget = target;
 
     if (hasFootpath) StartArrivals(share, stock, firstSync);
+    UpdateUmbrellas();
+}
+
+void PlatformCrowd::UpdateUmbrellas() {
     for (Person& person : people) SetUmbrella(person, IsRaining());
 }
 
@@ -352,18 +361,8 @@ void PlatformCrowd::ReceivePassenger(Person person) {
     person.t->SetParent(&Root());
     person.t->SetLocalScale(Vec3(1));
     StartLeaving(person);
-    if (person.state == State::ToStreet) StepAwayFromDoor(person);
     SetUmbrella(person, IsRaining());
     people.push_back(std::move(person));
-}
-
-/// Without a first step of their own, all who leave by one door would walk to the exit through each other.
-void PlatformCrowd::StepAwayFromDoor(Person& person) const {
-    const auto local = [this](Vec3 point) { return Owner().InverseTransformPoint(point); };
-    const float along =
-        MoveTowards(local(person.t->Position()).z, local(person.path.front()).z, Random::Range(0.f, LongestFirstStep));
-    person.waitingPoint = Owner().TransformPoint({local(PickWaitingPoint()).x, 0, along});
-    person.seg = -1;
 }
 
 }  // namespace Railway::Game

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -116,17 +117,21 @@ private:
     Vec3 PickWaitingPoint() const;
     void Stand(Person& person) const;
     void StartLeaving(Person& person) const;
-    void StepAwayFromDoor(Person& person) const;
     bool WaitsAtGate(const Person& person) const;
     Nearest NearestPassenger(Vec3 edge) const;
     bool IsRaining() const;
 
+    void UpdateUmbrellas();
+
     static inline std::vector<Ref<PlatformCrowd>> all;  ///< the enabled ones, in that order
+    /// The enabled crowds of each site, in that order, among which its passengers are shared.
+    static inline std::map<std::string, std::vector<Ref<PlatformCrowd>>> crowdsPerFactory;
 
     std::vector<Person> people;
     Ref<Object> root;  ///< the parent of the figures
     float timer = 0;   ///< real seconds to the next look at the camera and the stock
     std::shared_ptr<const StationFootpath> access;
+    std::shared_ptr<Mesh> pathMesh;  ///< of the village footpath, which goes with the crowd
     bool initialized = false;
     int previousTarget = 0;
     std::optional<Person> planned;  ///< the next to arrive, with a path but no figure yet

@@ -47,10 +47,17 @@ void ExpectAPlatformAtEveryDoor() {
     }
 }
 
+/// The crowds where people wait; the others only mark the platform for the cars that stand along it.
+std::vector<PlatformCrowd*> WaitingCrowds() {
+    std::vector<PlatformCrowd*> crowds = Scene::FindAll<PlatformCrowd>();
+    std::erase_if(crowds, [](const PlatformCrowd* crowd) { return crowd->factoryId.empty(); });
+    return crowds;
+}
+
 /// A crowd that finds no route of its own sends its people straight across the rails.
 void ExpectSafeWaysToTheStreet() {
     const Country& country = Country::Shipped();
-    for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+    for (PlatformCrowd* crowd : WaitingCrowds()) {
         const auto path = StationFootpath::Build(*crowd);
         ASSERT_TRUE(path) << crowd->factoryId;
         for (int i = 0; i + 1 < std::ssize(path->points); ++i) {
@@ -82,18 +89,21 @@ bool Crosses(Vec2 from, Vec2 to, const Rect& area) {
 /// People walk straight from where they wait to the stairs and to the doors, and back, so whatever stands on a
 /// platform must stand off those ways, and the masts of the overhead line off the platform.
 void ExpectClearWaysOnThePlatforms() {
-    constexpr float Elbow = 0.3f;       // the room that the map leaves round each thing for the people beside it
-    constexpr float DoorReach = 12;     // metres along the platform from where one waits to the door one takes
-    constexpr float EdgeInset = 0.55f;  // where people board, from the edge
+    constexpr float Elbow = 0.3f;            // the room that the map leaves round each thing for the people beside it
+    constexpr float DoorReach = 12;          // metres along the platform from where one waits to the door one takes
+    constexpr float EdgeInset = 0.55f;       // where people board, from the edge
+    constexpr float StairsReach = 1 / 1.6f;  // of a crowd's length, either way: where its stairs are looked for
     const std::vector<Vec3> masts = OverheadMasts(Country::Shipped());
-    for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+    for (const PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+        for (const Vec3 mast : masts) {
+            const Vec3 at = crowd->Owner().InverseTransformPoint(mast);
+            EXPECT_FALSE(std::abs(at.x) < crowd->width / 2 + Elbow && std::abs(at.z) < crowd->length * StairsReach)
+                << crowd->Owner().name << ": a mast at " << at.x << ", " << at.z;
+        }
+    }
+    for (PlatformCrowd* crowd : WaitingCrowds()) {
         const Object& platform = crowd->Owner();
         const float half = crowd->width / 2;
-        for (const Vec3 mast : masts) {
-            const Vec3 at = platform.InverseTransformPoint(mast);
-            EXPECT_FALSE(std::abs(at.x) < half + Elbow && std::abs(at.z) < PlatformLength / 2)
-                << crowd->factoryId << ": a mast at " << at.x << ", " << at.z;
-        }
         // What stands there, as the map marked it; a strip along the whole platform, or along the part ahead of the
         // cabs, is only kept clear.
         std::vector<Rect> things;
@@ -186,6 +196,15 @@ void ExpectNoPostInTheMirrorView() {
     }
 }
 
+/// Where a crowd may put one of its people, in its own x and z: wherever it tries, since after eight tries that all
+/// fall where nobody should wait it keeps the last.
+Rect WaitingArea(const PlatformCrowd& crowd) {
+    const float side = static_cast<float>(crowd.trackSide), along = crowd.length * 0.95f / 2;
+    const Vec2 across = crowd.trackSide != 0 ? Vec2(-side * 0.45f, side * 0.2f) * crowd.width
+                                             : Vec2(-0.5f, 0.5f) * (crowd.width * 0.85f);
+    return Rect::Between({std::min(across.x, across.y), -along}, {std::max(across.x, across.y), along});
+}
+
 /// A served train stands with its middle at the zone's, so the cab of even the shortest one stands well ahead of it.
 /// The people of the platform beside each served track wait behind that cab, where the cars stand, and their way to the
 /// street starts there: whoever waited ahead of it would walk straight back past the driver's mirror to the first door,
@@ -197,27 +216,22 @@ void ExpectNobodyWaitingAheadOfTheCabs() {
     for (const Ref<CargoStation>& zone : CargoStation::All()) {
         const TrackPose middle = TrackCursor{zone->segment, zone->distance, zone->segment->trafficDirection}.GetPose();
         const Vec3 onward = Normalized(Flat(middle.forward));
-        for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+        for (PlatformCrowd* crowd : WaitingCrowds()) {
             const Object& platform = crowd->Owner();
             const Vec3 track = platform.InverseTransformPoint(middle.position);
             const bool beside = std::abs(std::abs(track.x) - crowd->width / 2 - PlatformGap) < 0.5f &&
                                 (crowd->trackSide == 0 || Sign(track.x) == static_cast<float>(crowd->trackSide));
-            if (crowd->factoryId != zone->factoryId || !beside || std::abs(track.z) > 1) continue;
+            if (crowd->factoryId != zone->factoryId || !beside || std::abs(track.z) > crowd->length / 2) continue;
             ++checked;
-            const float half = crowd->width / 2;
+            const Rect area = WaitingArea(*crowd);
             float farthest = -PlatformLength;
             Vec2 spot;
-            for (float z = -crowd->length * 0.475f; z <= crowd->length * 0.475f; z += 1.5f)
-                for (float x = -half; x < half; x += 0.25f) {
-                    if (std::ranges::any_of(crowd->exclude, [&](const Rect& area) { return area.Contains({x, z}); }))
-                        continue;
-                    const float ahead = Dot(platform.TransformPoint({x, 0, z}) - middle.position, onward);
-                    if (ahead <= farthest) continue;
-                    farthest = ahead;
-                    spot = {x, z};
-                }
+            for (const Vec2 corner : {area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)}) {
+                const float ahead = Dot(platform.TransformPoint({corner.x, 0, corner.y}) - middle.position, onward);
+                if (ahead > farthest) farthest = ahead, spot = corner;
+            }
             EXPECT_LT(farthest, ShortestTrainsMirror - UnderTheMirror)
-                << crowd->factoryId << ": one may wait at " << spot.x << ", " << spot.y;
+                << crowd->factoryId << ": one may stand at " << spot.x << ", " << spot.y;
             const auto path = StationFootpath::Build(*crowd);
             ASSERT_TRUE(path) << crowd->factoryId;
             EXPECT_LT(Dot(path->points.front() - middle.position, onward), ShortestTrainsMirror - UnderTheMirror)

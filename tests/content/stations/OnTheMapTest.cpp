@@ -61,8 +61,11 @@ TEST_F(StationsOnTheMap, EveryPassengerZoneHasAPlatformAndEveryPlatformAWayToThe
         EXPECT_LT(Service().ZoneWagons().at(0)->Cabin()->BoardingDistance(zone->factoryId), 400)
             << zone->Owner().Path();
     }
-    for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>())
-        EXPECT_TRUE(StationFootpath::Build(*crowd)) << crowd->Owner().Path();
+    for (PlatformCrowd* crowd : Scene::FindAll<PlatformCrowd>()) {
+        if (!crowd->factoryId.empty()) {
+            EXPECT_TRUE(StationFootpath::Build(*crowd)) << crowd->Owner().Path();
+        }
+    }
 }
 
 TEST_F(StationsOnTheMap, WoodFromTheForestPaysAtThePlant) {

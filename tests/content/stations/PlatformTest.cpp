@@ -26,7 +26,10 @@ int Count(const PlatformCrowd& crowd, State state) {
 TEST_F(Platforms, ShareTheStockAndFollowIt) {
     PlatformCrowd& first = Platform("stop_east");
     PlatformCrowd& second = Platform("stop_lake");
+    // A crowd joins its site when it is enabled.
+    second.SetEnabled(false);
     second.factoryId = first.factoryId;
+    second.SetEnabled(true);
     second.Owner().SetPosition(first.Owner().Position() + Vec3(8, 0, 0));
     SetStock("stop_east", "passengers", 7.9f);
     DepartFrom("stop_east", {"coach"});

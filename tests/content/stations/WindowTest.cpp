@@ -16,22 +16,10 @@ protected:
             auto* button = shown.source->Owner().GetInParents<UiButton>();
             if (!button || !shown.text.starts_with(caption)) continue;
             button->Click();
-            return game.Run(0.1f);
+            // Its own canvas answers at the next refresh.
+            return game.Run(0.25f);
         }
         FAIL() << "no button reads " << caption;
-    }
-    /// Each wagon of the industry's strip is shown whole, or its label would seem cut short.
-    static void ExpectWholeWagons(const std::vector<std::string>& labels) {
-        const std::vector<CanvasQuery::VisibleText> texts = CanvasQuery::Texts();
-        for (const std::string& label : labels) {
-            const auto shown = std::ranges::find_if(
-                texts, [&](const CanvasQuery::VisibleText& text) { return text.text.starts_with(label); });
-            ASSERT_NE(shown, texts.end()) << label;
-            const Rect cell = shown->source->Frame().ScreenRect();
-            const Rect window = shown->source->Owner().GetInParents<RectMask>()->Frame().ScreenRect();
-            EXPECT_GE(cell.x, window.x - 0.5f) << label;
-            EXPECT_LE(cell.Max().x, window.Max().x + 0.5f) << label;
-        }
     }
     void ExpectReadableInBothLanguages() {
         for (const char* language : {"ru", "en"}) {
@@ -72,7 +60,6 @@ TEST_F(StationWindow, AnIndustrysButtonsTradeOrSayWhyNot) {
     SetStock("wood_plant", "boards", 10);
     game.Run(0.3f);
     Press("► ");
-    ExpectWholeWagons({"Timber car", "Passenger coach"});
     EXPECT_TRUE(ShowsText("Not on train"));
     EXPECT_TRUE(ShowsText("Wrong wagon type"));
     EXPECT_TRUE(ShowsText("→ Boxcar"));
@@ -88,6 +75,47 @@ TEST_F(StationWindow, AnIndustrysButtonsTradeOrSayWhyNot) {
     game.Run(3);
     EXPECT_TRUE(ShowsText("Out of stock"));
 }
+
+/// On the window's own canvas an industry's blocks stand in a list of their own, and the other sites' rows without.
+TEST_F(StationWindow, TakesTurnsBetweenItsRowsAndTheIndustrysBlocksWithoutLeavingAnyBehind) {
+    game->Factories().WarehousePut("boards", 12);
+    DepartFrom("forest", {"timber_car"});
+    MoveTo("player_base");
+    MoveTo("wood_plant");
+    EXPECT_TRUE(ShowsText("Products · buy from site"));
+    EXPECT_FALSE(ShowsText("Storage and market"));
+    MoveTo("player_base");
+    EXPECT_TRUE(ShowsText("Storage and market"));
+    EXPECT_FALSE(ShowsText("Products · buy from site"));
+    EXPECT_FALSE(ShowsText("In zone"));
+}
+
+class WagonStrip : public StationWindow, public testing::WithParamInterface<int> {};
+
+/// One wagon fills the strip; more are 390 units each, and the arrows move it by one of them.
+TEST_P(WagonStrip, ScrollsByAWagonWhenItHoldsMoreThanOne) {
+    const int count = GetParam();
+    DepartFrom("forest", std::vector<std::string>(count, "timber_car"));
+    MoveTo("wood_plant");
+    const std::vector<CanvasQuery::VisibleText> texts = CanvasQuery::Texts();
+    const auto cell = std::ranges::find_if(
+        texts, [](const CanvasQuery::VisibleText& text) { return text.text.starts_with("Timber car"); });
+    ASSERT_NE(cell, texts.end());
+    const UiRect& view = cell->source->Owner().GetInParents<RectMask>()->Frame();
+    const UiRect& strip = *view.Owner().Find("Strip")->Get<UiRect>();
+    EXPECT_EQ(ShowsText("▶"), count > 1);
+    EXPECT_FLOAT_EQ(strip.Width(), count == 1 ? view.Width() : 390.f * count);
+    if (count == 1) return;
+
+    const UiScrollView& scroll = *view.Owner().Get<UiScrollView>();
+    const float hidden = strip.Width() - view.Width();
+    Press("▶");
+    EXPECT_NEAR(scroll.HorizontalPosition(), hidden > 0 ? std::min(1.f, 390 / hidden) : 0, 1e-4f);
+    Press("◀");
+    EXPECT_NEAR(scroll.HorizontalPosition(), 0, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wagons, WagonStrip, testing::Values(1, 2, 4));
 
 TEST_F(StationWindow, AnIndustryIsBoughtAndUpgraded) {
     game->Wallet().SetStart(10'000'000, 1000);

@@ -57,6 +57,8 @@ protected:
         Cargo().CloseDoors();
         ASSERT_TRUE(Cargo().DoorsOpen()) << "they are still boarding";
         EXPECT_NE(Told(), Loc::T("tut3.boarding")) << "the panel says so";
+        game.Run(0.4f);
+        EXPECT_THAT(Guide().Text(), testing::HasSubstr(Loc::T("tut3.boarding"))) << "the lesson says why";
         ASSERT_TRUE(RunUntil([] { return Guide().DoorsHint() == "doors"; }));
         Cargo().CloseDoors();
         SetLever(3);

@@ -14,14 +14,18 @@ constexpr float Coping = 0.22f, Overhang = 0.3f;       ///< metres
 constexpr float EdgeStone = 0.45f, SafetyLine = 0.3f;  ///< metres across
 /// The crowd looks for the stairs at this multiple of its own half length.
 constexpr float StairsReach = 1.25f;
-/// The share of its half width within which a crowd on an island lets people wait.
-constexpr float IslandReach = 0.85f;
+/// The share of its length along which a crowd lets people wait, and of its half width on an island.
+constexpr float WaitingReach = 0.95f, IslandReach = 0.85f;
 /// Metres from the middle of a platform toward where its trains leave, beyond which nobody waits. A served train stops
 /// with its middle at the platform's, so the cab of the shortest one stands some 13 m ahead of it, and that of a longer
 /// one farther on. Whoever waited ahead of the cab would walk straight back past its side, and so past the driver's
 /// mirror, to the first door; whoever waited right behind it would stand under the mirror. Everyone waits where the
 /// cars stand.
 constexpr float AheadOfTheCabs = 7;
+/// A crowd reaches from there back to its stairs at the end where the trains draw in: so long, and its middle so far
+/// back, that wherever one of its people is put, even where nobody is meant to wait, is behind the cabs.
+constexpr float CrowdLength = 2 * (PlatformEnd + AheadOfTheCabs) / (StairsReach + WaitingReach);
+constexpr float CrowdBack = AheadOfTheCabs - CrowdLength * WaitingReach / 2;
 
 /// One length of platform, drawn down from its surface.
 void DrawSlab(LowPolyMesh& m, const SiteLayout::Platform& plan) {
@@ -72,12 +76,18 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
         const float track =
             plan.x + (island ? side : static_cast<float>(plan.trackSide)) * (plan.width / 2 + PlatformGap);
         const float onward = Sign(track);
-        auto& crowd = top.At(x, 0, onward > 0 ? 0 : 180).Spawn("Platform " + site.id).Add<Game::PlatformCrowd>();
+        const auto place = [&](const std::string& name, float along, float length) -> Game::PlatformCrowd& {
+            auto& crowd = top.At(x, along * onward, onward > 0 ? 0 : 180).Spawn(name).Add<Game::PlatformCrowd>();
+            crowd.length = length;
+            crowd.width = 2 * half;
+            crowd.trackSide = plan.trackSide * static_cast<int>(onward);
+            return crowd;
+        };
+        // Nobody waits along the whole face, but the cars that stand ahead of the cabs still find it and open to it.
+        place("Platform edge " + site.id, 0, PlatformLength / StairsReach);
+        auto& crowd = place("Platform " + site.id, CrowdBack, CrowdLength);
         crowd.factoryId = site.id;
-        crowd.length = PlatformLength / StairsReach;
-        crowd.width = 2 * half;
-        crowd.trackSide = plan.trackSide * static_cast<int>(onward);
-        const Face face{&crowd, x, onward};
+        const Face face{&crowd, x, onward, CrowdBack};
         if (island) {
             crowd.maxFigures /= 2;
             // Its people wait on the outer half of its strip, where they face their own track, and keep as far from
@@ -87,7 +97,6 @@ Platform::Platform(const Lot& siteLot, const Site& site, const SiteLayout::Platf
             for (const Vec2 outward : {Vec2(-half, 0), Vec2(edge, half)})
                 face.Exclude({x + outward.x * side, -PlatformEnd}, {x + outward.y * side, PlatformEnd});
         }
-        face.Exclude({x - half, onward * AheadOfTheCabs}, {x + half, onward * PlatformEnd});
         faces.push_back(face);
     }
     for (float z = SlabLength / 2 - PlatformEnd; z < PlatformEnd; z += SlabLength)

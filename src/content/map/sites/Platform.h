@@ -22,9 +22,12 @@ public:
         Ref<Game::PlatformCrowd> crowd;
         float x;       ///< of the middle of the crowd's strip
         float onward;  ///< +1 when its trains run toward +z, -1 toward -z
+        float along;   ///< metres from the middle of the platform to the crowd's, the way its trains run
 
         /// Where a point of the platform lies in the crowd's own frame.
-        Vec2 Local(Vec2 onPlatform) const { return (onPlatform - Vec2(x, 0)) * onward; }
+        Vec2 Local(Vec2 onPlatform) const { return (onPlatform - Vec2(x, along * onward)) * onward; }
+        /// The crowd's own z of a point so far from the middle of the platform the way its trains run.
+        float LocalZ(float fromMiddle) const { return fromMiddle - along; }
         /// Nobody waits in the rectangle between two corners, given on the platform.
         void Exclude(Vec2 corner, Vec2 opposite) const;
     };

@@ -255,7 +255,8 @@ void BuildStop(const Lot& lot, const Site& site) {
         if (plan.x < 0 && !farSideBuilt) continue;
         platform.Crowd().villagePathMaterial = Material::Lit(Hue::Gravel, "Village path");
         platform.Crowd().villagePathMaterial->depthOffset = 2;
-        platform.Crowd().villagePathTurn = plan.x > 0 ? -std::abs(crossing) : BeyondTheLanding;
+        platform.Crowd().villagePathTurn =
+            platform.faces.front().LocalZ(plan.x > 0 ? -std::abs(crossing) : BeyondTheLanding);
     }
     PutStationHouse(lot, site, livery);
     PlantGrounds(lot, livery);

@@ -94,7 +94,7 @@ std::string PassengerRows(const Load& load) {
 std::string DestinationRow(const std::string& goodId, Vec3 from) {
     const CargoManager* service = CargoManager::Instance;
     if (!service) return {};
-    const auto buyers = service->Buyers(goodId, {}, from);
+    const auto& buyers = service->Buyers(goodId, {}, from);
     const std::string place = buyers.empty() ? Loc::T("hud.cargo_to_base") : service->DestinationText(buyers.front());
     return '\n' + Sized(17, Tinted("9fd3ff", "      → " + place));
 }

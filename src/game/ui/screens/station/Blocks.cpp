@@ -21,8 +21,8 @@ void Button::Show(std::string_view text, bool enabled, Color color) const {
     control->targetGraphic->SetColor(enabled ? color : Barred);
 }
 
-UiImage& Box(UiParent parent, Span span, Color color, float pad, float radius) {
-    return Ui::Box(parent, "Cell", Across(span, pad), {.color = color, .radius = radius});
+UiImage& Box(UiParent parent, Span span, Color color, float pad) {
+    return Ui::Box(parent, "Cell", Across(span, pad), {.color = color});
 }
 
 UiRect& BandRow(UiParent parent, float top, float height) {
@@ -47,8 +47,8 @@ void ShowPicture(UiImage& image, const SpritePtr& picture) {
 
 UiImage& Meter(UiParent parent, float y) {
     const Placement place = At::Corners({0, y}, {1, y}, {MeterInset, -MeterHeight / 2}, {-MeterInset, MeterHeight / 2});
-    UiImage& track = Ui::Box(parent, "Meter", place, {.color = {0.05f, 0.08f, 0.12f}, .radius = BoxStyle::Round});
-    return Ui::Box(track, "Fill", At::Fill(), {.color = {0.31f, 0.81f, 0.50f}, .radius = BoxStyle::Round}).SetFill({});
+    UiImage& track = Ui::Box(parent, "Meter", place, {.color = {0.05f, 0.08f, 0.12f}});
+    return Ui::Box(track, "Fill", At::Fill(), {.color = {0.31f, 0.81f, 0.50f}}).SetFill({});
 }
 
 void FillMeter(UiImage& fill, float amount, float limit) {
@@ -56,7 +56,7 @@ void FillMeter(UiImage& fill, float amount, float limit) {
 }
 
 Button DockButton(UiParent parent, Span span, const UiImage* look) {
-    UiButton& button = Ui::Button(parent, "Button", Across(span, 7), {.color = Blue, .radius = Radius});
+    UiButton& button = Ui::Button(parent, "Button", Across(span, 7), {.color = Blue});
     button.targetGraphic = button.Owner().Get<UiImage>();
     if (look) button.Owner().Get<UiImage>()->CopyLook(*look);
     return {button, Label(button, {}, "", 21).SetBold()};

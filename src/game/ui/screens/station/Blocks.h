@@ -19,7 +19,6 @@ constexpr Color Blue{0.18f, 0.43f, 0.79f};
 constexpr Color Green{0.12f, 0.65f, 0.43f};
 constexpr Color Gold{1, 0.84f, 0.37f};
 constexpr Color Barred{0.37f, 0.42f, 0.50f};
-constexpr float Radius = 12;
 
 struct Button {
     Ref<UiButton> control;
@@ -30,7 +29,7 @@ struct Button {
 /// Makes the buttons of blocks, so that all look and report alike.
 using ButtonMaker = std::function<Button(UiParent, Span, std::function<void()>)>;
 
-UiImage& Box(UiParent parent, Span span, Color color, float pad = 0, float radius = Radius);
+UiImage& Box(UiParent parent, Span span, Color color, float pad = 0);
 UiRect& BandRow(UiParent parent, float top, float height);
 /// It shrinks to fit.
 UiText& Label(UiParent parent, Span span, std::string_view text, int size, Anchor align = Anchor::MiddleCenter);

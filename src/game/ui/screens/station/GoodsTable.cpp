@@ -12,7 +12,7 @@ constexpr float HeadHeight = 42, RowHeight = 72;
 constexpr Span GoodColumn{0, 0.24f}, StockColumn{0.24f, 0.46f}, RateColumn{0.46f, 0.64f}, PriceColumn{0.64f, 0.78f},
     ActionColumn{0.78f, 1};
 constexpr Color HeadColor{0.19f, 0.32f, 0.49f};
-constexpr float GridLine = 1, CellRadius = 3;
+constexpr float GridLine = 1;
 
 CargoOpType TypeOf(bool buying) {
     return buying ? CargoOpType::Load : CargoOpType::Unload;
@@ -95,6 +95,7 @@ struct GoodRow {
         if (visit.owned) return buying ? Loc::T("ui.fac.free") : "—";
         std::string note = visit.factories.PriceNote(visit.siteId, good->id, buying);
         note.erase(0, note.find_first_not_of(' '));
+        note.erase(note.find_last_not_of(' ') + 1);
         return Loc::Format("{0:0.##} {1}{2}{3}", perUnit, Wallet::Icon(Currency::Coins), note.empty() ? "" : "\n",
                            note);
     }
@@ -110,7 +111,7 @@ void BuildHead(UiRect& band, bool buying, bool owned) {
     };
     for (const auto& [span, key] : columns) {
         const Anchor align = span.left == 0 ? Anchor::MiddleLeft : Anchor::MiddleCenter;
-        Label(Box(band, span, HeadColor, GridLine, CellRadius), {}, Loc::T(key), 20, align).SetBold();
+        Label(Box(band, span, HeadColor, GridLine), {}, Loc::T(key), 20, align).SetBold();
     }
 }
 
@@ -122,14 +123,14 @@ float GoodsTable::Height() const {
 
 Updater GoodsTable::Build(UiRect& block, const StationVisit& visit, const ButtonMaker& makeButton,
                           const std::function<void()>& onStarted) const {
-    Box(block, {}, Grid, 0, CellRadius + GridLine);
+    Box(block, {}, Grid);
     BuildHead(BandRow(block, 0, HeadHeight), buying, visit.owned);
 
     std::vector<GoodRow> rows;
     for (const auto& good : goods) {
         UiRect& band = BandRow(block, HeadHeight + RowHeight * rows.size(), RowHeight);
         const Color stripe = rows.size() % 2 == 0 ? Slate : Navy;
-        const auto cell = [&](Span span) -> UiImage& { return Box(band, span, stripe, GridLine, CellRadius); };
+        const auto cell = [&](Span span) -> UiImage& { return Box(band, span, stripe, GridLine); };
 
         UiImage& name = cell(GoodColumn);
         Picture(name, 0.25f, GameIcons::Good(good.get()));

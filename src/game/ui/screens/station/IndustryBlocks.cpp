@@ -1,6 +1,5 @@
 #include "game/ui/screens/station/IndustryBlocks.h"
 
-#include "engine/scene/Resources.h"
 #include "game/core/Progression.h"
 #include "game/core/Unlocks.h"
 #include "game/trains/TrainInteraction.h"
@@ -10,7 +9,7 @@ namespace Railway::Game::Blocks {
 namespace {
 
 constexpr float SideFrom = 0.76f;  // where a block's button or counter begins
-constexpr int WagonsInView = 2;    // side by side, each whole; the rest are scrolled to
+constexpr float WagonWidth = 390;  // of a wagon's cell in a strip of more than one
 
 /// Units that the running operation can still move, as far as can be told now.
 float StillToMove(const StationVisit& visit, const GoodDefinition& good, bool loading) {
@@ -26,13 +25,13 @@ float StillToMove(const StationVisit& visit, const GoodDefinition& good, bool lo
 }
 
 /// Each press moves the strip by one wagon.
-void AddScrollButtons(UiParent parent, UiScrollView& view, int wagons, const ButtonMaker& makeButton) {
+void AddScrollButtons(UiParent parent, UiScrollView& view, const ButtonMaker& makeButton) {
     for (const float direction : {-1.f, 1.f}) {
-        const auto scroll = [view = Ref(view), wagons, direction] {
+        const auto scroll = [view = Ref(view), direction] {
             const float hidden = view->content->Width() - view->Frame().Width();
-            const float wagon = view->content->Width() / static_cast<float>(wagons);
-            if (hidden > 0)
-                view->SetHorizontalPosition(Clamp01(view->HorizontalPosition() + direction * wagon / hidden));
+            if (hidden <= 0) return;
+            view->StopMovement();
+            view->SetHorizontalPosition(Clamp01(view->HorizontalPosition() + direction * WagonWidth / hidden));
         };
         makeButton(parent, direction < 0 ? Span{0, 0.5f} : Span{0.5f, 1}, scroll)
             .caption->SetText(direction < 0 ? "◀" : "▶");
@@ -43,7 +42,7 @@ void AddScrollButtons(UiParent parent, UiScrollView& view, int wagons, const But
 
 Updater BuildWarning(UiRect& block, const std::string& title, const std::string& details) {
     constexpr float MarkWidth = 0.075f;
-    UiImage& face = Box(Box(block, {}, {0.94f, 0.31f, 0.26f}), {}, {0.29f, 0.095f, 0.12f}, 2, Radius - 2);
+    UiImage& face = Box(Box(block, {}, {0.94f, 0.31f, 0.26f}), {}, {0.29f, 0.095f, 0.12f}, 2);
     Label(face, {0, MarkWidth}, "!", 46).SetBold().SetColor({1, 0.48f, 0.38f});
     UiText& heading = Label(face, {}, title, 30, Anchor::MiddleLeft).SetBold();
     heading.SetColor({1, 0.60f, 0.51f}).Frame().Place(At::Corners({MarkWidth, 1}, {1, 1}, {6, -47}, {-14, -4}));
@@ -76,15 +75,14 @@ Updater BuildOperation(UiRect& block, const ButtonMaker& makeButton) {
     };
 }
 
-Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton) {
+Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton,
+                    const std::function<SpritePtr(CargoClass)>& icon) {
     UiImage& counter = Box(block, {SideFrom, 1}, Slate);
     const Ref zone = Label(counter, {}, "", 21);
     UiImage& window = Box(block, {0, SideFrom - 0.002f}, Navy);
     window.Owner().Add<RectMask>();
-    // The window shows whole wagons: one cut at its edge would look like a label cut short.
-    const float windows = static_cast<float>(std::max(count, WagonsInView)) / WagonsInView;
-    UiRect& strip = Ui::Node(window, "Strip", At::Fractions({0, 0}, {windows, 1}));
-    if (count > WagonsInView) {
+    UiRect& strip = Ui::Node(window, "Strip", count > 1 ? At::LeftBand(count * WagonWidth) : At::Fill());
+    if (count > 1) {
         auto& view = window.Owner().AddWith<UiScrollView>([&](UiScrollView& scroll) {
             scroll.content = strip;
             scroll.horizontal = true;
@@ -92,7 +90,7 @@ Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton) {
             scroll.wheelSensitivity = 45;
         });
         zone->Frame().SetAnchors({0, 0.52f}, {1, 1});
-        AddScrollButtons(Ui::Node(counter, "Arrows", At::Fractions({0, 0}, {1, 0.58f})), view, count, makeButton);
+        AddScrollButtons(Ui::Node(counter, "Arrows", At::Fractions({0, 0}, {1, 0.58f})), view, makeButton);
     }
 
     std::vector<std::pair<Ref<UiImage>, Ref<UiText>>> cells;
@@ -103,13 +101,13 @@ Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton) {
             {Picture(cell, pictureShare, nullptr), Label(cell, {pictureShare, 1}, "", 21, Anchor::MiddleLeft)});
     }
 
-    return [zone, cells](const StationVisit& visit) {
+    return [zone, cells, icon](const StationVisit& visit) {
         zone->SetText(Loc::T("dock.zone", cells.size(), visit.service.WagonsTotal()));
         for (size_t i = 0; i < cells.size(); ++i) {
             const auto& [picture, label] = cells[i];
             const WagonCargo& wagon = *visit.wagons[i];
             const std::string onward = visit.OnwardText(wagon);
-            ShowPicture(*picture, Resources::Load<Sprite>(Format("StationWagons/{0}", ToString(wagon.Class()))));
+            ShowPicture(*picture, icon(wagon.Class()));
             label->SetText(Format("<b>{0}</b> · {1}{2}{3}", wagon.Label(), visit.LoadText(wagon, "/"),
                                   onward.empty() ? "" : "\n", onward));
         }

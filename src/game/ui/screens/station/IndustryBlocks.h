@@ -9,8 +9,9 @@ Updater BuildWarning(UiRect& block, const std::string& title, const std::string&
 Updater BuildNotice(UiRect& block, const std::string& message);
 /// The progress of the running load or unload, and its Stop button.
 Updater BuildOperation(UiRect& block, const ButtonMaker& makeButton);
-/// A strip of so many wagons, which scrolls sideways.
-Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton);
+/// A strip of so many wagons, which scrolls sideways; `icon` gives the picture of a wagon of a class, or none.
+Updater BuildWagons(UiRect& block, int count, const ButtonMaker& makeButton,
+                    const std::function<SpritePtr(CargoClass)>& icon);
 Updater BuildPurchase(UiRect& block, const std::string& siteId, const ButtonMaker& makeButton);
 
 }  // namespace Railway::Game::Blocks

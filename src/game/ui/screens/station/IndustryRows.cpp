@@ -1,6 +1,7 @@
 #include "game/ui/screens/station/IndustryRows.h"
 
 #include "engine/base/Utf8.h"
+#include "engine/scene/Resources.h"
 #include "game/ui/screens/station/GoodsTable.h"
 #include "game/ui/screens/station/IndustryBlocks.h"
 
@@ -54,7 +55,10 @@ std::string MissingCars(const StationVisit& visit) {
 
 }  // namespace
 
-void IndustryRows::Fill(const StationVisit& visit) {
+void IndustryRows::FillIndustry(const StationVisit& visit) {
+    // The service's address tells it from any other that lives at the same time.
+    industryKey = Format("{0}_{1}_{2}_{3}_", visit.siteId, Loc::Language(),
+                         reinterpret_cast<std::uintptr_t>(&visit.service), visit.owned ? "True" : "False");
     const std::vector<std::string> reasons = ReasonsForStandstill(visit);
     if (!reasons.empty()) AddWarning(visit, reasons);
     if (visit.service.IsBusy())
@@ -66,18 +70,23 @@ void IndustryRows::Fill(const StationVisit& visit) {
     if (reasons.empty()) AddRunningLine(visit);
 }
 
-void IndustryRows::FillPurchase(const StationVisit& visit) {
+void IndustryRows::IndustryPurchase(const StationVisit& visit) {
     IndustryRow(visit, "purchase", 92,
                 [&](UiRect& block) { return Blocks::BuildPurchase(block, visit.siteId, Buttons()); });
 }
 
 void IndustryRows::IndustryRow(const StationVisit& visit, const std::string& slot, float height,
                                const std::function<Blocks::Updater(UiRect&)>& build, const std::string& variant) {
-    const std::string key =
-        Format("industry_{0}_{1}_{2}_{3}{4}", visit.siteId, Loc::Language(), visit.owned, slot, variant);
-    Blocks::Updater& update = updaters[slot];
-    visit.list.Custom(key, height, [&](UiRect& block) { update = build(block); });
+    const std::string key = "industry_" + industryKey + slot + variant;
+    Blocks::Updater& update = industryUpdates[slot];
+    visit.list.plist->Custom(key, height, [&](UiRect& block) { update = build(block); });
     if (update) update(visit);
+}
+
+SpritePtr IndustryRows::WagonIcon(CargoClass kind) {
+    const auto [known, added] = wagonIcons.try_emplace(kind);
+    if (added) known->second = Resources::Load<Sprite>(Format("StationWagons/{0}", ToString(kind)));
+    return known->second;
 }
 
 Blocks::ButtonMaker IndustryRows::Buttons() {
@@ -103,7 +112,8 @@ void IndustryRows::AddWarning(const StationVisit& visit, const std::vector<std::
 
 void IndustryRows::AddWagons(const StationVisit& visit) {
     if (const int count = static_cast<int>(visit.wagons.size()); count > 0) {
-        const auto build = [&](UiRect& block) { return Blocks::BuildWagons(block, count, Buttons()); };
+        const auto icon = [this](CargoClass kind) { return WagonIcon(kind); };
+        const auto build = [&](UiRect& block) { return Blocks::BuildWagons(block, count, Buttons(), icon); };
         return IndustryRow(visit, "wagons", 96, build, std::to_string(count));
     }
     visit.list.Header("dock_zone", Loc::T("dock.zone", 0, visit.service.WagonsTotal()));
@@ -119,8 +129,9 @@ void IndustryRows::AddNotice(const StationVisit& visit, const std::string& slot,
 void IndustryRows::AddTable(const StationVisit& visit, const std::string& slot, const GoodsTable& table) {
     if (table.goods.empty()) return;
     visit.list.Header("dock_" + slot, Loc::T("dock." + slot + (visit.owned ? "_own" : "")));
-    IndustryRow(visit, slot, table.Height(),
-                [&](UiRect& block) { return table.Build(block, visit, Buttons(), [this] { revealTop = true; }); });
+    IndustryRow(visit, slot, table.Height(), [&](UiRect& block) {
+        return table.Build(block, visit, Buttons(), [this] { revealIndustryTop = true; });
+    });
 }
 
 void IndustryRows::AddRunningLine(const StationVisit& visit) {

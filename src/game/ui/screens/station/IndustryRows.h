@@ -14,13 +14,13 @@ struct GoodsTable;
 /// key holds everything that its fixed parts depend on.
 class IndustryRows : public Referent {
 public:
-    Ref<UiImage> buttonLook;  ///< copied by the blocks' buttons; may be none
-    Event<> Clicked;          ///< after the action of any of them
-    bool revealTop = false;   ///< the list should scroll up, to where a new operation shows; its owner clears it
+    Ref<UiImage> buttonLook;         ///< copied by the blocks' buttons; may be none
+    Event<> Clicked;                 ///< after the action of any of them
+    bool revealIndustryTop = false;  ///< the list should scroll up, to where a new operation shows; its owner clears it
 
-    void Fill(const StationVisit& visit);
+    void FillIndustry(const StationVisit& visit);
     /// For a site that is for sale.
-    void FillPurchase(const StationVisit& visit);
+    void IndustryPurchase(const StationVisit& visit);
 
 private:
     void IndustryRow(const StationVisit& visit, const std::string& slot, float height,
@@ -32,7 +32,14 @@ private:
     void AddTable(const StationVisit& visit, const std::string& slot, const GoodsTable& table);
     void AddRunningLine(const StationVisit& visit);
 
-    std::map<std::string, Blocks::Updater> updaters;  ///< by slot
+    /// Loaded once for each class; a missing one is remembered as none.
+    SpritePtr WagonIcon(CargoClass kind);
+
+    std::map<std::string, Blocks::Updater> industryUpdates;  ///< by slot
+    /// The part of every block's key that its fixed parts depend on: the site, the language, the station service and
+    /// whether the site is the player's.
+    std::string industryKey;
+    std::map<CargoClass, SpritePtr> wagonIcons;
 };
 
 }  // namespace Railway::Game

@@ -6,7 +6,6 @@
 #include "game/ui/hud/DrivingHud.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/MiniMap.h"
-#include "game/ui/kit/Theme.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
@@ -22,7 +21,8 @@ namespace {
 constexpr float SpawnJump = 40;  // metres between two refreshes that no train drives
 constexpr float NearSpawn = 80;  // metres
 constexpr int OwnSortingOrder = 110;
-constexpr Vec2 CollapsedSize{400, Theme::TouchSize};
+constexpr Vec2 CollapsedSize{400, 60};
+constexpr float MapOpenRefresh = 0.05f;  // real seconds within which the window goes once the map opens
 constexpr float CollapsedGap = 16;
 
 }  // namespace
@@ -31,7 +31,11 @@ void StationPanel::OnStart() {
     if (!font) font = UiKit::DefaultFont();
     RailwayUI* ui = Scene::Find<RailwayUI>(Include::Inactive);
     ui && ui->Windows().view.stationWindow ? UseMainScreen(*ui) : BuildOwnCanvas();
-    list->Clicked.Add(this, &StationPanel::ForceRefresh);
+    rows = std::make_unique<PanelRows>(*frame.content, font, buttonColor, disabledColor, [this] { ForceRefresh(); });
+    if (list) {
+        list->Clicked.Add(this, &StationPanel::ForceRefresh);
+        rows->plist = list.get();
+    }
     industry.Clicked.Add(this, &StationPanel::ForceRefresh);
     if (frame.collapsedButton) frame.collapsedButton->Clicked.Add(this, [this] { SetCollapsed(false); });
     Show(false, false);
@@ -52,9 +56,9 @@ void StationPanel::OnDestroy() {
 void StationPanel::UseMainScreen(RailwayUI& ui) {
     const MenuWindowsView& view = ui.Windows().view;
     UiWindow& window = *view.stationWindow;
-    host = ui;
+    uiRef = ui;
     frame = {.window = window.Owner(),
-             .title = window.title,
+             .titleText = window.title,
              .scroll = window.scroll,
              .content = window.content,
              .collapsedButton = view.stationCollapsed,
@@ -77,33 +81,37 @@ void StationPanel::BuildOwnCanvas() {
     ownCanvas = canvas.Owner();
     frame.window = panel.Owner();
 
-    frame.title = UiKit::MakeText(panel, "Title", font, 34, Anchor::MiddleLeft).SetBold();
-    frame.title->Frame().Place(At::TopBand(54, {24, 0, 90, 10}));
-    frame.money = UiKit::MakeText(panel, "Money", font, 24, Anchor::MiddleLeft);
-    frame.money->SetColor({1, 0.9f, 0.55f}).Frame().Place(At::TopBand(36, {24, 0, 24, 64}));
-    UiButton& close = UiKit::MakeButton(panel, "Close", font, "—", buttonColor, 28, [this] { SetCollapsed(true); });
+    frame.titleText = UiKit::MakeText(panel, "Title", font, 34, Anchor::MiddleLeft).SetBold();
+    frame.titleText->Frame().Place(At::TopBand(54, {24, 0, 90, 10}));
+    frame.moneyText = UiKit::MakeText(panel, "Money", font, 24, Anchor::MiddleLeft);
+    frame.moneyText->SetColor({1, 0.9f, 0.55f}).Frame().Place(At::TopBand(36, {24, 0, 24, 64}));
+    // Here the buttons only fold and unfold; the window follows at the next refresh.
+    UiButton& close = UiKit::MakeButton(panel, "Close", font, "—", buttonColor, 28, [this] { collapsed = true; });
     close.Frame().Place(At::TopRight({-12, -12}, {64, 58}));
-    GameHints::AddHelp(frame.title, close, "station");
-    frame.scroll = UiKit::ScrollArea(panel, {20, 16}, {-20, -108});
+    GameHints::AddHelp(frame.titleText, close, "station");
+    frame.scroll = Ui::ScrollColumn(panel, "Viewport", At::Corners({0, 0}, {1, 1}, {20, 16}, {-20, -108}),
+                                    {.spacing = 6, .expandWidth = true});
+    frame.scroll->Owner().Get<UiImage>()->SetColor({0, 0, 0, 0.01f});
     frame.content = frame.scroll->content;
 
     frame.collapsedButton = UiKit::MakeButton(canvas, "Collapsed", font, "", buttonColor, 28);
     frame.collapsedButton->Frame().Place(At::TopLeft({20, -440}, {420, 70}));
     frame.collapsedText = frame.collapsedButton->Owner().GetInChildren<UiText>();
-
-    list = std::make_unique<UiList>(frame.content, font);
-    list->buttonColor = buttonColor;
-    list->disabledColor = disabledColor;
+    for (const UiButton* button : {&close, frame.collapsedButton.Get()})
+        UiKit::Stretch(*button->Owner().GetInChildren<UiText>(), 8, 4);
 }
 
 void StationPanel::SetCollapsed(bool value) {
     collapsed = value;
-    ForceRefresh();
+    if (uiRef) ForceRefresh();
 }
 
 void StationPanel::OnUpdate() {
-    if (MiniMap::IsFullOpen()) return Show(false, false);
     timer -= Time::RealDelta();
+    if (MiniMap::IsFullOpen() && timer > MapOpenRefresh) {
+        timer = MapOpenRefresh;
+        return;
+    }
     if (timer > 0) return;
     timer = refreshInterval;
     Refresh();
@@ -124,12 +132,12 @@ void StationPanel::Refresh() {
     CargoStation* station = service ? service->CurrentStation() : nullptr;
     if (WatchForSpawn() || lastStation != station) {
         lastStation = station;
-        industry.revealTop = true;
+        industry.revealIndustryTop = true;
         // At a passenger station the doors do the work, and a train that has just appeared has come for nothing.
         const bool nearSpawn = lastLoco && Distance(lastLocoPos, spawnPos) < NearSpawn;
         collapsed = station && (nearSpawn || station->Kind() == FactoryKind::Station);
     }
-    if (!station) return Show(false, false);
+    if (!station || MiniMap::IsFullOpen()) return Show(false, false);
 
     const bool opening = !collapsed && !frame.window->IsActiveSelf();
     Show(!collapsed, collapsed);
@@ -161,15 +169,15 @@ void StationPanel::FitToRows() const {
     holder->SetOffsetMin({authored->OffsetMin().x, parent->Height() + authored->OffsetMax().y - height});
 }
 
-void StationPanel::Show(bool windowVisible, bool collapsedVisible) {
-    frame.window->SetActive(windowVisible);
+void StationPanel::Show(bool panelVisible, bool collapsedVisible) {
+    frame.window->SetActive(panelVisible);
     if (!frame.collapsedButton) return;
-    if (collapsedVisible && host) PlaceCollapsedButton();
+    if (collapsedVisible && !frame.collapsedButton->Owner().IsActiveSelf() && uiRef) PlaceCollapsedButton();
     frame.collapsedButton->Owner().SetActive(collapsedVisible);
 }
 
 void StationPanel::PlaceCollapsedButton() const {
-    const auto& hud = host->Hud().view;
+    const auto& hud = uiRef->Hud().view;
     const Object* status = hud.switchWidget ? hud.switchWidget->Parent()->Find("StatusPanel") : nullptr;
     UiRect& button = frame.collapsedButton->Frame();
     const UiRect* parent = button.Parent();
@@ -184,18 +192,36 @@ void StationPanel::PlaceCollapsedButton() const {
 }
 
 void StationPanel::Fill(CargoManager& service, const CargoStation& station) {
-    const StationVisit visit(service, *list);
+    const auto site = RailwayGame::Instance->Factories().Def(service.StationId());
+    const bool isIndustry = site && site->IsIndustry();
+    ChooseRows(isIndustry);
+    const StationVisit visit(service, *rows);
     const std::string yours = visit.owned ? "  " + Tinted(GoodNewsTint, Loc::T("station.yours")) : "";
-    if (frame.title) frame.title->SetText(station.DisplayName() + yours);
-    if (frame.money) frame.money->SetText(Loc::T("station.money", Wallet::Format(visit.game.Wallet().Coins())));
+    if (frame.titleText) frame.titleText->SetText(station.DisplayName() + yours);
+    if (frame.moneyText) frame.moneyText->SetText(Loc::T("station.money", Wallet::Format(visit.game.Wallet().Coins())));
 
-    const bool isIndustry = visit.site && visit.site->IsIndustry();
-    list->Begin();
-    isIndustry ? industry.Fill(visit) : FillStation(visit);
+    rows->BeginRows();
+    isIndustry ? industry.FillIndustry(visit) : FillStation(visit);
     if (visit.site && visit.site->purchasable)
-        isIndustry && !visit.owned ? industry.FillPurchase(visit) : FillOwnership(visit);
-    list->End();
-    if (std::exchange(industry.revealTop, false) && frame.scroll) frame.scroll->SetVerticalPosition(1);
+        isIndustry && !visit.owned ? industry.IndustryPurchase(visit) : FillOwnership(visit);
+    rows->EndRows();
+    if (std::exchange(industry.revealIndustryTop, false) && isIndustry && frame.scroll)
+        frame.scroll->SetVerticalPosition(1);
+}
+
+void StationPanel::ChooseRows(bool isIndustry) {
+    if (uiRef || isIndustry == (rows->plist != nullptr)) return;
+    if (isIndustry) {
+        rows->BeginRows();
+        rows->EndRows();
+        list = std::make_unique<UiList>(frame.content, font);
+        list->Clicked.Add(this, &StationPanel::ForceRefresh);
+        rows->plist = list.get();
+    } else {
+        list->Clear();
+        rows->plist = nullptr;
+        list.reset();
+    }
 }
 
 }  // namespace Railway::Game

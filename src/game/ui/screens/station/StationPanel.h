@@ -33,7 +33,7 @@ private:
     /// What it shows itself in, whoever built that. All but the window and the content may be missing.
     struct Frame {
         Ref<Object> window;
-        Ref<UiText> title, money;
+        Ref<UiText> titleText, moneyText;
         Ref<UiScrollView> scroll;
         Ref<UiRect> content;
         Ref<UiButton> collapsedButton;
@@ -52,23 +52,27 @@ private:
     /// Whether the locomotive has just been put on the line, rather than driven here.
     bool WatchForSpawn();
     void Refresh();
-    void Show(bool windowVisible, bool collapsedVisible);
+    void Show(bool panelVisible, bool collapsedVisible);
     void PlaceCollapsedButton() const;
     void Fill(CargoManager& service, const CargoStation& station);
     void FitToRows() const;
+    /// On its own canvas the industries' blocks need a list, and the other sites' rows do without.
+    void ChooseRows(bool industry);
 
     Frame frame;
     std::optional<Placement> authored;  ///< of the holder of the main screen's window, at its tallest
-    Ref<RailwayUI> host;
+    Ref<RailwayUI> uiRef;
     Ref<Object> ownCanvas;
-    std::unique_ptr<UiList> list;
+    std::unique_ptr<UiList> list;     ///< the rows' list, while there is one
+    std::unique_ptr<PanelRows> rows;  ///< every pass of rows goes through these
     IndustryRows industry;
 
     float timer = 0;  ///< real seconds to the next refresh
     bool collapsed = false;
     Ref<CargoStation> lastStation;
     Ref<LocomotiveController> lastLoco;
-    Vec3 lastLocoPos, spawnPos;
+    Vec3 lastLocoPos;
+    Vec3 spawnPos{1'000'000, 0, 0};  ///< where the locomotive last appeared
 };
 
 }  // namespace Railway::Game

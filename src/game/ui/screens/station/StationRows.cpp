@@ -56,7 +56,7 @@ void AddOperation(const StationVisit& visit) {
 }
 
 void AddWagons(const StationVisit& visit) {
-    UiList& list = visit.list;
+    PanelRows& list = visit.list;
     list.Header("h_train", Loc::T("station.train", visit.wagons.size(), visit.service.WagonsTotal()));
     if (visit.wagons.empty()) list.Line("no_wagons", Loc::T("station.no_wagons_in_zone"));
     for (size_t i = 0; i < visit.wagons.size(); ++i) {

@@ -15,7 +15,7 @@ std::string_view OperationKey(CargoOpType type) {
 
 }  // namespace
 
-StationVisit::StationVisit(CargoManager& stationService, UiList& rows) : service(stationService), list(rows) {
+StationVisit::StationVisit(CargoManager& stationService, PanelRows& rows) : service(stationService), list(rows) {
     // The service updates after the window, so its list is a frame old.
     std::erase(wagons, nullptr);
 }

@@ -7,8 +7,8 @@
 #include "game/localisation/Loc.h"
 #include "game/stations/CargoManager.h"
 #include "game/stations/WagonCargo.h"
-#include "game/ui/kit/UiList.h"
 #include "game/ui/kit/Widgets.h"
+#include "game/ui/screens/station/PanelRows.h"
 
 namespace Railway::Game {
 
@@ -18,7 +18,7 @@ constexpr std::string_view GoodNewsTint = "7fd17f", HighlightTint = "ffd75e";
 /// The train at a site, as one refresh of the station window sees it. Buttons outlive it, and must not keep it.
 struct StationVisit {
     CargoManager& service;
-    UiList& list;
+    PanelRows& list;
     RailwayGame& game = *RailwayGame::Instance;
     FactoryService& factories = game.Factories();
     const GameCatalog& catalog = *game.Catalog();
@@ -28,7 +28,7 @@ struct StationVisit {
     std::vector<CargoManager::ActionInfo> trades = service.GetActions();
     std::vector<Ref<WagonCargo>> wagons = service.ZoneWagons();
 
-    StationVisit(CargoManager& stationService, UiList& rows);
+    StationVisit(CargoManager& stationService, PanelRows& rows);
 
     bool AtBase() const { return site && site->kind == FactoryKind::PlayerBase; }
     /// A good that the catalog lacks goes by its id, and has no unit.
