@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/canvas/Ui.h"
+#include "engine/canvas/UiControl.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Terrain.h"
@@ -131,27 +132,60 @@ TEST_F(GraphicsJourney, EveryRowOfTheScreenChangesTheFrame) {
     EXPECT_TRUE(RailwayGame::Instance->State().settings.graphicsMasterSeen);
 }
 
-TEST_F(GraphicsJourney, TheScreenFollowsTheLanguageAndEscapeClosesItsHelpFirst) {
+TEST_F(GraphicsJourney, SlidersStandAtWhatIsInForceAfterAMove) {
+    const SettingsState& settings = RailwayGame::Instance->State().settings;
+    const auto slider = [](const std::string& row) {
+        return Scene::FindObject("Graphics master UI")->Find("SafeArea/Panel/Viewport/Content/" + row + "/Slider");
+    };
     GraphicsMaster::Open(false);
-    game.Tap("?");
-    game.Wait(0.6);
-    Picture("help");
-    game.Press(Key::Escape);
-    EXPECT_TRUE(GraphicsMaster::IsOpen());
-    ExpectTidyTexts();
-    game.Press(Key::Escape);
-    EXPECT_FALSE(GraphicsMaster::IsOpen());
 
+    Tap("Scale/Slider/Handle Slide Area", (73 - 50) / 50.f);
+    EXPECT_FLOAT_EQ(settings.gfxScale, 0.75f);
+    EXPECT_NEAR(slider("Scale")->Get<UiSlider>()->Value(), 75, 0.01);
+    EXPECT_TRUE(game.Shows("Render resolution: 75%"));
+    EXPECT_TRUE(game.Shows("Custom settings"));
+
+    // At the end the trees follow the draw distance, and the end moves with it.
+    Tap("Trees/Slider/Handle Slide Area", 0.995f);
+    EXPECT_EQ(settings.gfxTreeDist, -1);
+    Tap("Distance/Slider/Handle Slide Area", 0.01f);
+    const auto& trees = *slider("Trees")->Get<UiSlider>();
+    EXPECT_EQ(trees.Value(), GraphicsOptions::SettingsDistance());
+    EXPECT_EQ(trees.handle->AnchorMin().x, 1);
+
+    Tap("Preset/3");
+    EXPECT_FALSE(game.Shows("Custom settings"));
+    EXPECT_NEAR(slider("Scale")->Get<UiSlider>()->Value(), GraphicsOptions::RenderScaleNow() * 100, 0.01);
+}
+
+TEST_F(GraphicsJourney, TheScreenKeepsTheLanguageOfItsFirstOpeningAndEscapeClosesItsHelpFirst) {
     Loc::SetLanguage("ru");
     GraphicsMaster::Open(false);
     game.Wait(1);
-    EXPECT_TRUE(game.Shows(Loc::T("gm.presets")));
-    EXPECT_FALSE(game.Shows("Presets"));
     ExpectTidyTexts();
     Picture("russian");
     Tap("FrameRate/0");
     ExpectTidyTexts();
     Picture("russian-end");
+    game.Tap("?");
+    game.Wait(0.6);
+    Picture("help");
+    game.Press(Key::Escape);
+    EXPECT_TRUE(GraphicsMaster::IsOpen());
+    game.Press(Key::Escape);
+    EXPECT_FALSE(GraphicsMaster::IsOpen());
+
+    // Headers, choices and options are written once; the slider labels and notes on every refresh.
+    const std::string presets = Loc::T("gm.presets"), minimal = Loc::T("ui.settings.gfx_min");
+    Loc::SetLanguage("en");
+    GraphicsMaster::Open(false);
+    Reveal("Header");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows(presets));
+    EXPECT_TRUE(game.Shows(minimal));
+    EXPECT_FALSE(game.Shows("Presets"));
+    EXPECT_TRUE(game.Shows("Draw distance: "));
+    EXPECT_TRUE(game.Shows("Optimal frame rate"));
 }
 
 TEST_F(GraphicsJourney, ASlowDriveLeadsToTheOfferInTheDepot) {
