@@ -217,6 +217,10 @@ TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
     EXPECT_EQ(report, Clipboard::Text() + "\n\n");
     for (const char* kind : {"\n  Текстура ", "\n  Меш ", "\n  Шрифт ", "\n  Шейдер ", "\n  Материал "})
         EXPECT_NE(report.find(kind), std::string::npos) << kind;
+    for (const char* counter : {"Batches ", "SetPass ", "Draw ", "Треуг. ", "Тени "}) {
+        EXPECT_TRUE(game.Shows(counter)) << counter;
+        EXPECT_FALSE(game.Shows(std::string(counter) + "—")) << counter;
+    }
     Picture("overlay");
 
     game.Tap("Тест ~9 мин");
