@@ -17,7 +17,7 @@ using Options = GraphicsOptions;
 
 constexpr int SortingOrder = 2000;  ///< above every menu
 constexpr float PanelWidth = 720, ViewportInset = 16, ContentInset = 12;
-constexpr Color Backdrop{0.05f, 0.07f, 0.11f}, Muted{0.75f, 0.82f, 0.95f}, Green{0.2f, 0.62f, 0.32f};
+constexpr Color Muted{0.75f, 0.82f, 0.95f}, Green{0.2f, 0.62f, 0.32f};
 
 constexpr int SampleCounts[] = {1, 2, 4};
 constexpr int SlowFps = 30;
@@ -144,7 +144,7 @@ GraphicsPanel& GraphicsPanel::Build(Object& parent, std::function<void()> done) 
 }
 
 void GraphicsPanel::BuildSettings(std::function<void()> done) {
-    UiImage& panel = Ui::Box(*this, "Panel", At::LeftBand(PanelWidth), {.color = Backdrop.WithAlpha(0.9f)});
+    UiImage& panel = Ui::Box(*this, "Panel", At::LeftBand(PanelWidth), {.color = {0.05f, 0.07f, 0.11f, 0.9f}});
     UiText& title = SettingRows::Label(panel, At::Corners({0, 1}, {1, 1}, {28, -86}, {-28, -20}), Loc::T("gm.title"),
                                        {.size = 44, .align = Anchor::UpperLeft, .bold = true});
     GameHints::AddHelp(title, nullptr, "graphics");
@@ -170,7 +170,8 @@ void GraphicsPanel::BuildSettings(std::function<void()> done) {
 }
 
 void GraphicsPanel::BuildMeter() {
-    UiImage& meter = Ui::Box(*this, "FPS", At::TopRight({-30, -24}, {520, 230}), {.color = Backdrop.WithAlpha(0.78f)});
+    UiImage& meter =
+        Ui::Box(*this, "FPS", At::TopRight({-30, -24}, {520, 230}), {.color = {0.05f, 0.07f, 0.11f, 0.78f}});
     fpsText = SettingRows::Label(meter, At::Fill({10, 70, 10, 8}), "…",
                                  {.size = 96, .align = Anchor::UpperCenter, .bold = true});
     fpsNote = SettingRows::Label(meter, At::Fill({12, 12, 12, 150}), Loc::T("gm.fps_optimal"),

@@ -25,6 +25,7 @@
 #include "game/traffic/CityTram.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainSpawner.h"
+#include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/world/FieldMachines.h"
@@ -130,6 +131,16 @@ TEST_F(GraphicsJourney, EveryRowOfTheScreenChangesTheFrame) {
     EXPECT_EQ(Camera::OnScreen(), depotCamera);
     EXPECT_FALSE(game.Texts().empty());
     EXPECT_TRUE(RailwayGame::Instance->State().settings.graphicsMasterSeen);
+}
+
+TEST_F(GraphicsJourney, APopupThatComesUpOverTheScreenIsHiddenWithinHalfASecondAndBackOnClose) {
+    GraphicsMaster::Open(false);
+    game.Wait(0.3);
+    const Canvas& popup = UiKit::CreateCanvas("Popup", 1200);
+    game.Wait(0.55);
+    EXPECT_FALSE(popup.IsEnabled());
+    game.Tap("Done");
+    EXPECT_TRUE(popup.IsEnabled());
 }
 
 TEST_F(GraphicsJourney, SlidersStandAtWhatIsInForceAfterAMove) {
