@@ -76,7 +76,7 @@ const char* PerfMonitor::Bucket(float fps) {
 }
 
 void PerfMonitor::Boot() {
-    instance = &Object::Create("Perf monitor").Add<PerfMonitor>();
+    if (!instance) instance = &Object::Create("Perf monitor").Add<PerfMonitor>();
 }
 
 bool PerfMonitor::Driving() const {

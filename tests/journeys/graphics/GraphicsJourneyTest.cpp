@@ -7,6 +7,7 @@
 #include "engine/system/Clipboard.h"
 #include "engine/system/Files.h"
 #include "engine/system/Screen.h"
+#include "game/core/Analytics.h"
 #include "game/core/GameCatalog.h"
 #include "game/core/GamePause.h"
 #include "game/core/GameState.h"
@@ -214,6 +215,45 @@ TEST_F(GraphicsJourney, ASlowDriveLeadsToTheOfferInTheDepot) {
     EXPECT_EQ(GraphicsOptions::UiLevel(), 2);
     EXPECT_TRUE(GraphicsMaster::IsOpen());
     EXPECT_TRUE(RailwayGame::Instance->State().settings.lowFpsOfferDone);
+}
+
+/// Keeps the analytics events of the test, by name.
+class SentEvents final : public AnalyticsSdk {
+public:
+    SentEvents() {
+        Analytics::Sdk = std::shared_ptr<AnalyticsSdk>(this, [](AnalyticsSdk*) {});
+    }
+    ~SentEvents() override { Analytics::Sdk = nullptr; }
+
+    std::string Name() const override { return "Test"; }
+    void Activate(const Configuration&) override {}
+    void Report(const std::string& name, const std::string& json) override { sent[name].push_back(json); }
+
+    std::map<std::string, std::vector<std::string>> sent;
+};
+
+TEST_F(GraphicsJourney, TheOfferIsDecidedOnTheFirstTwoWindowsTogetherAndOnlyTheFirstIsReported) {
+    SentEvents events;
+    RailwayUI::Instance->OnDepart();
+    game.Until([] { return RailwayUI::IsDrivingScreen(); }, 20);
+    // A warm-up of 10 s, then a minute at 50 frames a second and one at 20: 35 on average, below 42 of 60.
+    for (const auto& [fps, seconds] : {std::pair{50, 70}, {20, 61}})
+        for (int frame = 0; frame < fps * seconds; ++frame) Scene::Current().RunFrame(1.f / fps, Graphics::SkipFrame);
+
+    ASSERT_EQ(events.sent["perf"].size(), 1u);
+    EXPECT_TRUE(events.sent["perf"][0].find("\"fps\":50,") != std::string::npos) << events.sent["perf"][0];
+    ASSERT_EQ(events.sent["lowfps_detected"].size(), 1u);
+    EXPECT_TRUE(events.sent["lowfps_detected"][0].starts_with("{\"fps\":35,")) << events.sent["lowfps_detected"][0];
+
+    RailwayUI::Instance->OnToDepot();
+    ClearTheDepot();
+    game.Until("about 35 frames per second", 10);
+    game.Tap("Keep current settings");
+    EXPECT_EQ(GraphicsOptions::UiLevel(), 3);
+    EXPECT_FALSE(GraphicsMaster::IsOpen());
+    EXPECT_TRUE(RailwayGame::Instance->State().settings.lowFpsOfferDone);
+    EXPECT_TRUE(events.sent["lowfps_offer"].back().find("\"from\":\"high\",\"to\":\"high\"") != std::string::npos)
+        << events.sent["lowfps_offer"].back();
 }
 
 TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
