@@ -15,9 +15,12 @@ namespace {
 
 /// The bar under the corner map is slimmer than a fingertip, as its size is given, but the map above it opens the same.
 /// The map's two buttons have the sizes that the map is drawn with.
+/// The graphics screen's sliders are as high as they are given, 50, and take a press anywhere along them.
 bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
+    const bool settingSlider =
+        fault.path.find("/Graphics master UI/") != std::string::npos && fault.path.ends_with("/Slider");
     return fault.kind == Engine::CanvasQuery::ControlFault::Small &&
-           (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close"));
+           (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close") || settingSlider);
 }
 
 }  // namespace
