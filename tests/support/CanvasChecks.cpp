@@ -14,11 +14,14 @@ namespace Railway::Game {
 namespace {
 
 /// Slimmer than a fingertip, as their sizes are given: the bar under the corner map, which opens the same as the map
-/// above it, the full map's close button, and the folded station window.
+/// above it, the full map's close button, the folded station window, and the graphics screen's sliders, 50 high, which
+/// take a press anywhere along them.
 bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
+    const bool settingSlider =
+        fault.path.find("/Graphics master UI/") != std::string::npos && fault.path.ends_with("/Slider");
     return fault.kind == Engine::CanvasQuery::ControlFault::Small &&
            (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close") ||
-            fault.path.ends_with("StationCollapsed"));
+            fault.path.ends_with("StationCollapsed") || settingSlider);
 }
 
 }  // namespace

@@ -18,13 +18,23 @@ namespace Railway::Game {
 namespace {
 
 constexpr float DepthAboveSource = 20;
-constexpr float OrbitSpeed = 12;     ///< degrees a second
-constexpr float MeterWindow = 0.5f;  ///< seconds
+constexpr float OrbitSpeed = 12;  ///< degrees a second
+// Seconds
+constexpr float MeterWindow = 0.5f, RescanEvery = 0.5f;
 
 void LeaveOtherViews() {
     if (PhotoMode::Active()) PhotoMode::Toggle();
     if (CleanView::Active()) CleanView::Instance->Exit();
     if (BoardingCamera::Active()) BoardingCamera::Instance->Release();
+}
+
+/// The one that the player sees through: the main camera, else the deepest that draws in perspective to the screen.
+const Camera* SourceCamera() {
+    if (Camera::Main()) return Camera::Main();
+    const Camera* deepest = nullptr;
+    for (const Camera* camera : Camera::All())
+        if (!camera->target && !camera->orthographic && (!deepest || camera->depth > deepest->depth)) deepest = camera;
+    return deepest;
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ void GraphicsMaster::Open(bool first) {
 
 void GraphicsMaster::Show(bool first) {
     LeaveOtherViews();
-    const Camera* source = Camera::Main() ? Camera::Main() : Camera::OnScreen();
+    const Camera* source = SourceCamera();
     if (!source) return;
 
     takeover.emplace(*this, "Graphics master camera", source, DepthAboveSource);
@@ -55,7 +65,6 @@ void GraphicsMaster::Show(bool first) {
 }
 
 void GraphicsMaster::ShowPanel() {
-    if (panel && !panel->IsInPresentLanguage()) panel->Owner().DestroyNow();
     if (!panel) panel = &GraphicsPanel::Build(Owner(), [this] { Close(); });
     panel->Owner().SetActive(true);
     panel->ShowFps(lastFps);
@@ -66,6 +75,10 @@ void GraphicsMaster::OnLateUpdate() {
     if (!takeover) return;
     Orbit(Time::RealDelta());
     MeasureFps(Time::RealDelta());
+    if ((rescan -= Time::RealDelta()) <= 0) {
+        rescan = RescanEvery;
+        takeover->HideCanvases();  // A popup may have come up meanwhile.
+    }
     if (Input::Pressed(Key::Escape) && !GameHints::CloseGraphicsHelp()) Close();
 }
 
@@ -81,7 +94,6 @@ void GraphicsMaster::MeasureFps(float dt) {
     if (fpsTimer < MeterWindow) return;
     lastFps = RoundToInt(std::exchange(frames, 0) / std::exchange(fpsTimer, 0));
     panel->ShowFps(lastFps);
-    takeover->HideCanvases();  // A popup may have come up meanwhile.
 }
 
 void GraphicsMaster::Close() {

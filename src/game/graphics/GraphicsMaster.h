@@ -36,7 +36,7 @@ private:
     GraphicsShowcase showcase;
     Ref<GraphicsPanel> panel;  ///< kept between openings
     float angle = 0;           ///< degrees round the showcase
-    float fpsTimer = 0;
+    float fpsTimer = 0, rescan = 0;
     int frames = 0;
     int lastFps = 0;
 };

@@ -16,8 +16,8 @@ namespace {
 using Options = GraphicsOptions;
 
 constexpr int SortingOrder = 2000;  ///< above every menu
-constexpr float PanelWidth = 720, Margin = 28, ViewportInset = 16;
-constexpr Color Backdrop{0.05f, 0.07f, 0.11f}, Muted{0.75f, 0.82f, 0.95f}, Green{0.2f, 0.62f, 0.32f};
+constexpr float PanelWidth = 720, ViewportInset = 16, ContentInset = 12;
+constexpr Color Muted{0.75f, 0.82f, 0.95f}, Green{0.2f, 0.62f, 0.32f};
 
 constexpr int SampleCounts[] = {1, 2, 4};
 constexpr int SlowFps = 30;
@@ -65,7 +65,7 @@ void AddPresets(SettingRows& rows) {
 
 void AddDistance(SettingRows& rows) {
     const auto label = [] { return Valued(Loc::T("ui.settings.draw_distance"), Metres(Options::SettingsDistance())); };
-    rows.AddSlider("Distance", {label, Options::MinDistance, Options::MaxDistanceNow, Options::SettingsDistance,
+    rows.AddSlider("Distance", {label, Options::MinDistance, Options::MaxDistanceNow(), Options::SettingsDistance,
                                 Options::SetDistance});
     rows.AddNote([] {
         const bool heavy = Options::SettingsDistance() > Options::HeavyDistanceNow();
@@ -79,7 +79,7 @@ void AddPicture(SettingRows& rows) {
         "Scale",
         {.label = [=] { return Valued(Loc::T("gm.scale"), Format("{0}%", RoundToInt(percent()))); },
          .min = 50,
-         .max = [] { return 100.f; },
+         .max = 100,
          .get = percent,
          .set = [](float value) { Override(&SettingsState::gfxScale, Round(value / ScaleStep) * ScaleStep / 100); }});
     rows.AddChoice("Textures", {Loc::T("gm.textures"),
@@ -109,11 +109,12 @@ std::string DetailLabel() {
 
 void AddVegetation(SettingRows& rows) {
     const auto treeLabel = [] { return Valued(Loc::T("gm.trees"), Metres(Options::TreeSetting())); };
-    rows.AddSlider("Trees",
-                   {treeLabel, Options::TreeMin, Options::SettingsDistance, Options::TreeSetting, SetTreeDistance});
+    // Its end follows the draw distance.
+    rows.AddSlider("Trees", {treeLabel, Options::TreeMin, Options::TreeMaxNow(), Options::TreeSetting, SetTreeDistance,
+                             Options::SettingsDistance});
     rows.AddNote(Footnote("gm.trees_note"));
     rows.AddSlider("Detail", {.label = DetailLabel,
-                              .max = [] { return 100.f; },
+                              .max = 100,
                               .get = [] { return Options::DetailLevel() * 100; },
                               .set = [](float percent) { Options::SetDetail(percent / 100); }});
     rows.AddChoice("Grass", {Loc::T("gm.grass"), OffOn(), Options::GrassOn, Into(&SettingsState::gfxGrass)});
@@ -136,7 +137,6 @@ GraphicsPanel& GraphicsPanel::Build(Object& parent, std::function<void()> done) 
     Canvas& canvas = Canvas::Create("Graphics master UI", SortingOrder, {.mode = CanvasScaling::Expand});
     canvas.Owner().SetParent(&parent, Keep::LocalPose);
     auto& panel = canvas.Owner().Add<GraphicsPanel>();
-    panel.language = Loc::Language();
     panel.BuildSettings(std::move(done));
     panel.BuildMeter();
     SafeAreaFitter::Attach(canvas.Frame());
@@ -144,19 +144,19 @@ GraphicsPanel& GraphicsPanel::Build(Object& parent, std::function<void()> done) 
 }
 
 void GraphicsPanel::BuildSettings(std::function<void()> done) {
-    UiImage& panel =
-        Ui::Box(*this, "Panel", At::LeftBand(PanelWidth), {.color = Backdrop.WithAlpha(0.9f), .shadow = {16}});
-    UiText& title = Ui::Label(panel, "Title", At::TopBand(66, {Margin, 20}), Loc::T("gm.title"),
-                              {.size = 44, .align = Anchor::MiddleLeft, .bold = true, .shadow = true});
+    UiImage& panel = Ui::Box(*this, "Panel", At::LeftBand(PanelWidth), {.color = {0.05f, 0.07f, 0.11f, 0.9f}});
+    UiText& title = SettingRows::Label(panel, At::Corners({0, 1}, {1, 1}, {28, -86}, {-28, -20}), Loc::T("gm.title"),
+                                       {.size = 44, .align = Anchor::UpperLeft, .bold = true});
     GameHints::AddHelp(title, nullptr, "graphics");
-    Ui::Label(panel, "Subtitle", At::TopBand(64, {Margin, 90}), Loc::T("gm.subtitle"),
-              {.size = 22, .color = Muted, .align = Anchor::UpperLeft, .minSize = 17});
+    SettingRows::Label(panel, At::Corners({0, 1}, {1, 1}, {28, -150}, {-28, -86}), Loc::T("gm.subtitle"),
+                       {.size = 22, .color = Muted, .align = Anchor::UpperLeft});
 
-    UiScrollView& view = Ui::ScrollColumn(panel, "Viewport", At::Fill({ViewportInset, 120, ViewportInset, 156}),
-                                          {.spacing = 10, .padding = {12, 16, 12, 6}, .expandWidth = true});
+    UiScrollView& view =
+        Ui::ScrollColumn(panel, "Viewport", At::Fill({ViewportInset, 120, ViewportInset, 156}),
+                         {.spacing = 10, .padding = {ContentInset, 16, ContentInset, 6}, .expandWidth = true});
+    view.Owner().Get<UiImage>()->SetColor(Color::White.WithAlpha(0.001f));
     view.wheelSensitivity = 40;
-    Ui::Scrollbar(panel, "Scrollbar", At::RightBand(8, {0, 126, 8, 162}), view);
-    rows = &view.content->Owner().Add<SettingRows>(PanelWidth - 2 * Margin);
+    rows = &view.content->Owner().Add<SettingRows>(PanelWidth - 2 * ViewportInset - 2 * ContentInset);
     rows->Changed.Add(this, &GraphicsPanel::RefreshAll);
     AddPresets(*rows);
     rows->AddHeader(Loc::T("gm.manual"));
@@ -165,22 +165,17 @@ void GraphicsPanel::BuildSettings(std::function<void()> done) {
     AddVegetation(*rows);
     AddFrameRate(*rows);
 
-    Ui::Button(panel, "Done", At::BottomBand(82, {Margin, 22}), {.color = Green, .radius = 16, .shade = 0.78f},
-               Loc::T("gm.done"), {.size = 34, .bold = true})
+    SettingRows::Button(panel, "Done", At::Corners({0, 0}, {1, 0}, {28, 22}, {-28, 104}), Loc::T("gm.done"), Green, 34)
         .Clicked.Add(std::move(done));
 }
 
 void GraphicsPanel::BuildMeter() {
-    UiImage& meter = Ui::Box(*this, "FPS", At::TopRight({-30, -24}, {520, 230}),
-                             {.color = Backdrop.WithAlpha(0.78f), .radius = 20, .border = {1.5f, {1, 1, 1, 0.12f}}});
-    fpsText = Ui::Label(meter, "Rate", At::TopBand(120, {10, 8}), "…",
-                        {.size = 96, .align = Anchor::UpperCenter, .bold = true});
-    fpsNote = Ui::Label(meter, "Note", At::Fill({12, 12, 12, 128}), "",
-                        {.size = 24, .color = {0.85f, 0.9f, 1}, .minSize = 18});
-}
-
-bool GraphicsPanel::IsInPresentLanguage() const {
-    return language == Loc::Language();
+    UiImage& meter =
+        Ui::Box(*this, "FPS", At::TopRight({-30, -24}, {520, 230}), {.color = {0.05f, 0.07f, 0.11f, 0.78f}});
+    fpsText = SettingRows::Label(meter, At::Fill({10, 70, 10, 8}), "…",
+                                 {.size = 96, .align = Anchor::UpperCenter, .bold = true});
+    fpsNote = SettingRows::Label(meter, At::Fill({12, 12, 12, 150}), Loc::T("gm.fps_optimal"),
+                                 {.size = 24, .color = {0.85f, 0.9f, 1}, .align = Anchor::LowerCenter});
 }
 
 void GraphicsPanel::RefreshAll() {

@@ -113,6 +113,10 @@ std::optional<GraphicsShowcase> BuildShowcase(Object& parent) {
     return showcase;
 }
 
+bool PassengerSite(const CargoStation& zone) {
+    return zone.factoryId == Central || zone.factoryId.starts_with("stop_");
+}
+
 std::shared_ptr<TrainConsist> TrainAtStation() {
     std::shared_ptr<TrainConsist> best;
     float bestScore = Infinity;
@@ -123,7 +127,7 @@ std::shared_ptr<TrainConsist> TrainAtStation() {
         for (const Ref<CargoStation>& zone : CargoStation::All()) {
             const bool central = zone->factoryId == Central;
             const float distance = Distance(middle, zone->Center());
-            if (distance > AtStationWithin || !(central || zone->factoryId.starts_with("stop_"))) continue;
+            if (distance > AtStationWithin || !PassengerSite(*zone)) continue;
             const float score = distance - (central ? CentralPreference : 0);
             if (score >= bestScore) continue;
             bestScore = score;

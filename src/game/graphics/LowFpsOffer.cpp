@@ -8,30 +8,42 @@ namespace {
 
 constexpr int SortingOrder = 1900;
 constexpr Color Gold{1, 0.84f, 0.4f};
-constexpr BoxStyle PanelLook{.color = {0.07f, 0.09f, 0.14f, 0.97f},
-                             .radius = 28,
-                             .border = {2, Gold.WithAlpha(0.35f)},
-                             .shadow = {36, {0, -12}}};
+
+UiText& Text(UiRect& panel, std::string name, int size, Vec2 offsetMin, Vec2 offsetMax, Vec2 anchorMin) {
+    UiText& text = UiKit::MakeText(panel, std::move(name), nullptr, size, Anchor::UpperCenter);
+    UiKit::Place(text, anchorMin, {1, 1}, offsetMin, offsetMax);
+    return text;
+}
+
+/// Returns its label.
+UiText& Button(UiRect& panel, std::string name, std::string_view label, Color color, int fontSize, Vec2 offsetMin,
+               Vec2 offsetMax, std::function<void()> click) {
+    UiButton& button = UiKit::MakeButton(panel, std::move(name), nullptr, label, color, fontSize, std::move(click));
+    UiKit::Place(button, {0.5f, 0}, {0.5f, 0}, offsetMin, offsetMax);
+    return *button.Owner().Find("Text")->Get<UiText>();
+}
 
 }  // namespace
 
 Object& BuildLowFpsOffer(Object& parent, int fps, int targetFps, const std::function<void(bool)>& answer) {
     Object& root = UiKit::CreateCanvas("Low FPS offer", SortingOrder).Owner();
     root.SetParent(&parent, Keep::LocalPose);
-    Ui::Box(root, "Dim", At::Fill(), {.color = {0, 0, 0, 0.6f}});
+    UiKit::Stretch(UiKit::Panel(root, "Dim", {0, 0, 0, 0.6f}));
 
-    UiImage& panel = Ui::Box(root, "Panel", At::Center({}, {980, 520}), PanelLook);
-    Ui::Label(panel, "Title", At::TopBand(66, {40, 34}), Loc::T("lowfps.title"),
-              {.size = 44, .color = Gold, .align = Anchor::UpperCenter, .bold = true, .minSize = 30});
-    Ui::Label(panel, "Body", At::Fill({50, 200, 50, 120}), Loc::T("lowfps.text", fps, targetFps),
-              {.size = 30, .align = Anchor::UpperCenter, .minSize = 22});
-    Ui::Button(panel, "Master", At::Bottom({0, 104}, {800, 80}),
-               {.color = {0.2f, 0.55f, 0.95f}, .radius = 16, .shade = 0.8f}, Loc::T("lowfps.master"),
-               {.size = 32, .bold = true})
-        .Clicked.Add([answer] { answer(true); });
-    Ui::Button(panel, "Keep", At::Bottom({0, 26}, {800, 64}), {.color = {1, 1, 1, 0.12f}, .radius = 16},
-               Loc::T("lowfps.keep"), {.size = 28})
-        .Clicked.Add([answer] { answer(false); });
+    UiImage& panel = Ui::Box(root, "Panel", At::Center({}, {980, 520}),
+                             {.color = {0.07f, 0.09f, 0.14f, 0.97f}, .border = {1, {1, 0.84f, 0.4f, 0.35f}}});
+    Text(panel.Frame(), "Title", 44, {40, -100}, {-40, -34}, {0, 1})
+        .SetText(Loc::T("lowfps.title"))
+        .SetBold()
+        .SetColor(Gold);
+    Text(panel.Frame(), "Body", 30, {50, 200}, {-50, -120}, {0, 0})
+        .SetText(Loc::T("lowfps.text", fps, targetFps))
+        .SetTruncate(false);
+    Button(panel.Frame(), "Master", Loc::T("lowfps.master"), {0.2f, 0.55f, 0.95f, 1}, 32, {-400, 104}, {400, 184},
+           [answer] { answer(true); })
+        .SetBold();
+    Button(panel.Frame(), "Keep", Loc::T("lowfps.keep"), {1, 1, 1, 0.12f}, 28, {-400, 26}, {400, 90},
+           [answer] { answer(false); });
     return root;
 }
 

@@ -28,18 +28,16 @@ namespace {
 const StartupHook bootHook(StartupHook::AfterLoad, &PerfMonitor::Boot);
 
 constexpr double LowShare = 0.95;
-constexpr const char* PresetNames[] = {"minimal", "low", "medium", "high"};   ///< by `UiLevel`
-constexpr const char* TierNames[] = {"weak", "medium", "strong", "minimal"};  ///< by stored quality
+constexpr const char* PresetNames[] = {"minimal", "low", "medium", "high", "ultra"};  ///< by `UiLevel`
+constexpr const char* TierNames[] = {"weak", "medium", "strong", "minimal"};          ///< by stored quality
 constexpr std::pair<float, const char*> Buckets[] = {{20, "<20"}, {30, "20-29"}, {45, "30-44"}, {58, "45-57"}};
 
-const char* PresetName() {
-    return PresetNames[GraphicsOptions::UiLevel()];
+template <size_t N> const char* NameOf(const char* const (&names)[N], int index, const char* otherwise) {
+    return index >= 0 && index < static_cast<int>(N) ? names[index] : otherwise;
 }
 
-const char* Bucket(float fps) {
-    for (const auto& [below, name] : Buckets)
-        if (fps < below) return name;
-    return "58+";
+const char* PresetNow() {
+    return PerfMonitor::PresetName(GraphicsOptions::UiLevel());
 }
 
 float Tenths(float value) {
@@ -63,8 +61,22 @@ bool DepotIsQuiet() {
 
 }  // namespace
 
+const char* PerfMonitor::PresetName(int ui) {
+    return NameOf(PresetNames, ui, "high");
+}
+
+const char* PerfMonitor::TierName(int tier) {
+    return NameOf(TierNames, tier, "strong");
+}
+
+const char* PerfMonitor::Bucket(float fps) {
+    for (const auto& [below, name] : Buckets)
+        if (fps < below) return name;
+    return "58+";
+}
+
 void PerfMonitor::Boot() {
-    instance = &Object::Create("Perf monitor").Add<PerfMonitor>();
+    if (!instance) instance = &Object::Create("Perf monitor").Add<PerfMonitor>();
 }
 
 bool PerfMonitor::Driving() const {
@@ -127,7 +139,7 @@ void PerfMonitor::Report() const {
                               {"fps_low", RoundToInt(frames.LowFps(LowShare))},
                               {"fps_bucket", Bucket(frames.AverageFps())},
                               {"fps_cap", GraphicsOptions::FpsLimit()},
-                              {"preset", PresetName()},
+                              {"preset", PresetNow()},
                               {"custom", GraphicsOptions::HasCustom()},
                               {"dist", RoundToInt(GraphicsOptions::DrawDistance())},
                               {"scale", Hundredths(GraphicsOptions::RenderScaleNow())},
@@ -138,7 +150,7 @@ void PerfMonitor::Report() const {
                               {"grass", GraphicsOptions::GrassOn()},
                               {"tex", GraphicsOptions::TextureLevel()},
                               {"tier", tier},
-                              {"tier_name", TierNames[tier]},
+                              {"tier_name", TierName(tier)},
                               {"device", device.model},
                               {"gpu", device.gpuName},
                               {"ram", device.ramMb},
@@ -164,13 +176,17 @@ void PerfMonitor::CheckOffer(float fps) {
     if (OfferDone() || GraphicsOptions::Minimal() || fps >= LowRatio * GraphicsOptions::TargetFps()) return;
     offerPending = true;
     offerFps = RoundToInt(fps);
-    Analytics::Event("lowfps_detected", {{"fps", offerFps}, {"preset", PresetName()}, {"device", Device::Facts.model}});
+    Analytics::Event("lowfps_detected", {{"fps", offerFps}, {"preset", PresetNow()}, {"device", Device::Facts.model}});
 }
 
 void PerfMonitor::TryShowOffer() {
-    if (!RailwayGame::IsReady() || !DepotIsQuiet()) return;
+    if (offer || !RailwayGame::IsReady()) return;
+    if (OfferDone()) {
+        offerPending = false;
+        return;
+    }
+    if (!DepotIsQuiet()) return;
     offerPending = false;
-    if (OfferDone()) return;
     offer = &BuildLowFpsOffer(Owner(), offerFps, GraphicsOptions::TargetFps(), [this](bool yes) { Answer(yes); });
     Analytics::Event("lowfps_offer", {{"action", "shown"}, {"fps", offerFps}});
 }
@@ -180,11 +196,11 @@ void PerfMonitor::Answer(bool openMaster) {
         OfferDone() = true;
         RailwayGame::Instance->RequestSave();
     }
-    const char* from = PresetName();
+    const char* from = PresetNow();
     if (openMaster && !GraphicsOptions::Minimal()) GraphicsOptions::ApplyPreset(GraphicsOptions::UiLevel() - 1);
     Analytics::Event(
         "lowfps_offer",
-        {{"action", openMaster ? "master" : "keep"}, {"fps", offerFps}, {"from", from}, {"to", PresetName()}});
+        {{"action", openMaster ? "master" : "keep"}, {"fps", offerFps}, {"from", from}, {"to", PresetNow()}});
     offer->DestroyNow();
     if (openMaster) GraphicsMaster::Open(false);
 }

@@ -18,6 +18,10 @@ public:
     static constexpr float LowRatio = 0.7f;  ///< of the target frame rate, below which the offer is made
 
     static bool OfferOpen() { return instance && instance->offer; }
+    /// For analytics. Out of range, a preset is "high" and a tier "strong".
+    static const char* PresetName(int ui);
+    static const char* TierName(int tier);
+    static const char* Bucket(float fps);
     static void Boot();
 
 private:

@@ -6,8 +6,13 @@
 #include <vector>
 
 namespace Engine {
+class UiButton;
+class UiParent;
 class UiRect;
-}
+class UiText;
+struct Placement;
+struct TextStyle;
+}  // namespace Engine
 
 namespace Railway::Game {
 
@@ -23,20 +28,27 @@ public:
         std::function<void(int)> pick;
     };
 
-    /// The handle snaps to what `get` answers after `set`.
+    /// The handle snaps to what `get` answers after `set`, unless that is within half a per cent of the range.
     struct Slider {
         Text label;
         float min = 0;
-        std::function<float()> max;
+        float max = 1;  ///< of the slider as built
         std::function<float()> get;
         std::function<void(float)> set;
+        std::function<float()> dynamicMax = {};  ///< when given, the maximum of each refresh
     };
 
-    /// After the player has changed something.
+    /// After the player has picked an option: everything on the screen reads again.
     Event<> Changed;
 
     /// The rows go below the component's object, which lays them out; `rowWidth` is what it gives them.
     explicit SettingRows(float rowWidth) : width(rowWidth) {}
+
+    // The screen's own widgets. Every text casts a small shadow, wraps and runs on below its rect.
+    static UiText& Label(UiParent parent, const Placement& at, std::string_view text, const TextStyle& style);
+    /// A box of the colour with a bold white label in the middle.
+    static UiButton& Button(UiParent parent, std::string name, const Placement& at, std::string_view text, Color color,
+                            int fontSize);
 
     void AddHeader(std::string_view text);
     /// Hidden while its text is empty.

@@ -7,6 +7,7 @@
 #include "game/core/GamePause.h"
 #include "game/graphics/CrashWatch.h"
 #include "game/graphics/FrameSamples.h"
+#include "game/graphics/PerfMonitor.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
 #include "game/graphics/diagnostics/MemoryReport.h"
 
@@ -190,6 +191,25 @@ TEST(DiagnosticsTexts, TheOverlaysFiguresAreWrittenAsTheDeviceWritesNumbers) {
     EXPECT_TRUE(Has(text, "кадр 16,0 мс")) << text;
     EXPECT_TRUE(Has(DiagnosticsTexts::SettingsLine(), "масштаб 1,00")) << DiagnosticsTexts::SettingsLine();
     Device::Facts = {};
+}
+
+TEST(DiagnosticsTexts, NamesOutOfRangeAreTheHighPresetOrTheStrongTier) {
+    const struct {
+        int level;
+        std::string overlay, analytics;
+    } presets[] = {{0, "Минимальная", "minimal"},
+                   {3, "Высокая", "high"},
+                   {4, "Ультра", "ultra"},
+                   {7, "Высокая", "high"},
+                   {-1, "Высокая", "high"}};
+    for (const auto& [level, overlay, analytics] : presets) {
+        EXPECT_EQ(DiagnosticsTexts::PresetName(level), overlay) << level;
+        EXPECT_EQ(PerfMonitor::PresetName(level), analytics) << level;
+    }
+    EXPECT_STREQ(PerfMonitor::TierName(3), "minimal");
+    EXPECT_STREQ(PerfMonitor::TierName(4), "strong");
+    EXPECT_STREQ(PerfMonitor::TierName(-1), "strong");
+    EXPECT_EQ(DiagnosticsTexts::RenderCounter("Vertices Count"), -1);
 }
 
 TEST(DiagnosticsTexts, AReportIsSaidToBeCopiedOnlyWhenTheClipboardTookIt) {

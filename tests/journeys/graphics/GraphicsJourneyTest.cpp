@@ -1,11 +1,13 @@
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/canvas/Ui.h"
+#include "engine/canvas/UiControl.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Terrain.h"
 #include "engine/system/Clipboard.h"
 #include "engine/system/Files.h"
 #include "engine/system/Screen.h"
+#include "game/core/Analytics.h"
 #include "game/core/GameCatalog.h"
 #include "game/core/GamePause.h"
 #include "game/core/GameState.h"
@@ -24,6 +26,7 @@
 #include "game/traffic/CityTram.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainSpawner.h"
+#include "game/ui/kit/UiKit.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/world/FieldMachines.h"
@@ -131,27 +134,70 @@ TEST_F(GraphicsJourney, EveryRowOfTheScreenChangesTheFrame) {
     EXPECT_TRUE(RailwayGame::Instance->State().settings.graphicsMasterSeen);
 }
 
-TEST_F(GraphicsJourney, TheScreenFollowsTheLanguageAndEscapeClosesItsHelpFirst) {
+TEST_F(GraphicsJourney, APopupThatComesUpOverTheScreenIsHiddenWithinHalfASecondAndBackOnClose) {
     GraphicsMaster::Open(false);
-    game.Tap("?");
-    game.Wait(0.6);
-    Picture("help");
-    game.Press(Key::Escape);
-    EXPECT_TRUE(GraphicsMaster::IsOpen());
-    ExpectTidyTexts();
-    game.Press(Key::Escape);
-    EXPECT_FALSE(GraphicsMaster::IsOpen());
+    game.Wait(0.3);
+    const Canvas& popup = UiKit::CreateCanvas("Popup", 1200);
+    game.Wait(0.55);
+    EXPECT_FALSE(popup.IsEnabled());
+    game.Tap("Done");
+    EXPECT_TRUE(popup.IsEnabled());
+}
 
+TEST_F(GraphicsJourney, SlidersStandAtWhatIsInForceAfterAMove) {
+    const SettingsState& settings = RailwayGame::Instance->State().settings;
+    const auto slider = [](const std::string& row) {
+        return Scene::FindObject("Graphics master UI")->Find("SafeArea/Panel/Viewport/Content/" + row + "/Slider");
+    };
+    GraphicsMaster::Open(false);
+
+    Tap("Scale/Slider/Handle Slide Area", (73 - 50) / 50.f);
+    EXPECT_FLOAT_EQ(settings.gfxScale, 0.75f);
+    EXPECT_NEAR(slider("Scale")->Get<UiSlider>()->Value(), 75, 0.01);
+    EXPECT_TRUE(game.Shows("Render resolution: 75%"));
+    EXPECT_TRUE(game.Shows("Custom settings"));
+
+    // At the end the trees follow the draw distance, and the end moves with it.
+    Tap("Trees/Slider/Handle Slide Area", 0.995f);
+    EXPECT_EQ(settings.gfxTreeDist, -1);
+    Tap("Distance/Slider/Handle Slide Area", 0.01f);
+    const auto& trees = *slider("Trees")->Get<UiSlider>();
+    EXPECT_EQ(trees.Value(), GraphicsOptions::SettingsDistance());
+    EXPECT_EQ(trees.handle->AnchorMin().x, 1);
+
+    Tap("Preset/3");
+    EXPECT_FALSE(game.Shows("Custom settings"));
+    EXPECT_NEAR(slider("Scale")->Get<UiSlider>()->Value(), GraphicsOptions::RenderScaleNow() * 100, 0.01);
+}
+
+TEST_F(GraphicsJourney, TheScreenKeepsTheLanguageOfItsFirstOpeningAndEscapeClosesItsHelpFirst) {
     Loc::SetLanguage("ru");
     GraphicsMaster::Open(false);
     game.Wait(1);
-    EXPECT_TRUE(game.Shows(Loc::T("gm.presets")));
-    EXPECT_FALSE(game.Shows("Presets"));
     ExpectTidyTexts();
     Picture("russian");
     Tap("FrameRate/0");
     ExpectTidyTexts();
     Picture("russian-end");
+    game.Tap("?");
+    game.Wait(0.6);
+    Picture("help");
+    game.Press(Key::Escape);
+    EXPECT_TRUE(GraphicsMaster::IsOpen());
+    game.Press(Key::Escape);
+    EXPECT_FALSE(GraphicsMaster::IsOpen());
+
+    // Headers, choices and options are written once; the slider labels and notes on every refresh.
+    const std::string presets = Loc::T("gm.presets"), minimal = Loc::T("ui.settings.gfx_min");
+    Loc::SetLanguage("en");
+    GraphicsMaster::Open(false);
+    Reveal("Header");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows(presets));
+    EXPECT_TRUE(game.Shows(minimal));
+    EXPECT_FALSE(game.Shows("Presets"));
+    EXPECT_TRUE(game.Shows("Draw distance: "));
+    EXPECT_TRUE(game.Shows("Optimal frame rate"));
 }
 
 TEST_F(GraphicsJourney, ASlowDriveLeadsToTheOfferInTheDepot) {
@@ -171,6 +217,45 @@ TEST_F(GraphicsJourney, ASlowDriveLeadsToTheOfferInTheDepot) {
     EXPECT_TRUE(RailwayGame::Instance->State().settings.lowFpsOfferDone);
 }
 
+/// Keeps the analytics events of the test, by name.
+class SentEvents final : public AnalyticsSdk {
+public:
+    SentEvents() {
+        Analytics::Sdk = std::shared_ptr<AnalyticsSdk>(this, [](AnalyticsSdk*) {});
+    }
+    ~SentEvents() override { Analytics::Sdk = nullptr; }
+
+    std::string Name() const override { return "Test"; }
+    void Activate(const Configuration&) override {}
+    void Report(const std::string& name, const std::string& json) override { sent[name].push_back(json); }
+
+    std::map<std::string, std::vector<std::string>> sent;
+};
+
+TEST_F(GraphicsJourney, TheOfferIsDecidedOnTheFirstTwoWindowsTogetherAndOnlyTheFirstIsReported) {
+    SentEvents events;
+    RailwayUI::Instance->OnDepart();
+    game.Until([] { return RailwayUI::IsDrivingScreen(); }, 20);
+    // A warm-up of 10 s, then a minute at 50 frames a second and one at 20: 35 on average, below 42 of 60.
+    for (const auto& [fps, seconds] : {std::pair{50, 70}, {20, 61}})
+        for (int frame = 0; frame < fps * seconds; ++frame) Scene::Current().RunFrame(1.f / fps, Graphics::SkipFrame);
+
+    ASSERT_EQ(events.sent["perf"].size(), 1u);
+    EXPECT_TRUE(events.sent["perf"][0].find("\"fps\":50,") != std::string::npos) << events.sent["perf"][0];
+    ASSERT_EQ(events.sent["lowfps_detected"].size(), 1u);
+    EXPECT_TRUE(events.sent["lowfps_detected"][0].starts_with("{\"fps\":35,")) << events.sent["lowfps_detected"][0];
+
+    RailwayUI::Instance->OnToDepot();
+    ClearTheDepot();
+    game.Until("about 35 frames per second", 10);
+    game.Tap("Keep current settings");
+    EXPECT_EQ(GraphicsOptions::UiLevel(), 3);
+    EXPECT_FALSE(GraphicsMaster::IsOpen());
+    EXPECT_TRUE(RailwayGame::Instance->State().settings.lowFpsOfferDone);
+    EXPECT_TRUE(events.sent["lowfps_offer"].back().find("\"from\":\"high\",\"to\":\"high\"") != std::string::npos)
+        << events.sent["lowfps_offer"].back();
+}
+
 TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
     game.Stats();
     game.Press(Key::F3);
@@ -183,6 +268,10 @@ TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
     EXPECT_EQ(report, Clipboard::Text() + "\n\n");
     for (const char* kind : {"\n  Текстура ", "\n  Меш ", "\n  Шрифт ", "\n  Шейдер ", "\n  Материал "})
         EXPECT_NE(report.find(kind), std::string::npos) << kind;
+    for (const char* counter : {"Batches ", "SetPass ", "Draw ", "Треуг. ", "Тени "}) {
+        EXPECT_TRUE(game.Shows(counter)) << counter;
+        EXPECT_FALSE(game.Shows(std::string(counter) + "—")) << counter;
+    }
     Picture("overlay");
 
     game.Tap("Тест ~9 мин");

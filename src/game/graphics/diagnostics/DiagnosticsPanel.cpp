@@ -16,10 +16,12 @@ DiagnosticsPanel& DiagnosticsPanel::Build(Object& parent) {
     Object& root = UiKit::CreateCanvas("World diagnostics UI", SortingOrder).Owner();
     root.SetParent(&parent, Keep::LocalPose);
     auto& ui = root.Add<DiagnosticsPanel>();
-    UiImage& box = Ui::Box(root, "Panel", At::TopLeft({12, -12}, {Width, 0}),
-                           {.color = {0, 0, 0, 0.72f}, .radius = 12, .hitTarget = false});
-    ui.panel = box.Frame();
-    ui.body = Ui::Label(box, "Body", At::TopBand(0, Inset), "", {.size = 22, .align = Anchor::UpperLeft});
+    UiRect& box = UiKit::Panel(root, "Panel", {0, 0, 0, 0.72f});
+    box.Place(At::TopLeft({12, -12}, {Width, 400}));
+    box.Owner().Get<UiImage>()->SetHitTarget(false);
+    ui.panel = box;
+    ui.body = UiKit::MakeText(box, "Body", nullptr, 22, Anchor::UpperLeft);
+    ui.body->Frame().Place(At::TopBand(0, Inset));
     ui.body->SetTruncate(false);
 
     const auto row = [&](const char* name, float line) {
@@ -33,9 +35,9 @@ DiagnosticsPanel& DiagnosticsPanel::Build(Object& parent) {
 
 void DiagnosticsPanel::AddButton(Row row, const std::string& label, Color color, std::function<void()> action) {
     const Vec2 position{RowOf(row).Children().size() * ButtonPitch.x, 0};
-    Ui::Button(RowOf(row), label, At::Left(position, ButtonSize), {.color = color, .radius = 10}, label,
-               {.size = 24, .minSize = 14})
-        .Clicked.Add(std::move(action));
+    UiKit::MakeButton(RowOf(row), label, nullptr, label, color, 24, std::move(action))
+        .Frame()
+        .Place(At::Left(position, ButtonSize));
 }
 
 void DiagnosticsPanel::SetBenchUi(bool running) {

@@ -15,7 +15,7 @@ namespace Railway::Game::DiagnosticsTexts {
 namespace {
 
 constexpr const char* Missing = "—";
-constexpr const char* PresetNames[] = {"Минимальная", "Низкая", "Средняя", "Высокая"};
+constexpr const char* PresetNames[] = {"Минимальная", "Низкая", "Средняя", "Высокая", "Ультра"};
 
 const char* YesNo(bool value) {
     return value ? "да" : "нет";
@@ -36,9 +36,9 @@ std::string TimingLine(const TimingAverage& timings) {
 }
 
 std::string CounterLine() {
-    const RenderStats stats = Graphics::Stats().value_or(RenderStats{-1, -1, -1, -1, -1});
-    return Format("Batches {0}  SetPass {1}  Draw {2}  Треуг. {3}  Тени {4}\n", Num(stats.batches),
-                  Num(stats.stateChanges), Num(stats.drawCalls), Num(stats.triangles), Num(stats.shadowCasters));
+    return Format("Batches {0}  SetPass {1}  Draw {2}  Треуг. {3}  Тени {4}\n", Num(RenderCounter("Batches Count")),
+                  Num(RenderCounter("SetPass Calls Count")), Num(RenderCounter("Draw Calls Count")),
+                  Num(RenderCounter("Triangles Count")), Num(RenderCounter("Shadow Casters Count")));
 }
 
 std::string MemoryLine() {
@@ -63,6 +63,21 @@ std::string VisibilityLines() {
 }
 
 }  // namespace
+
+std::int64_t RenderCounter(std::string_view name) {
+    const std::optional<RenderStats> stats = Graphics::Stats();
+    if (!stats) return -1;
+    if (name == "Batches Count") return stats->batches;
+    if (name == "SetPass Calls Count") return stats->stateChanges;
+    if (name == "Draw Calls Count") return stats->drawCalls;
+    if (name == "Triangles Count") return stats->triangles;
+    if (name == "Shadow Casters Count") return stats->shadowCasters;
+    return -1;
+}
+
+std::string PresetName(int level) {
+    return level >= 0 && level < static_cast<int>(std::size(PresetNames)) ? PresetNames[level] : "Высокая";
+}
 
 std::string Num(std::int64_t count) {
     if (count < 0) return Missing;
@@ -94,7 +109,7 @@ std::string Delivered(std::string_view subject, std::string_view ending, bool co
 
 std::string SettingsLine() {
     using Options = GraphicsOptions;
-    return Format("{0}{1}, дальность {2:0} м, ", PresetNames[Options::UiLevel()], Options::HasCustom() ? " (свои)" : "",
+    return Format("{0}{1}, дальность {2:0} м, ", PresetName(Options::UiLevel()), Options::HasCustom() ? " (свои)" : "",
                   Options::DrawDistance()) +
            Loc::Format("масштаб {0:0.00} (авто {1:0.00}), MSAA {2}, ", Options::RenderScaleNow(), Options::AutoScale(),
                        Options::MsaaNow()) +

@@ -15,6 +15,11 @@ namespace DiagnosticsTexts {
 /// The frame rate of the worst 1 % of frames is that of the frame at this share.
 inline constexpr double WorstShare = 0.99;
 
+/// The renderer's counters of the last drawn frame by name: "Batches Count", "SetPass Calls Count", "Draw Calls
+/// Count", "Triangles Count" and "Shadow Casters Count". -1 for a name that it does not keep, or before any frame.
+std::int64_t RenderCounter(std::string_view name);
+/// By `GraphicsOptions::UiLevel`; "Высокая" for any level that it does not know.
+std::string PresetName(int level);
 /// In thousands from 100,000; a negative count is not known.
 std::string Num(std::int64_t count);
 std::string GpuMs(const TimingAverage& timings);
