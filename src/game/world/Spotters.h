@@ -3,6 +3,7 @@
 #include "game/track/TrackPathWalker.h"
 #include "game/world/SpotterGroup.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -47,7 +48,8 @@ private:
         float happyUntil = 0;
         bool greeted = false;
 
-        Visit(Object& parent, const Spot& spot) : group(parent, spot.position, spot.facing, spot.people) {}
+        Visit(Object& parent, const Spot& spot, const std::shared_ptr<Material>& device)
+            : group(parent, spot.position, spot.facing, spot.people, device) {}
     };
 
     void OnWake() override { Instance = this; }
@@ -64,6 +66,7 @@ private:
 
     std::optional<Visit> visit;
     TrackPathWalker walker;
+    std::shared_ptr<Material> camMat;  ///< of the phones and cameras, made for the first party
     Ref<TrainInputHub> hub;
     Ref<Object> lastEvent;
     std::optional<float> nextIn;  ///< seconds of driving; none until the first trip

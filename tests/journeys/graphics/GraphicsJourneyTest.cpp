@@ -21,6 +21,7 @@
 #include "game/graphics/diagnostics/BenchmarkRoute.h"
 #include "game/localisation/Loc.h"
 #include "game/track/CargoStation.h"
+#include "game/track/RuntimeMaterials.h"
 #include "game/traffic/CityTram.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainSpawner.h"
@@ -257,7 +258,8 @@ TEST_F(GraphicsJourney, TheLivingWorldIsPhotographedOnRequest) {
     look(combine->TransformPoint({-14, 6, 14}), combine->Position(), 0, "life-harvest");
 
     const Spotters::Spot& spot = Spotters::Instance->spots.front();
-    SpotterGroup party(RailwayGame::Instance->Owner(), spot.position, spot.facing, 4);
+    SpotterGroup party(RailwayGame::Instance->Owner(), spot.position, spot.facing, 4,
+                       RuntimeMaterials::Lit({0.08f, 0.08f, 0.09f}));
     const Vec3 train = spot.position + spot.facing * 15.f;
     for (int frame = 0; frame < 30; ++frame) {
         party.Animate(SpotterGroup::Mood::Cheering, train);
