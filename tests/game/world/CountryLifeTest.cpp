@@ -2,6 +2,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
 #include "game/world/ByQuality.h"
 #include "game/world/FieldMachines.h"
 #include "game/world/TimeOfDay.h"
@@ -123,6 +124,39 @@ TEST_F(CountryLife, AFieldKeepsItsMachineAQuarterBeyondTheRadiusAndWheatAlwaysGe
     EXPECT_THAT(Shown(machines, "Combine"), IsEmpty());
 }
 
+TEST_F(CountryLife, SmokeGoesToTheNearestChimneysInTheirListAndFlocksKeepToTheirBand) {
+    auto& life = Object::Create("Life").Add<WorldLife>();
+    life.smokeCount = {2};
+    life.chimneys = {{100, 6, 0}, {50, 6, 0}, {30, 6, 0}, {500, 6, 0}};
+    life.fields = {{60, 0, 0}};
+    TimeOfDay::Set(TimeOfDay::Evening);
+    game.Run(2.1f);
+
+    // The first two in range fill the list; the third takes the place of the farther of them.
+    const std::vector<Object*> plumes = Shown(life, "Chimney smoke");
+    ASSERT_THAT(plumes, SizeIs(2));
+    EXPECT_EQ(plumes[0]->Position(), Vec3(30, 6, 0));
+    EXPECT_EQ(plumes[1]->Position(), Vec3(50, 6, 0));
+    const Material& smoke = *plumes[0]->Get<ParticleSystem>()->GetMaterial();
+    EXPECT_EQ(smoke.color, Color(0.75f, 0.75f, 0.77f, 0.5f));
+    EXPECT_TRUE(smoke.IsBlended());
+
+    // A field nearer than 120 m is not chosen; one at 300 m is, and is kept however near the camera comes.
+    EXPECT_THAT(Shown(life, "Bird flock"), IsEmpty());
+    life.fields = {{300, 0, 0}};
+    game.Run(1.6f);
+    const std::vector<Object*> flocks = Shown(life, "Bird flock");
+    ASSERT_FALSE(flocks.empty());
+    camera.SetPosition({290, 0, 0});
+    game.Run(1.6f);
+    EXPECT_EQ(Shown(life, "Bird flock"), flocks);
+    EXPECT_LT(Distance(OnMap(flocks[0]->Find("Bird")->Position()), {300, 0}), 75 + 9 + 1.5f + 1);
+
+    const Object& bird = *flocks[0]->Find("Bird");
+    EXPECT_EQ(bird.Find("L")->LocalScale(), Vec3(-1, 1, 1));
+    EXPECT_EQ(bird.Find("R")->LocalScale(), Vec3(1, 1, 1));
+}
+
 TEST_F(CountryLife, SmokeDucksAndBirdsKeepTheirHoursAndStayNearTheCamera) {
     auto& life = Object::Create("Life").Add<WorldLife>();
     for (int i = 30; i > 0; --i) life.chimneys.emplace_back(20 * i, 6, 0);
@@ -156,13 +190,31 @@ TEST_F(CountryLife, SmokeDucksAndBirdsKeepTheirHoursAndStayNearTheCamera) {
     EXPECT_GT(Dot(duck.Position() - before, duck.Forward()), 0.3f);
 }
 
-TEST_F(CountryLife, WaterSlidesFromItsMaterialsOwnOffsetAndWraps) {
-    auto& river = Object::Create("River").Add<MeshRenderer>(nullptr, Material::Create(Shader::Water));
-    river.GetMaterial()->tiling = {2, 3, 0.25f, 0.5f};
-    Object::Create("Flow").Add<WaterFlow>().Add(river, {0, -0.2f});
+TEST_F(CountryLife, WaterInViewSlidesFromItsMaterialsOwnOffsetAndWraps) {
+    const auto water = [](Vec3 at, const Shader& shader) -> MeshRenderer& {
+        auto& renderer =
+            Object::Create("Water").Add<MeshRenderer>(Primitives::Get(Primitive::Quad), Material::Create(shader));
+        renderer.Owner().SetPosition(at);
+        renderer.GetMaterial()->tiling = {2, 3, 0.25f, 0.5f};
+        return renderer;
+    };
+    MeshRenderer& river = water({0, 0, 10}, Shader::Water);
+    MeshRenderer& pool = water({2, 0, 10}, Shader::Water);
+    MeshRenderer& plain = water({-2, 0, 10}, Shader::Grass);  // a shader without a base map
+    MeshRenderer& behind = water({0, 0, -10}, Shader::Water);
+    auto& flow = Object::Create("Flow").Add<WaterFlow>();
+    flow.Add(river, {0, -0.2f});
+    flow.Add(pool, {0, 0});
+    flow.Add(plain, {0.1f, 0});
+    flow.Add(behind, {0, -0.2f});
     game.Run(4);
+
     EXPECT_EQ(Vec3(river.overrides.tiling.value()), Vec3(2, 3, 0.25f));
     EXPECT_NEAR(river.overrides.tiling->w, Repeat(0.5f - 0.2f * Time::Now(), 1), 1e-4f);
+    EXPECT_EQ(pool.overrides.tiling, Vec4(2, 3, 0.25f, 0.5f));
+    EXPECT_NEAR(plain.overrides.tiling.value().z, Repeat(0.1f * Time::Now(), 1), 1e-4f);
+    EXPECT_EQ(Vec2(plain.overrides.tiling.value()), Vec2(1, 1));
+    EXPECT_FALSE(behind.overrides.tiling);
 }
 
 }  // namespace
