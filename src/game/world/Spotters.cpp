@@ -103,7 +103,8 @@ void Spotters::WatchEvents(bool eligible) {
 }
 
 void Spotters::AddEventSpot(const Object& event) {
-    const Vec3 forward = Normalized(Flat(event.Forward()));
+    const Vec3 flat = Flat(event.Forward());
+    const Vec3 forward = Length(flat) < 0.01f ? Axis::Forward : Normalized(flat);
     const Vec3 away = Cross(Axis::Up, forward) * Random::Sign();
     Vec3 point = event.Position() + away * Within(EventSide);
     point -= forward * Within(EventBack);
