@@ -19,18 +19,14 @@ public:
 
     /// The moving parts of one machine, which goes with the parent that it was built under.
     struct Rig {
-        struct Wheel {
-            Ref<Object> spin;
-            float radius = 0;  ///< metres
-        };
-
         Ref<Object> root;
-        Ref<Object> reel;        ///< only on a combine
-        Ref<Object> trailer;     ///< only with `Tool::Trailer`
-        Ref<Object> trailerBed;  ///< the middle of the trailer's floor: the parent for a load
-        std::vector<Wheel> wheels;
-        float rolled = 0;     ///< metres
-        float reelAngle = 0;  ///< degrees
+        Ref<Object> reel;                 ///< only on a combine
+        Ref<Object> trailer;              ///< only with `Tool::Trailer`
+        Ref<Object> trailerBed;           ///< the middle of the trailer's floor: the parent for a load
+        std::vector<Ref<Object>> wheels;  ///< the spinning part of each wheel, in the order that they were built
+        std::vector<float> radii;         ///< metres, one for each of `wheels`
+        float wheelAngle = 0;             ///< metres rolled in all, which each wheel turns by at its own radius
+        float reelAngle = 0;              ///< degrees
 
         /// Turns the wheels by a distance, and the reel by this frame's share whatever the distance.
         void Roll(float metres);

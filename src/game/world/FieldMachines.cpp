@@ -28,23 +28,14 @@ constexpr float SmoothedMove = 0.5f;  ///< metres in one frame; after a longer m
 constexpr float SmoothingShare = 0.25f;
 constexpr float LongestRoll = 5;  ///< metres; further is a jump, which leaves the wheels alone
 
-/// How a kind of machine works.
-struct Habits {
-    float laneStep;  ///< metres
-    Vec2 speed;      ///< m/s, least and most
-    Vec3 dustFrom;
-    float dustWidth;
-    Color dust;
-};
-constexpr Habits CombineHabits{6, {2.2f, 3}, {0, 0.4f, -3.6f}, 2.5f, {0.78f, 0.7f, 0.5f, 0.35f}};
-constexpr Habits TractorHabits{4, {2.8f, 4}, {0, 0.4f, -2.5f}, 1.8f, {0.5f, 0.42f, 0.32f, 0.3f}};
-
-const Habits& HabitsOf(const FarmMachines::Rig& rig) {
-    return rig.reel ? CombineHabits : TractorHabits;
+bool IsCombine(const FarmMachines::Rig& rig) {
+    return rig.reel != nullptr;
 }
 
-float Dist(const FieldMachines::Field& field, Vec3 point) {
-    return Distance(glm::clamp(OnMap(point), field.area.Min(), field.area.Max()), OnMap(point));
+float Dist(Vec4 field, Vec3 point) {
+    const float dx = std::max({0.f, field.x - point.x, point.x - field.z});
+    const float dz = std::max({0.f, field.y - point.z, point.z - field.w});
+    return std::sqrt(dx * dx + dz * dz);
 }
 
 FarmMachines::Rig BuildRig(Object& parent, bool combine) {
@@ -54,23 +45,28 @@ FarmMachines::Rig BuildRig(Object& parent, bool combine) {
                                  Random::Chance(0.5f) ? FarmMachines::Tool::Plow : FarmMachines::Tool::Mower);
 }
 
-ParticleSystem& MakeDust(const FarmMachines::Rig& rig, std::shared_ptr<Material> material) {
-    const Habits& habits = HabitsOf(rig);
+Ref<ParticleSystem> MakeDust(const FarmMachines::Rig& rig, std::shared_ptr<Material> material) {
+    if (GraphicsOptions::Quality() == 0 || !material) return nullptr;
+    const bool combine = IsCombine(rig);
     const ParticleSettings settings{
+        .looping = true,
         .worldSpace = true,
         .maxParticles = 30,
         .rate = 5,
         .shape = EmitterShape::Box,
-        .boxSize = {habits.dustWidth, 0.2f, 0.5f},
+        .boxSize = combine ? Vec3(2.5f, 0.2f, 0.5f) : Vec3(1.8f, 0.2f, 0.5f),
         .lifetime = {2.5f, 4},
         .speed = {0.3f, 0.8f},
         .size = {1.2f, 2.4f},
-        .color = habits.dust,
+        .color = combine ? Color{0.78f, 0.7f, 0.5f, 0.35f} : Color{0.5f, 0.42f, 0.32f, 0.3f},
         .sizeOverLife = Curve::Linear(0, 0.6f, 1, 2.4f),
         .colorOverLife = PuffFade(0.2f),
     };
-    auto& dust = rig.root->AddChild("Dust", habits.dustFrom).Add<ParticleSystem>(settings, std::move(material));
+    Object& at = rig.root->AddChild("Dust", combine ? Vec3(0, 0.4f, -3.6f) : Vec3(0, 0.4f, -2.5f));
+    auto& dust = at.Add<ParticleSystem>(settings, std::move(material));
     dust.shadows = ShadowCasting::Off;
+    dust.receiveShadows = false;
+    dust.Play();
     return dust;
 }
 
@@ -81,93 +77,76 @@ const ProfilerMarker ProfMarker("Railway.FieldMachines");
 void FieldMachines::OnUpdate() {
     const ProfilerMarker::Scope timed = ProfMarker.Time();
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
-    if (fields.empty() || !camera || GamePause::IsPaused()) return;
+    if (fields.empty() || GamePause::IsPaused() || !camera) return;
 
     scan -= Time::RealDelta();
     if (scan <= 0) {
         scan = ScanInterval;
         Assign(*camera);
     }
-    for (Machine& machine : machines) {
-        if (machine.field == Free) continue;
-        machine.turning ? Turn(machine, Time::Delta()) : Run(machine, Time::Delta());
-        if (machine.dust) machine.turning ? machine.dust->Stop() : machine.dust->Play();
-    }
+    for (Machine& machine : machines)
+        if (machine.field >= 0) Drive(machine, Time::Delta());
 }
 
 void FieldMachines::Assign(Vec3 camera) {
     const bool night = TimeOfDay::Current() == TimeOfDay::Night;
-    int vacancies = night || GraphicsOptions::Minimal() ? 0 : ByQuality(count);
+    const int target = night || GraphicsOptions::Minimal() ? 0 : ByQuality(count);
     for (Machine& machine : machines) {
-        if (machine.field == Free) continue;
-        if (night || Dist(fields[machine.field], camera) > radius * KeptRange) {
-            machine.field = Free;
-            if (machine.rig.root) machine.rig.root->SetActive(false);
-        } else {
-            --vacancies;
-        }
+        if (machine.field == Free || !(night || Dist(fields[machine.field], camera) > radius * KeptRange)) continue;
+        machine.field = Free;
+        if (machine.rig.root) machine.rig.root->SetActive(false);
     }
-    if (vacancies <= 0) return;
+    int working = static_cast<int>(std::ranges::count_if(machines, [](const Machine& m) { return m.field != Free; }));
+    if (working >= target) return;
 
-    for (const int field : IdleFieldsNear(camera)) {
-        if (fields[field].kind == Kind::Meadow && Random::Chance(MeadowRest)) continue;
-        Place(GetMachine(fields[field].kind == Kind::Wheat), field);
-        if (--vacancies == 0) break;
+    std::vector<std::pair<float, int>> idle;  // distance, field
+    for (int field = 0; field < std::ssize(fields); ++field)
+        if (const float distance = Dist(fields[field], camera);
+            distance <= radius && std::ranges::count(machines, field, &Machine::field) == 0)
+            idle.emplace_back(distance, field);
+    std::ranges::stable_sort(idle, {}, &std::pair<float, int>::first);
+    for (const auto& [distance, field] : idle) {
+        if (working >= target) break;
+        const int kind = KindOf(field);
+        if (kind == Meadow && Random::Chance(MeadowRest)) continue;
+        Place(GetMachine(kind == Wheat), field);
+        ++working;
     }
 }
 
-std::vector<int> FieldMachines::IdleFieldsNear(Vec3 camera) const {
-    const auto distance = [&](int field) { return Dist(fields[field], camera); };
-    std::vector<int> idle;
-    for (int field = 0; field < std::ssize(fields); ++field)
-        if (distance(field) <= radius && std::ranges::count(machines, field, &Machine::field) == 0)
-            idle.push_back(field);
-    std::ranges::stable_sort(idle, {}, distance);
-    return idle;
+int FieldMachines::KindOf(int field) const {
+    return field < std::ssize(kinds) ? kinds[field] : Ploughland;
 }
 
 FieldMachines::Machine& FieldMachines::GetMachine(bool combine) {
     for (Machine& machine : machines)
-        if (machine.field == Free && (machine.rig.reel != nullptr) == combine && machine.rig.root) return machine;
+        if (machine.field == Free && IsCombine(machine.rig) == combine && machine.rig.root) return machine;
 
     Machine& machine = machines.emplace_back(BuildRig(Owner(), combine));
-    if (dustMaterial && GraphicsOptions::Quality() > 0) machine.dust = MakeDust(machine.rig, dustMaterial);
+    machine.dust = MakeDust(machine.rig, dustMaterial);
+    machine.field = Free;
     return machine;
 }
 
 void FieldMachines::Place(Machine& machine, int field) const {
-    const Habits& habits = HabitsOf(machine.rig);
+    const Vec4 area = fields[field];
     machine.field = field;
-    machine.alongX = fields[field].area.width >= fields[field].area.height;
+    machine.alongX = area.z - area.x >= area.w - area.y;
+    machine.laneStep = IsCombine(machine.rig) ? 6 : 4;
     const Rect worked = WorkedArea(machine);
-    machine.laneStep = habits.laneStep;
     machine.lane = Random::Range(worked.Min().y, worked.Max().y);
     machine.dir = Random::Sign();
     machine.x = Random::Range(worked.Min().x, worked.Max().x);
-    machine.speed = Random::Range(habits.speed.x, habits.speed.y);
+    machine.speed = IsCombine(machine.rig) ? Random::Range(2.2f, 3.f) : Random::Range(2.8f, 4.f);
     machine.turning = false;
     machine.rig.root->SetActive(true);
     machine.prev = AtHeight(machine.Oriented({machine.x, machine.lane}), 0);
-    Run(machine, 0);
+    Drive(machine, 0);
 }
 
 Rect FieldMachines::WorkedArea(const Machine& machine) const {
-    const Rect& area = fields[machine.field].area;
-    return Rect::Between(machine.Oriented(area.Min()) + Margin, machine.Oriented(area.Max()) - Margin);
-}
-
-void FieldMachines::Run(Machine& machine, float dt) const {
-    const Rect worked = WorkedArea(machine);
-    const float end = machine.dir > 0 ? worked.Max().x : worked.Min().x;
-    machine.x += machine.dir * machine.speed * dt;
-    if ((machine.x - end) * machine.dir >= 0) {
-        machine.x = end;
-        machine.turning = true;
-        machine.turn = 0;
-        const float nextLane = machine.lane + machine.laneStep;
-        if (nextLane < worked.Min().y || nextLane > worked.Max().y) machine.laneStep = -machine.laneStep;
-    }
-    SetPose(machine, {machine.x, machine.lane}, {machine.dir, 0});
+    const Vec4 area = fields[machine.field];
+    return Rect::Between(machine.Oriented({area.x, area.y}) + Margin, machine.Oriented({area.z, area.w}) - Margin);
 }
 
 float FieldMachines::TurnSeconds(float laneStep, float speed) {
@@ -175,31 +154,54 @@ float FieldMachines::TurnSeconds(float laneStep, float speed) {
     return std::max(halfCircle / std::max(TurnPace * speed, SlowestTurn), ShortestTurn);
 }
 
-void FieldMachines::Turn(Machine& machine, float dt) {
-    const float radius = machine.laneStep / 2;
-    machine.turn = std::min(1.f, machine.turn + dt / TurnSeconds(machine.laneStep, machine.speed));
+void FieldMachines::Drive(Machine& machine, float dt) const {
+    if (!machine.turning) {
+        const Rect worked = WorkedArea(machine);
+        const float lo = worked.Min().x, hi = worked.Max().x;
+        machine.x += machine.dir * machine.speed * dt;
+        if ((machine.dir > 0 && machine.x >= hi) || (machine.dir < 0 && machine.x <= lo)) {
+            machine.turning = true;
+            machine.turn = 0;
+            machine.x = machine.dir > 0 ? hi : lo;
+            const float nextLane = machine.lane + machine.laneStep;
+            if (nextLane > worked.Max().y || nextLane < worked.Min().y) machine.laneStep = -machine.laneStep;
+        }
+        SetPose(machine, {machine.x, machine.lane}, {machine.dir, 0});
+        return;
+    }
 
-    const float sin = std::sin(machine.turn * Pi), cos = std::cos(machine.turn * Pi);
-    SetPose(machine, {machine.x + std::abs(radius) * machine.dir * sin * TurnBulge, machine.lane + radius * (1 - cos)},
-            {machine.dir * cos, Sign(radius) * sin});
-    if (machine.turn < 1) return;
+    machine.turn = std::min(1.f, machine.turn + dt / TurnSeconds(machine.laneStep, machine.speed));
+    const float theta = machine.turn * Pi, r = machine.laneStep / 2;
+    if (machine.turn < 1) {
+        SetPose(machine,
+                {machine.x + std::abs(r) * machine.dir * std::sin(theta) * TurnBulge,
+                 machine.lane + r - r * std::cos(theta)},
+                {machine.dir * std::cos(theta), Sign(r) * std::sin(theta)});
+        return;
+    }
     machine.turning = false;
     machine.lane += machine.laneStep;
     machine.dir = -machine.dir;
+    SetPose(machine, {machine.x, machine.lane}, {machine.dir, 0});
 }
 
 void FieldMachines::SetPose(Machine& machine, Vec2 place, Vec2 heading) {
     Object& root = *machine.rig.root;
     Vec3 point = AtHeight(machine.Oriented(place), 0);
     point.y = GroundHeight::At(point, root.Position().y);
+    const Vec3 old = std::exchange(machine.prev, point);
 
-    const Vec3 reach = AtHeight(machine.Oriented(heading), 0) * HalfWheelbase;
-    const float rise = GroundHeight::At(point + reach, point.y) - GroundHeight::At(point - reach, point.y);
-    const Quat target = LookRotation(reach * 2.f + Axis::Up * rise);
+    Vec3 along = AtHeight(machine.Oriented(heading), 0);
+    if (LengthSquared(along) < 1e-4f) along = root.Forward();
+    along = Length(along) > 1e-5f ? along / Length(along) : Vec3();
+    const float ahead = GroundHeight::At(point + along * HalfWheelbase, point.y);
+    const float behind = GroundHeight::At(point - along * HalfWheelbase, point.y);
+    const Quat target = LookRotation(Vec3(4 * along.x, ahead - behind, 4 * along.z));
 
-    const float moved = Length(OnMap(point - std::exchange(machine.prev, point)));
+    const float moved = Length(OnMap(point - old));
     root.SetPose(point, moved <= SmoothedMove ? Slerp(root.Rotation(), target, SmoothingShare) : target);
     machine.rig.Roll(moved < LongestRoll ? moved : 0);
+    if (machine.dust) machine.turning ? machine.dust->Stop() : machine.dust->Play();
 }
 
 }  // namespace Railway::Game

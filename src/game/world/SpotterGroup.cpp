@@ -1,12 +1,13 @@
 #include "game/world/SpotterGroup.h"
 
 #include "engine/base/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "game/core/GroundHeight.h"
+
 #include "game/stations/PeopleKit.h"
 #include "game/track/LowPolyPalette.h"
-#include "game/track/RuntimeMaterials.h"
+#include <chrono>
 
 namespace Railway::Game {
 
@@ -42,9 +43,8 @@ Object& AddArm(Object& figure, int variant, int side) {
     return shoulder;
 }
 
-void AddDevice(Object& shoulder, Vec3 size) {
-    MeshRenderer& device = Primitives::Create(Primitive::Cube, "Device", &shoulder, RuntimeMaterials::LitBase());
-    device.SetColor({0.08f, 0.08f, 0.09f});
+void AddDevice(Object& shoulder, Vec3 size, std::shared_ptr<Material> material) {
+    MeshRenderer& device = Primitives::Create(Primitive::Cube, "Device", &shoulder, std::move(material));
     device.shadows = ShadowCasting::Off;
     device.Owner().SetLocalPosition({-0.07f, -0.6f, 0.07f});
     device.Owner().SetLocalScale(size);
@@ -56,23 +56,32 @@ void Swing(Object& shoulder, Quat target) {
 
 }  // namespace
 
-SpotterGroup::SpotterGroup(Object& parent, Vec3 position, Vec3 facing, int count) : root(parent.AddChild("Spotters")) {
-    root->SetPose(position, LookRotation(Flat(facing)));
+SpotterGroup::SpotterGroup(Object& parent, Vec3 position, Vec3 facing, int count,
+                           const std::shared_ptr<Material>& device)
+    : root(parent.AddChild("Spotters", position)) {
     count = Clamp(count, 1, LargestGroup);
+    const Vec3 flat = Flat(facing);
+    const Quat q = LookRotation(LengthSquared(flat) < 1e-4f ? Axis::Forward : Normalized(flat));
+    // Seeded from the place and the clock, so that one place shows other people each time.
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    RandomGenerator random(static_cast<std::uint32_t>(RoundToInt(13 * position.x + 7 * position.z)) ^
+                           static_cast<std::uint32_t>(ticks.count()));
     for (int i = 0; i < count; ++i) {
-        const int variant = Random::Range(0, PeopleKit::Variants);
-        Vec3 place{(i - (count - 1) / 2.f) * Spacing, 0, Random::Range(0.f, Stagger)};
-        // Each stands on the ground under their own feet, which on a bank is not the level of the party's middle.
-        place.y = GroundHeight::At(root->TransformPoint(place), 0) - GroundHeight::At(position, 0);
-        Object& figure = root->AddChild("Spotter", place, Euler(0, Random::Range(-Askew, Askew), 0));
+        const int variant = random.Range(0, PeopleKit::Variants);
+        const auto u = static_cast<float>(random.NextDouble());
+        const Vec3 place = q * Vec3((i - (count - 1) / 2.f) * Spacing, 0, u * Stagger);
+        const float askew = (static_cast<float>(random.NextDouble()) - 0.5f) * 2 * Askew;
+        Object& figure = root->AddChild("Spotter", place);
+        figure.SetRotation(AngleAxis(askew, Axis::Up) * q);
         LowPolyPalette::Spawn(figure, "Body", PeopleKit::Body(variant));
-        const Person person{.figure = figure,
-                            .rightArm = AddArm(figure, variant, 1),
-                            .leftArm = AddArm(figure, variant, -1),
-                            .basePos = place,
-                            .phase = Random::Range(0.f, 3.f),
-                            .waver = count > 1 ? i % 2 == 0 : Random::Chance(0.5f)};
-        AddDevice(*person.rightArm, person.waver ? PhoneSize : CameraSize);
+        Person person{.figure = figure,
+                      .rightArm = AddArm(figure, variant, 1),
+                      .leftArm = AddArm(figure, variant, -1),
+                      .basePos = place};
+        person.waver = count > 1 ? i % 2 == 0 : random.Chance(0.5f);
+        AddDevice(*person.rightArm, person.waver ? PhoneSize : CameraSize, device);
+        person.phase = random.Range(0.f, 3.f);
         persons.push_back(person);
     }
 }

@@ -2,7 +2,12 @@
 
 #include "game/Prelude.h"
 
+#include <memory>
 #include <vector>
+
+namespace Engine {
+class Material;
+}
 
 namespace Railway::Game {
 
@@ -11,8 +16,9 @@ class SpotterGroup {
 public:
     enum class Mood { Idle, Watching, Cheering };
 
-    /// One to four people side by side; of two or more, every other one waves and the rest take pictures.
-    SpotterGroup(Object& parent, Vec3 position, Vec3 facing, int count);
+    /// One to four people side by side; of two or more, every other one waves and the rest take pictures. Their
+    /// phones and cameras are drawn in `device`.
+    SpotterGroup(Object& parent, Vec3 position, Vec3 facing, int count, const std::shared_ptr<Material>& device);
     ~SpotterGroup();
     SpotterGroup(const SpotterGroup&) = delete;
 

@@ -9,6 +9,7 @@
 #include "game/core/Stats.h"
 #include "game/core/Unlocks.h"
 #include "game/localisation/Loc.h"
+#include "game/track/RuntimeMaterials.h"
 #include "game/traffic/TrackEvents.h"
 #include "game/trains/DerailService.h"
 #include "game/trains/LocomotiveController.h"
@@ -102,7 +103,8 @@ void Spotters::WatchEvents(bool eligible) {
 }
 
 void Spotters::AddEventSpot(const Object& event) {
-    const Vec3 forward = Normalized(Flat(event.Forward()));
+    const Vec3 flat = Flat(event.Forward());
+    const Vec3 forward = Length(flat) < 0.01f ? Axis::Forward : Normalized(flat);
     const Vec3 away = Cross(Axis::Up, forward) * Random::Sign();
     Vec3 point = event.Position() + away * Within(EventSide);
     point -= forward * Within(EventBack);
@@ -113,7 +115,8 @@ void Spotters::AddEventSpot(const Object& event) {
 }
 
 void Spotters::Activate(const Spot& spot, const char* place) {
-    visit.emplace(Owner(), spot);
+    if (!camMat) camMat = RuntimeMaterials::Lit({0.08f, 0.08f, 0.09f}, "Spotter devices");
+    visit.emplace(Owner(), spot, camMat);
     Analytics::Event("spotters", {{"place", place}});
 }
 

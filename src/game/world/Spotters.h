@@ -3,6 +3,7 @@
 #include "game/track/TrackPathWalker.h"
 #include "game/world/SpotterGroup.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -33,10 +34,10 @@ public:
     Vec2 interval{180, 300};     ///< seconds of driving between parties, least and most
     Vec2 firstDelay{120, 240};   ///< seconds of driving before the first
     Vec2 spawnAhead{500, 1600};  ///< metres along the route within which a spot is chosen
-    float eventChance = 0.25f;   ///< that a party comes to see a new obstacle on the line
-    float waveDistance = 90;     ///< metres
-    float hornDistance = 220;    ///< metres
-    float happySeconds = 6;      ///< of cheering after the horn
+    float eventChance = 0.25f;   ///< 0 to 1, that a party comes to see a new obstacle on the line
+    float waveDistance = 90;     ///< metres, at least 5
+    float hornDistance = 220;    ///< metres, at least 10
+    float happySeconds = 6;      ///< of cheering after the horn, at least 1
 
 private:
     /// The one party that is out.
@@ -47,7 +48,8 @@ private:
         float happyUntil = 0;
         bool greeted = false;
 
-        Visit(Object& parent, const Spot& spot) : group(parent, spot.position, spot.facing, spot.people) {}
+        Visit(Object& parent, const Spot& spot, const std::shared_ptr<Material>& device)
+            : group(parent, spot.position, spot.facing, spot.people, device) {}
     };
 
     void OnWake() override { Instance = this; }
@@ -64,6 +66,7 @@ private:
 
     std::optional<Visit> visit;
     TrackPathWalker walker;
+    std::shared_ptr<Material> camMat;  ///< of the phones and cameras, made for the first party
     Ref<TrainInputHub> hub;
     Ref<Object> lastEvent;
     std::optional<float> nextIn;  ///< seconds of driving; none until the first trip

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "game/world/Wildlife.h"
+#include "engine/render/Primitives.h"
+#include "game/Prelude.h"
 
-#include <array>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace Engine {
 class Material;
@@ -17,25 +21,65 @@ namespace Railway::Game {
 class WorldLife final : public Component {
 public:
     std::vector<Vec3> chimneys;               ///< their tops
-    std::shared_ptr<Material> smokeMaterial;  ///< none is `RuntimeMaterials::SoftParticles`
+    std::shared_ptr<Material> smokeMaterial;  ///< none draws the smoke in a plain pale grey
     std::vector<Vec4> ponds;                  ///< x, water level, z, radius
     std::vector<Vec3> fields;                 ///< their middles, on the ground
-    std::array<int, 3> smokeCount{4, 7, 10};  ///< chimneys that smoke at once, by graphics quality; at most 10
+    std::vector<int> smokeCount{4, 7, 10};    ///< chimneys that smoke at once, by graphics quality; at least one entry
     float smokeRadius = 380;                  ///< metres from the camera
 
 private:
+    static constexpr int Emitters = 10;
+
+    struct Duck {
+        Ref<Object> t;
+        Vec3 c;           ///< the middle of the circle that it swims, on the water
+        float r = 0;      ///< metres
+        float a = 0;      ///< radians round the circle
+        float speed = 0;  ///< radians a second, signed
+        float phase = 0;
+        int pond = -1;
+    };
+    struct Bird {
+        Ref<Object> t, wl, wr;  ///< the bird, its left wing and its right
+        Vec3 offset;            ///< its place in the flock
+        float phase = 0;
+    };
+    struct Flock {
+        std::vector<Bird> birds;
+        Vec3 c;           ///< the field's middle that it circles over
+        float r = 0;      ///< metres
+        float a = 0;      ///< radians round the circle
+        float speed = 0;  ///< radians a second, signed
+        float h = 0;      ///< metres above the field
+        int field = -1;
+        Ref<Object> root;
+    };
+
     void OnStart() override;
     void OnUpdate() override;
 
-    std::vector<Vec3> NearestChimneys(Vec3 camera, size_t count) const;
-    void PlaceSmoke(Vec3 camera, bool on);
-    void PlaceDucks(Vec3 camera, bool on);
-    void PlaceFlocks(Vec3 camera, bool on);
+    /// A primitive without a collider, in a lit material of the colour, that casts no shadow.
+    static void Part(Object& parent, std::string name, Primitive shape, Vec3 position, Vec3 scale, Color color);
+    static const std::shared_ptr<Material>& Lit(Color color);
+    static const std::shared_ptr<Mesh>& WingMesh();
 
-    std::array<Ref<ParticleSystem>, 10> smoke;
+    void MakeSmoke();
+    void PlaceSmoke(Vec3 camera, bool on);
+    void MakeDuck();
+    void PlaceDucks(Vec3 camera, bool on);
+    void AnimateDucks();
+    void MakeFlock();
+    void PlaceFlocks(Vec3 camera, bool on);
+    void AnimateFlocks();
+
+    std::vector<Ref<ParticleSystem>> smoke;
     std::vector<Duck> ducks;
     std::vector<Flock> flocks;
     float smokeTimer = 0, lifeTimer = 0;  ///< seconds to the next placing
+
+    /// Kept for the life of the program, whichever component asks.
+    static inline std::shared_ptr<Mesh> wingMesh;
+    static inline std::map<std::tuple<float, float, float, float>, std::shared_ptr<Material>> mats;
 };
 
 }  // namespace Railway::Game

@@ -23,6 +23,7 @@
 #include "game/graphics/diagnostics/BenchmarkRoute.h"
 #include "game/localisation/Loc.h"
 #include "game/track/CargoStation.h"
+#include "game/track/RuntimeMaterials.h"
 #include "game/traffic/CityTram.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainSpawner.h"
@@ -34,6 +35,7 @@
 #include "game/world/Spotters.h"
 #include "game/world/TimeOfDay.h"
 #include "game/world/Weather.h"
+#include "game/world/WorldLife.h"
 #include "playtest/Playtest.h"
 #include "playtest/SpotTour.h"
 
@@ -335,18 +337,40 @@ TEST_F(GraphicsJourney, TheLivingWorldIsPhotographedOnRequest) {
     street(30, "life-tram");
 
     const FieldMachines& machines = *Scene::Find<FieldMachines>();
-    const auto wheat = std::ranges::find(machines.fields, FieldMachines::Kind::Wheat, &FieldMachines::Field::kind);
-    ASSERT_NE(wheat, machines.fields.end());
-    Vec3 field = AtHeight(wheat->area.Center(), 0);
+    const auto wheat = std::ranges::find(machines.kinds, FieldMachines::Wheat);
+    ASSERT_NE(wheat, machines.kinds.end());
+    const Vec4 area = machines.fields.at(wheat - machines.kinds.begin());
+    Vec3 field{(area.x + area.z) / 2, 0, (area.y + area.w) / 2};
     field.y = GroundHeight::At(field + Axis::Up * 500.f, 0);
     view.CameraObject().SetPosition(field + Axis::Up * 30.f);
     game.Wait(5);
     const Object* combine = machines.Owner().Find("Combine");
     ASSERT_TRUE(combine);
     look(combine->TransformPoint({-14, 6, 14}), combine->Position(), 0, "life-harvest");
+    const auto tractor = std::ranges::find_if(
+        machines.Owner().Children(), [](const Object* child) { return child->name == "Tractor" && child->IsActive(); });
+    ASSERT_NE(tractor, machines.Owner().Children().end());
+    look((*tractor)->TransformPoint({9, 4, 8}), (*tractor)->TransformPoint({0, 1, -1}), 0, "life-tractor");
+
+    // Ducks on the pond nearest the field, and the flocks that wheel over the fields round it.
+    const WorldLife& life = *Scene::Find<WorldLife>();
+    ASSERT_FALSE(life.ponds.empty());
+    const Vec4 pond =
+        *std::ranges::min_element(life.ponds, {}, [&](Vec4 each) { return LengthSquared(OnMap(Vec3(each) - field)); });
+    look(Vec3(pond.x, pond.y + 0.1f * pond.w + 3, pond.z) + Vec3{pond.w * 0.9f, 0, 0}, Vec3(pond), 3, {});
+    const auto duck = std::ranges::find_if(
+        life.Owner().Children(), [](const Object* child) { return child->name == "Duck" && child->IsActive(); });
+    ASSERT_NE(duck, life.Owner().Children().end());
+    look((*duck)->TransformPoint({2.5f, 1.2f, 2.5f}), (*duck)->Position(), 0, "life-ducks");
+    const auto flock = std::ranges::find_if(
+        life.Owner().Children(), [](const Object* child) { return child->name == "Bird flock" && child->IsActive(); });
+    ASSERT_NE(flock, life.Owner().Children().end());
+    const Vec3 bird = (*flock)->Find("Bird")->Position();
+    look(bird + Vec3{18, -6, 18}, bird, 0, "life-birds");
 
     const Spotters::Spot& spot = Spotters::Instance->spots.front();
-    SpotterGroup party(RailwayGame::Instance->Owner(), spot.position, spot.facing, 4);
+    SpotterGroup party(RailwayGame::Instance->Owner(), spot.position, spot.facing, 4,
+                       RuntimeMaterials::Lit({0.08f, 0.08f, 0.09f}));
     const Vec3 train = spot.position + spot.facing * 15.f;
     for (int frame = 0; frame < 30; ++frame) {
         party.Animate(SpotterGroup::Mood::Cheering, train);
@@ -363,6 +387,13 @@ TEST_F(GraphicsJourney, TheLivingWorldIsPhotographedOnRequest) {
     Weather::Instance->Begin(Weather::Kind::Clear);
     TimeOfDay::Set(TimeOfDay::Night);
     street(5, "life-night");
+
+    // Smoke over the village nearest the field, in the evening light.
+    TimeOfDay::Set(TimeOfDay::Evening);
+    ASSERT_FALSE(life.chimneys.empty());
+    const Vec3 chimney =
+        *std::ranges::min_element(life.chimneys, {}, [&](Vec3 each) { return LengthSquared(OnMap(each - field)); });
+    look(chimney + Vec3{30, 12, 30}, chimney + Axis::Up * 6.f, 12, "life-smoke");
 }
 
 /// Seconds for the platform's people to come out after the train has stopped.

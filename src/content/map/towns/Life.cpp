@@ -38,11 +38,11 @@ void PlaceSounds(const Country& country, AmbientSounds& sounds) {
 }
 
 void PlaceFieldWork(const Country& country, FieldMachines& machines, WorldLife& life) {
-    /// In the order of `Crop`.
-    constexpr std::array Kinds{FieldMachines::Kind::Ploughland, FieldMachines::Kind::Wheat,
-                               FieldMachines::Kind::Meadow};
+    static_assert(static_cast<int>(Crop::Wheat) == FieldMachines::Wheat &&
+                  static_cast<int>(Crop::Meadow) == FieldMachines::Meadow);
     for (const Field& field : country.fields) {
-        machines.fields.push_back({field.rect, Kinds.at(static_cast<size_t>(field.crop))});
+        machines.fields.emplace_back(field.rect.Min(), field.rect.Max());
+        machines.kinds.push_back(static_cast<int>(field.crop));
         life.fields.push_back(country.OnGround(field.rect.Center()));
     }
 }
