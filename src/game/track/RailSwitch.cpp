@@ -208,8 +208,12 @@ void RailSwitch::OnDisable() {
     if (subscribedNetwork) subscribedNetwork->GeometryRebuilt.RemoveAll(this);
     subscribedNetwork = nullptr;
     occupants.clear();
-    indicator->Remove();
+    indicator->Hide();
     MarkIndicatorDirty();
+}
+
+void RailSwitch::OnDestroy() {
+    indicator->Remove();
 }
 
 void RailSwitch::OnLateUpdate() {

@@ -95,6 +95,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnLateUpdate() override;
 
     int IndexOf(Ref<TrackSegment> branch) const;

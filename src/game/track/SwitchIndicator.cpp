@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/track/LowPolyMesh.h"
 #include "game/track/RailNetwork.h"
 #include "game/track/RailSwitch.h"
 #include "game/track/RuntimeMaterials.h"
@@ -20,27 +20,32 @@ constexpr float ApproachFade = 0.25f, RouteFade = 0.5f, InactiveFade = 0.1f;  //
 constexpr float ArrowAboveLine = 0.01f;                                       // metres
 constexpr float RouteArrowSize = 1.6f;                                        // metres
 constexpr float SignArrowRoll = 50;                                           // degrees
-constexpr float PostBelowRail = 0.8f;  // metres, to reach the ground beside the ballast
 constexpr Color PlateColor{0.06f, 0.07f, 0.08f};
 constexpr Color PostColor{0.45f, 0.45f, 0.45f};
 
-/// What all indicators of a scene share. The shapes lie in the x-y plane and have two sides; the arrow points up.
-struct IndicatorAssets final : SceneSystem {
-    std::shared_ptr<Mesh> arrow, quad;
-    std::shared_ptr<Material> material = RuntimeMaterials::Unlit(Color::White, "RailSwitchIndicator (auto)");
+using Triangle = std::array<std::uint32_t, 3>;
 
-    IndicatorAssets() {
-        LowPolyMesh arrowShape(LowPolyMesh::Paint::Vertices), quadShape(LowPolyMesh::Paint::Vertices);
-        for (const Vec3& side : {Axis::Back, Axis::Forward}) {
-            arrowShape.Face({{-0.14f, -0.5f, 0}, {0.14f, -0.5f, 0}, {0.14f, 0.05f, 0}, {-0.14f, 0.05f, 0}}, side,
-                            Color::White);
-            arrowShape.Face({{-0.42f, 0.05f, 0}, {0.42f, 0.05f, 0}, {0, 0.5f, 0}}, side, Color::White);
-            quadShape.Face({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}}, side,
-                           Color::White);
-        }
-        arrow = arrowShape.ToMesh("RailSwitchArrow");
-        quad = quadShape.ToMesh("RailSwitchQuad");
-    }
+/// A flat shape in the x-y plane, its triangles listed in both orders so that it shows from either side.
+std::shared_ptr<Mesh> FlatShape(std::string name, std::initializer_list<Vec2> corners,
+                                std::initializer_list<Triangle> triangles) {
+    MeshData shape;
+    for (const Vec2 corner : corners) shape.positions.emplace_back(corner, 0);
+    shape.colors.assign(shape.positions.size(), Color32(Color::White));
+    for (const Triangle& triangle : triangles)
+        shape.SubMesh().insert(shape.SubMesh().end(), triangle.begin(), triangle.end());
+    return Mesh::Create(std::move(name), std::move(shape));
+}
+
+/// What all indicators of a scene share. The arrow points along +y: a shaft 0.28 wide and a head 0.84 wide.
+struct IndicatorAssets final : SceneSystem {
+    std::shared_ptr<Mesh> arrowMesh = FlatShape(
+        "RailSwitchArrow",
+        {{-0.14f, -0.5f}, {0.14f, -0.5f}, {-0.14f, 0.05f}, {0.14f, 0.05f}, {-0.42f, 0.05f}, {0.42f, 0.05f}, {0, 0.5f}},
+        {{0, 2, 1}, {1, 2, 3}, {4, 6, 5}, {0, 1, 2}, {1, 3, 2}, {4, 5, 6}});
+    std::shared_ptr<Mesh> quadMesh =
+        FlatShape("RailSwitchQuad", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}},
+                  {{0, 2, 1}, {1, 2, 3}, {0, 1, 2}, {1, 3, 2}});
+    std::shared_ptr<Material> fallbackMaterial = RuntimeMaterials::Unlit(Color::White, "RailSwitchIndicator (auto)");
 };
 
 const IndicatorAssets& Assets() {
@@ -68,7 +73,7 @@ void SwitchIndicator::Rebuild() {
 
     const Color color = StateColor();
     const TrackNode::Side side = railSwitch.BranchSide();
-    if (railSwitch.approachLength > ShortestApproach) {
+    if (railSwitch.ToeSegment() && railSwitch.approachLength > ShortestApproach) {
         AddLine("Approach", *railSwitch.ToeSegment(), TrackNode::Opposite(side), railSwitch.approachLength,
                 Faded(color, ApproachFade), color);
     }
@@ -98,6 +103,12 @@ void SwitchIndicator::Show(bool on) {
     for (Renderer* renderer : root->GetAllInChildren<Renderer>(Include::Inactive)) renderer->SetEnabled(on);
 }
 
+void SwitchIndicator::Hide() {
+    if (!root) return;
+    for (Renderer* renderer : root->GetAllInChildren<Renderer>(Include::Inactive)) renderer->SetEnabled(false);
+    for (Collider* collider : root->GetAllInChildren<Collider>(Include::Inactive)) collider->SetEnabled(false);
+}
+
 Color SwitchIndicator::StateColor() const {
     if (railSwitch.IsLocked()) return railSwitch.lockedColor;
     return railSwitch.OffRoute() ? railSwitch.offRouteColor : railSwitch.openColor;
@@ -106,7 +117,7 @@ Color SwitchIndicator::StateColor() const {
 std::shared_ptr<Material> SwitchIndicator::ResolveMaterial() const {
     if (railSwitch.indicatorMaterial) return railSwitch.indicatorMaterial;
     const RailNetwork* network = railSwitch.Owner().GetInParents<RailNetwork>();
-    return network && network->indicatorMaterial ? network->indicatorMaterial : Assets().material;
+    return network && network->indicatorMaterial ? network->indicatorMaterial : Assets().fallbackMaterial;
 }
 
 void SwitchIndicator::AddLine(std::string name, const TrackSegment& segment, TrackNode::Side side, float length,
@@ -128,6 +139,7 @@ void SwitchIndicator::AddLine(std::string name, const TrackSegment& segment, Tra
     line.startColor = atNode;
     line.endColor = atEnd;
     line.capVertices = 2;
+    line.receiveShadows = false;
 }
 
 void SwitchIndicator::AddRouteArrow(const TrackSegment& branch, Color color) {
@@ -137,7 +149,7 @@ void SwitchIndicator::AddRouteArrow(const TrackSegment& branch, Color color) {
     const Vec3 away = Flat(end.forward) * static_cast<float>(branch.DirectionAwayFrom(node, side));
     if (LengthSquared(away) <= 1e-6f) return;
 
-    Object& arrow = AddShape(*root, "RouteArrow", Assets().arrow, color);
+    Object& arrow = AddShape(*root, "RouteArrow", Assets().arrowMesh, color);
     arrow.SetPose(end.position + Axis::Up * (railSwitch.lineHeight + ArrowAboveLine),
                   LookRotation(away) * Euler(90, 0, 0));
     arrow.SetLocalScale(Vec3(RouteArrowSize));
@@ -151,23 +163,24 @@ void SwitchIndicator::AddSign(Color arrowColor) {
     Object& sign = root->AddChild(
         "RouteSign", heading * Vec3(railSwitch.signSideOffset, height, -railSwitch.signBeforeNode), heading);
 
-    Object& plate = AddShape(sign, "Plate", Assets().quad, PlateColor);
+    Object& plate = AddShape(sign, "Plate", Assets().quadMesh, PlateColor);
     plate.SetLocalScale({1.1f * size, 1.1f * size, 1});
     plate.Add<BoxCollider>(Vec3(), Vec3(1, 1, 0.1f)).isTrigger = true;
 
-    Object& arrow = AddShape(sign, "Arrow", Assets().arrow, arrowColor);
+    Object& arrow = AddShape(sign, "Arrow", Assets().arrowMesh, arrowColor);
     arrow.SetLocalPose({0, 0, -0.03f}, Euler(0, 0, RollToward(railSwitch.ActiveDirection())));
     arrow.SetLocalScale(Vec3(0.85f * size));
 
-    Object& post = AddShape(sign, "Post", Assets().quad, PostColor);
-    post.SetLocalPosition({0, -(height + PostBelowRail) / 2, 0.02f});
-    post.SetLocalScale({0.12f, height + PostBelowRail, 1});
+    Object& post = AddShape(sign, "Post", Assets().quadMesh, PostColor);
+    post.SetLocalPosition({0, -0.5f * height, 0.02f});
+    post.SetLocalScale({0.12f, height, 1});
 }
 
 Object& SwitchIndicator::AddShape(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Color color) {
     auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), ResolveMaterial());
     renderer.SetColor(color);
     renderer.shadows = ShadowCasting::Off;
+    renderer.receiveShadows = false;
     return renderer.Owner();
 }
 

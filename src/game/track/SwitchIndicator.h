@@ -23,6 +23,8 @@ public:
     void Remove();
     /// Switches the drawing on or off; the tap target stays.
     void Show(bool on);
+    /// Switches off the drawing and the tap target, until the next rebuild.
+    void Hide();
 
 private:
     Color StateColor() const;
