@@ -36,10 +36,9 @@ void TrackGeometry::Rebuild() {
     const Ref<RailNetwork> network = segment.Network();
     if (!network || !segment.IsValid()) return Remove();
     const bool procedural = network->geometryMode == RailNetwork::GeometryMode::Procedural;
-    if (procedural ? !network->profile : !network->trackPrefab) return Remove();
 
     EnsureRoot();
-    streamed = procedural && network->streamGeometry && TrackSegment::StreamDetail;
+    streamed = procedural && network->profile && network->streamGeometry && TrackSegment::StreamDetail;
     if (streamed)
         RebuildStreamed(*network);
     else
@@ -71,22 +70,35 @@ void TrackGeometry::EnsureRoot() {
     renderer->shadows = ShadowCasting::Off;
 }
 
+// Without a module or a profile the renderer stays, empty and switched off.
 void TrackGeometry::RebuildPlain(const RailNetwork& network) {
-    TrackModel model = network.geometryMode == RailNetwork::GeometryMode::Prefab
-                           ? PrefabTrackBuilder::Build(segment, *root, network)
-                           : BuildProcedural(*network.profile, false);
-    SetCollider(network.generateColliders ? model.mesh : MeshData());
+    TrackModel model;
+    if (network.geometryMode == RailNetwork::GeometryMode::Prefab) {
+        if (network.trackPrefab) model = PrefabTrackBuilder::Build(segment, *root, network);
+    } else if (network.profile) {
+        model = BuildProcedural(*network.profile, false);
+    }
+    MeshCollider* own = root->Get<MeshCollider>();
+    if (network.generateColliders && !model.mesh.positions.empty()) {
+        const auto shape = Mesh::Create("Track_" + segment.Owner().name, model.mesh);
+        (own ? *own : root->Add<MeshCollider>()).SetMesh(shape.get());
+    } else if (own) {
+        own->DestroyNow();
+    }
     Show(std::move(model), "");
 }
 
 void TrackGeometry::RebuildStreamed(const RailNetwork& network) {
     const TrackProfile& profile = *network.profile;
-    MeshData strip;
-    if (network.generateColliders) {
-        strip = TrackMeshBuilder::BuildCollider(SampleCurve(profile, true), profile,
-                                                root->InverseTransformDirection(Axis::Up), MakeOptions(profile));
+    if (MeshCollider* own = root->Get<MeshCollider>()) own->DestroyNow();
+    const std::vector<TrackPathSample> spine =
+        network.generateColliders ? SampleCurve(profile, true) : std::vector<TrackPathSample>();
+    if (spine.empty()) {
+        if (collider) collider->DestroyNow();
+    } else {
+        SetCollider(TrackMeshBuilder::BuildCollider(spine, profile, root->InverseTransformDirection(Axis::Up),
+                                                    MakeOptions(profile)));
     }
-    SetCollider(std::move(strip));
 
     builtDetail = -1;
     SetDetail(TrackSegment::StreamDetail(segment));
@@ -149,11 +161,15 @@ void TrackGeometry::Show(TrackModel model, const char* nameSuffix) {
     renderer->SetEnabled(built);
 }
 
-void TrackGeometry::SetCollider(MeshData mesh) {
-    if (collider) collider->DestroyNow();
-    if (mesh.positions.empty()) return;
-    collider = root->AddChild("Collider");
-    collider->Add<MeshCollider>(*Mesh::Create("TrackCol_" + segment.Owner().name, std::move(mesh)));
+void TrackGeometry::SetCollider(MeshData strip) {
+    if (!collider) collider = root->AddChild("Collider");
+    MeshCollider* shape = collider->Get<MeshCollider>();
+    if (strip.positions.empty()) {
+        if (shape) shape->DestroyNow();
+        return;
+    }
+    (shape ? *shape : collider->Add<MeshCollider>())
+        .SetMesh(Mesh::Create("TrackCol_" + segment.Owner().name, std::move(strip)).get());
 }
 
 }  // namespace Railway

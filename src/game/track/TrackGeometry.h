@@ -34,7 +34,8 @@ private:
     std::vector<TrackPathSample> SampleCurve(const TrackProfile& profile, bool coarse) const;
     TrackMeshOptions MakeOptions(const TrackProfile& profile) const;
     void Show(TrackModel model, const char* nameSuffix);
-    void SetCollider(MeshData mesh);
+    /// The collider strip of the streamed form, on a child of its own; an empty strip leaves the child bare.
+    void SetCollider(MeshData strip);
 
     TrackSegment& segment;
     Ref<Object> root;
