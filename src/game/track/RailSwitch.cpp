@@ -208,7 +208,7 @@ void RailSwitch::OnDisable() {
     if (subscribedNetwork) subscribedNetwork->GeometryRebuilt.RemoveAll(this);
     subscribedNetwork = nullptr;
     occupants.clear();
-    indicator->Hide();
+    indicator->SetIndicatorVisible(false);
     MarkIndicatorDirty();
 }
 
@@ -218,7 +218,7 @@ void RailSwitch::OnDestroy() {
 
 void RailSwitch::OnLateUpdate() {
     if (!subscribedNetwork) Subscribe();
-    if (std::exchange(indicatorDirty, false)) indicator->Rebuild();
+    if (std::exchange(indicatorDirty, false)) indicator->RebuildIndicator();
     indicator->Show(!FocusOnly || Focused == this);
 }
 

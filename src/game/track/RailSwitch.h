@@ -25,6 +25,8 @@ class RailSwitch final : public Component {
 public:
     using Token = const void*;
 
+    static constexpr const char* IndicatorName = "SwitchIndicator";
+
     static inline bool FocusOnly = false;   ///< only the focused switch shows its indicator
     static inline Ref<RailSwitch> Focused;  ///< the switch ahead of the driver
 

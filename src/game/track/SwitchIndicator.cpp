@@ -63,50 +63,50 @@ float RollToward(BranchDirection direction) {
 
 }  // namespace
 
-void SwitchIndicator::Rebuild() {
+void SwitchIndicator::RebuildIndicator() {
     Remove();
     if (!railSwitch.showIndicator || !railSwitch.IsValid()) return;
-    root = railSwitch.Owner().AddChild("SwitchIndicator");
-    root->SetRotation({});
-    root->Add<SphereCollider>(Axis::Up, railSwitch.pickRadius).isTrigger = true;
-    shown = true;
+    indicatorRoot = railSwitch.Owner().AddChild(RailSwitch::IndicatorName);
+    indicatorRoot->SetRotation({});
+    indicatorRoot->Add<SphereCollider>(Axis::Up, railSwitch.pickRadius).isTrigger = true;
+    indicatorShown = true;
 
     const Color color = StateColor();
     const TrackNode::Side side = railSwitch.BranchSide();
     if (railSwitch.ToeSegment() && railSwitch.approachLength > ShortestApproach) {
-        AddLine("Approach", *railSwitch.ToeSegment(), TrackNode::Opposite(side), railSwitch.approachLength,
-                Faded(color, ApproachFade), color);
+        CreateLine("Approach", *railSwitch.ToeSegment(), TrackNode::Opposite(side), railSwitch.approachLength,
+                   Faded(color, ApproachFade), color);
     }
     for (int i = 0; i < railSwitch.BranchCount(); ++i) {
         const Ref<TrackSegment> branch = railSwitch.Branches()[i];
         if (!branch) continue;
         if (i == railSwitch.ActiveIndex()) {
-            AddLine("Route", *branch, side, railSwitch.routeLength, color, Faded(color, RouteFade));
+            CreateLine("Route", *branch, side, railSwitch.routeLength, color, Faded(color, RouteFade));
             AddRouteArrow(*branch, color);
         } else {
-            AddLine("Inactive" + std::to_string(i), *branch, side, railSwitch.inactiveLength, railSwitch.inactiveColor,
-                    Faded(railSwitch.inactiveColor, InactiveFade));
+            CreateLine("Inactive" + std::to_string(i), *branch, side, railSwitch.inactiveLength,
+                       railSwitch.inactiveColor, Faded(railSwitch.inactiveColor, InactiveFade));
         }
     }
-    if (railSwitch.showSign && railSwitch.showSignBoard) AddSign(color);
+    if (railSwitch.showSign && railSwitch.showSignBoard) CreateSign(color);
 }
 
 void SwitchIndicator::Remove() {
-    if (!root) return;
-    root->SetActive(false);
-    root->Destroy();
-    root = nullptr;
+    if (!indicatorRoot) return;
+    indicatorRoot->SetActive(false);
+    indicatorRoot->Destroy();
+    indicatorRoot = nullptr;
 }
 
 void SwitchIndicator::Show(bool on) {
-    if (!root || std::exchange(shown, on) == on) return;
-    for (Renderer* renderer : root->GetAllInChildren<Renderer>(Include::Inactive)) renderer->SetEnabled(on);
+    if (!indicatorRoot || std::exchange(indicatorShown, on) == on) return;
+    for (Renderer* renderer : indicatorRoot->GetAllInChildren<Renderer>(Include::Inactive)) renderer->SetEnabled(on);
 }
 
-void SwitchIndicator::Hide() {
-    if (!root) return;
-    for (Renderer* renderer : root->GetAllInChildren<Renderer>(Include::Inactive)) renderer->SetEnabled(false);
-    for (Collider* collider : root->GetAllInChildren<Collider>(Include::Inactive)) collider->SetEnabled(false);
+void SwitchIndicator::SetIndicatorVisible(bool on) {
+    if (!indicatorRoot) return;
+    for (Renderer* renderer : indicatorRoot->GetAllInChildren<Renderer>(Include::Inactive)) renderer->SetEnabled(on);
+    for (Collider* collider : indicatorRoot->GetAllInChildren<Collider>(Include::Inactive)) collider->SetEnabled(on);
 }
 
 Color SwitchIndicator::StateColor() const {
@@ -120,8 +120,8 @@ std::shared_ptr<Material> SwitchIndicator::ResolveMaterial() const {
     return network && network->indicatorMaterial ? network->indicatorMaterial : Assets().fallbackMaterial;
 }
 
-void SwitchIndicator::AddLine(std::string name, const TrackSegment& segment, TrackNode::Side side, float length,
-                              Color atNode, Color atEnd) {
+void SwitchIndicator::CreateLine(std::string name, const TrackSegment& segment, TrackNode::Side side, float length,
+                                 Color atNode, Color atEnd) {
     length = std::min(length, segment.Length());
     if (length < ShortestLine) return;
     const int count = Clamp(CeilToInt(length / LinePointSpacing) + 1, 2, MaxLinePoints);
@@ -132,7 +132,7 @@ void SwitchIndicator::AddLine(std::string name, const TrackSegment& segment, Tra
                          Axis::Up * railSwitch.lineHeight);
     }
 
-    auto& line = root->AddChild(std::move(name)).Add<LineRenderer>();
+    auto& line = indicatorRoot->AddChild(std::move(name)).Add<LineRenderer>();
     line.SetMaterial(ResolveMaterial());
     line.SetPoints(std::move(points));
     line.SetWidth(railSwitch.lineWidth);
@@ -149,34 +149,34 @@ void SwitchIndicator::AddRouteArrow(const TrackSegment& branch, Color color) {
     const Vec3 away = Flat(end.forward) * static_cast<float>(branch.DirectionAwayFrom(node, side));
     if (LengthSquared(away) <= 1e-6f) return;
 
-    Object& arrow = AddShape(*root, "RouteArrow", Assets().arrowMesh, color);
+    Object& arrow = CreateMeshObject(*indicatorRoot, "RouteArrow", Assets().arrowMesh, color);
     arrow.SetPose(end.position + Axis::Up * (railSwitch.lineHeight + ArrowAboveLine),
                   LookRotation(away) * Euler(90, 0, 0));
     arrow.SetLocalScale(Vec3(RouteArrowSize));
 }
 
-void SwitchIndicator::AddSign(Color arrowColor) {
+void SwitchIndicator::CreateSign(Color arrowColor) {
     const Vec3 ahead = Normalized(Flat(railSwitch.Node()->OutwardDirection(railSwitch.BranchSide())));
     if (ahead == Vec3()) return;
     const float size = railSwitch.signSize, height = railSwitch.signHeight;
     const Quat heading = LookRotation(ahead);
-    Object& sign = root->AddChild(
+    Object& sign = indicatorRoot->AddChild(
         "RouteSign", heading * Vec3(railSwitch.signSideOffset, height, -railSwitch.signBeforeNode), heading);
 
-    Object& plate = AddShape(sign, "Plate", Assets().quadMesh, PlateColor);
+    Object& plate = CreateMeshObject(sign, "Plate", Assets().quadMesh, PlateColor);
     plate.SetLocalScale({1.1f * size, 1.1f * size, 1});
     plate.Add<BoxCollider>(Vec3(), Vec3(1, 1, 0.1f)).isTrigger = true;
 
-    Object& arrow = AddShape(sign, "Arrow", Assets().arrowMesh, arrowColor);
+    Object& arrow = CreateMeshObject(sign, "Arrow", Assets().arrowMesh, arrowColor);
     arrow.SetLocalPose({0, 0, -0.03f}, Euler(0, 0, RollToward(railSwitch.ActiveDirection())));
     arrow.SetLocalScale(Vec3(0.85f * size));
 
-    Object& post = AddShape(sign, "Post", Assets().quadMesh, PostColor);
+    Object& post = CreateMeshObject(sign, "Post", Assets().quadMesh, PostColor);
     post.SetLocalPosition({0, -0.5f * height, 0.02f});
     post.SetLocalScale({0.12f, height, 1});
 }
 
-Object& SwitchIndicator::AddShape(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Color color) {
+Object& SwitchIndicator::CreateMeshObject(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Color color) {
     auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), ResolveMaterial());
     renderer.SetColor(color);
     renderer.shadows = ShadowCasting::Off;

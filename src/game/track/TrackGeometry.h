@@ -21,12 +21,12 @@ public:
     void SetDetail(int detail);
     void Hide();
 
-    bool IsStreamed() const { return streamed && root; }
+    bool IsStreamed() const { return streamed && geometryObject; }
     int BuiltDetail() const { return builtDetail; }
 
 private:
-    void Remove();
-    void EnsureRoot();
+    void DestroyGeometry();
+    void EnsureGeometryRoot();
     void RebuildPlain(const RailNetwork& network);
     void RebuildStreamed(const RailNetwork& network);
     void BuildVisual(const TrackProfile& profile, int detail);
@@ -38,7 +38,7 @@ private:
     void SetCollider(MeshData strip);
 
     TrackSegment& segment;
-    Ref<Object> root;
+    Ref<Object> geometryObject;
     Ref<MeshRenderer> renderer;
     Ref<Object> collider;
     bool streamed = false;
