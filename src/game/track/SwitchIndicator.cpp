@@ -156,8 +156,9 @@ void SwitchIndicator::AddRouteArrow(const TrackSegment& branch, Color color) {
 }
 
 void SwitchIndicator::CreateSign(Color arrowColor) {
-    const Vec3 ahead = Normalized(Flat(railSwitch.Node()->OutwardDirection(railSwitch.BranchSide())));
-    if (ahead == Vec3()) return;
+    const Vec3 outward = Flat(railSwitch.Node()->OutwardDirection(railSwitch.BranchSide()));
+    if (LengthSquared(outward) < 1e-6f) return;
+    const Vec3 ahead = Normalized(outward);
     const float size = railSwitch.signSize, height = railSwitch.signHeight;
     const Quat heading = LookRotation(ahead);
     Object& sign = indicatorRoot->AddChild(
