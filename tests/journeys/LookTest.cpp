@@ -208,6 +208,9 @@ TEST_F(Look, TheTrackAndItsSignalsCrossingsAndSwitches) {
                          << int{pixel.r} << ", " << int{pixel.g} << ", " << int{pixel.b};
                  }
              });
+        // And close by, where the body, the lamps' shape and the halo can be told apart.
+        From(Lerp(SignalReadingPlace(*signal), lamps[MiddleLamp], 0.9f), lamps[MiddleLamp],
+             Format("signal_{0}_close", std::array{"green", "yellow", "red"}[static_cast<int>(aspect)]));
     }
 
     Roll(

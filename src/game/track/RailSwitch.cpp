@@ -208,13 +208,17 @@ void RailSwitch::OnDisable() {
     if (subscribedNetwork) subscribedNetwork->GeometryRebuilt.RemoveAll(this);
     subscribedNetwork = nullptr;
     occupants.clear();
-    indicator->Remove();
+    indicator->SetIndicatorVisible(false);
     MarkIndicatorDirty();
+}
+
+void RailSwitch::OnDestroy() {
+    indicator->Remove();
 }
 
 void RailSwitch::OnLateUpdate() {
     if (!subscribedNetwork) Subscribe();
-    if (std::exchange(indicatorDirty, false)) indicator->Rebuild();
+    if (std::exchange(indicatorDirty, false)) indicator->RebuildIndicator();
     indicator->Show(!FocusOnly || Focused == this);
 }
 

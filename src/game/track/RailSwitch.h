@@ -25,6 +25,8 @@ class RailSwitch final : public Component {
 public:
     using Token = const void*;
 
+    static constexpr const char* IndicatorName = "SwitchIndicator";
+
     static inline bool FocusOnly = false;   ///< only the focused switch shows its indicator
     static inline Ref<RailSwitch> Focused;  ///< the switch ahead of the driver
 
@@ -95,6 +97,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnLateUpdate() override;
 
     int IndexOf(Ref<TrackSegment> branch) const;

@@ -19,23 +19,25 @@ class SwitchIndicator {
 public:
     explicit SwitchIndicator(RailSwitch& railSwitch) : railSwitch(railSwitch) {}
 
-    void Rebuild();
+    void RebuildIndicator();
     void Remove();
     /// Switches the drawing on or off; the tap target stays.
     void Show(bool on);
+    /// Switches the drawing and the tap target together, as a switch that is switched off hides them.
+    void SetIndicatorVisible(bool on);
 
 private:
     Color StateColor() const;
     std::shared_ptr<Material> ResolveMaterial() const;
-    void AddLine(std::string name, const TrackSegment& segment, TrackNode::Side side, float length, Color atNode,
-                 Color atEnd);
+    void CreateLine(std::string name, const TrackSegment& segment, TrackNode::Side side, float length, Color atNode,
+                    Color atEnd);
     void AddRouteArrow(const TrackSegment& branch, Color color);
-    void AddSign(Color arrowColor);
-    Object& AddShape(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Color color);
+    void CreateSign(Color arrowColor);
+    Object& CreateMeshObject(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, Color color);
 
     RailSwitch& railSwitch;
-    Ref<Object> root;
-    bool shown = true;
+    Ref<Object> indicatorRoot;
+    bool indicatorShown = true;
 };
 
 }  // namespace Railway

@@ -34,17 +34,16 @@ bool IsOpenEnd(const TrackNode& node, TrackNode::Side side) {
 
 void TrackGeometry::Rebuild() {
     const Ref<RailNetwork> network = segment.Network();
-    if (!network || !segment.IsValid()) return Remove();
+    if (!network || !segment.IsValid()) return DestroyGeometry();
     const bool procedural = network->geometryMode == RailNetwork::GeometryMode::Procedural;
-    if (procedural ? !network->profile : !network->trackPrefab) return Remove();
 
-    EnsureRoot();
-    streamed = procedural && network->streamGeometry && TrackSegment::StreamDetail;
+    EnsureGeometryRoot();
+    streamed = procedural && network->profile && network->streamGeometry && TrackSegment::StreamDetail;
     if (streamed)
         RebuildStreamed(*network);
     else
         RebuildPlain(*network);
-    root->SetLayerRecursively(Clamp(network->geometryLayer, 0, HighestLayer));
+    geometryObject->SetLayerRecursively(Clamp(network->geometryLayer, 0, HighestLayer));
 }
 
 void TrackGeometry::SetDetail(int detail) {
@@ -57,36 +56,51 @@ void TrackGeometry::Hide() {
     if (renderer) renderer->SetEnabled(false);
 }
 
-void TrackGeometry::Remove() {
-    if (root) root->DestroyNow();
+void TrackGeometry::DestroyGeometry() {
+    if (geometryObject) geometryObject->DestroyNow();
     streamed = false;
     builtDetail = -1;
 }
 
-void TrackGeometry::EnsureRoot() {
-    if (root) return;
-    root = RailUtility::GetOrCreateGeneratedChild(segment.Owner(), "Geometry");
-    renderer = root->GetOrAdd<MeshRenderer>();
+void TrackGeometry::EnsureGeometryRoot() {
+    if (geometryObject) return;
+    geometryObject = RailUtility::GetOrCreateGeneratedChild(segment.Owner(), "Geometry");
+    geometryObject->SetLocalPose({}, {});
+    geometryObject->SetLocalScale(Vec3(1));
+    renderer = geometryObject->GetOrAdd<MeshRenderer>();
     // Track lies too low for its shadow to show, and would double the triangles of the shadow pass.
     renderer->shadows = ShadowCasting::Off;
 }
 
+// Without a module or a profile the renderer stays, empty and switched off.
 void TrackGeometry::RebuildPlain(const RailNetwork& network) {
-    TrackModel model = network.geometryMode == RailNetwork::GeometryMode::Prefab
-                           ? PrefabTrackBuilder::Build(segment, *root, network)
-                           : BuildProcedural(*network.profile, false);
-    SetCollider(network.generateColliders ? model.mesh : MeshData());
+    TrackModel model;
+    if (network.geometryMode == RailNetwork::GeometryMode::Prefab) {
+        if (network.trackPrefab) model = PrefabTrackBuilder::Build(segment, *geometryObject, network);
+    } else if (network.profile) {
+        model = BuildProcedural(*network.profile, false);
+    }
+    MeshCollider* own = geometryObject->Get<MeshCollider>();
+    if (network.generateColliders && !model.mesh.positions.empty()) {
+        const auto shape = Mesh::Create("Track_" + segment.Owner().name, model.mesh);
+        (own ? *own : geometryObject->Add<MeshCollider>()).SetMesh(shape.get());
+    } else if (own) {
+        own->DestroyNow();
+    }
     Show(std::move(model), "");
 }
 
 void TrackGeometry::RebuildStreamed(const RailNetwork& network) {
     const TrackProfile& profile = *network.profile;
-    MeshData strip;
-    if (network.generateColliders) {
-        strip = TrackMeshBuilder::BuildCollider(SampleCurve(profile, true), profile,
-                                                root->InverseTransformDirection(Axis::Up), MakeOptions(profile));
+    if (MeshCollider* own = geometryObject->Get<MeshCollider>()) own->DestroyNow();
+    const std::vector<TrackPathSample> spine =
+        network.generateColliders ? SampleCurve(profile, true) : std::vector<TrackPathSample>();
+    if (spine.empty()) {
+        if (collider) collider->DestroyNow();
+    } else {
+        SetCollider(TrackMeshBuilder::BuildCollider(spine, profile, geometryObject->InverseTransformDirection(Axis::Up),
+                                                    MakeOptions(profile)));
     }
-    SetCollider(std::move(strip));
 
     builtDetail = -1;
     SetDetail(TrackSegment::StreamDetail(segment));
@@ -103,8 +117,8 @@ void TrackGeometry::BuildVisual(const TrackProfile& profile, int detail) {
 TrackModel TrackGeometry::BuildProcedural(const TrackProfile& profile, bool lite) const {
     TrackMeshOptions options = MakeOptions(profile);
     options.lite = lite;
-    return {TrackMeshBuilder::Build(SampleCurve(profile, lite), profile, root->InverseTransformDirection(Axis::Up),
-                                    options),
+    return {TrackMeshBuilder::Build(SampleCurve(profile, lite), profile,
+                                    geometryObject->InverseTransformDirection(Axis::Up), options),
             profile.GetMaterials()};
 }
 
@@ -112,16 +126,18 @@ TrackModel TrackGeometry::BuildProcedural(const TrackProfile& profile, bool lite
 // coarse for the directions between fine points.
 std::vector<TrackPathSample> TrackGeometry::SampleCurve(const TrackProfile& profile, bool coarse) const {
     const Bezier& world = segment.Curve().Shape();
-    const Vec3 start = root->InverseTransformPoint(world.p0);
-    const Bezier fromStart{Vec3(), root->InverseTransformPoint(world.p1) - start,
-                           root->InverseTransformPoint(world.p2) - start,
-                           root->InverseTransformPoint(world.p3) - start};
+    const Vec3 start = geometryObject->InverseTransformPoint(world.p0);
+    const Bezier fromStart{Vec3(), geometryObject->InverseTransformPoint(world.p1) - start,
+                           geometryObject->InverseTransformPoint(world.p2) - start,
+                           geometryObject->InverseTransformPoint(world.p3) - start};
     const TrackPathSampler::Settings settings{
         .fineResolution = TrackPathSampler::SuggestResolution(segment.Length(), profile.fineSamplesPerMeter),
         .maxBendAngle = profile.maxBendAngle,
         .maxStepLength = profile.maxStepLength * (coarse ? CoarseStepFactor : 1),
-        .startTangent = root->InverseTransformDirection(segment.StartNode()->OutwardDirection(segment.StartSide())),
-        .endTangent = root->InverseTransformDirection(-segment.EndNode()->OutwardDirection(segment.EndSide())),
+        .startTangent =
+            geometryObject->InverseTransformDirection(segment.StartNode()->OutwardDirection(segment.StartSide())),
+        .endTangent =
+            geometryObject->InverseTransformDirection(-segment.EndNode()->OutwardDirection(segment.EndSide())),
     };
     std::vector<TrackPathSample> spine =
         TrackPathSampler::Sample([&](float t) { return fromStart.Point(t); }, settings);
@@ -149,11 +165,15 @@ void TrackGeometry::Show(TrackModel model, const char* nameSuffix) {
     renderer->SetEnabled(built);
 }
 
-void TrackGeometry::SetCollider(MeshData mesh) {
-    if (collider) collider->DestroyNow();
-    if (mesh.positions.empty()) return;
-    collider = root->AddChild("Collider");
-    collider->Add<MeshCollider>(*Mesh::Create("TrackCol_" + segment.Owner().name, std::move(mesh)));
+void TrackGeometry::SetCollider(MeshData strip) {
+    if (!collider) collider = geometryObject->AddChild("Collider");
+    MeshCollider* shape = collider->Get<MeshCollider>();
+    if (strip.positions.empty()) {
+        if (shape) shape->DestroyNow();
+        return;
+    }
+    (shape ? *shape : collider->Add<MeshCollider>())
+        .SetMesh(Mesh::Create("TrackCol_" + segment.Owner().name, std::move(strip)).get());
 }
 
 }  // namespace Railway

@@ -21,12 +21,12 @@ public:
     void SetDetail(int detail);
     void Hide();
 
-    bool IsStreamed() const { return streamed && root; }
+    bool IsStreamed() const { return streamed && geometryObject; }
     int BuiltDetail() const { return builtDetail; }
 
 private:
-    void Remove();
-    void EnsureRoot();
+    void DestroyGeometry();
+    void EnsureGeometryRoot();
     void RebuildPlain(const RailNetwork& network);
     void RebuildStreamed(const RailNetwork& network);
     void BuildVisual(const TrackProfile& profile, int detail);
@@ -34,10 +34,11 @@ private:
     std::vector<TrackPathSample> SampleCurve(const TrackProfile& profile, bool coarse) const;
     TrackMeshOptions MakeOptions(const TrackProfile& profile) const;
     void Show(TrackModel model, const char* nameSuffix);
-    void SetCollider(MeshData mesh);
+    /// The collider strip of the streamed form, on a child of its own; an empty strip leaves the child bare.
+    void SetCollider(MeshData strip);
 
     TrackSegment& segment;
-    Ref<Object> root;
+    Ref<Object> geometryObject;
     Ref<MeshRenderer> renderer;
     Ref<Object> collider;
     bool streamed = false;

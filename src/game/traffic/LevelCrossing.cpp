@@ -22,21 +22,24 @@ constexpr float ArmsDownWithin = 1;    // degrees
 constexpr float BellNear = 15;         // metres; full volume within
 constexpr float BellFar = 160;         // metres; silent beyond
 
-/// The scene's rail vehicles. The search is too costly for each crossing to make its own.
-struct VehicleSnapshot {
-    std::vector<Ref<RailVehicle>> vehicles;
-    float takenAt = -Infinity;
-} snapshot;
+/// The scene's rail vehicles, and when they were looked for. The search is too costly for each crossing to make its
+/// own.
+std::vector<Ref<RailVehicle>> vehicles;
+float vehiclesAt = -10;  // seconds of game time
 
-const StartupHook resetHook(StartupHook::Reset, [] { snapshot = {}; });
+const StartupHook resetHook(StartupHook::Reset, [] {
+    vehicles.clear();
+    vehiclesAt = -10;
+});
 
 const std::vector<Ref<RailVehicle>>& RecentVehicles() {
-    if (Time::Now() - snapshot.takenAt > SnapshotLife) {
+    const float now = Time::Now();
+    if (now - vehiclesAt > SnapshotLife || now < vehiclesAt) {
         const std::vector<RailVehicle*> found = Scene::FindAll<RailVehicle>();
-        snapshot.vehicles.assign(found.begin(), found.end());
-        snapshot.takenAt = Time::Now();
+        vehicles.assign(found.begin(), found.end());
+        vehiclesAt = now;
     }
-    return snapshot.vehicles;
+    return vehicles;
 }
 
 void Tilt(const std::vector<Ref<Object>>& pivots, float degrees) {

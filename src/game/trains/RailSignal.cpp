@@ -14,10 +14,6 @@ std::vector<Ref<RailSignal>> all;
 
 const StartupHook resetHook(StartupHook::Reset, [] { all.clear(); });
 
-size_t IndexOf(SignalAspect aspect) {
-    return static_cast<size_t>(aspect);
-}
-
 }  // namespace
 
 const std::vector<Ref<RailSignal>>& RailSignal::All() {
@@ -25,7 +21,7 @@ const std::vector<Ref<RailSignal>>& RailSignal::All() {
 }
 
 TrackCursor RailSignal::Cursor() const {
-    return {segment, segment ? Clamp(distance, 0, segment->Length()) : 0, direction};
+    return {segment, segment ? Clamp(distance, 0, segment->Length()) : 0, direction < 0 ? -1 : 1};
 }
 
 std::optional<float> RailSignal::DistanceOn(const TrackSpan& span) const {
@@ -40,7 +36,9 @@ void RailSignal::SetAspect(SignalAspect next) {
 }
 
 void RailSignal::SetVisible(bool on) {
-    if (visual && visual->IsActiveSelf() != on) visual->SetActive(on);
+    if (!visual || visible == on) return;
+    visible = on;
+    visual->SetActive(on);
 }
 
 void RailSignal::OnEnable() {
@@ -65,20 +63,22 @@ void RailSignal::BuildVisual() {
 
     const SignalLook look = SignalLook::Build(Owner(), foot, -travel, dwarf);
     visual = look.root;
-    halos = look.halos;
-    lampGreen = look.lamps[IndexOf(SignalAspect::Green)];
-    lampYellow = look.lamps[IndexOf(SignalAspect::Yellow)];
-    lampRed = look.lamps[IndexOf(SignalAspect::Red)];
+    lampRed = look.lampRed;
+    lampYellow = look.lampYellow;
+    lampGreen = look.lampGreen;
+    haloR = look.haloR;
+    haloY = look.haloY;
+    haloG = look.haloG;
 }
 
 void RailSignal::Apply() {
-    const auto show = [this](SignalAspect color, MeshRenderer* lamp) {
+    const auto show = [this](SignalAspect color, MeshRenderer* lamp, Object* halo) {
         if (lamp) lamp->SetMaterial(SignalLook::LampMaterial(color, color == aspect));
-        if (const auto& halo = halos[IndexOf(color)]) halo->SetActive(color == aspect);
+        if (halo) halo->SetActive(color == aspect);
     };
-    show(SignalAspect::Green, lampGreen);
-    show(SignalAspect::Yellow, lampYellow);
-    show(SignalAspect::Red, lampRed);
+    show(SignalAspect::Red, lampRed, haloR);
+    show(SignalAspect::Yellow, lampYellow, haloY);
+    show(SignalAspect::Green, lampGreen, haloG);
 }
 
 }  // namespace Railway

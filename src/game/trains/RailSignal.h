@@ -2,7 +2,6 @@
 
 #include "game/track/TrackCursor.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,8 +64,9 @@ private:
     SignalAspect aspect = SignalAspect::Red;
     float aspectSince = 0;
     std::shared_ptr<TrainConsist> redCause;
+    Ref<Object> haloR, haloY, haloG;
     Ref<Object> visual;
-    std::array<Ref<Object>, 3> halos;  ///< by aspect
+    bool visible = true;
 };
 
 }  // namespace Railway

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/TrackLayout.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,25 @@ TEST_F(RailSwitchTest, TheIndicatorFollowsTheRouteAndShowsTheState) {
     EXPECT_EQ(points.Owner().Children().size(), 1u);
 }
 
+TEST_F(RailSwitchTest, TheSignStandsBeforeTheSwitchOnAPostOfItsOwnHeight) {
+    points.showSignBoard = true;
+    points.MarkIndicatorDirty();
+    Wait(0.25f);
+    const Object* sign = points.Owner().Find("SwitchIndicator/RouteSign");
+    ASSERT_TRUE(sign);
+    EXPECT_NEAR(Distance(sign->Position(), Vec3(2.6f, 3.2f, 46)), 0, 1e-3f);
+    const Object* post = sign->Find("Post");
+    EXPECT_NEAR(Distance(post->Position(), Vec3(2.6f, 1.6f, 46.02f)), 0, 1e-3f) << "its foot is at the rail head";
+    EXPECT_NEAR(post->WorldScale().y, 3.2f, 1e-4f);
+
+    // Both shapes show from either side: each triangle is listed once in each order.
+    const auto& arrow = sign->Find("Arrow")->Get<MeshRenderer>()->GetMesh();
+    const auto& plate = sign->Find("Plate")->Get<MeshRenderer>()->GetMesh();
+    EXPECT_EQ(std::pair(arrow->VertexCount(), arrow->TriangleCount()), std::pair(7, 6));
+    EXPECT_EQ(std::pair(plate->VertexCount(), plate->TriangleCount()), std::pair(4, 4));
+    EXPECT_EQ(arrow->LocalBounds().max, Vec3(0.42f, 0.5f, 0));
+}
+
 TEST_F(RailSwitchTest, WhileDrivingOnlyTheFocusedSwitchIsDrawnButAllCanBeTapped) {
     RailSwitch::FocusOnly = true;
     Wait(0.25f);
@@ -101,6 +122,12 @@ TEST_F(RailSwitchTest, WhileDrivingOnlyTheFocusedSwitchIsDrawnButAllCanBeTapped)
     RailSwitch::Focused = points;
     Wait(0.25f);
     EXPECT_TRUE(RouteLine().IsEnabled());
+
+    points.SetEnabled(false);
+    EXPECT_FALSE(RouteLine().IsEnabled());
+    const auto* tap = points.Owner().GetInChildren<SphereCollider>(Include::Inactive);
+    ASSERT_TRUE(tap) << "the indicator is only hidden";
+    EXPECT_FALSE(tap->IsEnabled()) << "a switched-off switch cannot be tapped";
 }
 
 }  // namespace

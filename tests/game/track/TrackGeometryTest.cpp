@@ -112,6 +112,32 @@ TEST_F(TrackGeometryTest, AModuleIsRepeatedAWholeNumberOfTimesWithItsTopOnTheCur
     EXPECT_EQ(RendererOf(line).GetMaterial(), network.prefabMaterialOverrides[0]);
 }
 
+TEST_F(TrackGeometryTest, WithoutAModuleTheRendererStaysEmptyAndTheStreamedFormMovesTheCollider) {
+    RailNetwork& network = track.Network();
+    const TrackSegment& line = track.Straight(20);
+    network.RebuildAllNow();
+    const Object* geometry = line.Owner().Find("Geometry");
+    ASSERT_TRUE(geometry);
+    EXPECT_TRUE(geometry->Get<MeshCollider>()) << "the plain form's collider is the visible track itself";
+
+    network.geometryMode = RailNetwork::GeometryMode::Prefab;
+    network.RebuildAllNow();
+    EXPECT_EQ(line.Owner().Find("Geometry"), geometry);
+    EXPECT_FALSE(RendererOf(line).IsEnabled());
+    EXPECT_FALSE(RendererOf(line).GetMesh());
+    EXPECT_FALSE(line.Owner().GetInChildren<MeshCollider>());
+
+    network.geometryMode = RailNetwork::GeometryMode::Procedural;
+    network.RebuildAllNow();
+    network.streamGeometry = true;
+    TrackStreaming::Ensure();
+    network.RebuildAllNow();
+    EXPECT_FALSE(geometry->Get<MeshCollider>());
+    const Object* strip = geometry->Find("Collider");
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->Get<MeshCollider>());
+}
+
 TEST_F(TrackGeometryTest, DetailFollowsTheCameraWithHysteresisAndTheColliderStays) {
     track.Network().streamGeometry = true;
     TrackStreaming::Ensure();

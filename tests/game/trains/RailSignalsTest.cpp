@@ -1,4 +1,5 @@
 #include "game/trains/RailSignals.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/track/RuntimeMaterials.h"
 #include "game/traffic/LevelCrossing.h"
@@ -57,6 +58,75 @@ TEST_F(RailSignalsTest, AspectsFollowTheOccupiedBlock) {
 
     Park(near, 700);
     EXPECT_EQ(Aspects(), (std::vector{Red, Red, Red})) << "a wagon astride a signal is in both blocks";
+}
+
+TEST_F(RailSignalsTest, EachKindStandsBesideTheTrackWithItsLampsAndTheHaloOfItsAspect) {
+    struct Case {
+        bool dwarf;
+        float yellow, green, red, lampZ, lampSize, haloSize;
+    };
+    for (const Case& kind :
+         {Case{true, 1.22f, 0.94f, 0.66f, 0.15f, 0.2f, 0.75f}, Case{false, 6.92f, 6.47f, 6.02f, 0.16f, 0.27f, 1.15f}}) {
+        SCOPED_TRACE(kind.dwarf ? "dwarf" : "mast");
+        // Governs travel toward the start node, so it faces +z and stands on the track's left (x < 0).
+        RailSignal& signal = track.Signal(far, 300, -1, kind.dwarf);
+        if (kind.dwarf) signal.lampYellow = Object::Create("Designer's lamp").Add<MeshRenderer>();
+        scene.RunFrame(0.05f);
+        signal.SetAspect(Yellow);
+
+        const Vec3 foot = far.GetPosition(300) + Vec3(-2.7f, -0.4f, 0);
+        const auto expectLamp = [&](MeshRenderer* lamp, float height) {
+            ASSERT_TRUE(lamp);
+            EXPECT_NEAR(Distance(lamp->Owner().Position(), foot + Vec3(0, height, kind.lampZ)), 0, 1e-3f);
+            EXPECT_NEAR(lamp->Owner().WorldScale().z, 0.4f * kind.lampSize, 1e-4f);
+            EXPECT_EQ(lamp->shadows, ShadowCasting::Off);
+        };
+        expectLamp(signal.lampYellow, kind.yellow);
+        expectLamp(signal.lampGreen, kind.green);
+        expectLamp(signal.lampRed, kind.red);
+        EXPECT_EQ(signal.lampYellow->GetMaterial(), SignalLook::LampMaterial(Yellow, true));
+        EXPECT_EQ(signal.lampRed->GetMaterial(), SignalLook::LampMaterial(Red, false));
+
+        Object* visual = signal.Owner().Find("Signal visual");
+        ASSERT_TRUE(visual);
+        const Object* halo = visual->Find("Yellow halo");
+        ASSERT_TRUE(halo);
+        EXPECT_TRUE(halo->IsActiveSelf());
+        EXPECT_FALSE(visual->Find("Red halo")->IsActiveSelf());
+        EXPECT_NEAR(Distance(halo->Position(), foot + Vec3(0, kind.yellow, kind.lampZ + 0.12f)), 0, 1e-3f);
+        EXPECT_NEAR(halo->WorldScale().x, kind.haloSize, 1e-4f);
+        EXPECT_LT(halo->Forward().z, -0.99f) << "the quad's face looks at the approaching train";
+
+        const auto* body = visual->Find("Body")->Get<MeshRenderer>();
+        EXPECT_EQ(body->GetMesh(), SignalLook::BodyMesh(kind.dwarf));
+        EXPECT_EQ(body->GetMesh()->SubMeshCount(), 3);
+        EXPECT_EQ(body->materials, SignalLook::BodyMaterials());
+        EXPECT_EQ(body->shadows, kind.dwarf ? ShadowCasting::Off : ShadowCasting::On);
+
+        signal.SetVisible(false);
+        EXPECT_FALSE(visual->IsActiveSelf());
+    }
+    // The bodies stand on footings that reach 0.3 m and 0.15 m below their foot; the mast's head ends at 7.35 m.
+    const Bounds mast = SignalLook::BodyMesh(false)->LocalBounds();
+    EXPECT_NEAR(mast.min.y, -0.3f, 1e-4f);
+    EXPECT_NEAR(mast.max.y, 7.35f, 1e-4f);
+    EXPECT_NEAR(SignalLook::BodyMesh(true)->LocalBounds().min.y, -0.15f, 1e-4f);
+}
+
+TEST_F(RailSignalsTest, ASignalsPlaceKeepsToItsSegment) {
+    struct Case {
+        float distance;
+        int direction;
+        float placed;
+        int governs;
+    };
+    for (const auto& [distance, direction, placed, governs] :
+         {Case{1500, 1, 1000, 1}, Case{-5, -1, 0, -1}, Case{300, 3, 300, 1}, Case{300, -2, 300, -1}}) {
+        first.distance = distance;
+        first.direction = direction;
+        EXPECT_EQ(first.Cursor().distance, placed) << distance;
+        EXPECT_EQ(first.Cursor().direction, governs) << direction;
+    }
 }
 
 TEST_F(RailSignalsTest, ABlockFollowsTheSwitches) {
