@@ -22,7 +22,6 @@ constexpr float FlashFade = 2.5f;  ///< opacity a second
 constexpr float AnnouncementSeconds = 5;
 constexpr float ButtonZoom = 40;  ///< degrees a second
 constexpr float SideWidth = 260;  ///< of the buttons down the left
-constexpr float SideInset = 24;   ///< of those buttons and the grading panel, from the left edge
 
 constexpr Color TopColor{0.06f, 0.08f, 0.12f, 0.55f}, TitleColor{1, 0.84f, 0.4f};
 constexpr Color ExitColor{0.45f, 0.18f, 0.16f, 0.92f}, ShotColor{0.15f, 0.55f, 0.3f, 0.95f};
@@ -35,8 +34,8 @@ UiText& OverlayLabel(UiParent parent, const std::string& name, const Placement& 
     return label;
 }
 
-HoldButton& AddHoldButton(UiParent parent, const std::string& name, const char* sign, float y) {
-    UiImage& face = Ui::Box(parent, "Hold " + name, At::Right({-30, y}, Vec2(110)), {});
+HoldButton& AddHoldButton(UiParent parent, const std::string& name, const char* sign, Vec2 place) {
+    UiImage& face = Ui::Box(parent, "Hold " + name, At::Right(place, Vec2(110)), {});
     OverlayLabel(face, "Text", At::Fill(), {.size = 40, .bold = true}).SetText(sign);
     auto& button = face.Owner().Add<HoldButton>();
     face.SetColor(button.normalColor);
@@ -80,20 +79,20 @@ void PhotoOverlay::BuildMainButtons(PhotoMode& mode) {
 }
 
 void PhotoOverlay::BuildSideButtons(PhotoGrading& grading) {
-    PhotoButton(*this, "Tasks", At::TopLeft({SideInset, -24}, {SideWidth, 90}), {TasksColor, "photo.tasks"},
+    PhotoButton(*this, "Tasks", At::TopLeft({24, -24}, {SideWidth, 90}), {TasksColor, "photo.tasks"},
                 PhotoTasksWindow::Open);
-    PhotoButton(*this, "Grading button", At::TopLeft({SideInset, -126}, {SideWidth, 90}), {BlueColor, "photo.settings"},
+    PhotoButton(*this, "Grading button", At::TopLeft({24, -126}, {SideWidth, 90}), {BlueColor, "photo.settings"},
                 [this] { Widgets::SetActive(gradePanel, !Widgets::IsShown(gradePanel)); });
-    frameLabel = Widgets::LabelOf(PhotoButton(*this, "Frame", At::TopLeft({SideInset, -228}, {SideWidth, 80}),
+    frameLabel = Widgets::LabelOf(PhotoButton(*this, "Frame", At::TopLeft({24, -228}, {SideWidth, 80}),
                                               {BlueColor, "", 26}, [this] { ToggleFrame(); }));
-    gradePanel = GradingPanel::Create(*this, {SideInset, -320}, grading);
+    gradePanel = GradingPanel::Create(*this, {24, -320}, grading);
 }
 
 void PhotoOverlay::BuildHoldButtons() {
-    upButton = AddHoldButton(*this, "up", "▲", 190);
-    downButton = AddHoldButton(*this, "down", "▼", 60);
-    zoomInButton = AddHoldButton(*this, "zoom in", "+", -70);
-    zoomOutButton = AddHoldButton(*this, "zoom out", "−", -200);
+    upButton = AddHoldButton(*this, "up", "▲", {-30, 190});
+    downButton = AddHoldButton(*this, "down", "▼", {-30, 60});
+    zoomInButton = AddHoldButton(*this, "zoom in", "+", {-30, -70});
+    zoomOutButton = AddHoldButton(*this, "zoom out", "−", {-30, -200});
 }
 
 void PhotoOverlay::BuildToast() {

@@ -17,6 +17,7 @@ using Widgets::SetActive;
 
 constexpr float ColumnGap = 10;
 constexpr int PillSide = 64;
+constexpr Vec2 PillCentre{32, 32};
 constexpr float PillRadius = 31.5f, PillBorder = 31;
 constexpr Color BadgeRim{0.86f, 0.55f, 0.12f, 1}, BadgeFace{0.09f, 0.12f, 0.2f, 0.98f};
 constexpr Vec2 LabelShadow{1, -1};
@@ -27,7 +28,7 @@ SpritePtr SocialMenu::PillSprite() {
     static const SpritePtr pill = Sprite::Generate(
         PillSide, PillSide,
         [](int x, int y) {
-            const float distance = Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(PillSide / 2.f));
+            const float distance = Distance(Vec2(x + 0.5f, y + 0.5f), PillCentre);
             return Color::White.WithAlpha(Clamp01(PillRadius - distance));
         },
         Insets(PillBorder));
