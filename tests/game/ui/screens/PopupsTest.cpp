@@ -143,78 +143,60 @@ TEST_F(MainScreen, IncomeCloseTogetherFliesAsOneSumAndPassiveIncomeNotAtAll) {
     EXPECT_EQ(Screens().Top().view.coinsText->Frame().Scale(), 1);
 }
 
-/// A banner keeps off the controls: one under way goes back to waiting when a control comes up in its way, and takes
-/// off again once it has gone; where the screen leaves it no room for long, it is dropped rather than kept for later.
-TEST_F(MainScreen, ABannerGivesWayToAControlAndIsDroppedAfterLongWithoutRoom) {
-    const Object& layer = Screens().Effects().fxLayer->Owner();
-    UiButton& wall = UiKit::MakeButton(*layer.Parent(), "Wall", nullptr, "", {0, 0, 0, 0.5f}, 20);
-    UiKit::Stretch(wall);
-    wall.Owner().SetActive(false);
-
-    Screens().SpawnBanner("Level 8!");
-    game.Run(0.5f);
-    EXPECT_TRUE(Shows("Level 8!"));
-    wall.Owner().SetActive(true);
-    game.Run(0.2f);
-    EXPECT_FALSE(Shows("Level 8!"));
-    wall.Owner().SetActive(false);
-    game.Run(0.5f);
-    EXPECT_TRUE(Shows("Level 8!"));
-    game.Run(2.5f);
-    EXPECT_TRUE(layer.Children().empty());
-
-    wall.Owner().SetActive(true);
-    Screens().SpawnBanner("Level 9!");
-    game.Run(9);
-    EXPECT_EQ(layer.Children().size(), 1u) << "waiting";
-    game.Run(1.5f);
-    EXPECT_TRUE(layer.Children().empty());
-    wall.Owner().SetActive(false);
-    game.Run(1);
-    EXPECT_FALSE(Shows("Level 9!"));
-}
-
-/// A control that throbs where a banner's way begins has it take off and give way over and over. Those flights count as
-/// time without room, so that it is dropped once its time is up rather than kept flickering for as long as the control
-/// throbs.
-TEST_F(MainScreen, ABannerThatKeepsGivingWayToAThrobbingControlIsDroppedInTime) {
-    const Object& layer = Screens().Effects().fxLayer->Owner();
-    for (const float top : {108.f, 114.f, 120.f}) {  // units above the middle of the screen
-        UiButton& throbbing =
-            Ui::Button(*layer.Parent(), "Throbbing", At::Center({0, top - 200}, {300, 400}), {.color = {0, 0, 1, 1}});
-        Screens().SpawnBanner("Level 8!");
-        int takeOffs = 0;
-        bool shown = false;
-        for (float t = 0; t < 13; t += Time::FixedStep) {
-            throbbing.Frame().SetScale(1 + 0.08f * std::sin(6 * Time::RealNow()));
-            game.Run(Time::FixedStep);
-            takeOffs += !shown && Shows("Level 8!");
-            shown = Shows("Level 8!");
-        }
-        EXPECT_GT(takeOffs, 5) << top;
-        EXPECT_TRUE(layer.Children().empty()) << top;
-        throbbing.Owner().DestroyNow();
+/// Each currency pops up on a line of its own below the middle of the screen, and sends its icons to its counter: two
+/// at most for an amount under 10.
+TEST_F(MainScreen, EachCurrencyPopsUpOnItsOwnLineWithItsIcons) {
+    const UiRect& layer = *Screens().Effects().fxLayer;
+    game->Wallet().Add(Currency::Coins, 1250, "fare");
+    game->Wallet().Add(Currency::Gems, 20, "reward_mission");
+    game->Wallet().Add(Currency::Science, 7, "reward_mission");
+    game.Run(0.25f);
+    EXPECT_TRUE(layer.Owner().Children().empty()) << "gathered for 0.3 s";
+    game.Run(0.1f);
+    const struct {
+        std::string text;
+        float line;  ///< units from the middle
+    } amounts[] = {{"+1 250", -60}, {"+20", -130}, {"+7", -200}};
+    for (const auto& [text, line] : amounts) {
+        const Object* shown = nullptr;
+        for (const Object* child : layer.Owner().Children())
+            if (const UiText* label = child->Get<UiText>(); label && label->PlainText().starts_with(text))
+                shown = child;
+        ASSERT_TRUE(shown) << text;
+        const Vec2 at = layer.FromScreen(shown->Get<UiRect>()->ScreenRect().Center());
+        EXPECT_NEAR(at.x, 0, 0.5f) << text;
+        EXPECT_NEAR(at.y, line + 2, 2) << text << ": it has only begun to rise 30 units";
     }
+    const auto icons = std::ranges::count_if(layer.Owner().Children(),
+                                             [](const Object* child) { return child->name == "FlyingIcon"; });
+    EXPECT_EQ(icons, 6 + 6 + 2);
+    game.Run(2);
+    EXPECT_TRUE(layer.Owner().Children().empty());
 }
 
-/// A banner under way leaves the screen when a card comes up, whatever the card leaves clear, every time one does, and
-/// flies afresh once it has gone.
-TEST_F(MainScreen, ABannerUnderWayWaitsForEveryCardThatComesUp) {
+/// A banner swells 120 units above the middle of the screen, over whatever is up, drifts 20 units up while it stays,
+/// then rises a further 220 as it fades over the last 40 % of its flight.
+TEST_F(MainScreen, ABannerRisesFromAboveTheMiddleOverWhateverIsUp) {
     Depart();
-    const Ref<Object> panel = Screens().Pause().view.pausePanel;
-    for (int card = 0; card < 2; ++card) {
-        Screens().SpawnBanner("Level 8!");
-        game.Run(1);
-        ASSERT_TRUE(Shows("Level 8!")) << card;
-        Screens().Pause().SetPaused(true);
-        panel->SetActive(false);  // the menu is open, but lies nowhere near the banner
-        game.Run(0.1f);
-        EXPECT_FALSE(Shows("Level 8!")) << card;
-        Screens().Pause().SetPaused(false);
-        game.Run(0.5f);
-        EXPECT_TRUE(Shows("Level 8!")) << card;
-        game.Run(2.5f);
+    Screens().Pause().SetPaused(true);
+    Settle();
+    const UiRect& layer = *Screens().Effects().fxLayer;
+    Screens().SpawnBanner("Level 8!");
+    const Ref<UiText> banner = layer.Owner().Children().back()->Get<UiText>();
+    ASSERT_TRUE(banner && banner->Text() == "Level 8!");
+    EXPECT_EQ(banner->FontSize(), 60) << "1.3 times 46";
+    const struct { float at, y, alpha; } poses[] = {{0, 120, 1}, {0.8f, 130, 1}, {1.9f, 240, 1}, {2.08f, 336.1f, 0.5f}};
+    float now = 0;
+    for (const auto& [at, y, alpha] : poses) {
+        for (; now + Time::FixedStep / 2 < at; now += Time::FixedStep) game.Run(Time::FixedStep);
+        ASSERT_TRUE(banner && Shows("Level 8!")) << at;
+        const Vec2 place = layer.FromScreen(banner->Frame().ScreenRect().Center());
+        EXPECT_NEAR(place.x, 0, 0.5f) << at;
+        EXPECT_NEAR(place.y, y, 3) << at;
+        EXPECT_NEAR(banner->GetColor().a, alpha, 0.05f) << at;
     }
+    game.Run(0.15f);
+    EXPECT_TRUE(layer.Owner().Children().empty());
 }
 
 TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
