@@ -221,12 +221,18 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
         {"Panel/Hero/Glow", 128, 65, 64, 242},    // 242.56, a pixel and a half right of the middle
         {"Panel/Hero/Rays", 256, 150, 128, 147},  // 147.81, on the ray that points right
         {"Panel/Inner/Sheen", 64, 1, 40, 102},    // (40 / 63)² of 255 is 102.80
+        {"Panel/Inner", 64, 6, 7, 114},           // 114.24, on the soft edge of a corner
+        {"Panel/Close", 128, 18, 19, 90},         // 90.72, on the soft edge of the disc
     };
     for (const auto& [path, side, x, y, alpha] : pixels) {
         const Object* image = Scene::FindObject("Offer popup")->Find(std::string("SafeArea/") + path);
         ASSERT_TRUE(image) << path;
         EXPECT_EQ(image->Get<UiImage>()->GetSprite()->Paint(side).At(x, y).a, alpha) << path;
     }
+    const Object& popup = *Scene::FindObject("Offer popup")->Find("SafeArea");
+    EXPECT_EQ(popup.Find("Panel")->Get<UiImage>()->GetSprite()->Border(), Insets(24)) << "its corners keep their size";
+    EXPECT_EQ(popup.Find("Panel/Button/Face")->Get<UiImage>()->GetSprite(),
+              popup.Find("Later")->Get<UiImage>()->GetSprite());
     offer.Close("later");
 
     EXPECT_FALSE(offer.CanOffer());
