@@ -48,12 +48,16 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     Press(ui.Trip().view.tripOkButton);
     EXPECT_EQ(view.levelNumberText->Text(), "3");
     EXPECT_TRUE(Shows("New locomotive"));
+    const auto firstCard = [&] { return view.levelUnlocksRow->Owner().Children().front(); };
+    EXPECT_EQ(firstCard()->Get<UiRect>()->Size(), Vec2(180, 230));
     const std::size_t news = Unlocks::PendingNews().size();
     Press(view.levelOkButton);
     EXPECT_EQ(view.levelNumberText->Text(), "!");
     const std::size_t shown = std::min<std::size_t>(news, 5);
     EXPECT_EQ(view.levelUnlocksRow->Owner().Children().size(), shown);
     EXPECT_TRUE(Shows(Format("New features: {0}", shown)));
+    EXPECT_EQ(firstCard()->Get<UiRect>()->Size(), Vec2(shown < 4 ? 220 : 180, 240));
+    EXPECT_TRUE(firstCard()->Find("Info")->Get<UiText>()->Text().starts_with("<size=17>"));
     EXPECT_EQ(Unlocks::PendingNews().size(), news - shown) << "what does not fit is news for the next time";
     EXPECT_GT(news, shown);
 
