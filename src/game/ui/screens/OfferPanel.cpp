@@ -145,11 +145,12 @@ void OfferPanel::BuildTexts() {
 
 void OfferPanel::BuildButtons() {
     constexpr Vec2 Size{520, 116};
-    buyRect = Ui::Node(panel, "Button", At::Bottom({240, 70}, Size));
-    Rounded(buyRect, "Under", Underside(), Green * 0.6f);
-    UiButton& buy = Ui::Button(buyRect, "Face", At::Fill(), {.color = Green});
+    UiButton& buy = Ui::Button(panel, "Button", At::Bottom({240, 70}, Size), {.color = Green});
     buy.Owner().Get<UiImage>()->SetSprite(RoundedSprite());
-    Rounded(buy, "Shine", At::TopBand(0.38f * Size.y, {12, 6}), {1, 1, 1, 0.16f});
+    buyRect = buy.Frame();
+    // Its children are drawn over its own face: the darker slab and the shine, then the label.
+    Rounded(buy, "Under", Underside(), Green * 0.6f).SetHitTarget(false);
+    Rounded(buy, "Shine", At::TopBand(0.38f * Size.y, {12, 6}), {1, 1, 1, 0.16f}).SetHitTarget(false);
     buyText = Label(buy, At::Fill(), {.size = 46, .bold = true}, 0.45f);
     buy.Clicked.Add(this, [this] { Accepted.Raise(); });
 

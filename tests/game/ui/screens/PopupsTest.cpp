@@ -235,8 +235,11 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     }
     const Object& popup = *Scene::FindObject("Offer popup")->Find("SafeArea");
     EXPECT_EQ(popup.Find("Panel")->Get<UiImage>()->GetSprite()->Border(), Insets(24)) << "its corners keep their size";
-    EXPECT_EQ(popup.Find("Panel/Button/Face")->Get<UiImage>()->GetSprite(),
+    EXPECT_EQ(popup.Find("Panel/Button")->Get<UiImage>()->GetSprite(),
               popup.Find("Later")->Get<UiImage>()->GetSprite());
+    // The main button's slab and shine are its own children, drawn over its face, and a press below it misses it.
+    for (const char* part : {"Panel/Button/Under", "Panel/Button/Shine"})
+        EXPECT_FALSE(popup.Find(part)->Get<UiImage>()->IsHitTarget()) << part;
     offer.Close("later");
 
     EXPECT_FALSE(offer.CanOffer());
