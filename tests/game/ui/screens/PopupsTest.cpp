@@ -73,6 +73,25 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     EXPECT_TRUE(ui.Levels().IsShown() && Shows(Format("New features: {0}", news - shown)));
 }
 
+/// A level that comes while the card of the one before fades out turns it back with its own cards, and none of the
+/// cards that were closing stay.
+TEST_F(MainScreen, ALevelThatComesWhileItsCardClosesShowsOnlyItsOwnCards) {
+    const LevelPopupView& view = Screens().Levels().view;
+    GainLevel();
+    Settle();
+    ASSERT_EQ(view.levelNumberText->Text(), "2");
+    const std::string timberCar = game->Catalog()->Wagon("timber_car")->LocalizedName();
+    ASSERT_TRUE(Shows(timberCar));
+    view.levelOkButton->Click();
+    game.Run(0.05f);
+    GainLevel();
+    Settle();
+    EXPECT_TRUE(Screens().Levels().IsShown());
+    EXPECT_EQ(view.levelNumberText->Text(), "3");
+    EXPECT_FALSE(view.levelUnlocksRow->Owner().Children().empty());
+    EXPECT_FALSE(Shows(timberCar));
+}
+
 TEST_F(MainScreen, OfflineIncomeIsShownOnlyAfterALongEnoughAbsence) {
     game->State().staff.push_back({"Drivers", 5});
     for (const auto& [away, shown] : {std::pair(100, false), std::pair(3600, true)}) {
