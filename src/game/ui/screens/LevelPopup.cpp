@@ -56,15 +56,8 @@ const Destination& DestinationOf(std::string_view key) {
     return Tasks;
 }
 
-/// Features that lead to the same tile as another have a picture of their own, so that a page of news never shows one
-/// icon twice.
-constexpr std::pair<std::string_view, std::string_view> OwnIcons[] = {
-    {"schedule", "clock"}, {"research", "science"}, {"staff", "staff_drivers"}};
-
+/// The icon of the tile that the news leads to.
 SpritePtr NewsIcon(const MenuTilesView& tiles, const Unlocks::News& news) {
-    for (const auto& [key, icon] : OwnIcons)
-        if (news.key == key)
-            if (SpritePtr own = GameIcons::Get(icon)) return own;
     const MenuButton* tile = tiles.*DestinationOf(news.key).tile;
     return tile && tile->icon ? tile->icon->GetSprite() : nullptr;
 }

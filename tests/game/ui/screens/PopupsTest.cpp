@@ -58,6 +58,8 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     EXPECT_TRUE(Shows(Format("New features: {0}", shown)));
     EXPECT_EQ(firstCard()->Get<UiRect>()->Size(), Vec2(shown < 4 ? 220 : 180, 240));
     EXPECT_TRUE(firstCard()->Find("Info")->Get<UiText>()->Text().starts_with("<size=17>"));
+    EXPECT_EQ(firstCard()->Get<ProductCard>()->icon->GetSprite(), ui.Tiles().view.tasksButton->icon->GetSprite())
+        << "the scheduled runs, first of the news, show the icon of the tile that leads to them";
     EXPECT_EQ(Unlocks::PendingNews().size(), news - shown) << "what does not fit is news for the next time";
     EXPECT_GT(news, shown);
 
