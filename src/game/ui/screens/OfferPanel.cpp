@@ -119,6 +119,7 @@ void OfferPanel::BuildPrize() {
     glow = Ui::Picture(hero, "Glow", At::Center({}, {400, 400}), GlowSprite());
     icon = Ui::Picture(hero, "Icon", At::Center({}, {250, 250}), nullptr);
     UiImage& tag = Rounded(panel, "Once", At::Center({PrizeX, -248}, {330, 54}), {0.55f, 0.25f, 0.85f});
+    onceTag = tag.Owner();
     onceText = Label(tag, At::Fill(), {.size = 24, .bold = true});
 }
 
