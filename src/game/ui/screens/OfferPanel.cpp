@@ -21,7 +21,8 @@ constexpr Color GoldDark{0.86f, 0.55f, 0.12f, 1};
 constexpr Color Green{0.22f, 0.68f, 0.3f, 1};
 
 UiText& Label(UiParent parent, const Placement& at, const TextStyle& style, float shadow = 0) {
-    UiText& label = Ui::Label(parent, "Text", at, "", style).SetFont(UiKit::DefaultFont());
+    // Wrapped across, and free to run over its rect downward unless it is cut off.
+    UiText& label = Ui::Label(parent, "Text", at, "", style).SetFont(UiKit::DefaultFont()).SetTruncate(false);
     if (shadow > 0) label.SetShadow({2, -3}, Color::Black.WithAlpha(shadow));
     return label;
 }
@@ -127,7 +128,8 @@ void OfferPanel::BuildHeader() {
     UiRect& ribbon = Ui::Node(panel, "Header ribbon", At::Point({0.5f, 1}, Vec2(0.5f), {}, {720, 92}));
     Rounded(ribbon, "Shadow", Underside(), {0.55f, 0.3f, 0.05f});
     Rounded(ribbon, "Face", At::Fill(), Gold);
-    header = Label(ribbon, At::Fill(), {.size = 38, .color = {0.25f, 0.13f, 0.02f}, .bold = true, .minSize = 22});
+    header = Label(ribbon, At::Fill(), {.size = 38, .color = {0.25f, 0.13f, 0.02f}, .bold = true, .minSize = 22})
+                 .SetTruncate(true);
 
     UiButton& close = Ui::Button(panel, "Close", At::Point({1, 1}, Vec2(0.5f), {-14, -14}, {78, 78}),
                                  {.color = {0.82f, 0.22f, 0.2f}});
@@ -138,8 +140,10 @@ void OfferPanel::BuildHeader() {
 
 void OfferPanel::BuildTexts() {
     const auto fromTop = [](float y, float height) { return At::Point({0.5f, 1}, {0, 1}, {-30, -y}, {540, height}); };
-    title = Label(panel, fromTop(82, 70), {.size = 52, .align = Anchor::UpperLeft, .bold = true, .minSize = 30}, 0.6f);
-    info = Label(panel, fromTop(158, 120), {.size = 26, .color = {0.78f, 0.86f, 1}, .align = Anchor::UpperLeft});
+    title = Label(panel, fromTop(82, 70), {.size = 52, .align = Anchor::UpperLeft, .bold = true, .minSize = 30}, 0.6f)
+                .SetTruncate(true);
+    info = Label(panel, fromTop(158, 120), {.size = 26, .color = {0.78f, 0.86f, 1}, .align = Anchor::UpperLeft})
+               .SetTruncate(true);
     bigAmount = Label(panel, At::Point(Vec2(0.5f), {0, 0.5f}, {-30, 40}, {540, 110}),
                       {.size = 84, .color = Gold, .align = Anchor::MiddleLeft, .bold = true}, 0.6f);
 }
