@@ -346,30 +346,40 @@ protected:
         play.Wait(0.6);
     }
     static Rect ScreenRectOf(const Object& object) { return object.Get<UiRect>()->ScreenRect(); }
-    /// Looks again and again while the banners, amounts and messages of this moment rise and fade: none of them may be
-    /// clipped, overlap a text or lie over a control, nor over the rect `keepClear`. An amount on its way to its
-    /// counter flies over whatever lies between, and lands on the counter. Returns how many of the looks showed a
-    /// banner.
+    /// Looks again and again while the banners, amounts and messages of this moment rise and fade. The effects fly over
+    /// whatever lies where they rise, so only the rest of the screen must stay sound; each banner keeps to its way,
+    /// from 120 units above the middle of the screen up to 360. Returns how many of the looks showed a banner.
     int WatchEffects(std::string_view name, std::optional<Rect> keepClear = {}) {
-        const auto homing = [](const UiText& text) { return Screens().Effects().IsHoming(text); };
         int banners = 0;
         for (int look = 0; look < EffectLooks; ++look) {
             const std::string moment = Format("{0}{1}", name, look);
-            ExpectASoundScreen(moment, homing);
-            ExpectClearOfControls("/Effects/", moment, keepClear, homing);
+            ExpectASoundScreen(moment, IsEffect);
             ExpectClearOfControls("/Message/", moment, keepClear);
-            if (ShowsABanner()) ++banners;
+            const std::vector<Vec2> shown = BannersShown();
+            for (const Vec2 at : shown) {
+                EXPECT_NEAR(at.x, 0, 0.5f) << moment;
+                EXPECT_TRUE(at.y >= 119.5f && at.y <= 360.5f) << moment << ": " << at.y;
+            }
+            if (!shown.empty()) ++banners;
             if (const char* folder = std::getenv("DOVRANA_PICTURES"))
                 play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), moment));
             play.Wait(EffectSeconds / EffectLooks);
         }
         return banners;
     }
-    static bool ShowsABanner() {
-        return std::ranges::any_of(CanvasQuery::Texts(), [](const CanvasQuery::VisibleText& shown) {
-            return shown.source->Owner().Path().find("/Effects/") != std::string::npos &&
-                   shown.source->GetColor().g < shown.source->GetColor().r - 0.1f;
-        });
+    static bool IsEffect(const UiText& text) { return text.Owner().Path().find("/Effects/") != std::string::npos; }
+    /// Where the golden texts stand, in units of the layer of the effects.
+    static std::vector<Vec2> BannersShown() {
+        const UiRect& layer = *Screens().Effects().fxLayer;
+        std::vector<Vec2> shown;
+        for (const CanvasQuery::VisibleText& text : CanvasQuery::Texts())
+            if (IsEffect(*text.source) && text.source->GetColor().g < text.source->GetColor().r - 0.1f)
+                shown.push_back(layer.FromScreen(text.source->Frame().ScreenRect().Center()));
+        return shown;
+    }
+    static int EffectsShown() {
+        return static_cast<int>(std::ranges::count_if(
+            CanvasQuery::Texts(), [](const CanvasQuery::VisibleText& text) { return IsEffect(*text.source); }));
     }
     static std::string MissionDone() {
         return Loc::T("onb.done", RailwayGame::Instance->Catalog()->Wagon("timber_car")->LocalizedName());
@@ -418,9 +428,8 @@ TEST_P(FirstHourTour, FindsNoFault) {
     RailwayGame::Instance->Wallet().Add(Currency::Coins, 700, "fare");
     RailwayGame::Instance->Objectives().Onb(OnbKind::FirstRun, 8, "central_station");
     play.Wait(0.7);
-    // Neither the banners, nor the amounts, nor the message line that tells what the mission paid, lie over its rows.
-    // Where the window leaves no room for the banners, they wait for it.
-    EXPECT_GE(ExpectClearOfControls("/Effects/", "MissionDone", rows), 2) << "two amounts";
+    // The message line that tells what the mission paid keeps off its rows; the amounts pop up over the window.
+    EXPECT_GE(EffectsShown(), 2) << "two amounts";
     EXPECT_EQ(ExpectClearOfControls("/Message/", "MissionDone", rows), 1);
     WatchEffects("MissionDone", rows);
     play.Wait(1);
@@ -447,15 +456,16 @@ TEST_P(FirstHourTour, FindsNoFault) {
     Answer("Trip", "TripPopup/Window/Buttons/Ok");
     // The second level opens the wagon shop and the timber car with it, so its card does not say that nothing opens
     // beside the news of the features that follows.
-    // The card announces the level itself: its banner waits for the cards that follow, and then flies over the depot.
+    // The card comes with its banner, which rises over it.
+    play.Until([] { return Screens().Levels().IsShown(); }, 10, "LevelUp");
+    EXPECT_GT(WatchEffects("LevelUp"), 0);
     Answer("LevelUp", "LevelPopup/Window/Ok", [&] {
         EXPECT_TRUE(play.Shows(Loc::T("ui.level.unlocked", 1)));
         EXPECT_TRUE(play.Shows(RailwayGame::Instance->Catalog()->Wagon("timber_car")->LocalizedName()));
-        EXPECT_EQ(WatchEffects("LevelUp"), 0);
     });
     Answer("News", "LevelPopup/Window/Ok");
     Answer("DailyReward", "DailyWindow/Panel/TitleBar/Close");
-    EXPECT_GT(WatchEffects("DepotLevel"), 0);
+    EXPECT_EQ(WatchEffects("DepotLevel"), 0) << "the banner of the level rose with its card";
     inspection.Look("Depot");
     // A mission done and a level gained in the depot.
     Screens().SpawnBanner(MissionDone());

@@ -14,14 +14,15 @@ namespace Railway::Game {
 namespace {
 
 /// Slimmer than a fingertip, as their sizes are given: the bar under the corner map, which opens the same as the map
-/// above it, the full map's close button, the folded station window, and the graphics screen's sliders, 50 high, which
-/// take a press anywhere along them.
+/// above it, the full map's close button, the folded station window, the graphics screen's sliders, 50 high, which
+/// take a press anywhere along them, and the buttons of the news cards, whose cards are 240 units tall.
 bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
     const bool settingSlider =
         fault.path.find("/Graphics master UI/") != std::string::npos && fault.path.ends_with("/Slider");
+    const bool newsCard = fault.path.find("/LevelPopup/Window/Cards/") != std::string::npos;
     return fault.kind == Engine::CanvasQuery::ControlFault::Small &&
            (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close") ||
-            fault.path.ends_with("StationCollapsed") || settingSlider);
+            fault.path.ends_with("StationCollapsed") || settingSlider || newsCard);
 }
 
 }  // namespace

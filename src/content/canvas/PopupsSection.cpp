@@ -120,7 +120,6 @@ void BuildUpdateNotes(UiParent parent, UpdatePopupView& view, const SpritePtr& s
 void BuildPopups(UiParent parent, RailwayUI& ui) {
     const SpritePtr sunburst = MakeSunburst();
     BuildLevelUp(parent, ui.Levels().view, sunburst);
-    ui.Levels().cardScale = 1.55f;
     BuildUpdateNotes(parent, ui.UpdateNews().view, sunburst);
     BuildTripResult(parent, ui.Trip().view, sunburst);
     BuildOffline(parent, ui.Offline().view, sunburst);

@@ -201,18 +201,13 @@ protected:
 
     static Rect UpdatePanel() { return Screens().UpdateNews().view.updateTextArea->Parent()->ScreenRect(); }
 
-    /// A page without a photo leaves no empty half of the panel, and the panel keeps its place.
-    static void ExpectTheButtonsCloseBelowTheText(const Rect& withPhoto) {
+    /// A page without a photo hides its frame, and its text takes the full width from 48; the panel stays as it is.
+    static void ExpectTheTextToTakeTheWidth(const Rect& withPhoto) {
         const UpdatePopupView& view = Screens().UpdateNews().view;
-        const UiText& text = *view.updateText;
-        EXPECT_FALSE(text.Fitted().dropsLines);
-        const Rect lines = text.Frame().Transform().ToScreen(text.TextBox());
-        const Rect ok = view.updateOk->Frame().ScreenRect();
-        const float gap = lines.Min().y - ok.Max().y;
-        EXPECT_GE(gap, 0);
-        EXPECT_LT(gap, ok.height) << "from the last line down to the buttons";
-        EXPECT_LE(UpdatePanel().height, withPhoto.height);
-        EXPECT_NEAR(UpdatePanel().Center().y, withPhoto.Center().y, 1);
+        EXPECT_FALSE(view.updateText->Fitted().dropsLines);
+        EXPECT_FALSE(Widgets::IsShown(view.updatePhotoFrame));
+        EXPECT_EQ(view.updateTextArea->OffsetMin().x, 48);
+        EXPECT_EQ(UpdatePanel(), withPhoto);
     }
 
     void ShowRarePopups() {
@@ -226,13 +221,13 @@ protected:
         plain->pages.front().photo.clear();
         Screens().UpdateNews().ShowUpdate(plain);
         Inspect("update_plain");
-        ExpectTheButtonsCloseBelowTheText(withPhoto);
+        ExpectTheTextToTakeTheWidth(withPhoto);
         Tap("UpdatePopup/Window/Ok");
         plain->pages.insert(plain->pages.begin(), notes->pages.front());
         Screens().UpdateNews().ShowUpdate(plain);
         Tap("UpdatePopup/Window/Ok");
         Inspect("update_plain_last");
-        ExpectTheButtonsCloseBelowTheText(withPhoto);
+        ExpectTheTextToTakeTheWidth(withPhoto);
         Tap("UpdatePopup/Window/Back");
         EXPECT_EQ(UpdatePanel().height, withPhoto.height) << "the page with the photo is as tall as at first";
         Tap("UpdatePopup/Window/Ok");

@@ -57,6 +57,8 @@ void Announcement(ProductCard& card, bool hasButton) {
     Span(card.icon, {0.2f, picture}, {0.8f, 0.95f});
     // A title of one line and one of two both end just above their text, so that neighbouring cards line up.
     if (card.title) Span(&card.title->SetAlignment(Anchor::LowerCenter), {0.04f, title}, {0.96f, picture});
+    // A name of two words keeps to one line of a card 180 wide.
+    if (card.title) card.title->SetBestFit(std::min(card.title->BestFitMin(), 14), card.title->FontSize());
     Span(card.info, {0.05f, info}, {0.95f, title});
     SpanButtons(card, {0.05f, 0.04f}, {0.95f, 0.23f});
     SetMax(card.info, 22);

@@ -56,15 +56,8 @@ const Destination& DestinationOf(std::string_view key) {
     return Tasks;
 }
 
-/// Features that lead to the same tile as another have a picture of their own, so that a page of news never shows one
-/// icon twice.
-constexpr std::pair<std::string_view, std::string_view> OwnIcons[] = {
-    {"schedule", "clock"}, {"research", "science"}, {"staff", "staff_drivers"}};
-
+/// The icon of the tile that the news leads to.
 SpritePtr NewsIcon(const MenuTilesView& tiles, const Unlocks::News& news) {
-    for (const auto& [key, icon] : OwnIcons)
-        if (news.key == key)
-            if (SpritePtr own = GameIcons::Get(icon)) return own;
     const MenuButton* tile = tiles.*DestinationOf(news.key).tile;
     return tile && tile->icon ? tile->icon->GetSprite() : nullptr;
 }
@@ -166,8 +159,8 @@ void LevelPopup::ShowPendingNews() {
     SetActive(view.levelUnlocksRow, true);
     for (const Unlocks::News& news : pending) {
         if (ProductCard* card = AddCard({pending.size() < 4 ? 220 : 180, 240}, true)) {
-            card->Set(nullptr, NewsIcon(ui.Tiles().view, news), news.Name(), news.Description(), Loc::T("unlock.try"),
-                      true, {});
+            card->Set(nullptr, NewsIcon(ui.Tiles().view, news), news.Name(),
+                      "<size=17>" + news.Description() + "</size>", Loc::T("unlock.try"), true, {});
             OnlyOn(card->button, [this, key = news.key] { TryNews(key); });
         }
         Unlocks::MarkSeen(news);
@@ -180,23 +173,34 @@ ProductCard* LevelPopup::AddCard(Vec2 size, bool hasButton) {
     const UiRowTemplates* templates = ui.Windows().view.rowTemplates;
     if (unlockCards.size() >= MostCards || !view.levelUnlocksRow || !templates || !templates->card) return nullptr;
     ProductCard& card = Ui::Clone(*templates->card, view.levelUnlocksRow, "Card" + std::to_string(unlockCards.size()));
-    Ui::Element(card).FixSize(size * cardScale).Frame().SetSize(size * cardScale);
+    Ui::Element(card).FixSize(size).Frame().SetSize(size);
     CardLayouts::Announcement(card, hasButton);
     unlockCards.emplace_back(card.Owner());
     return &card;
 }
 
 void LevelPopup::DestroyCards() {
+    DestroyLeaving();
     for (Object* card : std::exchange(unlockCards, {}))
         if (card) card->DestroyNow();
 }
 
+void LevelPopup::DestroyLeaving() {
+    for (Object* card : std::exchange(leavingCards, {}))
+        if (card) card->DestroyNow();
+}
+
 void LevelPopup::CloseLevel() {
-    // One page of news at a time: what did not fit waits for the next return to the depot.
+    // A level that comes while it fades out fills it anew with cards of its own, which stay.
+    std::ranges::move(std::exchange(unlockCards, {}), std::back_inserter(leavingCards));
     UiFade::Hide(view.levelPopup, [this, closingNews = newsMode] {
-        DestroyCards();
+        DestroyLeaving();
         EndNewsMode();
-        if (!closingNews || !pendingLevels.empty()) ShowPendingLevel();
+        // One page of news at a time: what did not fit waits for the next return to the depot.
+        if (!closingNews)
+            ShowPendingNews();
+        else if (!pendingLevels.empty())
+            ShowPendingLevel();
     });
     ui.Refresh();
 }

@@ -26,7 +26,6 @@ public:
     using ScreenPart::ScreenPart;
 
     LevelPopupView view;
-    float cardScale = 1;  ///< enlarges the cards, for a popup that has the room
 
     void Wire();
     void OnGameReady();
@@ -44,7 +43,9 @@ private:
     int ShowUnlocks(const std::set<int>& levels);
     /// None when the row is full or there is nothing to make a card from.
     ProductCard* AddCard(Vec2 size, bool hasButton);
+    /// Those on show, and those of a popup that is fading out.
     void DestroyCards();
+    void DestroyLeaving();
     void CloseLevel();
     void EndNewsMode();
     void SetTitleKey(const std::string& key) const;
@@ -53,6 +54,7 @@ private:
     Ref<Progression> boundProgression;
     std::set<int> pendingLevels;
     std::vector<Ref<Object>> unlockCards;
+    std::vector<Ref<Object>> leavingCards;  ///< of a popup that was closed, until it has faded out
     bool newsMode = false;
 };
 

@@ -10,6 +10,7 @@ class OfferPanel final : public Component {
 public:
     Ref<UiText> header, title, info, bigAmount, onceText, buyText, laterText;
     Ref<UiImage> icon;
+    Ref<Object> onceTag;
     Event<> Accepted, Declined;
 
     /// Inactive.

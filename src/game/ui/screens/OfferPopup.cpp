@@ -45,8 +45,9 @@ bool OfferPopup::IsOpen() {
 }
 
 void OfferPopup::OnMenu() {
-    if (Instance && Instance->CanOffer() && Random::Value() <= Instance->menuChance)
-        Instance->pendingMenuAt = Time::RealNow() + Instance->menuDelay;
+    if (!Instance || !Instance->CanOffer() || Random::Value() > Instance->menuChance) return;
+    Instance->pendingMenuAt = Time::RealNow() + Instance->menuDelay;
+    Instance->pendingGiveUpAt = *Instance->pendingMenuAt + Patience;
 }
 
 bool OfferPopup::CanOffer() const {
@@ -63,7 +64,7 @@ bool OfferPopup::CanOffer() const {
 
 void OfferPopup::OnUpdate() {
     if (!pendingMenuAt || Time::RealNow() < *pendingMenuAt) return;
-    const bool tooLate = Time::RealNow() > *pendingMenuAt + Patience;
+    const bool tooLate = Time::RealNow() > pendingGiveUpAt;
     if (!tooLate && InterfaceBusy()) return;
     pendingMenuAt.reset();
     if (!tooLate && RailwayUI::InMenu() && CanOffer()) Show("social_tg", "menu");
@@ -93,8 +94,9 @@ void OfferPopup::Fill() const {
     const std::string gems = Wallet::WithIcon(Currency::Gems, SocialLinks::RewardGems);
     panel->header->SetText(Utf8::ToUpper(Loc::T("offer.social_header")));
     panel->title->SetText(Loc::T("ui.social.tg"));
-    panel->info->SetText(Loc::T("offer.social_tg_info"));
-    panel->bigAmount->SetText("+" + gems);
+    panel->info->SetText(Loc::T("offer.social_tg_info")).Owner().SetActive(true);
+    panel->bigAmount->SetText("+" + gems).Owner().SetActive(true);
+    Widgets::SetActive(panel->onceTag, true);
     panel->onceText->SetText(Utf8::ToUpper(Loc::T("offer.once")));
     panel->buyText->SetText(Loc::T("offer.social_go", gems));
     panel->laterText->SetText(Loc::T("offer.later"));

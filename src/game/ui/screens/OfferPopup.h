@@ -41,6 +41,7 @@ private:
     Ref<OfferPanel> panel;  ///< built when it is first shown
     std::string offerId, offerPlace;
     std::optional<float> pendingMenuAt;  ///< real time at which the planned offer is due
+    float pendingGiveUpAt = 0;           ///< real time after which the planned offer is dropped
 };
 
 }  // namespace Railway::Game

@@ -98,24 +98,12 @@ void UpdatePopup::FillUpdate(int pageIndex) {
     const SpritePtr photo = LoadPhoto(page.photo);
     if (view.updatePhoto) view.updatePhoto->SetSprite(photo);
     SetActive(view.updatePhotoFrame, photo != nullptr);
-    UiRect* panel = view.updateTextArea ? view.updateTextArea->Parent() : nullptr;
-    if (panel) {
-        if (builtHeight <= 0) builtHeight = panel->Height();
-        panel->SetHeight(builtHeight);
-    }
     if (view.updateTextArea) {
         const UiRect* frame = photo ? view.updatePhotoFrame.Get() : nullptr;
         const float left = frame ? frame->Position().x + frame->Width() + PhotoGap : TextMargin;
         view.updateTextArea->SetOffsetMin({left, view.updateTextArea->OffsetMin().y});
     }
     LayoutUpdateTexts();
-    // Beside a photo the panel is as tall as the photo needs. Without one the text alone decides, and across the full
-    // width it seldom fills the height, so the panel gives up what the text leaves empty rather than show a blank half
-    // above the buttons. It stays centred, and the buttons, held to its bottom edge, stay just below the text.
-    if (panel && !photo && view.updateText) {
-        const float spare = view.updateText->Frame().Height() - view.updateText->Fitted().block.height;
-        if (spare > 0) panel->SetHeight(builtHeight - spare);
-    }
 
     SetText(view.updateOkText, Loc::T(updatePage + 1 < count ? "ui.update.next" : "ui.update.ok"));
     SetActive(view.updateBack, updatePage > 0);

@@ -43,7 +43,6 @@ private:
 
     std::shared_ptr<UpdateNotes> shownNotes;
     int updatePage = 0;
-    float builtHeight = 0;  ///< of the panel as made, which a page with a photo keeps
     bool updateChecked = false;
 };
 

@@ -48,12 +48,18 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     Press(ui.Trip().view.tripOkButton);
     EXPECT_EQ(view.levelNumberText->Text(), "3");
     EXPECT_TRUE(Shows("New locomotive"));
+    const auto firstCard = [&] { return view.levelUnlocksRow->Owner().Children().front(); };
+    EXPECT_EQ(firstCard()->Get<UiRect>()->Size(), Vec2(180, 230));
     const std::size_t news = Unlocks::PendingNews().size();
     Press(view.levelOkButton);
     EXPECT_EQ(view.levelNumberText->Text(), "!");
     const std::size_t shown = std::min<std::size_t>(news, 5);
     EXPECT_EQ(view.levelUnlocksRow->Owner().Children().size(), shown);
     EXPECT_TRUE(Shows(Format("New features: {0}", shown)));
+    EXPECT_EQ(firstCard()->Get<UiRect>()->Size(), Vec2(shown < 4 ? 220 : 180, 240));
+    EXPECT_TRUE(firstCard()->Find("Info")->Get<UiText>()->Text().starts_with("<size=17>"));
+    EXPECT_EQ(firstCard()->Get<ProductCard>()->icon->GetSprite(), ui.Tiles().view.tasksButton->icon->GetSprite())
+        << "the scheduled runs, first of the news, show the icon of the tile that leads to them";
     EXPECT_EQ(Unlocks::PendingNews().size(), news - shown) << "what does not fit is news for the next time";
     EXPECT_GT(news, shown);
 
@@ -67,6 +73,25 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     ui.EnterDepot();
     Settle();
     EXPECT_TRUE(ui.Levels().IsShown() && Shows(Format("New features: {0}", news - shown)));
+}
+
+/// A level that comes while the card of the one before fades out turns it back with its own cards, and none of the
+/// cards that were closing stay.
+TEST_F(MainScreen, ALevelThatComesWhileItsCardClosesShowsOnlyItsOwnCards) {
+    const LevelPopupView& view = Screens().Levels().view;
+    GainLevel();
+    Settle();
+    ASSERT_EQ(view.levelNumberText->Text(), "2");
+    const std::string timberCar = game->Catalog()->Wagon("timber_car")->LocalizedName();
+    ASSERT_TRUE(Shows(timberCar));
+    view.levelOkButton->Click();
+    game.Run(0.05f);
+    GainLevel();
+    Settle();
+    EXPECT_TRUE(Screens().Levels().IsShown());
+    EXPECT_EQ(view.levelNumberText->Text(), "3");
+    EXPECT_FALSE(view.levelUnlocksRow->Owner().Children().empty());
+    EXPECT_FALSE(Shows(timberCar));
 }
 
 TEST_F(MainScreen, OfflineIncomeIsShownOnlyAfterALongEnoughAbsence) {
@@ -143,78 +168,60 @@ TEST_F(MainScreen, IncomeCloseTogetherFliesAsOneSumAndPassiveIncomeNotAtAll) {
     EXPECT_EQ(Screens().Top().view.coinsText->Frame().Scale(), 1);
 }
 
-/// A banner keeps off the controls: one under way goes back to waiting when a control comes up in its way, and takes
-/// off again once it has gone; where the screen leaves it no room for long, it is dropped rather than kept for later.
-TEST_F(MainScreen, ABannerGivesWayToAControlAndIsDroppedAfterLongWithoutRoom) {
-    const Object& layer = Screens().Effects().fxLayer->Owner();
-    UiButton& wall = UiKit::MakeButton(*layer.Parent(), "Wall", nullptr, "", {0, 0, 0, 0.5f}, 20);
-    UiKit::Stretch(wall);
-    wall.Owner().SetActive(false);
-
-    Screens().SpawnBanner("Level 8!");
-    game.Run(0.5f);
-    EXPECT_TRUE(Shows("Level 8!"));
-    wall.Owner().SetActive(true);
-    game.Run(0.2f);
-    EXPECT_FALSE(Shows("Level 8!"));
-    wall.Owner().SetActive(false);
-    game.Run(0.5f);
-    EXPECT_TRUE(Shows("Level 8!"));
-    game.Run(2.5f);
-    EXPECT_TRUE(layer.Children().empty());
-
-    wall.Owner().SetActive(true);
-    Screens().SpawnBanner("Level 9!");
-    game.Run(9);
-    EXPECT_EQ(layer.Children().size(), 1u) << "waiting";
-    game.Run(1.5f);
-    EXPECT_TRUE(layer.Children().empty());
-    wall.Owner().SetActive(false);
-    game.Run(1);
-    EXPECT_FALSE(Shows("Level 9!"));
-}
-
-/// A control that throbs where a banner's way begins has it take off and give way over and over. Those flights count as
-/// time without room, so that it is dropped once its time is up rather than kept flickering for as long as the control
-/// throbs.
-TEST_F(MainScreen, ABannerThatKeepsGivingWayToAThrobbingControlIsDroppedInTime) {
-    const Object& layer = Screens().Effects().fxLayer->Owner();
-    for (const float top : {108.f, 114.f, 120.f}) {  // units above the middle of the screen
-        UiButton& throbbing =
-            Ui::Button(*layer.Parent(), "Throbbing", At::Center({0, top - 200}, {300, 400}), {.color = {0, 0, 1, 1}});
-        Screens().SpawnBanner("Level 8!");
-        int takeOffs = 0;
-        bool shown = false;
-        for (float t = 0; t < 13; t += Time::FixedStep) {
-            throbbing.Frame().SetScale(1 + 0.08f * std::sin(6 * Time::RealNow()));
-            game.Run(Time::FixedStep);
-            takeOffs += !shown && Shows("Level 8!");
-            shown = Shows("Level 8!");
-        }
-        EXPECT_GT(takeOffs, 5) << top;
-        EXPECT_TRUE(layer.Children().empty()) << top;
-        throbbing.Owner().DestroyNow();
+/// Each currency pops up on a line of its own below the middle of the screen, and sends its icons to its counter: two
+/// at most for an amount under 10.
+TEST_F(MainScreen, EachCurrencyPopsUpOnItsOwnLineWithItsIcons) {
+    const UiRect& layer = *Screens().Effects().fxLayer;
+    game->Wallet().Add(Currency::Coins, 1250, "fare");
+    game->Wallet().Add(Currency::Gems, 20, "reward_mission");
+    game->Wallet().Add(Currency::Science, 7, "reward_mission");
+    game.Run(0.25f);
+    EXPECT_TRUE(layer.Owner().Children().empty()) << "gathered for 0.3 s";
+    game.Run(0.1f);
+    const struct {
+        std::string text;
+        float line;  ///< units from the middle
+    } amounts[] = {{"+1 250", -60}, {"+20", -130}, {"+7", -200}};
+    for (const auto& [text, line] : amounts) {
+        const Object* shown = nullptr;
+        for (const Object* child : layer.Owner().Children())
+            if (const UiText* label = child->Get<UiText>(); label && label->PlainText().starts_with(text))
+                shown = child;
+        ASSERT_TRUE(shown) << text;
+        const Vec2 at = layer.FromScreen(shown->Get<UiRect>()->ScreenRect().Center());
+        EXPECT_NEAR(at.x, 0, 0.5f) << text;
+        EXPECT_NEAR(at.y, line + 2, 2) << text << ": it has only begun to rise 30 units";
     }
+    const auto icons = std::ranges::count_if(layer.Owner().Children(),
+                                             [](const Object* child) { return child->name == "FlyingIcon"; });
+    EXPECT_EQ(icons, 6 + 6 + 2);
+    game.Run(2);
+    EXPECT_TRUE(layer.Owner().Children().empty());
 }
 
-/// A banner under way leaves the screen when a card comes up, whatever the card leaves clear, every time one does, and
-/// flies afresh once it has gone.
-TEST_F(MainScreen, ABannerUnderWayWaitsForEveryCardThatComesUp) {
+/// A banner swells 120 units above the middle of the screen, over whatever is up, drifts 20 units up while it stays,
+/// then rises a further 220 as it fades over the last 40 % of its flight.
+TEST_F(MainScreen, ABannerRisesFromAboveTheMiddleOverWhateverIsUp) {
     Depart();
-    const Ref<Object> panel = Screens().Pause().view.pausePanel;
-    for (int card = 0; card < 2; ++card) {
-        Screens().SpawnBanner("Level 8!");
-        game.Run(1);
-        ASSERT_TRUE(Shows("Level 8!")) << card;
-        Screens().Pause().SetPaused(true);
-        panel->SetActive(false);  // the menu is open, but lies nowhere near the banner
-        game.Run(0.1f);
-        EXPECT_FALSE(Shows("Level 8!")) << card;
-        Screens().Pause().SetPaused(false);
-        game.Run(0.5f);
-        EXPECT_TRUE(Shows("Level 8!")) << card;
-        game.Run(2.5f);
+    Screens().Pause().SetPaused(true);
+    Settle();
+    const UiRect& layer = *Screens().Effects().fxLayer;
+    Screens().SpawnBanner("Level 8!");
+    const Ref<UiText> banner = layer.Owner().Children().back()->Get<UiText>();
+    ASSERT_TRUE(banner && banner->Text() == "Level 8!");
+    EXPECT_EQ(banner->FontSize(), 60) << "1.3 times 46";
+    const struct { float at, y, alpha; } poses[] = {{0, 120, 1}, {0.8f, 130, 1}, {1.9f, 240, 1}, {2.08f, 336.1f, 0.5f}};
+    float now = 0;
+    for (const auto& [at, y, alpha] : poses) {
+        for (; now + Time::FixedStep / 2 < at; now += Time::FixedStep) game.Run(Time::FixedStep);
+        ASSERT_TRUE(banner && Shows("Level 8!")) << at;
+        const Vec2 place = layer.FromScreen(banner->Frame().ScreenRect().Center());
+        EXPECT_NEAR(place.x, 0, 0.5f) << at;
+        EXPECT_NEAR(place.y, y, 3) << at;
+        EXPECT_NEAR(banner->GetColor().a, alpha, 0.05f) << at;
     }
+    game.Run(0.15f);
+    EXPECT_TRUE(layer.Owner().Children().empty());
 }
 
 TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
@@ -239,12 +246,21 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
         {"Panel/Hero/Glow", 128, 65, 64, 242},    // 242.56, a pixel and a half right of the middle
         {"Panel/Hero/Rays", 256, 150, 128, 147},  // 147.81, on the ray that points right
         {"Panel/Inner/Sheen", 64, 1, 40, 102},    // (40 / 63)² of 255 is 102.80
+        {"Panel/Inner", 64, 6, 7, 114},           // 114.24, on the soft edge of a corner
+        {"Panel/Close", 128, 18, 19, 90},         // 90.72, on the soft edge of the disc
     };
     for (const auto& [path, side, x, y, alpha] : pixels) {
         const Object* image = Scene::FindObject("Offer popup")->Find(std::string("SafeArea/") + path);
         ASSERT_TRUE(image) << path;
         EXPECT_EQ(image->Get<UiImage>()->GetSprite()->Paint(side).At(x, y).a, alpha) << path;
     }
+    const Object& popup = *Scene::FindObject("Offer popup")->Find("SafeArea");
+    EXPECT_EQ(popup.Find("Panel")->Get<UiImage>()->GetSprite()->Border(), Insets(24)) << "its corners keep their size";
+    EXPECT_EQ(popup.Find("Panel/Button")->Get<UiImage>()->GetSprite(),
+              popup.Find("Later")->Get<UiImage>()->GetSprite());
+    // The main button's slab and shine are its own children, drawn over its face, and a press below it misses it.
+    for (const char* part : {"Panel/Button/Under", "Panel/Button/Shine"})
+        EXPECT_FALSE(popup.Find(part)->Get<UiImage>()->IsHitTarget()) << part;
     offer.Close("later");
 
     EXPECT_FALSE(offer.CanOffer());
