@@ -95,9 +95,10 @@ Application::~Application() {
 void Application::End() {
     scene.reset();
     DisconnectStandIns();
-    // A stalled disk must not keep the game from ending. Other work left on the pool, such as sounds still being made
-    // for a game that failed to load, needs nobody to wait for it.
-    if (!Workers::WaitUntilIdle(EndWaitSeconds) && !Game::PlayerPrefsSaveBackend::Flush(0)) {
+    // A stalled disk must not keep the game from ending, and a quit that gave up on its last save has waited for it
+    // long enough. Other work left on the pool, such as sounds still being made for a game that failed to load, needs
+    // nobody to wait for it.
+    if (!Workers::WaitUntilIdle(quitUnsaved ? 0 : EndWaitSeconds) && !Game::PlayerPrefsSaveBackend::Flush(0)) {
         Log::Warning("The game ends while its last save is still being written.");
         if (folderLock) KeepLockedUntilWritten(std::move(folderLock));
     }
@@ -129,7 +130,10 @@ void Application::Notify(WindowNotice notice) {
     if (quitting) {
         // The player would rather not wait: whether the last save lands is then not known.
         quit = notice == WindowNotice::Quit || notice == WindowNotice::Background;
-        if (quit && SavingAtQuit()) quitUnsaved = true;
+        if (quit && SavingAtQuit()) {
+            quitUnsaved = true;
+            Game::PlayerPrefsSaveBackend::DropWaiting();
+        }
         return;
     }
     switch (notice) {

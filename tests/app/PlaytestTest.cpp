@@ -7,13 +7,16 @@
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "engine/system/Http.h"
+#include "engine/system/Paths.h"
 #include "engine/system/Preferences.h"
+#include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
 #include "playtest/Script.h"
 
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
 namespace Railway {
 namespace {
@@ -151,6 +154,34 @@ TEST(Playtest, AQuitThatCannotSaveSaysSoOnScreenAndThenEnds) {
     game.Wait(5);
     EXPECT_FALSE(game.HasQuit()) << "the player reads it first";
     game.Until([&] { return game.HasQuit(); }, 2, "the game to end");
+}
+
+/// Every write of the save takes a second, as on a slow network folder.
+struct SlowSaveFolder : FileOperations {
+    void Write(OutputFile& file, std::string_view bytes) override {
+        if (file.Path().find("railway_save") != std::string::npos) std::this_thread::sleep_for(std::chrono::seconds(1));
+        FileOperations::Write(file, bytes);
+    }
+};
+
+TEST(Playtest, AScriptsQuitWaitsForASlowDiskAsAPlayerDoesAndEndsSaved) {
+    // The script's own quit, and the one at its end: neither is taken for a second quit that does not wait.
+    for (const char* script : {"wait 1\nquit\n", "wait 1\n"}) {
+        const TemporaryFolder folder;
+        Playtest game({.launch = {.dataFolder = folder.Path()}});
+        game.Until(Game::RailwayGame::IsReady, 30, "the game to be ready");
+        const double played = Game::RailwayGame::Instance->State().playSeconds;
+        Files::SetOperations(std::make_shared<SlowSaveFolder>());
+        std::istringstream input(script);
+        std::ostringstream output;
+        PlayScript(game, input, output);
+        Files::SetOperations(nullptr);
+        EXPECT_TRUE(game.HasQuit()) << script;
+        EXPECT_FALSE(game.QuitUnsaved()) << script;
+        const auto saved = Game::GameState::FromJson(Files::Read(Paths::Join(folder.Path(), "railway_save.json")));
+        ASSERT_TRUE(saved) << script;
+        EXPECT_GE(saved->playSeconds, played + 1) << script << ": the save holds the last play";
+    }
 }
 
 }  // namespace

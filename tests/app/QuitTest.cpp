@@ -4,8 +4,11 @@
 #include "engine/base/Workers.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "engine/system/Paths.h"
+#include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
 #include "game/core/TimeSync.h"
+#include "game/core/Wallet.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/ui/screens/SaveNotices.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 namespace Railway::Game {
 namespace {
@@ -22,10 +26,13 @@ namespace {
 struct StalledDisk : FileOperations {
     std::atomic<bool> stalled = true;
     std::atomic<bool> failing = false;
+    std::atomic<bool> holding = false;  ///< a write is held up
 
     void Write(OutputFile& file, std::string_view bytes) override {
         if (file.Path().find("railway_save") != std::string::npos) {
             if (failing) throw FileError(file.Path() + ": no space left on the device");
+            holding = true;
+            holding.notify_all();
             stalled.wait(true);
         }
         FileOperations::Write(file, bytes);
@@ -48,7 +55,7 @@ void BuildSmallGame() {
 }
 
 struct Quit : testing::Test {
-    static constexpr float Frame = 0.25f;  ///< real seconds
+    static constexpr float Frame = 0.25f;  ///< real seconds, as the frames tell them
 
     const TemporaryFolder folder;
     std::shared_ptr<StalledDisk> disk = std::make_shared<StalledDisk>();
@@ -66,7 +73,35 @@ struct Quit : testing::Test {
     }
 
     static std::string Told() { return Scene::Find<TrainInteraction>()->LastMessage(); }
-    /// Real seconds of frames until the game has quit.
+    /// Whether the message line shows the text in full, not fading nor gone.
+    static bool Shows(const std::string& text) {
+        const TrainInteraction& line = *Scene::Find<TrainInteraction>();
+        return line.LastMessage() == text && Time::Now() - line.LastMessageTime() <
+                                                 TrainInteraction::MessageSeconds(text) - TrainInteraction::FadeSeconds;
+    }
+    /// A write under way that the stalled disk holds up, with more science in the game after it, which the quit's
+    /// save then holds.
+    void StallAWriteAndPlayOn() {
+        RailwayGame::Instance->SaveNow();
+        disk->holding.wait(false);
+        RailwayGame::Instance->Wallet().Add(Currency::Science, 777, "debug");
+    }
+    /// The science in the save on the disk, once the disk has been let go.
+    std::int64_t ScienceSaved() {
+        disk->Release();
+        Workers::WaitUntilIdle();
+        return GameState::FromJson(Files::Read(Paths::Join(folder.Path(), "railway_save.json")))->wallet.science;
+    }
+    /// Frames of `Frame` seconds each, four times as fast as the clock, as long as the game waits for its last save.
+    /// The seconds on the clock since the quit.
+    double WaitOut(const Stopwatch& sinceQuit) {
+        while (RailwayGame::Instance->SavingAtQuit() && sinceQuit.Seconds() < 30) {
+            game->Advance(Frame);
+            std::this_thread::sleep_for(std::chrono::duration<double>(Frame / 4));
+        }
+        return sinceQuit.Seconds();
+    }
+    /// Seconds of frames until the game has quit, run as fast as they come.
     float RunOut() {
         float seconds = 0;
         for (; !game->HasQuit() && seconds < 60; seconds += Frame) game->Advance(Frame);
@@ -74,25 +109,24 @@ struct Quit : testing::Test {
     }
 };
 
-TEST_F(Quit, AStalledDiskIsWaitedForOnlySoLongAndKeepsTheFolderUntilItsWriteLands) {
+TEST_F(Quit, AStalledDiskIsWaitedForOnlySoLongOnTheClockAndKeepsTheFolderUntilItsWriteLands) {
+    StallAWriteAndPlayOn();
+    const Stopwatch sinceQuit;
     game->Notify(WindowNotice::Quit);
     EXPECT_FALSE(game->HasQuit());
     game->Advance(Frame);
-    EXPECT_EQ(Told(), Loc::T("ui.save.quitting"));
-    game->Advance(5);
-    EXPECT_EQ(Told(), Loc::T("ui.save.quitting")) << "a slow disk is waited for";
-    game->Advance(5);
-    EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", folder.Path())) << "but not for ever";
+    EXPECT_TRUE(Shows(Loc::T("ui.save.quitting")));
+    EXPECT_NEAR(WaitOut(sinceQuit), 10, 0.5) << "a slow disk is waited for, but not for ever";
+    EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", folder.Path()));
     EXPECT_NEAR(RunOut(), 6, 2 * Frame) << "and the player can read why";
     EXPECT_TRUE(game->QuitUnsaved());
 
     const Stopwatch ending;
     game.reset();
-    EXPECT_LT(ending.Seconds(), 5) << "the write that hangs does not keep the game from ending";
+    EXPECT_LT(ending.Seconds(), 1) << "the write that hangs does not keep the game from ending";
     EXPECT_THROW(App::Application::LockDataFolder(folder.Path()), FileError) << "nor does it lose the folder's lock";
-    disk->Release();
-    Workers::WaitUntilIdle();
-    EXPECT_NO_THROW(App::Application::LockDataFolder(folder.Path())) << "which goes once the write has landed";
+    EXPECT_EQ(ScienceSaved(), 0) << "the write under way lands, and the quit's save, given up, is not written after it";
+    EXPECT_NO_THROW(App::Application::LockDataFolder(folder.Path())) << "and the lock goes once the write has landed";
 }
 
 TEST_F(Quit, TheNoticeOfASaveThatFailedAtOnceStandsItsTimeThoughTheFrameThatCarriedTheQuitWasSlow) {
@@ -107,15 +141,22 @@ TEST_F(Quit, TheNoticeOfASaveThatFailedAtOnceStandsItsTimeThoughTheFrameThatCarr
 TEST_F(Quit, AQuitInTheBackgroundWaitsForItsSaveOnlySoLongToo) {
     game->Notify(WindowNotice::FocusLost);
     game->Notify(WindowNotice::Background);
+    const Stopwatch sinceQuit;
     game->Notify(WindowNotice::Quit);
-    EXPECT_NEAR(RunOut(), 10 + 6, 1) << "the wait for the disk, then the notice's time";
+    EXPECT_NEAR(WaitOut(sinceQuit), 10, 0.5) << "the wait for the disk";
+    EXPECT_NEAR(RunOut(), 6, 2 * Frame) << "then the notice's time";
     EXPECT_TRUE(game->QuitUnsaved());
 }
 
-TEST_F(Quit, ASlowSaveThatLandsEndsTheGameAsSaved) {
+TEST_F(Quit, ASlowSaveIsWaitedForOnTheClockHoweverFastTheFramesComeAndLandsAsSaved) {
     game->Notify(WindowNotice::Quit);
-    game->Advance(3);
+    int framesWithoutNotice = 0;
+    for (int frame = 0; frame < 120; ++frame) {  // 30 s, as a playtest runs them
+        game->Advance(Frame);
+        if (!Shows(Loc::T("ui.save.quitting"))) ++framesWithoutNotice;
+    }
     EXPECT_FALSE(game->HasQuit());
+    EXPECT_EQ(framesWithoutNotice, 0) << "the notice stands for as long as the game waits";
     disk->Release();
     Workers::WaitUntilIdle();
     EXPECT_LE(RunOut(), 2 * Frame);
@@ -123,11 +164,14 @@ TEST_F(Quit, ASlowSaveThatLandsEndsTheGameAsSaved) {
 }
 
 TEST_F(Quit, ASecondQuitEndsTheWaitAtOnceAsUnsaved) {
+    StallAWriteAndPlayOn();
     game->Notify(WindowNotice::Quit);
     game->Advance(1);
     game->Notify(WindowNotice::Quit);
     EXPECT_TRUE(game->HasQuit());
     EXPECT_TRUE(game->QuitUnsaved()) << "whether the last play reached the disk is not known";
+    game.reset();
+    EXPECT_EQ(ScienceSaved(), 0) << "nor is the quit's save written after the write under way";
 }
 
 }  // namespace

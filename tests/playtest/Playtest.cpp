@@ -71,6 +71,13 @@ bool Playtest::LongRuns() {
 
 void Playtest::Step() {
     if (HasQuit()) throw PlaytestError("the game has quit");
+    Advance();
+    // Background work always ends within its frame, or the machine's speed would decide how the game goes.
+    Workers::WaitUntilIdle();
+    CheckLog();
+}
+
+void Playtest::Advance() {
     ++frames;
     double drawMs = 0;
     const Stopwatch stopwatch;
@@ -82,10 +89,6 @@ void Playtest::Step() {
     });
     recentUpdateMs.push_back(stopwatch.Milliseconds() - drawMs);
     if (recentUpdateMs.size() > FramesPerSecond) recentUpdateMs.pop_front();
-
-    // Background work always ends within its frame, or the machine's speed would decide how the game goes.
-    Workers::WaitUntilIdle();
-    CheckLog();
 }
 
 void Playtest::Wait(double seconds) {
@@ -178,6 +181,21 @@ void Playtest::LowMemory() {
 }
 void Playtest::Quit() {
     Notify(WindowNotice::Quit);
+}
+
+void Playtest::QuitAndWait() {
+    constexpr double LongestQuit = 120;  ///< seconds on the clock; the game's own bounds are far shorter
+    application->Notify(WindowNotice::Quit);
+    CheckLog();
+    // The game waits for its last save by the clock, however fast its frames come, and then shows what became of it
+    // for a time of frames. A frame waits for the work in the background only as long as it lasts: the disk decides
+    // how a quit goes.
+    for (const Stopwatch quitting; !HasQuit();) {
+        if (quitting.Seconds() > LongestQuit) throw PlaytestError("the game did not end after its quit");
+        Advance();
+        Workers::WaitUntilIdle(1.0 / FramesPerSecond);
+        CheckLog();
+    }
 }
 
 void Playtest::Notify(WindowNotice notice) {

@@ -87,7 +87,10 @@ public:
     void Background();
     void Foreground();
     void LowMemory();
+    /// Tells the game to quit, and lets no time pass.
     void Quit();
+    /// Quits as a player does, who waits until the game has ended.
+    void QuitAndWait();
     bool HasQuit() const { return application->HasQuit(); }
     /// The player was told at the quit that their last play could not be saved.
     bool QuitUnsaved() const { return application->QuitUnsaved(); }
@@ -107,6 +110,7 @@ public:
     Recording Listen(double seconds);
 
 private:
+    void Advance();  ///< one frame, and nothing waited for
     void TapScreen(Vec2 point);
     void SetFinger(bool down);
     void Notify(WindowNotice notice);

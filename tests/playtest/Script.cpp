@@ -112,7 +112,8 @@ constexpr Command Commands[] = {
     {"background", "", "send the game to the background", [](const Call& c) { c.game.Background(); }},
     {"foreground", "", "bring it back", [](const Call& c) { c.game.Foreground(); }},
     {"lowmemory", "", "warn it that memory is short", [](const Call& c) { c.game.LowMemory(); }},
-    {"quit", "", "quit as a player does; the end of the script does the same", [](const Call& c) { c.game.Quit(); }},
+    {"quit", "", "quit as a player does; the end of the script does the same",
+     [](const Call& c) { c.game.QuitAndWait(); }},
 };
 
 void PlayLine(Playtest& playtest, std::string_view line, std::ostream& output) {
@@ -142,7 +143,7 @@ void PlayScript(Playtest& playtest, std::istream& script, std::ostream& output) 
         }
         place = "the end of the script";
         if (script.bad()) throw PlaytestError("it could not be read");
-        playtest.Quit();
+        playtest.QuitAndWait();
     } catch (const std::exception& error) {
         throw PlaytestError(Format("{0}: {1}", place, error.what()));
     }

@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <langinfo.h>
+#include <locale.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -78,10 +81,49 @@ std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
     }
 }
 
+/// The character set of the locale that the environment names, or none where that locale is not installed.
+std::optional<std::string> EnvironmentCharacterSet() {
+    const locale_t named = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    if (!named) return std::nullopt;
+    std::string characterSet = nl_langinfo_l(CODESET, named);
+    freelocale(named);
+    return characterSet;
+}
+
+/// The system's box takes its character set from the locale that the environment names, and draws nothing of a text
+/// that set cannot hold. With no locale named, or one that is not installed, that is the C locale's, which holds no
+/// Cyrillic, and the box would show only its button. So the box is shown under a locale that holds any text.
+class LocaleForAnyText {
+public:
+    static constexpr const char* Locale = "C.UTF-8";
+
+    LocaleForAnyText() {
+        if (EnvironmentCharacterSet() == "UTF-8") return;
+        const locale_t wide = newlocale(LC_ALL_MASK, Locale, static_cast<locale_t>(nullptr));
+        if (!wide) return;
+        freelocale(wide);
+        if (const char* named = std::getenv("LC_ALL")) kept = named;
+        setenv("LC_ALL", Locale, 1);
+        changed = true;
+    }
+    ~LocaleForAnyText() {
+        if (!changed) return;
+        kept ? setenv("LC_ALL", kept->c_str(), 1) : unsetenv("LC_ALL");
+    }
+    LocaleForAnyText(const LocaleForAnyText&) = delete;
+    LocaleForAnyText& operator=(const LocaleForAnyText&) = delete;
+
+private:
+    std::optional<std::string> kept;
+    bool changed = false;
+};
+
 }  // namespace
 
 bool Window::ShowError(const std::string& title, const std::string& message) {
-    return HasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    if (!HasDisplay()) return false;
+    const LocaleForAnyText locale;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 Window::Window(const WindowSettings& settings) : offscreen(settings.offscreen) {

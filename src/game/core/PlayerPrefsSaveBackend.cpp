@@ -129,6 +129,11 @@ public:
         return idle.wait_for(guard, std::chrono::duration<double>(maxSeconds), [this] { return !writerBusy; });
     }
 
+    void DropWaiting() {
+        const std::scoped_lock guard(fileLock);
+        pendingJson.reset();
+    }
+
     std::optional<bool> TakeOutcome() {
         const std::scoped_lock guard(fileLock);
         return std::exchange(outcome, std::nullopt);
@@ -278,6 +283,10 @@ void PlayerPrefsSaveBackend::Delete() {
 
 bool PlayerPrefsSaveBackend::Flush(double maxSeconds) {
     return writer.WaitUntilIdle(maxSeconds);
+}
+
+void PlayerPrefsSaveBackend::DropWaiting() {
+    writer.DropWaiting();
 }
 
 std::optional<bool> PlayerPrefsSaveBackend::TakeWriteOutcome() {

@@ -39,6 +39,9 @@ public:
 
     /// Blocks until everything is written or the time is up; false when the writer was still busy.
     static bool Flush(double maxSeconds);
+    /// Drops the text that waits for the writer, for a game that has given up on its last save; the write under way
+    /// goes on to its end.
+    static void DropWaiting();
 
     /// Whether the newest text that the writer finished with is on the disk, in at least one of the two copies, with
     /// no copy held back for a text that could not be kept aside; none when it has finished none since the last call.

@@ -75,18 +75,22 @@ void RailwayGame::OnPause(bool inBackground) {
 void RailwayGame::OnQuit() {
     SaveNow();
     quitting = savingAtQuit = true;
-    quitWaitEnds = Time::PreciseRealNow() + QuitWaitSeconds;
+    quitWait.Restart();
     if (!PlayerPrefsSaveBackend::Flush(QuitGlanceSeconds))
         GameEvents::Publish(SaveNotice{SaveNotice::Kind::Quitting, Loc::T("ui.save.quitting")});
     WaitForLastSave();
 }
 
 /// Frame by frame, so that the player sees what is being waited for; a disk that has stalled is not waited for long.
+/// The wait is on the clock, since it is the disk's time that counts, whatever pace the frames keep.
 void RailwayGame::WaitForLastSave() {
     if (!savingAtQuit) return;
     const bool written = PlayerPrefsSaveBackend::Flush(0);
-    if (!written && Time::PreciseRealNow() < quitWaitEnds) return;
+    if (!written && quitWait.Seconds() < QuitWaitSeconds) return;
     savingAtQuit = false;
+    // What waits behind a write that the disk holds up is not written once the game has said that it could not be:
+    // it would only keep the folder locked, and the process going, long after the game has ended.
+    if (!written) PlayerPrefsSaveBackend::DropWaiting();
     WatchWrites();
     if (!ready || (written && !saveFailing)) return;
     GameEvents::Publish(SaveNotice{SaveNotice::Kind::QuitUnsaved, Loc::T("ui.save.quit_failed", Paths::UserFolder())});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/system/Clock.h"
 #include "game/Prelude.h"
 #include "game/core/Reward.h"
 
@@ -169,7 +170,7 @@ private:
     bool saveFailing = false;
     bool quitting = false;
     bool savingAtQuit = false;
-    double quitWaitEnds = 0;  ///< real time
+    Stopwatch quitWait;  ///< since the quit, on the clock: frames may come faster or slower than it
     float quitNoticeSeconds = 0;
     std::string loadError;
     Reward offlineEarned;

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <future>
+#include <map>
 #include <thread>
 
 namespace Engine {
@@ -66,6 +69,70 @@ TEST(Window, PassesOnWhatThePlayerAndTheSystemDo) {
 
     std::raise(SIGTERM);
     EXPECT_TRUE(eventually([&] { return std::ranges::count(notices, WindowNotice::Quit) == 1; }));
+}
+
+/// How wide the system's box for this message is, which it takes from the text it can draw; closed as a player would.
+int ErrorBoxWidth(const VirtualDisplay& display, const std::string& message) {
+    std::future<bool> shown = std::async(std::launch::async, [&] { return Window::ShowError("Probe box", message); });
+    char box[32] = {};
+    int width = 0;
+    for (const Stopwatch stopwatch; width == 0 && stopwatch.Seconds() < 20;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::FILE* tree = popen("xwininfo -root -tree | awk '/\"Probe box\"/ {print $1, $5; exit}'", "r")) {
+            if (std::fscanf(tree, "%31s %dx", box, &width) != 2) width = 0;
+            pclose(tree);
+        }
+    }
+    display.Act(std::string("windowfocus --sync ") + box + " key Return");
+    EXPECT_TRUE(shown.get());
+    return width;
+}
+
+TEST(Window, AnErrorBoxShowsItsTextWhateverLocaleTheSystemNames) {
+    const VirtualDisplay display;
+    const std::string message = "Игра уже запущена с папкой данных /tmp/d. Закройте её или выберите другую папку.";
+    using Variables = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    const auto variables = [] {
+        Variables now;
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG", "LANGUAGE"}) {
+            const char* value = std::getenv(name);
+            now.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        return now;
+    };
+    const auto set = [](const Variables& chosen) {
+        for (const auto& [name, value] : chosen)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    };
+    const Variables kept = variables();
+    const auto only = [&](const std::map<std::string, std::string>& named) {
+        Variables chosen;
+        for (const auto& [name, value] : kept) {
+            const auto found = named.find(name);
+            chosen.emplace_back(name, found == named.end() ? std::nullopt : std::optional(found->second));
+        }
+        set(chosen);
+    };
+    only({{"LANG", "C.UTF-8"}});
+    const int drawn = ErrorBoxWidth(display, message);
+    EXPECT_GT(drawn, 400) << "the text is laid out in a UTF-8 locale";
+
+    // Nothing named, a language with no locale, one that may not be installed, one that is not, the C locale.
+    const std::map<std::string, std::string> systems[] = {
+        {},
+        {{"LANGUAGE", "ru"}},
+        {{"LANG", "ru_RU.UTF-8"}},
+        {{"LANG", "ru_XX.UTF-8"}, {"LANGUAGE", "ru"}},
+        {{"LC_ALL", "C"}},
+        {{"LC_CTYPE", "POSIX"}, {"LANG", "C.UTF-8"}},
+    };
+    for (const auto& system : systems) {
+        only(system);
+        const Variables before = variables();
+        EXPECT_EQ(ErrorBoxWidth(display, message), drawn) << testing::PrintToString(system);
+        EXPECT_EQ(variables(), before) << "the environment is left as it was";
+    }
+    set(kept);
 }
 
 }  // namespace

@@ -7,7 +7,15 @@
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 
+#include <limits>
+
 namespace Railway::Game {
+namespace {
+
+/// The time of a notice that stands until another replaces it, for as long as the game waits for its last save.
+constexpr float UntilReplaced = std::numeric_limits<float>::infinity();
+
+}  // namespace
 
 void SaveNotices::OnEnable() {
     GameEvents::Subscribe(this, &SaveNotices::OnNotice);
@@ -26,24 +34,25 @@ void SaveNotices::OnNotice(const SaveNotice& notice) {
         reminder.clear();
     }
     // The game is ending: there is no later moment to wait for.
-    if (notice.kind == Kind::Quitting || notice.kind == Kind::QuitUnsaved) return TellAtOnce(notice.message);
+    if (notice.kind == Kind::Quitting || notice.kind == Kind::QuitUnsaved)
+        return TellAtOnce(notice.message, notice.kind == Kind::Quitting);
     Owe(notice.message, notice.kind != Kind::Kept);
 }
 
-void SaveNotices::Owe(const std::string& message, bool ofSaving) {
+void SaveNotices::Owe(const std::string& message, bool ofSaving, bool standing) {
     if (message.empty()) return;
     const auto oweTo = [&](std::deque<Owed>& place) {
         if (ofSaving) std::erase_if(place, [](const Owed& owed) { return owed.ofSaving; });
-        place.push_back({message, ReadingSeconds(message), ofSaving});
+        place.push_back({message, standing ? UntilReplaced : ReadingSeconds(message), ofSaving});
     };
     oweTo(line);
     if (OpenWindow()) oweTo(window);
 }
 
-void SaveNotices::TellAtOnce(const std::string& message) {
+void SaveNotices::TellAtOnce(const std::string& message, bool standing) {
     line.clear();
     window.clear();
-    Owe(message, true);
+    Owe(message, true, standing);
     if (TrainInteraction* player = Line()) player->Show(shownOnLine = message);
     if (UiWindow* open = OpenWindow()) open->Say(shownInWindow = message);
 }
@@ -73,7 +82,12 @@ void SaveNotices::KeepOnLine() {
     const float elapsed = Time::Now() - player->LastMessageTime();
     const float shownFor = hud ? hud->MessageSeconds(shown) : TrainInteraction::MessageSeconds(shown);
     if (shown == owed.message && elapsed < shownFor) {
-        if ((owed.seconds -= Time::Delta()) <= 0) line.pop_front();
+        // A standing notice is put up afresh in every frame, so that it never fades.
+        if (owed.seconds == UntilReplaced) {
+            player->Show(owed.message);
+        } else if ((owed.seconds -= Time::Delta()) <= 0) {
+            line.pop_front();
+        }
     } else if (shown.empty() || elapsed >= shownFor || shown == shownOnLine) {
         player->Show(shownOnLine = owed.message);
     }
@@ -86,7 +100,11 @@ void SaveNotices::KeepInWindow() {
     Owed& owed = window.front();
     const std::string& shown = open->footer->Text();
     if (shown == owed.message) {
-        if ((owed.seconds -= Time::RealDelta()) <= 0) window.pop_front();
+        if (owed.seconds == UntilReplaced) {
+            open->Say(owed.message);
+        } else if ((owed.seconds -= Time::RealDelta()) <= 0) {
+            window.pop_front();
+        }
     } else if (shown.empty() || shown == shownInWindow) {
         open->Say(shownInWindow = owed.message);
     }

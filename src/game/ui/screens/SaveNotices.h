@@ -21,8 +21,9 @@ class UiWindow;
 /// until it has stood there long enough to be read, and it goes up again as soon as the place is free, never over
 /// another part's message before that has had its time. Notices are owed in turn, so that where a text was kept is
 /// read to the end whatever saving does meanwhile; only the newest news of whether saving works is owed, and it
-/// replaces an older one at once. While saving fails the player is reminded every `remindInterval` seconds of play and
-/// in every window that opens meanwhile, until a save works again.
+/// replaces an older one at once. That the game is saving at a quit stands for as long as it waits. While saving fails
+/// the player is reminded every `remindInterval` seconds of play and in every window that opens meanwhile, until a save
+/// works again.
 class SaveNotices final : public Component {
 public:
     float remindInterval = 50;  ///< real seconds between two reminders that the game cannot be saved
@@ -43,8 +44,9 @@ private:
     void OnUpdate() override;
 
     void OnNotice(const SaveNotice& notice);
-    void Owe(const std::string& message, bool ofSaving);
-    void TellAtOnce(const std::string& message);
+    /// A standing notice stays until another replaces it.
+    void Owe(const std::string& message, bool ofSaving, bool standing = false);
+    void TellAtOnce(const std::string& message, bool standing);
     void KeepOnLine();
     void KeepInWindow();
 
