@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Profiler.h"
+#include "engine/scene/StartupHook.h"
 #include "game/track/RuntimeMaterials.h"
 
 namespace Railway::Game {
@@ -16,6 +17,9 @@ CityTrafficLights::Aspect CityTrafficLights::State(int axis) {
 void CityTrafficLights::OnStart() {
     if (!offMaterial) offMaterial = RuntimeMaterials::Lit({0.16f, 0.16f, 0.17f}, "Traffic light off");
 }
+
+// A restart inside one process begins with no lights.
+const StartupHook resetHook(StartupHook::Reset, [] { CityTrafficLights::ResetStatics(); });
 
 const ProfilerMarker ProfMarker("Railway.CityTrafficLights");
 
@@ -32,9 +36,11 @@ void CityTrafficLights::Show(int axis, Aspect aspect) const {
     const std::array lamps{&red0, &yellow0, &green0, &red1, &yellow1, &green1};
     for (int color = 0; color < 3; ++color) {
         const int list = 3 * axis + color;
-        const bool lit = Colors[color] == aspect && onMaterials[list];
+        const std::shared_ptr<Material>& material =
+            Colors[color] == aspect && onMaterials[list] ? onMaterials[list] : offMaterial;
+        if (!material) continue;
         for (Renderer* lamp : *lamps[list])
-            if (lamp) lamp->SetMaterial(lit ? onMaterials[list] : offMaterial);
+            if (lamp && lamp->GetMaterial() != material) lamp->SetMaterial(material);
     }
 }
 

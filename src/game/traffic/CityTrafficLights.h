@@ -30,6 +30,7 @@ public:
 
     /// Green when there are no lights.
     static Aspect State(int axis);
+    static void ResetStatics() { active = nullptr; }
 
 private:
     void OnEnable() override { active = this; }

@@ -101,6 +101,8 @@ void CityTram::Step(Run& run, float dt) const {
 }
 
 void CityTram::Arrive(Run& run, const Target& target) const {
+    // On a ring a tram held by a crossing or by the tram ahead neither stops nor dwells: it only goes no further.
+    if (loop && target.kind == Target::Kind::Hold) return;
     run.speed = 0;
     if (target.kind == Target::Kind::Hold) return;
     run.lastStop = target.stop;
@@ -114,7 +116,8 @@ void CityTram::PlaceSections(const Run& run) const {
     float center = run.s + run.half - sectionPitch / 2;
     for (Object* section : run.tram.sections) {
         const Vec3 front = pointAt(center + bogieSpacing / 2), rear = pointAt(center - bogieSpacing / 2);
-        if (section) section->SetPose((front + rear) / 2.f, LookRotation(front - rear));
+        if (section && Distance(front, rear) >= 0.001f)
+            section->SetPose((front + rear) / 2.f, LookRotation(front - rear));
         center -= sectionPitch;
     }
 }

@@ -64,6 +64,7 @@ void CityWalkers::JoinStreet(const Street& street, const PlatformCrowd::Person& 
     Walker walker{.figure = {person.t, person.mf, person.variant}, .path = street.path, .passenger = true};
     person.t->SetParent(&Owner());
     walker.figure.SetOff(Pace, 0);
+    walker.figure.phase = 0;
     walker.along = streets[street.path].DistanceTo(street.segment - starts[street.path]) +
                    Distance(points[street.segment], street.point);
     walker.dir = Random::Sign();

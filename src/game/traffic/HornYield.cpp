@@ -53,8 +53,10 @@ void HornYield::Hint() {
 
 AiTrain* HornYield::FindOncoming() {
     const auto player = TrainSpawner::DeployedConsist();
-    if (!player || player->Derailed() || DerailService::PlayerDerailed() || !AiTraffic::Instance) return nullptr;
-    walker.Walk(player->EndCouplerCursor(TrainSpawner::DeployedLocomotive()->TravelSign(StandingSpeed) > 0), lookAhead);
+    const LocomotiveController* locomotive = TrainSpawner::DeployedLocomotive();
+    if (!player || !locomotive || player->Derailed() || DerailService::PlayerDerailed() || !AiTraffic::Instance)
+        return nullptr;
+    walker.Walk(player->EndCouplerCursor(locomotive->TravelSign(StandingSpeed) > 0), lookAhead);
     const auto distanceTo = [&](const TrackCursor& end) {
         return walker.TryLocate(end.segment, end.distance).value_or(Infinity);
     };

@@ -27,7 +27,7 @@ private:
     TrackPathWalker walker;
     float timer = 0;  ///< seconds to the next search
     Ref<AiTrain> facing, hinted;
-    double hintAt = 0;  ///< game time
+    double hintAt = -100;  ///< game time
     Ref<TrainInputHub> hub;
 };
 

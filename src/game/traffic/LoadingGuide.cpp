@@ -30,7 +30,12 @@ void CreateGuide() {
     if (!LoadingGuide::Instance) LoadingGuide::Instance = Object::Create("Track guide").Add<LoadingGuide>();
 }
 
-const StartupHook createHook(StartupHook::AfterLoad, [] { RailwayGame::WhenReady(CreateGuide); });
+// On every `Ready`, since a progress reset raises it again; subscribed once, however often the scene loads.
+const StartupHook createHook(StartupHook::AfterLoad, [] {
+    RailwayGame::Ready.Remove(&CreateGuide);
+    RailwayGame::Ready.Add(&CreateGuide);
+    if (RailwayGame::IsReady()) CreateGuide();
+});
 
 std::vector<Vec3> Lifted(std::vector<Vec3> points) {
     for (Vec3& point : points) point.y += Lift;
@@ -101,12 +106,15 @@ void LoadingGuide::Outline(CargoStation* target) {
     const std::vector<Vec3>& points = target->Points();
     zone->SetPoints(Lifted(points));
     posts = Owner().AddChild("Posts");
-    AddPosts(points.front(), points[1] - points.front());
-    AddPosts(points.back(), points.back() - points[points.size() - 2]);
+    for (const Vec3 end : {points.front(), points.back()}) {
+        const bool first = LengthSquared(end - points.front()) < 1e-10f;
+        AddPosts(end, first ? points[1] - points.front() : points.back() - points[points.size() - 2]);
+    }
 }
 
 void LoadingGuide::AddPosts(Vec3 end, Vec3 along) {
-    const Vec3 across = Euler(0, Yaw(along), 0) * Axis::Right;
+    const Vec3 ahead = LengthSquared(Flat(along)) > 0.0001f ? Normalized(Flat(along)) : Axis::Forward;
+    const Vec3 across = Cross(Axis::Up, ahead);
     for (const float offset : {-PostOffset, PostOffset}) {
         MeshRenderer& post = Primitives::Create(Primitive::Cylinder, "Post", posts, postMat);
         post.shadows = ShadowCasting::Off;

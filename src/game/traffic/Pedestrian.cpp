@@ -33,11 +33,15 @@ void Pedestrian::Pose(Vec3 point, Vec3 direction, float facing) const {
 
 void Pedestrian::Stride(float dt) {
     phase = Repeat(phase + speed * dt * CyclesPerMetre, 1);
-    if (mf) mf->SetMesh(PeopleKit::Walking(variant, FloorToInt(phase * PeopleKit::WalkFrames)));
+    Show(PeopleKit::Walking(variant, FloorToInt(phase * PeopleKit::WalkFrames)));
 }
 
 void Pedestrian::Stand() const {
-    if (mf) mf->SetMesh(PeopleKit::Standing(variant));
+    Show(PeopleKit::Standing(variant));
+}
+
+void Pedestrian::Show(const std::shared_ptr<Mesh>& mesh) const {
+    if (mf && mf->GetMesh() != mesh) mf->SetMesh(mesh);
 }
 
 }  // namespace Railway::Game

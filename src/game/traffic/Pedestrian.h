@@ -3,8 +3,9 @@
 #include "game/Prelude.h"
 
 namespace Engine {
+class Mesh;
 class MeshRenderer;
-}
+}  // namespace Engine
 
 namespace Railway::Game {
 
@@ -27,6 +28,10 @@ struct Pedestrian {
     void Pose(Vec3 point, Vec3 direction, float facing = 1) const;
     void Stride(float dt);
     void Stand() const;
+
+private:
+    /// Only a change of pose is written.
+    void Show(const std::shared_ptr<Mesh>& mesh) const;
 };
 
 }  // namespace Railway::Game

@@ -34,7 +34,7 @@ RoadNetwork::RoadNetwork(std::vector<RoadPath> roads, float joinRadius) : paths(
 
 int RoadNetwork::LinkCount() const {
     size_t count = 0;
-    for (const Ends& ends : links) count += ends.start.size() + ends.end.size();
+    for (int path = 0; path < std::ssize(paths); ++path) count += linksStart[path].size() + linksEnd[path].size();
     return static_cast<int>(count);
 }
 
@@ -48,7 +48,7 @@ std::optional<RoadNetwork::Turn> RoadNetwork::ChooseTurn(int path, int dir, Vec3
         float weight;
     };
     std::vector<Candidate> candidates;
-    for (const Link link : dir > 0 ? links[path].end : links[path].start) {
+    for (const Link link : dir > 0 ? linksEnd[path] : linksStart[path]) {
         const Polyline& line = lines[link.path];
         if (line.Length() < ShortestEntered) continue;
         for (const int way : {1, -1}) {
@@ -82,9 +82,10 @@ void RoadNetwork::Join(float joinRadius) {
         for (int point = 0; point <= lines[path].LastPoint(); ++point)
             points[Key(PointOf({path, point}), std::max(JoinCell, joinRadius))].push_back({path, point});
 
-    for (int path = 0; path < std::ssize(lines); ++path)
-        links.push_back({Near(points, path, lines[path].Points().front(), joinRadius),
-                         Near(points, path, lines[path].Points().back(), joinRadius)});
+    for (int path = 0; path < std::ssize(lines); ++path) {
+        linksStart.push_back(Near(points, path, lines[path].Points().front(), joinRadius));
+        linksEnd.push_back(Near(points, path, lines[path].Points().back(), joinRadius));
+    }
 }
 
 /// The nearest point of every other road within reach.

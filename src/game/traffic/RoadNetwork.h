@@ -61,10 +61,6 @@ public:
 private:
     using Grid = std::map<std::pair<int, int>, std::vector<Link>>;
 
-    struct Ends {
-        std::vector<Link> start, end;
-    };
-
     static std::span<const Link> At(const Grid& grid, std::pair<int, int> key);
     void LocateCrossings(int path);
     void Join(float joinRadius);
@@ -73,7 +69,7 @@ private:
 
     std::vector<RoadPath> paths;
     std::vector<Polyline> lines;
-    std::vector<Ends> links;
+    std::vector<std::vector<Link>> linksStart, linksEnd;  ///< of each path, at its first and its last point
     Grid spawnPlaces;
 };
 

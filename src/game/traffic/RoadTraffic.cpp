@@ -34,11 +34,15 @@ constexpr float PlainSight = 300;  ///< metres within which a vehicle is seen to
 constexpr float InView = 0.2f;     ///< the cosine of the angle from the camera's heading
 constexpr float Elbowroom = 30;    ///< metres
 
+constexpr int PickTries = 4;
+
+/// A few draws at random, then the first model that the list has at all.
 const Prefab* Pick(const RoadTraffic::Models& models) {
-    std::vector<const Prefab*> present;
-    for (const auto& model : models)
-        if (model) present.push_back(model.get());
-    return present.empty() ? nullptr : Random::Pick(present);
+    if (models.empty()) return nullptr;
+    for (int attempt = 0; attempt < PickTries; ++attempt)
+        if (const auto& model = Random::Pick(models)) return model.get();
+    const auto present = std::ranges::find_if(models, [](const auto& model) { return model != nullptr; });
+    return present == models.end() ? nullptr : present->get();
 }
 
 void StripPhysics(Object& model) {
@@ -123,7 +127,7 @@ void RoadTraffic::TrySpawn(Vec3 camera, Vec3 view) {
         const Vec3 point = path.points[place.point], offset = Flat(point - camera);
         const float distance = Length(offset);
         const bool seen = attempt < HiddenTries && distance < PlainSight && Dot(offset, view) > InView * distance;
-        if (distance < minSpawnDistance || distance > range || seen || Crowded(point) || IsBarred(place)) continue;
+        if (distance < minSpawnDistance || distance > range || seen || Crowded(point)) continue;
 
         if (Car* car = TakeCar(path)) Launch(*car, place);
         return;
@@ -137,15 +141,19 @@ bool RoadTraffic::Crowded(Vec3 point) const {
 
 void RoadTraffic::Launch(Car& car, RoadNetwork::Link place) {
     Enter(car, {place, Random::Chance(0.5f) ? 1 : -1});
-    Place(car, Infinity);
-    car.speed = 0;  // as one who can stop for whatever is ahead
-    car.speed = AllowedSpeed(car);
+    car.speed = car.cruise;
     car.active = true;
+    ApplyShadows(car);
+    car.holder->SetActive(true);
+    Place(car, Infinity);
+}
 
-    const bool shadows = WorldVisibilityProfile::TransportShadows(GraphicsOptions::UiLevel());
+void RoadTraffic::ApplyShadows(Car& car) {
+    const int shadows = WorldVisibilityProfile::TransportShadows(GraphicsOptions::UiLevel()) ? 1 : 0;
+    if (shadows == car.shadowState) return;
+    car.shadowState = shadows;
     for (Renderer* renderer : car.holder->GetAllInChildren<Renderer>(Include::Inactive))
         renderer->shadows = shadows ? ShadowCasting::On : ShadowCasting::Off;
-    car.holder->SetActive(true);
 }
 
 RoadTraffic::Car* RoadTraffic::TakeCar(const RoadPath& path) {

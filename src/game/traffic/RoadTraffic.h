@@ -33,6 +33,7 @@ public:
         Vec3 pos;
         Vec3 fwd = Axis::Forward;  ///< level
         Vec3 offset;               ///< from the road's axis
+        int shadowState = -1;      ///< whether its renderers cast shadows: -1 before it first took the road
     };
 
     std::vector<RoadPath> paths;
@@ -77,6 +78,7 @@ private:
     void TrySpawn(Vec3 camera, Vec3 view);
     bool Crowded(Vec3 point) const;
     void Launch(Car& car, RoadNetwork::Link place);
+    static void ApplyShadows(Car& car);
     Car* TakeCar(const RoadPath& path);
     Car* Create(bool truck, bool bus);
     void Recolor(Object& model);
@@ -86,8 +88,6 @@ private:
     float RoadLeft(const Car& car) const;
     /// Metres from the track axis to the stop line.
     float StopDistance(const LevelCrossing& crossing) const;
-    /// Between the stop lines of a closed crossing.
-    bool IsBarred(RoadNetwork::Link place) const;
     /// The m/s that each of the things ahead allows.
     float AllowedSpeed(const Car& car) const;
     float FollowingSpeed(const Car& car) const;

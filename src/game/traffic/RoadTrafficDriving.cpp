@@ -27,7 +27,6 @@ constexpr float StopLineSight = 60, BarrierGap = 2;
 constexpr float CrossingOverrun = 2.5f, LightOverrun = 1.5f;  // past the line, from where it is better to drive on
 constexpr float YellowCommitted = 6;
 constexpr float JunctionApproach = 16;
-constexpr float LongestHalf = 7;
 
 /// How far the other's centre is ahead, when it is in this one's lane and going its way.
 std::optional<float> Lead(const RoadTraffic::Car& car, const RoadTraffic::Car& other) {
@@ -40,11 +39,9 @@ std::optional<float> Lead(const RoadTraffic::Car& car, const RoadTraffic::Car& o
     return inLane(offset) || inLane(offset - other.offset + car.offset) ? std::optional(ahead) : std::nullopt;
 }
 
-/// `toLine` is from the vehicle's nose. One that could not stop within the overrun does not brake at all: it would
-/// only come through later, and slower.
-float StopLineSpeed(float speed, float toLine, float overrun) {
-    const bool canStop = Square(speed) / (2 * Braking) < toLine + overrun;
-    return canStop && toLine < StopLineSight ? std::max(0.f, StopLineGain * toLine) : Infinity;
+/// `toLine` is from the vehicle's nose; one that is further past it than the overrun drives on.
+float StopLineSpeed(float toLine) {
+    return std::max(0.f, StopLineGain * toLine);
 }
 
 }  // namespace
@@ -85,20 +82,12 @@ float RoadTraffic::StopDistance(const LevelCrossing& crossing) const {
     return barrier > 0 ? std::max(crossingStop, barrier + BarrierGap) : crossingStop;
 }
 
-bool RoadTraffic::IsBarred(RoadNetwork::Link place) const {
-    const float s = network->Line(place.path).DistanceTo(place.point);
-    return std::ranges::any_of(network->Path(place.path).crossings, [&](const RoadPath::Crossing& ahead) {
-        return ahead.crossing && ahead.crossing->IsClosed() &&
-               std::abs(ahead.at - s) < StopDistance(*ahead.crossing) + LongestHalf;
-    });
-}
-
 float RoadTraffic::CrossingSpeed(const Car& car) const {
     float allowed = Infinity;
     for (const auto& [crossing, at] : network->Path(car.path).crossings) {
         if (!crossing || !crossing->IsClosed()) continue;
         const float toLine = (at - car.s) * car.dir - StopDistance(*crossing) - car.half;
-        allowed = std::min(allowed, StopLineSpeed(car.speed, toLine, CrossingOverrun));
+        if (toLine >= -CrossingOverrun && toLine <= StopLineSight) allowed = std::min(allowed, StopLineSpeed(toLine));
     }
     return allowed;
 }
@@ -111,7 +100,7 @@ float RoadTraffic::LightSpeed(const Car& car) const {
     const float toLine = RoadLeft(car) - (car.dir > 0 ? path.lightStopEnd : path.lightStopStart) - car.half;
     const auto aspect = CityTrafficLights::State(path.lightAxis);
     const bool stops = aspect == Red || (aspect == Yellow && toLine > YellowCommitted);
-    return stops ? StopLineSpeed(car.speed, toLine, LightOverrun) : Infinity;
+    return stops && toLine > -LightOverrun && toLine < StopLineSight ? StopLineSpeed(toLine) : Infinity;
 }
 
 bool RoadTraffic::Continue(Car& car) const {

@@ -19,8 +19,7 @@ constexpr float IntervalSpread = 0.4f;  ///< of `spawnInterval`, either way
 constexpr Vec2 Pace{1, 1.5f};           ///< m/s
 constexpr float Stray = 0.5f;           ///< metres off the route's line
 constexpr float ShortestRoute = 2;      ///< metres
-constexpr float WaitingStretch = 1.2f;  ///< metres before a gate at which the first to come stands
-constexpr float QueueGap = 0.8f;        ///< metres between people who wait one behind the other
+constexpr float WaitingStretch = 3;     ///< metres before a closed gate within which people stop
 
 }  // namespace
 
@@ -63,9 +62,10 @@ void RouteWalkers::FindNearRoutes(Vec3 camera) {
 }
 
 void RouteWalkers::Spawn() {
+    const int route = WeightedPick(near, [&](int route) { return routes[route].weight; });
     const auto done = std::ranges::find_if_not(pool, &Pedestrian::IsActive, &Walker::figure);
     Walker& walker = done != pool.end() ? *done : pool.emplace_back(Pedestrian::Make(Owner(), "Walker"));
-    walker.route = WeightedPick(near, [&](int route) { return routes[route].weight; });
+    walker.route = route;
     walker.s = 0;
     walker.reverse = Random::Chance(0.5f);
     walker.figure.SetOff(Pace, Stray);
@@ -77,17 +77,10 @@ float RouteWalkers::ToGate(const Walker& walker) const {
     return (walker.reverse ? lines[walker.route].Length() - route.gateTo : route.gateFrom) - walker.s;
 }
 
-// People queue before a closed gate, each behind those who are nearer to it, rather than standing inside each other.
 bool RouteWalkers::WaitsAtGate(const Walker& walker) const {
     const Route& route = routes[walker.route];
     const float toGate = ToGate(walker);
-    if (!route.gate || !route.gate->IsClosed() || toGate <= 0) return false;
-    const auto ahead = std::ranges::count_if(pool, [&](const Walker& other) {
-        if (&other == &walker || !other.figure.IsActive() || other.route != walker.route) return false;
-        const float otherToGate = ToGate(other);
-        return other.reverse == walker.reverse && otherToGate > 0 && otherToGate < toGate;
-    });
-    return toGate < WaitingStretch + QueueGap * static_cast<float>(ahead);
+    return route.gate && route.gate->IsClosed() && toGate > 0 && toGate < WaitingStretch;
 }
 
 void RouteWalkers::Step(Walker& walker, float dt) const {

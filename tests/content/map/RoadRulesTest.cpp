@@ -21,6 +21,7 @@ constexpr float ClosedFor = 25, OpenFor = 20;  ///< seconds
 constexpr float ClearingTime = 5;  ///< seconds after a closing, about what the fastest train needs to get there
 constexpr float TrackWidth = 5;    ///< metres either side of a crossing's centre
 constexpr float LightGrace = 1;    ///< seconds of red in which one who set out on yellow may still pass the line
+constexpr float FullBraking = 7;   ///< m/s², with which one who came too fast for the line may still overrun it
 constexpr float Gridlock = 150;    ///< seconds of standing
 
 /// Watches the rush hour on the real map while all its crossings close and open.
@@ -75,7 +76,8 @@ protected:
     void CheckLight(const RoadTraffic::Car& before, const RoadTraffic::Car& car) {
         const int axis = traffic.Network().Path(car.path).lightAxis;
         if (axis < 0 || before.path != car.path || redFor[axis] < LightGrace) return;
-        if (ToStopLine(before) > -1.5f && ToStopLine(car) <= -1.5f) Report("through a red light", car);
+        const bool braking = before.speed - car.speed > 0.9f * FullBraking * Frame;
+        if (ToStopLine(before) > -1.5f && ToStopLine(car) <= -1.5f && !braking) Report("through a red light", car);
         waitedAtLights |= ToStopLine(car) < 1 && car.speed < 0.1f;
     }
 

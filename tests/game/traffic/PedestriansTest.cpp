@@ -1,4 +1,5 @@
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/stations/PeopleKit.h"
 #include "game/traffic/CityWalkers.h"
 #include "game/traffic/RouteWalkers.h"
@@ -70,28 +71,46 @@ TEST_F(Pedestrians, APassengerWalksOnFromWhereHeJoinedUntilTheCameraLooksAway) {
     EXPECT_FALSE(figure);
 }
 
-TEST_F(Pedestrians, RouteWalkersQueueOnBothSidesOfAClosedCrossing) {
+TEST_F(Pedestrians, RouteWalkersStandBeforeAClosedCrossingAndThoseOnItWalkOn) {
     LevelCrossing& gate = AddCrossing({0, 0, 15});
     auto& walkers = town.Owner().Add<RouteWalkers>();
     walkers.routes = {{{{0, 0, 0}, {0, 0, 40}}, gate, 10, 20}, {{{0, 0, 0}}}, {{{900, 0, 0}, {950, 0, 0}}}};
-    SetClosed(gate, true);
-    game.Run(70, 0.1f);
+    const auto standing = [](const Object* walker) {
+        const auto& mesh = walker->Get<MeshRenderer>()->GetMesh();
+        for (int variant = 0; variant < PeopleKit::Variants; ++variant)
+            if (mesh == PeopleKit::Standing(variant)) return true;
+        return false;
+    };
+    /// Metres short of the gate in the walker's own direction: negative once it is on the crossing or past it.
+    const auto shortOfGate = [](const Object* walker) {
+        return walker->Forward().z > 0 ? 10 - walker->Position().z : walker->Position().z - 20;
+    };
 
-    const std::vector<Object*> waiting = Shown(walkers, "Walker");
+    game.Run(30, 0.1f);
+    std::vector<Ref<Object>> onTheCrossing;
+    for (Object* walker : Shown(walkers, "Walker"))
+        if (shortOfGate(walker) < -0.5f && shortOfGate(walker) > -8) onTheCrossing.emplace_back(walker);
+    ASSERT_THAT(onTheCrossing, testing::Not(testing::IsEmpty()));
+    std::vector<float> were;
+    for (const Object* walker : onTheCrossing) were.push_back(shortOfGate(walker));
+
+    SetClosed(gate, true);
+    game.Run(2, 0.1f);
+    for (size_t i = 0; i < onTheCrossing.size(); ++i) EXPECT_LT(shortOfGate(onTheCrossing[i]), were[i] - 1.5f);
+    game.Run(40, 0.1f);
+    std::vector<Ref<Object>> waiting;
+    for (Object* walker : Shown(walkers, "Walker")) waiting.emplace_back(walker);
     EXPECT_THAT(waiting, SizeIs(walkers.Want()));
-    std::vector<float> northbound, southbound;  ///< metres short of the gate
-    for (const Object* walker : waiting)
-        walker->Forward().z > 0 ? northbound.push_back(10 - walker->Position().z)
-                                : southbound.push_back(walker->Position().z - 20);
-    for (std::vector<float>* queue : {&northbound, &southbound}) {
-        std::ranges::sort(*queue);
-        if (queue->empty()) continue;
-        EXPECT_NEAR(queue->front(), 1.2f, 0.2f);
-        for (std::size_t behind = 1; behind < queue->size(); ++behind)
-            EXPECT_GT((*queue)[behind] - (*queue)[behind - 1], 0.6f) << "two people stand in each other";
+    for (const Object* walker : waiting) {
+        EXPECT_GT(shortOfGate(walker), 0);
+        EXPECT_LT(shortOfGate(walker), 3);
+        EXPECT_TRUE(standing(walker));
     }
 
     SetClosed(gate, false);
+    while (gate.IsClosed()) game.Run(0.1f, 0.1f);
+    game.Run(5, 0.1f);
+    for (const Object* walker : waiting) EXPECT_LT(shortOfGate(walker), -1.5f) << "it waits on at an open gate";
     camera.SetPosition({-900, 0, 0});
     game.Run(45, 0.1f);
     EXPECT_THAT(Shown(walkers, "Walker"), SizeIs(0));

@@ -1,13 +1,17 @@
 #include "game/traffic/RoadTraffic.h"
 
+#include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/system/Device.h"
+#include "game/track/RuntimeMaterials.h"
 #include "game/traffic/CityTrafficLights.h"
 #include "game/world/TimeOfDay.h"
 #include "support/LivingWorld.h"
 
 #include <map>
+#include <set>
 
 namespace Railway::Game {
 namespace {
@@ -78,6 +82,29 @@ TEST_F(RoadTrafficTest, TheLightsCycleWithTheClockAndAreGreenWhenThereAreNone) {
     }
 }
 
+TEST_F(RoadTrafficTest, EachLampShowsItsLitMaterialOnlyInItsAspectAndAMissingOneStaysDark) {
+    auto& lights = Object::Create("Lights").Add<CityTrafficLights>();
+    std::array<MeshRenderer*, 6> lamps{};
+    for (int lamp = 0; lamp < 6; ++lamp) {
+        lamps[lamp] = &lights.Owner().AddChild("Lamp").Add<MeshRenderer>();
+        if (lamp != 2) lights.onMaterials[lamp] = RuntimeMaterials::Lit({1, 0, 0}, fmt::format("Lit {}", lamp));
+    }
+    lights.red0 = {*lamps[0]}, lights.yellow0 = {*lamps[1]}, lights.green0 = {*lamps[2]};
+    lights.red1 = {*lamps[3]}, lights.yellow1 = {*lamps[4]}, lights.green1 = {*lamps[5]};
+    // The lit lamps at each moment; the avenues' green has no lit material and stays dark
+    for (const auto& [time, lit] : {std::pair{1.f, std::set{3}},
+                                    {23.f, std::set{1, 3}},
+                                    {26.f, std::set{0, 3}},
+                                    {30.f, std::set{0, 5}},
+                                    {44.f, std::set{0, 4}}}) {
+        game.Run(time - Time::Now(), 0.1f);
+        for (int lamp = 0; lamp < 6; ++lamp)
+            EXPECT_EQ(lamps[lamp]->GetMaterial(), lit.contains(lamp) ? lights.onMaterials[lamp] : lights.offMaterial)
+                << time << " s, lamp " << lamp;
+    }
+    ASSERT_TRUE(lights.offMaterial);
+}
+
 TEST_F(RoadTrafficTest, TheNumberFollowsTheHourAndTheDevice) {
     traffic.maxCars = {22, 22, 22};
     EXPECT_EQ(traffic.TargetCars(), 40);
@@ -120,6 +147,41 @@ TEST_F(RoadTrafficTest, VehiclesQueueAtAClosedCrossingAndArePooledWhenLeftBehind
     game.Run(60, 0.05f);
     EXPECT_EQ(Shown(traffic, "Car").size(), 11u);
     EXPECT_EQ(traffic.Cars().size(), 11u);
+}
+
+TEST_F(RoadTrafficTest, WhenACrossingClosesEveryoneShortOfItsLineBrakesAndThoseWellPastItDriveOn) {
+    LevelCrossing& crossing = AddCrossing({3, 0, 200});
+    traffic.paths = {Road({0, 0}, {0, 400})};
+    traffic.paths[0].crossings = {{crossing, 200}};
+    traffic.maxCars = {6, 6, 6};
+    game.Run(60, 0.05f);
+
+    /// Metres from the nose to the stop line, 11 m short of the track.
+    const auto toLine = [](const RoadTraffic::Car& car) { return (200 - car.s) * car.dir - 11 - car.half; };
+    int braked = 0, drove = 0;
+    for (int closing = 0; closing < 30 && (braked < 3 || drove < 3); ++closing) {
+        SetClosed(crossing, false);
+        while (crossing.IsClosed()) game.Run(0.05f, 0.05f);
+        game.Run(Random::Range(4.f, 8.f), 0.05f);
+        SetClosed(crossing, true);
+        while (!crossing.IsClosed()) game.Run(0.05f, 0.05f);
+        const std::vector<RoadTraffic::Car> before = traffic.Cars();
+        game.Run(0.05f, 0.05f);
+        for (size_t i = 0; i < before.size(); ++i) {
+            const RoadTraffic::Car& after = traffic.Cars()[i];
+            const float x = toLine(before[i]);
+            if (!before[i].active || before[i].speed < 1 || after.path != before[i].path) continue;
+            if (x >= -2.5f && x <= 60 && before[i].speed > 0.55f * x + 1) {
+                EXPECT_NEAR(after.speed, before[i].speed - 7 * 0.05f, 0.01f) << x;
+                ++braked;
+            } else if (x < -2.5f && x > -30) {
+                EXPECT_GT(after.speed, before[i].speed - 0.1f) << x;
+                ++drove;
+            }
+        }
+    }
+    EXPECT_GE(braked, 3);
+    EXPECT_GE(drove, 3);
 }
 
 TEST_F(RoadTrafficTest, AQueueKeepsItsGapsWhereTheRoadWidens) {
