@@ -166,7 +166,7 @@ Kit::Update ProductionChains::BuildRoute(UiRect& row, const Site& source, const 
 }
 
 UiImage& ProductionChains::RouteNode(UiRect& row, Span span, Color accent, const Site& site) {
-    UiImage& frame = kit.ProductionPanel(row, Kit::Across(span), accent);
+    UiImage& frame = kit.ProductionPanel(row, Kit::ProductionPlace(span), accent);
     UiImage& node = kit.ProductionPanel(frame, At::Fill({FrameWidth, FrameWidth}), Kit::ChainDark);
     Kit::FactoryHeading(node, site.get(), 1, HeadingCentre, 1);
     if (site) {

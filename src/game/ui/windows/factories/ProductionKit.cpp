@@ -27,7 +27,7 @@ UiRect& ProductionKit::ProductionRow(const std::string& key, std::string_view va
     return row;
 }
 
-Placement ProductionKit::Across(Span span, Insets insets, Span rise) {
+Placement ProductionKit::ProductionPlace(Span span, Insets insets, Span rise) {
     return At::Fractions({span.left, rise.left}, {span.right, rise.right}, insets);
 }
 
@@ -45,7 +45,7 @@ UiImage& ProductionKit::ProductionPanel(UiParent parent, const Placement& at, Co
 }
 
 UiButton& ProductionKit::ProductionButton(UiParent parent, Span span, std::function<void()> click, Span rise) const {
-    UiImage& face = ProductionPanel(parent, Across(span, {4, 3}, rise), ChainBlue);
+    UiImage& face = ProductionPanel(parent, ProductionPlace(span, {4, 3}, rise), ChainBlue);
     face.Owner().name = "Button";
     auto& button = face.Owner().AddWith<UiButton>([&](UiButton& added) { added.targetGraphic = face; });
 
@@ -71,7 +71,7 @@ void ProductionKit::ShowChosen(const UiButton& button, bool chosen) const {
 UiText& ProductionKit::Caption(UiParent parent, Span span, std::string_view text, int size, Anchor align, Color color) {
     const TextStyle style{
         .size = size, .color = color, .align = align, .bold = size > LargestPlainText, .minSize = SmallestText};
-    return Ui::Label(parent, "Label", Across(span, {8, 1}), text, style).SetFont(UiKit::DefaultFont());
+    return Ui::Label(parent, "Label", ProductionPlace(span, {8, 1}), text, style).SetFont(UiKit::DefaultFont());
 }
 
 void ProductionKit::FactoryHeading(UiParent parent, const FactoryDefinition* site, float right, float centre,

@@ -33,7 +33,7 @@ public:
                           const std::function<Update(UiRect&)>& build);
 
     /// `rise` spans the parent's height, from its foot.
-    static Placement Across(Span span, Insets insets = {}, Span rise = Whole);
+    static Placement ProductionPlace(Span span, Insets insets = {}, Span rise = Whole);
     /// `centre` units above the line at the fraction `anchor` of the parent's height.
     static Placement Band(Span span, float anchor, float centre, float height, float inset);
 
