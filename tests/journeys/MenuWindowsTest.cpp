@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasQuery.h"
+#include "engine/canvas/Layout.h"
 #include "engine/system/Clipboard.h"
 #include "engine/system/Links.h"
 #include "engine/system/Screen.h"
@@ -14,6 +15,8 @@
 #include "game/photo/PhotoTasksWindow.h"
 #include "game/trains/TrainSpawner.h"
 #include "game/ui/hud/GameHints.h"
+#include "game/ui/kit/ProductCard.h"
+#include "game/ui/kit/UiArrows.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
 #include "game/ui/screens/RailwayUIParts.h"
@@ -127,6 +130,124 @@ TEST_F(MenuJourney, ClaimsTradesAndPins) {
     play.Until([] { return State().dailyReward.streak == 1; }, 30);
     EXPECT_EQ(State().wallet.coins, coins + 2 * TheGame().Balance()->dailyRewards[0].coins);
     play.Until([] { return !Screens().Windows().DailyWindowOpen(); }, 10);
+}
+
+/// A row of the open window, by its name in the list.
+const Object& RowOfOpenWindow(std::string_view name) {
+    for (const Object* row : Ref(RailwayUI::Instance->Windows().Open())->content->Owner().Children())
+        if (row->name == name) return *row;
+    throw PlaytestError("there is no row " + std::string(name));
+}
+
+float HeightOf(const Object& row) {
+    return row.Get<LayoutElement>()->Height().preferred;
+}
+
+bool ShowsAnIcon(const Object& row) {
+    const Object* icon = row.Find("Icon");
+    return icon && icon->IsActiveSelf();
+}
+
+std::string TextOf(const Object& row) {
+    return row.GetInChildren<UiText>()->Text();
+}
+
+TEST_F(MenuJourney, RowsStandAtTheirOwnHeightsAndIndents) {
+    TheGame().Factories().TryStartUpgrade("forest", FactoryService::SpeedKey);
+    const auto& upgrades = TheGame().Balance()->baseUpgrades;
+    const auto slots =
+        *std::ranges::find(upgrades, BaseService::WagonSlots, [](const auto& one) { return one->track.key; });
+    for (auto& [key, level] : State().baseUpgrades)
+        if (key == BaseService::WagonSlots) level = static_cast<int>(slots->track.levels.size());
+
+    struct Case {
+        const char* tile;
+        const char* tab;  ///< or none
+        const char* row;
+        float height;
+    };
+    for (const Case& one : std::initializer_list<Case>{
+             {"Tasks", nullptr, "l:task0", 72},  // claimed
+             {"Tasks", nullptr, "b:task1:1", 80},
+             {"Tasks", nullptr, "b:orders_refresh:1", 64},
+             {"Factories", nullptr, "l:wh_wood", 40},
+             {"Factories", nullptr, "c:chainsfalseen", 56},
+             {"Factories", nullptr, "c:routesen", 60},
+             {"Factories", nullptr, "c:factoryFilteren", 60},
+             {"Factories", nullptr, "b:fu_forest_storage:1", 64},
+             {"Factories", nullptr, "b:fu_forest_speed:2", 64},
+             {"Base", "Tab0", "l:bu_wagon_slots", 72},  // at its last level
+             {"Base", "Tab0", "b:bu_warehouse:1", 80},
+         }) {
+        Tap(one.tile);
+        if (one.tab) Tap(one.tab);
+        EXPECT_EQ(HeightOf(RowOfOpenWindow(one.row)), one.height) << one.row;
+        Close();
+    }
+
+    Tap("Factories");
+    EXPECT_EQ(TextOf(RowOfOpenWindow("l:wh_wood")),
+              "  Wood: 23 / " + std::to_string(FloorToInt(TheGame().Factories().WarehouseCapacity())) + " t");
+    EXPECT_TRUE(TextOf(RowOfOpenWindow("b:fu_forest_storage:1")).starts_with("    ")) << "under its business's card";
+    const Object& skip = RowOfOpenWindow("b:fu_forest_speed:2");
+    const std::vector<UiButton*> buttons = skip.GetAllInChildren<UiButton>();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_TRUE(TextOf(skip).starts_with("    "));
+    for (const UiButton* button : buttons) EXPECT_EQ(button->Owner().Get<LayoutElement>()->Width().preferred, 230);
+    EXPECT_EQ(buttons[1]->targetGraphic->GetColor(), (Color{0.2f, 0.55f, 0.3f, 1})) << "the ad's";
+    Close();
+
+    Tap("Tasks");
+    EXPECT_FALSE(ShowsAnIcon(RowOfOpenWindow(Format("b:run{0}:1", State().schedule.front()->id))));
+    EXPECT_TRUE(ShowsAnIcon(RowOfOpenWindow("b:task1:1")));
+    Close();
+
+    Tap("Shop");
+    for (const auto& [card, sprite] :
+         {std::pair{"coins_50", Screens().coinSprite}, {"sci_20", Screens().scienceSprite}}) {
+        const auto cards = OpenWindow().Owner().GetAllInChildren<ProductCard>();
+        const auto found =
+            std::ranges::find(cards, std::string_view(card), [](const auto* one) { return one->Owner().name; });
+        ASSERT_NE(found, cards.end()) << card;
+        EXPECT_EQ((*found)->icon->GetSprite(), sprite) << card;
+    }
+    Close();
+
+    Screens().OpenWindow(Screens().Windows().view.leaderboardWindow);
+    play.Wait(0.4);
+    EXPECT_EQ(HeightOf(RowOfOpenWindow("l:lb_you")), 56);
+    EXPECT_FALSE(ShowsAnIcon(RowOfOpenWindow("l:lb_you")));
+    Screens().CloseWindow(Screens().Windows().view.leaderboardWindow);
+
+    State().onboarding.allOpen = State().onboarding.chainDone = false;
+    Tap("Tasks");
+    const Object& hints = RowOfOpenWindow("b:mission_hints:2");
+    EXPECT_EQ(HeightOf(hints), 56);
+    for (const UiButton* button : hints.GetAllInChildren<UiButton>())
+        EXPECT_EQ(button->Owner().Get<LayoutElement>()->Width().preferred, 140);
+}
+
+/// A route through a plant: the arrows, the plant's two columns and the frames of the nodes.
+TEST_F(MenuJourney, ARouteIsDrawnWhereItsPartsAreGiven) {
+    Tap("Factories");
+    const Object& route = RowOfOpenWindow("c:route_forest_wood_planten");
+    std::vector<std::pair<float, float>> arrows;
+    for (const UiArrows::Arrow& arrow : route.Get<UiArrows>()->arrows) {
+        EXPECT_EQ(arrow.from.y, 0.5f);
+        arrows.emplace_back(arrow.from.x, arrow.to.x);
+    }
+    EXPECT_EQ(arrows, (std::vector<std::pair<float, float>>{{0.262f, 0.297f}, {0.752f, 0.787f}}));
+
+    const Object& plant = *route.Find("Node_wood_plant");
+    EXPECT_EQ(plant.Get<UiImage>()->GetColor(), (Color{1, 0.66f, 0.32f, 1}));
+    const UiRect& inner = *plant.Find("Panel")->Get<UiRect>();
+    EXPECT_EQ(inner.OffsetMin(), Vec2(3)) << "the accent shows as a frame";
+    EXPECT_EQ(inner.OffsetMax(), Vec2(-3));
+    std::vector<std::pair<float, float>> columns;
+    for (const Object* child : inner.Owner().Children())
+        if (child->name == "PriceTable")
+            columns.emplace_back(child->Get<UiRect>()->AnchorMin().x, child->Get<UiRect>()->AnchorMax().x);
+    EXPECT_EQ(columns, (std::vector<std::pair<float, float>>{{0, 0.5f}, {0.5f, 1}}));
 }
 
 TEST_F(MenuJourney, EveryPurchaseNeedsItsMoneyAndOtherwiseLeadsToTheShop) {
@@ -245,6 +366,14 @@ TEST_F(MenuJourney, DropsAPinThatNamesNothing) {
         EXPECT_FALSE(GoalTracker::TrackedText()) << pin;
         EXPECT_EQ(State().trackedGoal, "");
     }
+
+    // An achievement is known only from the balance.
+    State().trackedGoal = "ach:cargo_500";
+    ASSERT_TRUE(GoalTracker::TrackedText());
+    const auto balance = std::exchange(TheGame().Catalog()->balance, nullptr);
+    EXPECT_FALSE(GoalTracker::TrackedText());
+    TheGame().Catalog()->balance = balance;
+    EXPECT_EQ(State().trackedGoal, "");
 }
 
 /// Finds no fault with any text or control on the screen. Set DOVRANA_PICTURES to a folder to look at them.

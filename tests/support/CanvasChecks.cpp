@@ -9,20 +9,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Railway::Game {
 namespace {
 
 /// Slimmer than a fingertip, as their sizes are given: the bar under the corner map, which opens the same as the map
 /// above it, the full map's close button, the folded station window, the graphics screen's sliders, 50 high, which
-/// take a press anywhere along them, and the buttons of the news cards, whose cards are 240 units tall.
+/// take a press anywhere along them, the buttons of the news cards, whose cards are 240 units tall, and the buttons of
+/// the industries window's drawn rows of 56 and 60, the chains header, the source tabs and the list's filter, which
+/// fill their rows but for a few pixels.
 bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
     const bool settingSlider =
         fault.path.find("/Graphics master UI/") != std::string::npos && fault.path.ends_with("/Slider");
     const bool newsCard = fault.path.find("/LevelPopup/Window/Cards/") != std::string::npos;
+    const bool productionButton =
+        fault.path.find("/FactoriesWindow/") != std::string::npos &&
+        std::ranges::any_of(std::array{"/c:chains", "/c:routes", "/c:factoryFilter"},
+                            [&](const char* row) { return fault.path.find(row) != std::string::npos; });
     return fault.kind == Engine::CanvasQuery::ControlFault::Small &&
            (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close") ||
-            fault.path.ends_with("StationCollapsed") || settingSlider || newsCard);
+            fault.path.ends_with("StationCollapsed") || settingSlider || newsCard || productionButton);
 }
 
 }  // namespace

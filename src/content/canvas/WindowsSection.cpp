@@ -65,7 +65,6 @@ void BuildMenuWindows(UiParent parent, RailwayUI& ui) {
     ui.Bodies().promo.promoSprite = Sprite::Icon("menu_contest");
     windows.buttonColor = Blue;
     windows.quietColor = Slate;
-    windows.adColor = Violet;
     view.factoriesWindow->tabColor = Raised;
 
     // One, four, five, three and two of them fill a row.

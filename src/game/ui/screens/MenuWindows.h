@@ -55,7 +55,7 @@ public:
     // For the buttons of rows
     Color buttonColor{0.18f, 0.42f, 0.70f, 1};
     Color quietColor{0.18f, 0.22f, 0.30f, 1};  ///< an option that is not chosen, or an action of little weight
-    Color adColor{0.2f, 0.55f, 0.3f, 1};
+    static constexpr Color AdColor{0.2f, 0.55f, 0.3f, 1};  ///< of the buttons that show an ad
 
     Ref<UiWindow> promoWindow;  ///< a copy of the settings window, made on waking
     std::string shopSource;     ///< what analytics hears about the next opening of the shop; empty for its button

@@ -19,6 +19,7 @@ namespace {
 using namespace RowText;
 
 constexpr float RowHeight = 80;
+constexpr float LineHeight = 72;  ///< of a row that has nothing left to press
 /// A repair crew's effect is a share of the time, of which the base saves four fifths.
 constexpr float RepairPercentPerEffect = 80;
 
@@ -83,7 +84,7 @@ void BaseWindow::UpgradeRow(const NamedUpgrade& upgrade) {
         const auto start = [this, key] { ui.Say(Root().Base().TryUpgrade(key).message); };
         List().ActionRow(rowKey, withState(state), RailwayUI::PriceLabel(next->cost), true, start, RowHeight);
     } else {
-        List().Line(rowKey, withState(Loc::T("ui.base.level_max", level)), RowHeight);
+        List().Line(rowKey, withState(Loc::T("ui.base.level_max", level)), LineHeight);
     }
 }
 
@@ -111,7 +112,7 @@ void BaseWindow::StaffItem(const StaffDef& staff) {
     if (List().SupportsCards() || canHire)
         ui.Windows().CardOrRow("staff", key, item);
     else
-        List().Line(key, Titled(item.title, item.info), RowHeight);
+        List().Line(key, Titled(item.title, item.info), LineHeight);
     if (!List().SupportsCards()) List().Icon(item.sprite);
 }
 
@@ -189,7 +190,7 @@ MenuItem BaseWindow::ResearchItem(const Step& step, std::size_t lineLength) {
 void BaseWindow::ResearchRowFallback(std::string_view key, const Step& step, const MenuItem& item) {
     const std::string text = Titled(item.title, EffectText(step.node));
     if (step.done)
-        List().Line(key, text + DoneMark(), RowHeight);
+        List().Line(key, text + DoneMark(), LineHeight);
     else if (step.job)
         SkipRow(key, text + " — " + Loc::T("ui.upgrade.in_work", TimeLeft(step.job)), step.job, RowHeight);
     else

@@ -64,7 +64,8 @@ Line PinnedTask(RailwayGame& game, std::string_view place) {
 }
 
 Line PinnedAchievement(RailwayGame& game, std::string_view key) {
-    for (const auto& achievement : GameBalance::OrDefault(game.Balance()).achievements) {
+    if (!game.Balance()) return {};
+    for (const auto& achievement : game.Balance()->achievements) {
         if (!achievement || achievement->key != key || game.Objectives().IsClaimed(achievement)) continue;
         const double progress = game.Objectives().AchievementProgress(achievement);
         if (progress >= achievement->target) return {};

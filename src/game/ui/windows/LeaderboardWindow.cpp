@@ -17,8 +17,7 @@ void LeaderboardWindow::FillLeaderboard() {
         return;
     }
     const Progression& progression = Root().Progression();
-    List().Line("lb_you", Loc::T("ui.lb.you", progression.Level(), Wallet::Format(progression.TotalXp())), 80);
-    List().Icon(ui.xpSprite);
+    List().Line("lb_you", Loc::T("ui.lb.you", progression.Level(), Wallet::Format(progression.TotalXp())), 56);
     List().Line("lb_hint", RowText::Small(Loc::T("ui.lb.hint")), 52);
 }
 

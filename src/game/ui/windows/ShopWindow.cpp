@@ -6,7 +6,6 @@
 #include "game/economy/BaseService.h"
 #include "game/platform/AdRewards.h"
 #include "game/platform/AdsManager.h"
-#include "game/ui/kit/GameIcons.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/ui/windows/WindowBodies.h"
@@ -58,10 +57,9 @@ void ShopWindow::FillCoinsForGems() {
     const GameBalance* balance = Root().Balance();
     if (!balance || balance->coinGemPacks.empty()) return;
     List().Header("shop_coins", Loc::T("ui.shop.coins"));
-    int rank = 0;
     for (const int gems : balance->coinGemPacks)
         PackCard("coins", "coins_",
-                 {rank++, gems, {Currency::Coins, balance->CoinsForGems(gems)}, balance->CoinGemBonus(gems)});
+                 {gems, {Currency::Coins, balance->CoinsForGems(gems)}, balance->CoinGemBonus(gems)});
 }
 
 void ShopWindow::FillScienceForGems(const std::string& keyPrefix) {
@@ -69,10 +67,9 @@ void ShopWindow::FillScienceForGems(const std::string& keyPrefix) {
     if (!balance || balance->scienceGemPacks.empty()) return;
     const std::string section = keyPrefix + "science";
     List().Header(section, Loc::T("ui.shop.science"));
-    int rank = 0;
     for (const int gems : balance->scienceGemPacks)
         PackCard(section, keyPrefix + "sci_",
-                 {rank++, gems, {Currency::Science, balance->ScienceForGems(gems)}, balance->ScienceGemBonus(gems)});
+                 {gems, {Currency::Science, balance->ScienceForGems(gems)}, balance->ScienceGemBonus(gems)});
 }
 
 void ShopWindow::PackCard(std::string_view grid, const std::string& keyPrefix, const Pack& pack) {
@@ -82,18 +79,13 @@ void ShopWindow::PackCard(std::string_view grid, const std::string& keyPrefix, c
         const bool coins = pack.gives.currency == Currency::Coins;
         ui.Say((coins ? base.TryBuyCoins(pack.gems) : base.TryBuyScience(pack.gems)).message);
     };
+    const bool coins = pack.gives.currency == Currency::Coins;
     ui.Windows().CardOrRow(grid, keyPrefix + std::to_string(pack.gems),
-                           {.sprite = PackPicture(pack),
+                           {.sprite = coins ? ui.coinSprite : ui.scienceSprite,
                             .title = Wallet::WithIcon(pack.gives.currency, pack.gives.amount),
                             .info = BonusInfo(pack.bonusPercent),
                             .main = {RailwayUI::PriceLabel({Currency::Gems, pack.gems}), true, buy},
                             .ribbon = BonusRibbon(pack.bonusPercent)});
-}
-
-SpritePtr ShopWindow::PackPicture(const Pack& pack) const {
-    const bool coins = pack.gives.currency == Currency::Coins;
-    if (SpritePtr heap = GameIcons::Key(Format("pack_{0}_{1}", coins ? "coins" : "science", pack.rank))) return heap;
-    return coins ? ui.coinSprite : ui.scienceSprite;
 }
 
 void ShopWindow::OnNotEnough(Currency currency, std::int64_t missing) {

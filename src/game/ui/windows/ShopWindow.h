@@ -20,7 +20,6 @@ public:
 
 private:
     struct Pack {
-        int rank = 0;  ///< in its row, from 0
         int gems = 0;
         Price gives;
         int bonusPercent = 0;
@@ -30,8 +29,6 @@ private:
     void WatchCoinAd();
     void FillCoinsForGems();
     void PackCard(std::string_view grid, const std::string& keyPrefix, const Pack& pack);
-    /// A heap that grows with the pack, or else the plain icon of its currency.
-    SpritePtr PackPicture(const Pack& pack) const;
 
     float notEnoughAt = -10;  ///< real time
 };

@@ -21,7 +21,8 @@ using namespace RowText;
 using MissionTexts::Site;
 using Run = std::shared_ptr<ScheduleRunState>;
 
-constexpr float RowHeight = 80, LongRunHeight = 104, StarterLineHeight = 28;
+constexpr float RowHeight = 80, DoneHeight = 72, LongRunHeight = 104, StarterLineHeight = 28;
+constexpr float HintsHeight = 56, HintsButtonWidth = 140;
 constexpr float AmountTolerance = 0.001f;
 constexpr std::string_view LateTint = "ff8060";
 
@@ -94,7 +95,7 @@ void TasksWindow::FillMission() {
 
     if (objectives.OnboardingActive())
         SwitchRow("mission_hints", Sized(22, Loc::T("ui.settings.mission_hints")), ObjectivesService::HintsOn(),
-                  ObjectivesService::SetHints, 140);
+                  ObjectivesService::SetHints, HintsButtonWidth, HintsHeight);
 
     const std::string text =
         Bold(mission->LocalizedName()) + "  " + OutOf(objectives.MissionProgress(), mission->target) +
@@ -117,7 +118,7 @@ void TasksWindow::TaskRow(int index, const std::shared_ptr<TaskProgress>& task) 
         objectives.Describe(task) + "  " + OutOf(task->progress, task->target) + Below(Loc::T("ui.reward", reward));
 
     if (task->claimed) {
-        List().Line(key, text + DoneMark(), RowHeight);
+        List().Line(key, text + DoneMark(), DoneHeight);
     } else if (task->progress >= task->target) {
         const auto claim = [this, task, reward] {
             if (Root().Objectives().TryClaimTask(task)) SayReceived(reward);
@@ -157,8 +158,7 @@ void TasksWindow::RunRow(const Run& run, bool isStarter) {
 
     if (run->accepted) {
         const auto cancel = [run] { Root().Orders().Cancel(run); };
-        List().ActionRow(key, text + "  " + RunStatus(orders, run), Loc::T("ui.schedule.cancel"), true, cancel, height,
-                         ui.Windows().quietColor);
+        List().ActionRow(key, text + "  " + RunStatus(orders, run), Loc::T("ui.schedule.cancel"), true, cancel, height);
     } else {
         if (isStarter) {
             text = Tinted(GoldTint, "★ " + Loc::T("onb.sched_pick")) + "\n" + text;
@@ -170,7 +170,6 @@ void TasksWindow::RunRow(const Run& run, bool isStarter) {
         if (const Object* button = isStarter ? List().LastButton() : nullptr)
             ui.Guidance().pulse.tutorialRunButton = button->Get<UiRect>();
     }
-    List().Icon(GameIcons::Key("ach_runs"));
 }
 
 void TasksWindow::FillOrders() {
@@ -184,7 +183,7 @@ void TasksWindow::OrderRow(const std::shared_ptr<OrderState>& order) {
     const std::string text = OrderText(Root(), *order);
     if (Root().Orders().CanComplete(order)) {
         const auto deliver = [this, order] { ui.Say(Root().Orders().TryComplete(order).message); };
-        List().ActionRow(key, text, Loc::T("ui.orders.deliver"), true, deliver, RowHeight, UiList::ClaimGreen);
+        List().ActionRow(key, text, Loc::T("ui.orders.deliver"), true, deliver, RowHeight);
     } else {
         ui.Bodies().goals.TrackRow(key, text, GoalTracker::OrderKey(*order), RowHeight);
     }

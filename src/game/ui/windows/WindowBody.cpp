@@ -10,8 +10,7 @@
 namespace Railway::Game {
 namespace {
 
-constexpr float ChoiceHeight = 64;
-constexpr float SkipButtonWidth = 280;
+constexpr float SkipButtonWidth = 230;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ bool WindowBody::RequireBalance() const {
 }
 
 void WindowBody::ChoiceRow(std::string_view key, std::string_view text, const std::vector<std::string>& options,
-                           int current, const std::function<void(int)>& choose, float buttonWidth) const {
+                           int current, const std::function<void(int)>& choose, float buttonWidth, float height) const {
     std::vector<bool> enabled;
     std::vector<UiList::Action> actions;
     std::vector<Color> colors;
@@ -34,15 +33,16 @@ void WindowBody::ChoiceRow(std::string_view key, std::string_view text, const st
         actions.emplace_back([choose, i] { choose(i); });
         colors.push_back(i == current ? ui.Windows().buttonColor : ui.Windows().quietColor);
     }
-    List().Buttons(key, text, options, enabled, actions, colors, ChoiceHeight, buttonWidth);
+    List().Buttons(key, text, options, enabled, actions, colors, height, buttonWidth);
     // Dimmed like any other button that cannot be pressed, the current option would look like the one not chosen.
     if (const Object* lit = List().LastButton(current)) lit->Get<UiButton>()->colors.disabled = Color::White;
 }
 
 void WindowBody::SwitchRow(std::string_view key, std::string_view text, bool on, const std::function<void(bool)>& set,
-                           float buttonWidth) const {
+                           float buttonWidth, float height) const {
     const auto choose = [set](int option) { set(option == 0); };
-    ChoiceRow(key, text, {Loc::T("ui.settings.on"), Loc::T("ui.settings.off")}, on ? 0 : 1, choose, buttonWidth);
+    ChoiceRow(key, text, {Loc::T("ui.settings.on"), Loc::T("ui.settings.off")}, on ? 0 : 1, choose, buttonWidth,
+              height);
 }
 
 void WindowBody::SkipRow(std::string_view key, std::string_view text, const std::shared_ptr<JobRecord>& job,
@@ -51,7 +51,7 @@ void WindowBody::SkipRow(std::string_view key, std::string_view text, const std:
     const MenuWindows& windows = ui.Windows();
     List().Buttons(key, text, {GemSkipLabel(job), ads.SkipLabel()}, {true, ads.CanSkipAd()},
                    {[job] { Root().Jobs().TrySkip(job); }, [this, job] { ui.ShortenByAd(job); }},
-                   {windows.buttonColor, windows.adColor}, height, SkipButtonWidth);
+                   {windows.buttonColor, MenuWindows::AdColor}, height, SkipButtonWidth);
 }
 
 std::string WindowBody::GemSkipLabel(const std::shared_ptr<JobRecord>& job) {

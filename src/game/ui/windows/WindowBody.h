@@ -27,10 +27,10 @@ protected:
     bool RequireBalance() const;
     /// A button for each option, of which the current one is lit and cannot be pressed. `current` is -1 for none.
     void ChoiceRow(std::string_view key, std::string_view text, const std::vector<std::string>& options, int current,
-                   const std::function<void(int)>& choose, float buttonWidth) const;
+                   const std::function<void(int)>& choose, float buttonWidth, float height = 64) const;
     /// The choice between On and Off.
     void SwitchRow(std::string_view key, std::string_view text, bool on, const std::function<void(bool)>& set,
-                   float buttonWidth = 160) const;
+                   float buttonWidth = 160, float height = 64) const;
     /// A running job, with buttons that finish it for gems and shorten it by an ad.
     void SkipRow(std::string_view key, std::string_view text, const std::shared_ptr<JobRecord>& job,
                  float height) const;

@@ -15,7 +15,9 @@ namespace {
 
 using Kit = ProductionKit;
 
-constexpr float RowHeight = 64;
+constexpr float LineHeight = 40, UpgradeHeight = 64, FilterHeight = 60;
+/// Lines of the warehouse and of a business's upgrades stand in under their heading.
+constexpr std::string_view WarehouseIndent = "  ", UpgradeIndent = "    ";
 
 }  // namespace
 
@@ -39,17 +41,17 @@ void FactoriesWindow::FillWarehouse(const GameCatalog& catalog) {
         if (!good || entry.amount < 1) continue;
         empty = false;
         List().Line("wh_" + good->id,
-                    Format("{0}: {1} / {2} {3}", good->LocalizedName(), FloorToInt(entry.amount), capacity,
-                           good->LocalizedUnit()),
-                    RowHeight);
+                    Format("{0}{1}: {2} / {3} {4}", WarehouseIndent, good->LocalizedName(), FloorToInt(entry.amount),
+                           capacity, good->LocalizedUnit()),
+                    LineHeight);
         List().Icon(GameIcons::Good(good.get()));
     }
-    if (empty) List().Line("wh_empty", Loc::T("station.warehouse_empty"), 36);
+    if (empty) List().Line("wh_empty", std::string(WarehouseIndent) + Loc::T("station.warehouse_empty"), 36);
 }
 
 void FactoriesWindow::FillProduction(const GameCatalog& catalog) {
     const std::vector<Site> chain = chains.Fill(catalog);
-    kit.ProductionRow("factoryFilter", "", 70, [this](UiRect& row) { return BuildFilter(row); });
+    kit.ProductionRow("factoryFilter", "", FilterHeight, [this](UiRect& row) { return BuildFilter(row); });
 
     factoryTargets.clear();
     for (const Site& site : catalog.factories) {
@@ -89,18 +91,20 @@ void FactoriesWindow::FactoryUpgradeRow(const std::string& id, const std::string
 
     const bool storage = key == FactoryService::StorageKey;
     const std::string rowKey = "fu_" + id + "_" + key, name = track->LocalizedName();
+    const auto indented = [](const std::string& text) { return std::string(UpgradeIndent) + text; };
     const int level = factories.Level(id, key);
     const auto valueAt = [&](int at) { return Loc::Format(storage ? "{0:0}" : "×{0:0.##}", track->ValueAt(at)); };
 
     if (const auto job = factories.UpgradeJobFor(id, key)) {
-        SkipRow(rowKey, Loc::T("ui.upgrade.running", name, TimeLeft(job)), job, RowHeight);
+        SkipRow(rowKey, indented(Loc::T("ui.upgrade.running", name, TimeLeft(job))), job, UpgradeHeight);
     } else if (const auto next = track->NextLevel(level)) {
         const std::string text = Loc::T("ui.upgrade.next", name, level, valueAt(level), valueAt(level + 1),
                                         GameClock::FormatDuration(next->durationSeconds));
-        List().ActionRow(rowKey, text, RailwayUI::PriceLabel(next->cost), true,
-                         [this, id, key] { ui.Say(Root().Factories().TryStartUpgrade(id, key).message); });
+        List().ActionRow(
+            rowKey, indented(text), RailwayUI::PriceLabel(next->cost), true,
+            [this, id, key] { ui.Say(Root().Factories().TryStartUpgrade(id, key).message); }, UpgradeHeight);
     } else {
-        List().Line(rowKey, Loc::T("ui.upgrade.max", name, level, valueAt(level)), RowHeight);
+        List().Line(rowKey, indented(Loc::T("ui.upgrade.max", name, level, valueAt(level))), LineHeight);
     }
     List().Icon(GameIcons::Key(storage ? "base_warehouse" : "research_speed"));
 }

@@ -15,7 +15,11 @@ using Site = ProductionChains::Site;
 
 constexpr Color PlantAccent{1, 0.66f, 0.32f, 1};
 constexpr Color MarketAccent{0.48f, 0.83f, 0.45f, 1};
-constexpr float TableTop = 68;           ///< below a node's heading
+constexpr float TableTop = 68;  ///< below a node's heading
+constexpr float TableInset = 8;
+constexpr float HeadingCentre = -35;  ///< below the top of a node
+constexpr float FrameWidth = 3;       ///< of a node, in its accent
+constexpr float HeaderHeight = 56, TabsHeight = 60, SpreadHeight = 46;
 constexpr float RouteFrameHeight = 126;  ///< of a route, without the rows of its goods
 constexpr float NotableFactor = 0.03f;   ///< a price nearer than this to the usual one gets no mark
 constexpr float ExampleTonnes = 60;
@@ -49,7 +53,7 @@ std::string TabName(const FactoryDefinition& source) {
 
 Placement UnderHeading(Kit::Span span, std::size_t rows) {
     const float height = Kit::TableHeight(rows);
-    return Kit::Band(span, 1, -TableTop - height / 2, height, 11);
+    return Kit::Band(span, 1, -TableTop - height / 2, height, TableInset);
 }
 
 std::string WithCoin(const std::string& amount) {
@@ -79,10 +83,10 @@ std::vector<Site> ProductionChains::Fill(const GameCatalog& catalog) {
     selectedSource = source->id;
     std::vector<Site> members = PlantsFedBy(catalog, *source);
 
-    kit.ProductionRow("chains", chainsCollapsed ? "_folded_" : "_open_", 70,
+    kit.ProductionRow("chains", chainsCollapsed ? "true" : "false", HeaderHeight,
                       [this](UiRect& row) { return BuildHeader(row); });
     if (!chainsCollapsed) {
-        kit.ProductionRow("routes", "", 70, [&](UiRect& row) { return BuildTabs(row, sources); });
+        kit.ProductionRow("routes", "", TabsHeight, [&](UiRect& row) { return BuildTabs(row, sources); });
         for (const Site& plant : members) RouteRow(source, plant);
         if (members.empty()) RouteRow(source, nullptr);
     }
@@ -91,12 +95,13 @@ std::vector<Site> ProductionChains::Fill(const GameCatalog& catalog) {
 }
 
 Kit::Update ProductionChains::BuildHeader(UiRect& row) {
-    UiButton& button = kit.ProductionButton(row, Kit::Whole, [this] { chainsCollapsed = !chainsCollapsed; });
+    UiButton& button =
+        kit.ProductionButton(row, Kit::Whole, [this] { chainsCollapsed = !chainsCollapsed; }, {0.02f, 0.98f});
     button.targetGraphic->SetColor(Kit::ChainDark);
-    Kit::Caption(button, {0.005f, 0.74f}, (chainsCollapsed ? "▶  " : "▼  ") + Loc::T("ui.fac.chains"), 28,
+    Kit::Caption(button, {0, 0.74f}, (chainsCollapsed ? "▶  " : "▼  ") + Loc::T("ui.fac.chains"), 28,
                  Anchor::MiddleLeft, Kit::ChainGold);
     if (!chainsCollapsed)
-        Kit::Caption(button, {0.74f, 0.995f}, Loc::T("ui.fac.ton"), 21, Anchor::MiddleRight, Kit::ChainMuted);
+        Kit::Caption(button, {0.74f, 1}, Loc::T("ui.fac.ton"), 21, Anchor::MiddleRight, Kit::ChainMuted);
     return {};
 }
 
@@ -125,7 +130,7 @@ void ProductionChains::RouteRow(const Site& source, const Site& plant) {
 
     for (const Good& good : raw) {
         if (!plant || !Takes(*plant, *good)) continue;
-        kit.ProductionRow("spread_" + good->id + pairId, "", 46,
+        kit.ProductionRow("spread_" + good->id + pairId, "", SpreadHeight,
                           [&](UiRect& row) { return BuildSpread(row, source, plant, good); });
     }
 }
@@ -134,19 +139,21 @@ Kit::Update ProductionChains::BuildRoute(UiRect& row, const Site& source, const 
     const Span sourceSpan{0, plant ? 0.26f : 0.46f}, plantSpan{0.30f, 0.75f}, marketSpan{plant ? 0.79f : 0.54f, 1};
     auto& arrows = row.Owner().Add<UiArrows>();
     arrows.SetHitTarget(false);
-    const auto arrow = [&arrows](Span from, Span to) {
-        arrows.arrows.push_back({{from.right + 0.003f, 0.5f}, {to.left - 0.003f, 0.5f}, Kit::ChainGold});
+    const auto arrow = [&arrows](float from, float to) {
+        arrows.arrows.push_back({{from, 0.5f}, {to, 0.5f}, Kit::ChainGold});
     };
 
     std::vector<Update> columns{PriceColumn(RouteNode(row, sourceSpan, Kit::ChainGold, source), Kit::Whole, source,
                                             true, Loc::T("ui.fac.raw"))};
     if (plant) {
         UiImage& node = RouteNode(row, plantSpan, PlantAccent, plant);
-        columns.push_back(PriceColumn(node, {0, 0.508f}, plant, false, Loc::T("ui.fac.deliver")));
-        columns.push_back(PriceColumn(node, {0.492f, 1}, plant, true, Loc::T("ui.fac.collect")));
-        arrow(sourceSpan, plantSpan);
+        columns.push_back(PriceColumn(node, {0, 0.5f}, plant, false, Loc::T("ui.fac.deliver")));
+        columns.push_back(PriceColumn(node, {0.5f, 1}, plant, true, Loc::T("ui.fac.collect")));
+        arrow(0.262f, 0.297f);
+        arrow(0.752f, 0.787f);
+    } else {
+        arrow(0.462f, 0.537f);
     }
-    arrow(plant ? plantSpan : sourceSpan, marketSpan);
 
     UiImage& market =
         Kit::TableFrame(RouteNode(row, marketSpan, MarketAccent, nullptr), "PriceTable", UnderHeading(Kit::Whole, 2));
@@ -159,11 +166,13 @@ Kit::Update ProductionChains::BuildRoute(UiRect& row, const Site& source, const 
 }
 
 UiImage& ProductionChains::RouteNode(UiRect& row, Span span, Color accent, const Site& site) {
-    UiImage& node = kit.ProductionPanel(row, Kit::Across(span), Kit::ChainDark).SetBorder({3, accent});
-    Kit::FactoryHeading(node, site.get(), 1, -37, 1);
+    UiImage& frame = kit.ProductionPanel(row, Kit::ProductionPlace(span), accent);
+    UiImage& node = kit.ProductionPanel(frame, At::Fill({FrameWidth, FrameWidth}), Kit::ChainDark);
+    Kit::FactoryHeading(node, site.get(), 1, HeadingCentre, 1);
     if (site) {
-        node.Owner().name = "Node_" + site->id;
-        node.Owner().Add<UiButton>().Clicked.Add(this, [this, site] { NodePressed.Raise(site->id); });
+        frame.Owner().name = "Node_" + site->id;
+        auto& button = frame.Owner().AddWith<UiButton>([&](UiButton& added) { added.targetGraphic = frame; });
+        button.Clicked.Add(this, [this, site] { NodePressed.Raise(site->id); });
     }
     return node;
 }

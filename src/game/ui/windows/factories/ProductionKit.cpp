@@ -14,7 +14,6 @@ constexpr Color HeaderCell{0.2f, 0.32f, 0.49f, 1};
 constexpr Color OddCell{0.12f, 0.16f, 0.22f, 1};
 constexpr Color EvenCell{0.15f, 0.19f, 0.26f, 1};
 constexpr float LineWidth = 2;
-constexpr float CellRadius = 4;
 constexpr int SmallestText = 12, LargestPlainText = 22;
 
 }  // namespace
@@ -28,8 +27,8 @@ UiRect& ProductionKit::ProductionRow(const std::string& key, std::string_view va
     return row;
 }
 
-Placement ProductionKit::Across(Span span, Insets insets) {
-    return At::Fractions({span.left, 0}, {span.right, 1}, insets);
+Placement ProductionKit::ProductionPlace(Span span, Insets insets, Span rise) {
+    return At::Fractions({span.left, rise.left}, {span.right, rise.right}, insets);
 }
 
 Placement ProductionKit::Band(Span span, float anchor, float centre, float height, float inset) {
@@ -45,8 +44,8 @@ UiImage& ProductionKit::ProductionPanel(UiParent parent, const Placement& at, Co
     return panel;
 }
 
-UiButton& ProductionKit::ProductionButton(UiParent parent, Span span, std::function<void()> click) const {
-    UiImage& face = ProductionPanel(parent, Across(span, {4, 3}), ChainBlue);
+UiButton& ProductionKit::ProductionButton(UiParent parent, Span span, std::function<void()> click, Span rise) const {
+    UiImage& face = ProductionPanel(parent, ProductionPlace(span, {4, 3}, rise), ChainBlue);
     face.Owner().name = "Button";
     auto& button = face.Owner().AddWith<UiButton>([&](UiButton& added) { added.targetGraphic = face; });
 
@@ -72,7 +71,7 @@ void ProductionKit::ShowChosen(const UiButton& button, bool chosen) const {
 UiText& ProductionKit::Caption(UiParent parent, Span span, std::string_view text, int size, Anchor align, Color color) {
     const TextStyle style{
         .size = size, .color = color, .align = align, .bold = size > LargestPlainText, .minSize = SmallestText};
-    return Ui::Label(parent, "Label", Across(span, {8, 1}), text, style).SetFont(UiKit::DefaultFont());
+    return Ui::Label(parent, "Label", ProductionPlace(span, {8, 1}), text, style).SetFont(UiKit::DefaultFont());
 }
 
 void ProductionKit::FactoryHeading(UiParent parent, const FactoryDefinition* site, float right, float centre,
@@ -93,7 +92,7 @@ float ProductionKit::TableHeight(std::size_t rows) {
 }
 
 UiImage& ProductionKit::TableFrame(UiParent parent, std::string name, const Placement& at) {
-    return Ui::Box(parent, std::move(name), at, {.color = GridLine, .radius = CellRadius + LineWidth});
+    return Ui::Box(parent, std::move(name), at, {.color = GridLine});
 }
 
 UiImage& ProductionKit::TableCell(UiParent frame, Span span, int row, bool header) {
@@ -102,8 +101,7 @@ UiImage& ProductionKit::TableCell(UiParent frame, Span span, int row, bool heade
         At::Corners({span.left, 1}, {span.right, 1}, {span.left == 0 ? LineWidth : LineWidth / 2, top - TableRow},
                     {span.right == 1 ? -LineWidth : -LineWidth / 2, top - LineWidth});
     const Color plain = row % 2 == 1 ? OddCell : EvenCell;
-    return Ui::Box(frame, header ? "Header" : "Cell", at,
-                   {.color = header ? HeaderCell : plain, .radius = CellRadius, .hitTarget = false});
+    return Ui::Box(frame, header ? "Header" : "Cell", at, {.color = header ? HeaderCell : plain, .hitTarget = false});
 }
 
 UiText& ProductionKit::CellText(UiParent frame, Span span, int row, std::string_view text, int size, Anchor align,

@@ -32,14 +32,15 @@ public:
     UiRect& ProductionRow(const std::string& key, std::string_view variant, float height,
                           const std::function<Update(UiRect&)>& build);
 
-    static Placement Across(Span span, Insets insets = {});
+    /// `rise` spans the parent's height, from its foot.
+    static Placement ProductionPlace(Span span, Insets insets = {}, Span rise = Whole);
     /// `centre` units above the line at the fraction `anchor` of the parent's height.
     static Placement Band(Span span, float anchor, float centre, float height, float inset);
 
     /// In the shape of the menu tiles.
     UiImage& ProductionPanel(UiParent parent, const Placement& at, Color color) const;
     /// In the look of the list's buttons; a press refills the window.
-    UiButton& ProductionButton(UiParent parent, Span span, std::function<void()> click) const;
+    UiButton& ProductionButton(UiParent parent, Span span, std::function<void()> click, Span rise = Whole) const;
     /// Colours a button of a set by whether it is the chosen one.
     void ShowChosen(const UiButton& button, bool chosen) const;
     /// It shrinks to fit.
