@@ -1,8 +1,10 @@
 #include "StationFixture.h"
 #include "content/sounds/Sounds.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/sound/AudioSource.h"
 #include "game/stations/BoardingCamera.h"
+#include "game/stations/RearViewMount.h"
 #include "game/trains/TrainCameraController.h"
 
 #include <numeric>
@@ -183,6 +185,24 @@ TEST_F(Passengers, TheMirrorShowsThePlatformSideOnceAtEachStop) {
     EXPECT_FALSE(BoardingCamera::Active());
     EXPECT_EQ(Scene::Find<TrainCameraController>()->Mode(), ViewMode::AboveLocomotive);
     EXPECT_TRUE(Camera::OnScreen());
+}
+
+TEST_F(Passengers, AMirrorOnALocomotiveWithoutAModelStandsByTheUsualBox) {
+    DepartFrom("stop_east", {"coach"});
+    RailVehicle& locomotive = *TrainSpawner::DeployedLocomotive()->Vehicle();
+    for (MeshRenderer* part : locomotive.Owner().GetAllInChildren<MeshRenderer>(Include::Inactive)) part->DestroyNow();
+    if (auto* mount = locomotive.Owner().GetInChildren<RearViewMount>(Include::Inactive)) mount->DestroyNow();
+    SetStock("stop_east", "passengers", 30);
+    Service().OpenDoors();
+    game.Run(2);
+    ASSERT_TRUE(BoardingCamera::Active());
+
+    // 3.2 × 4.5 × 20 m about (0, 2, 0): 3 m above its bottom, 0.1 m out from its side, 1.3 m back from its end.
+    const Quat level = LookRotation(Flat(locomotive.ModelForwardWorld()));
+    const Vec3 mirror = Inverse(level) * (Camera::OnScreen()->Owner().Position() - locomotive.Owner().Position());
+    EXPECT_NEAR(mirror.y, 2.75f, 1e-3f);
+    EXPECT_NEAR(std::abs(mirror.x), 1.7f, 1e-3f);
+    EXPECT_NEAR(std::abs(mirror.z), 8.7f, 1e-3f);
 }
 
 TEST_F(Passengers, ARunTakesThroughPassengersOnlyFromAFullTrain) {
