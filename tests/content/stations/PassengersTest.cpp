@@ -205,6 +205,37 @@ TEST_F(Passengers, AMirrorOnALocomotiveWithoutAModelStandsByTheUsualBox) {
     EXPECT_NEAR(std::abs(mirror.z), 8.7f, 1e-3f);
 }
 
+TEST_F(Passengers, PlugDoorsGoOutInTheFirstQuarterOfTheirTimeAndThenSlide) {
+    const struct {
+        float openTime, after, t;
+    } cases[] = {{1.2f, 0.3f, 0.25f}, {1.2f, 0.75f, 0.625f}, {0.05f, 0.05f, 0.5f}};
+    DepartFrom("stop_east", {"coach"});
+    PassengerDoors& doors = *Wagon().Owner().GetInChildren<PassengerDoors>();
+    ASSERT_GT(doors.outwardDistance, 0);
+    for (const auto& [openTime, after, t] : cases) {
+        doors.openTime = openTime;  // read as they move; below 0.1 s they still take 0.1 s
+        std::vector<std::pair<Object*, Vec3>> closed;
+        for (const auto* side :
+             {&doors.leftSideOpenLeft, &doors.leftSideOpenRight, &doors.rightSideOpenLeft, &doors.rightSideOpenRight})
+            for (const auto& leaf : *side) closed.emplace_back(leaf.Get(), leaf->LocalPosition());
+        Service().OpenDoors();
+        game.Run(after, 0.025f);
+
+        const float out = SmoothStep(0, 1, 4 * t), slid = SmoothStep(0, 1, (t - 0.25f) / 0.75f);
+        const float expected = std::hypot(out * doors.outwardDistance, slid * doors.openDistance);
+        int moved = 0;
+        for (const auto& [leaf, from] : closed) {
+            const float gone = Distance(leaf->LocalPosition(), from);
+            if (gone < 1e-4f) continue;
+            ++moved;
+            EXPECT_NEAR(gone, expected, 2e-3f) << "open " << openTime << " s, after " << after << " s";
+        }
+        EXPECT_GT(moved, 0);
+        Service().CloseDoors();
+        game.Run(1.5f);
+    }
+}
+
 TEST_F(Passengers, ARunTakesThroughPassengersOnlyFromAFullTrain) {
     DepartFrom("stop_lake", {"coach"});
     const GoodDefinition& good = *game->Catalog()->Good("passengers");
