@@ -236,6 +236,19 @@ TEST_F(Passengers, PlugDoorsGoOutInTheFirstQuarterOfTheirTimeAndThenSlide) {
     }
 }
 
+// A damaged save may hold any number: no more figures are made than the car holds.
+TEST_F(Passengers, ARestoredCarShowsItsPassengersRoundedAndNoMoreThanItHolds) {
+    DepartFrom("stop_east", {"coach"});
+    WagonCargo& wagon = Wagon();
+    const auto record = *std::ranges::find(game->State().wagonCargo, wagon.persistentId, &WagonCargoState::id);
+    for (const auto& [amount, figures] :
+         {std::pair{12.5f, 12}, {13.5f, 14}, {wagon.Capacity() * 3, RoundToInt(wagon.Capacity())}}) {
+        record->good = "passengers", record->amount = amount;
+        wagon.Owner().GetInChildren<PassengerDoors>()->RestoreCabin(wagon);
+        EXPECT_EQ(std::ssize(wagon.Cabin()->Riders()), figures) << amount;
+    }
+}
+
 TEST_F(Passengers, ARunTakesThroughPassengersOnlyFromAFullTrain) {
     DepartFrom("stop_lake", {"coach"});
     const GoodDefinition& good = *game->Catalog()->Good("passengers");
