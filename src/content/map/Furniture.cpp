@@ -134,7 +134,7 @@ void PutLettering(const Lot& lot, const std::string& text, float letterHeight, C
     label.text = text;
     label.letterHeight = letterHeight;
     label.color = color;
-    label.bold = true;
+    label.style = Game::SignLabel::Style::Bold;
 }
 
 }  // namespace Railway::Content

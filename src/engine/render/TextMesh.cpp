@@ -8,6 +8,7 @@ namespace Engine {
 namespace {
 
 constexpr float MetresPerSizeUnit = 0.1f;
+constexpr float ItalicSlant = 0.2f;  ///< across per unit of height above the baseline
 
 std::vector<GlyphLine> LayOutLines(GlyphSource& font, std::string_view text, bool bold) {
     std::vector<GlyphLine> lines;
@@ -19,10 +20,12 @@ std::vector<GlyphLine> LayOutLines(GlyphSource& font, std::string_view text, boo
     return lines;
 }
 
-void AddGlyph(MeshData& mesh, const GlyphQuad& glyph, Vec2 pen, float em) {
+void AddGlyph(MeshData& mesh, const GlyphQuad& glyph, Vec2 pen, float em, float slant) {
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());
     for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        mesh.positions.emplace_back((pen + glm::mix(glyph.min, glyph.max, corner)) * em, 0);
+        Vec2 point = glm::mix(glyph.min, glyph.max, corner);
+        point.x += point.y * slant;
+        mesh.positions.emplace_back((pen + point) * em, 0);
         mesh.uvs.push_back(glm::mix(glyph.uvMin, glyph.uvMax, corner));
     }
     for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.SubMesh().push_back(first + corner);
@@ -69,7 +72,8 @@ const TextMesh::Layout& TextMesh::LaidOut() const {
     MeshData mesh;
     float baseline = height * (1 - format.anchor.y) - metrics.ascent;
     for (const GlyphLine& line : lines) {
-        for (const GlyphQuad& glyph : line.quads) AddGlyph(mesh, glyph, {-line.width * format.anchor.x, baseline}, em);
+        for (const GlyphQuad& glyph : line.quads)
+            AddGlyph(mesh, glyph, {-line.width * format.anchor.x, baseline}, em, format.italic ? ItalicSlant : 0);
         layout->width = std::max(layout->width, line.width * em);
         baseline -= metrics.lineHeight;
     }

@@ -17,6 +17,7 @@ struct TextMeshFormat {
     /// lines.
     Vec2 anchor{0.5f, 0.5f};
     bool bold = false;
+    bool italic = false;  ///< slanted to the right
 };
 
 /// Lettering in the world, read from the object's -z side and hidden by whatever is in front. It brings its own

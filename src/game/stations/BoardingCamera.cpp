@@ -27,7 +27,9 @@ namespace {
 constexpr float DepthAboveSource = 5;
 constexpr float NearClip = 0.05f;  // metres; the mirror is almost flush with the body
 constexpr float BelowRoof = 0.3f;  // metres, at least
-const Bounds UsualVehicle = Bounds::Around({0, 2, 0}, {3.2f, 4.5f, 20});
+/// A model 3.2 m wide, 4.5 m high and 20 m long, by its centre and half-extents.
+constexpr Vec3 UsualCentre{0, 2, 0}, UsualHalfExtents{1.6f, 2.25f, 10};
+const Bounds UsualVehicle{UsualCentre - UsualHalfExtents, UsualCentre + UsualHalfExtents};
 
 const StartupHook resetHook(StartupHook::Reset, &BoardingCamera::ResetStatics);
 

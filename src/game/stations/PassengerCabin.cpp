@@ -94,16 +94,16 @@ PassengerCabin::Door PassengerCabin::FindDoor(const std::string& station, const 
 
 void PassengerCabin::Board(const std::string& station, const std::string& destination) {
     const Door door = FindDoor(station, nullptr);
-    const PassengerDoors::AisleBounds aisle = doors.GetAisleBounds();
+    const PassengerDoors::AisleBounds aisleBounds = doors.GetAisleBounds();
     Rider rider{.destination = destination, .platform = door.crowd, .edge = door.edge};
-    if (!ReserveSeat(rider, door.point.z)) ReserveStandingPlace(rider, door.point.z, aisle);
+    if (!ReserveSeat(rider, door.point.z)) ReserveStandingPlace(rider, door.point.z, aisleBounds);
 
     PlatformCrowd::Person& person = rider.person;
     if (door.crowd) {
         person = door.crowd->TakePassenger(door.edge);
         person.t->SetParent(&car);
         rider.path = {car.InverseTransformPoint(door.edge), door.point, doors.Floor(door.point.z),
-                      doors.AislePoint(rider.place.z, aisle), rider.place};
+                      doors.AislePoint(rider.place.z, aisleBounds), rider.place};
     } else {
         person.variant = Random::Range(0, PeopleKit::Variants);
         person.t = PeopleKit::SpawnStanding(car, person.variant);
@@ -156,7 +156,7 @@ void PassengerCabin::ReserveStandingPlace(Rider& rider, float entryZ, const Pass
 }
 
 void PassengerCabin::Alight(const std::string& station, int count) {
-    const PassengerDoors::AisleBounds aisle = doors.GetAisleBounds();
+    const PassengerDoors::AisleBounds aisleBounds = doors.GetAisleBounds();
     for (auto rider = riders.end(); rider != riders.begin() && count > 0;) {
         --rider;
         if (rider->Leaving() || (!rider->destination.empty() && rider->destination != station)) continue;
@@ -170,7 +170,7 @@ void PassengerCabin::Alight(const std::string& station, int count) {
         }
         rider->platform = door.crowd;
         rider->edge = door.edge;
-        rider->path = {doors.AislePoint(rider->place.z, aisle), doors.Floor(door.point.z), door.point};
+        rider->path = {doors.AislePoint(rider->place.z, aisleBounds), doors.Floor(door.point.z), door.point};
         rider->next = 0;
         rider->hurry = false;
         rider->phase = rider->sit > 0 ? Phase::StandingUp : Phase::Leaving;

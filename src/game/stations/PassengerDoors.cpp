@@ -37,12 +37,13 @@ void PassengerDoors::Measure() {
     AddLeaves(live->right, rightSideOpenRight, Axis::Forward, Axis::Right);
 }
 
-void PassengerDoors::AddLeaves(Side& side, const std::vector<Ref<Object>>& leaves, Vec3 slide, Vec3 outward) const {
+void PassengerDoors::AddLeaves(std::vector<Leaf>& side, const std::vector<Ref<Object>>& leaves, Vec3 slide,
+                               Vec3 outward) const {
     for (const Ref<Object>& leaf : leaves) {
         if (!leaf) continue;
         const Mat3 toParent = leaf->Parent() ? glm::inverse(leaf->Parent()->Basis()) : Mat3(1);
-        side.leaves.push_back({leaf, leaf->LocalPosition(), toParent * Owner().TransformDirection(slide) * openDistance,
-                               toParent * Owner().TransformDirection(outward) * outwardDistance});
+        side.push_back({leaf, leaf->LocalPosition(), toParent * Owner().TransformDirection(slide) * openDistance,
+                        toParent * Owner().TransformDirection(outward) * outwardDistance});
     }
 }
 
@@ -91,29 +92,34 @@ bool PassengerDoors::IsOpenAtStation() const {
 }
 
 void PassengerDoors::OnUpdate() {
+    Live& doors = *live;
     const bool open = IsOpenAtStation();
-    if (live->cabin) live->cabin->Tick(Time::Delta(), open);
-    if (!open) live->left.wanted = live->right.wanted = false;
-    if (!std::exchange(live->wasOpen, open) && open) PickSide();
-    Move(live->left);
-    Move(live->right);
+    if (doors.cabin) doors.cabin->Tick(Time::Delta(), open);
+    if (!open) doors.leftWant = doors.rightWant = false;
+    if (!std::exchange(doors.wasOpen, open) && open) PickSide();
+    const float step = Time::Delta() / std::max(openTime, ShortestOpenTime);
+    // Leaves that stand still are where they were put last.
+    const auto move = [&](float& t, bool wanted, const std::vector<Leaf>& leaves) {
+        if (t == (wanted ? 1.f : 0.f)) return;
+        t = MoveTowards(t, wanted ? 1.f : 0.f, step);
+        Apply(leaves, t);
+    };
+    move(doors.leftT, doors.leftWant, doors.left);
+    move(doors.rightT, doors.rightWant, doors.right);
 }
 
 void PassengerDoors::PickSide() {
     const int side = PlatformCrowd::SideOf(Owner().Position(), Owner().Right());
-    live->left.wanted = side == 0 ? bothSidesIfUnknown : side < 0;
-    live->right.wanted = side == 0 ? bothSidesIfUnknown : side > 0;
+    live->leftWant = side == 0 ? bothSidesIfUnknown : side < 0;
+    live->rightWant = side == 0 ? bothSidesIfUnknown : side > 0;
 }
 
-void PassengerDoors::Move(Side& side) const {
-    const float goal = side.wanted ? 1 : 0;
-    if (side.openness == goal) return;
-    side.openness = MoveTowards(side.openness, goal, Time::Delta() / std::max(openTime, ShortestOpenTime));
-
+// A plug door is pushed out in the first quarter of its motion and slides in the rest; closing runs it backwards.
+void PassengerDoors::Apply(const std::vector<Leaf>& leaves, float t) const {
     const float slideFrom = outwardDistance > 0 ? PlugShare : 0;
-    const float out = SmoothStep(0, 1, side.openness / PlugShare);
-    const float slid = SmoothStep(0, 1, InverseLerp(slideFrom, 1, side.openness));
-    for (const Leaf& leaf : side.leaves)
+    const float out = outwardDistance > 0 ? SmoothStep(0, 1, t / PlugShare) : 0;
+    const float slid = SmoothStep(0, 1, InverseLerp(slideFrom, 1, t));
+    for (const Leaf& leaf : leaves)
         if (leaf.t) leaf.t->SetLocalPosition(leaf.closed + leaf.slide * slid + leaf.outward * out);
 }
 

@@ -65,14 +65,11 @@ private:
         Ref<Object> t;
         Vec3 closed, slide, outward;
     };
-    struct Side {
-        std::vector<Leaf> leaves;
-        float openness = 0;  ///< 0..1
-        bool wanted = false;
-    };
     struct Live {
         std::shared_ptr<PassengerCabin> cabin;
-        Side left, right;
+        std::vector<Leaf> left, right;
+        float leftT = 0, rightT = 0;  ///< how open each side is, 0..1
+        bool leftWant = false, rightWant = false;
         bool measured = false;
         bool wasOpen = false;
         Ref<RailVehicle> vehicle;
@@ -84,10 +81,10 @@ private:
 
     void Measure();
     std::vector<float> LeafEntries() const;
-    void AddLeaves(Side& side, const std::vector<Ref<Object>>& leaves, Vec3 slide, Vec3 outward) const;
+    void AddLeaves(std::vector<Leaf>& side, const std::vector<Ref<Object>>& leaves, Vec3 slide, Vec3 outward) const;
     bool IsOpenAtStation() const;
     void PickSide();
-    void Move(Side& side) const;
+    void Apply(const std::vector<Leaf>& leaves, float t) const;
 
     Transient<Live> live;
 };

@@ -19,16 +19,11 @@ constexpr float StrideLength = 1.3f;  // metres covered by one walking cycle
 /// The six samples of the stride's sine are only three poses. Sharing their meshes halves a crowd's draw calls.
 constexpr int StepOfFrame[PeopleKit::WalkFrames] = {0, 1, 1, 0, -1, -1};
 constexpr float HipHeight = 0.88f;
-constexpr float ThighLength = 0.4f;
+constexpr Vec3 HangingThigh{0, -0.4f, 0};  // from the hip to the knee of one who stands
+constexpr float ThighLength = -HangingThigh.y;
 constexpr float SeatedThighUnderside = 0.405f;
 constexpr Vec3 RightShoulder{0.285f, 1.42f, 0};
 constexpr bool OpenBottom = false;
-/// Metres (times the level-of-detail bias) beyond which a stride is too small to see, so a walker shows its
-/// standing pose and joins the draw call of those who stand.
-constexpr float StrideSeenWithin = 40;
-/// Metres (the same) beyond which a figure is a few pixels tall and only its jacket shows: figures of one jacket
-/// colour share one plain shape there, which keeps a distant crowd to a call for each colour.
-constexpr float FaceSeenWithin = 100;
 
 constexpr Color Jackets[] = {
     {0.16f, 0.20f, 0.30f}, {0.55f, 0.12f, 0.12f}, {0.20f, 0.42f, 0.72f}, {0.24f, 0.40f, 0.26f},
@@ -45,8 +40,6 @@ constexpr Color Hair[] = {
 };
 constexpr Color Skin[] = {{0.95f, 0.80f, 0.68f}, {0.90f, 0.72f, 0.58f}, {0.78f, 0.58f, 0.44f}, {0.98f, 0.86f, 0.76f}};
 constexpr Color Shoes[] = {{0.10f, 0.09f, 0.08f}, {0.35f, 0.22f, 0.12f}, {0.90f, 0.90f, 0.88f}};
-/// For distant figures: the middle of the ranges above.
-constexpr Color DistantPants = Pants[4], DistantSkin = Skin[1], DistantHair = Hair[1];
 constexpr Color Eyes{0.08f, 0.08f, 0.10f}, DarkZip{0.25f, 0.25f, 0.27f}, LightZip{0.85f, 0.85f, 0.82f};
 
 struct Look {
@@ -71,7 +64,6 @@ struct Meshes {
 };
 
 std::array<Meshes, PeopleKit::Variants> cache;
-std::array<std::shared_ptr<Mesh>, std::size(Jackets)> distantCache;
 
 const StartupHook resetHook(StartupHook::Reset, &PeopleKit::ResetStatics);
 
@@ -98,20 +90,6 @@ Look MakeLook(int variant) {
     return look;
 }
 
-/// Legs, a body with the arms at its sides, a head and its hair: what a figure is from far away.
-const std::shared_ptr<Mesh>& DistantFigure(Color jacket) {
-    const auto index = static_cast<std::size_t>(std::ranges::find(Jackets, jacket) - std::begin(Jackets));
-    auto& mesh = distantCache.at(index);
-    if (mesh) return mesh;
-    LowPolyMesh mb;
-    mb.Box({0, 0.44f, 0}, {0.34f, 0.88f, 0.18f}, DistantPants, {}, OpenBottom);
-    mb.Box({0, 1.15f, 0}, {0.56f, 0.64f, 0.25f}, jacket);
-    mb.Box({0, 1.63f, 0.005f}, {0.22f, 0.3f, 0.23f}, DistantSkin, {}, OpenBottom);
-    mb.Box({0, 1.8f, -0.025f}, {0.26f, 0.1f, 0.25f}, DistantHair, {}, OpenBottom);
-    mesh = mb.ToMesh(Format("Distant person {0}", index));
-    return mesh;
-}
-
 Mat4 TurnAbout(Vec3 pivot, Quat rotation) {
     return Compose(pivot, rotation) * Compose(-pivot);
 }
@@ -121,7 +99,7 @@ class Figure {
 public:
     Figure(int variant, Pose figurePose)
         : look(MakeLook(variant)), pose(figurePose), thighTurn(Euler(-90 * pose.sit, 0, 0)),
-          thigh(thighTurn * Vec3(0, -ThighLength, 0)),
+          thigh(thighTurn * HangingThigh),
           // The hips drop as the thighs rise, so that the feet stay on the ground.
           root(Compose({}, {}, look.Scale()) * Compose({0, -(ThighLength + thigh.y), 0})) {}
 
@@ -131,11 +109,12 @@ public:
         AddTrunk();
         AddHead();
         look.hat ? AddHat() : AddHair();
-        if (look.bag && !look.backpack) AddBag();
         for (const float side : {-1.f, 1.f}) {
             const Quat turn = Euler(pose.swing * -22 * side - pose.sit * 28, 0, side * 4);
             if (pose.arms) AddArm(Compose(RightShoulder * Vec3(side, 1, 1), turn));
         }
+        mb.xf = root;
+        if (look.bag && !look.backpack) AddBag();
         return mb.ToMesh(std::move(name));
     }
 
@@ -215,16 +194,12 @@ private:
 
 void PeopleKit::ResetStatics() {
     cache = {};
-    distantCache = {};
 }
 
 const std::shared_ptr<Mesh>& PeopleKit::Standing(int variant) {
     variant = Wrap(variant, Variants);
     auto& mesh = cache[variant].standing;
-    if (!mesh) {
-        mesh = Figure(variant, {}).Whole(Format("Person {0}", variant));
-        mesh->SetDistantMesh(DistantFigure(MakeLook(variant).jacket), FaceSeenWithin);
-    }
+    if (!mesh) mesh = Figure(variant, {}).Whole(Format("Person {0}", variant));
     return mesh;
 }
 
@@ -236,7 +211,6 @@ const std::shared_ptr<Mesh>& PeopleKit::Walking(int variant, int frame) {
     if (!mesh) {
         const Pose stride{.swing = step * std::sin(Tau / WalkFrames)};
         mesh = Figure(variant, stride).Whole(Format("Walker {0}/{1}", variant, step));
-        mesh->SetDistantMesh(Standing(variant), StrideSeenWithin);
     }
     return mesh;
 }

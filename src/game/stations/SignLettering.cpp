@@ -38,8 +38,12 @@ void SignLettering::OnDisable() {
 TextMesh& SignLettering::AddFace(std::string name, float facing) {
     Object& face = Owner().AddChild(std::move(name), {offset.x * facing, offset.y, -faceOffset * facing},
                                     Euler(0, facing > 0 ? 0 : 180, 0));
-    const TextMeshFormat format{UiKit::DefaultFont()->WorldGlyphs(), FontSize, letterHeight * 10 / FontSize, anchor,
-                                bold};
+    const TextMeshFormat format{UiKit::DefaultFont()->WorldGlyphs(),
+                                FontSize,
+                                letterHeight * 10 / FontSize,
+                                anchor,
+                                style == Style::Bold || style == Style::BoldItalic,
+                                style == Style::Italic || style == Style::BoldItalic};
     TextMesh& letters = face.Add<TextMesh>("", format);
     letters.color = color;
     return letters;

@@ -25,7 +25,8 @@ public:
     float faceOffset = 0.05f;  ///< metres from the middle of the board to the letters
     Vec2 offset{0};            ///< metres across the face
     Vec2 anchor{0.5f, 0.5f};   ///< the place in the text that sits there: (0, 0) is lower left, (1, 1) upper right
-    bool bold = false;
+    enum class Style { Normal, Bold, Italic, BoldItalic };
+    Style style = Style::Normal;
 
     /// Scales the text down until it is no wider than `maxWidth`.
     static void Fit(TextMesh& text, float maxWidth);

@@ -1,8 +1,10 @@
 #include "StationFixture.h"
 #include "content/sounds/Sounds.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/sound/AudioSource.h"
 #include "game/stations/BoardingCamera.h"
+#include "game/stations/RearViewMount.h"
 #include "game/trains/TrainCameraController.h"
 
 #include <numeric>
@@ -183,6 +185,68 @@ TEST_F(Passengers, TheMirrorShowsThePlatformSideOnceAtEachStop) {
     EXPECT_FALSE(BoardingCamera::Active());
     EXPECT_EQ(Scene::Find<TrainCameraController>()->Mode(), ViewMode::AboveLocomotive);
     EXPECT_TRUE(Camera::OnScreen());
+}
+
+TEST_F(Passengers, AMirrorOnALocomotiveWithoutAModelStandsByTheUsualBox) {
+    DepartFrom("stop_east", {"coach"});
+    RailVehicle& locomotive = *TrainSpawner::DeployedLocomotive()->Vehicle();
+    for (MeshRenderer* part : locomotive.Owner().GetAllInChildren<MeshRenderer>(Include::Inactive)) part->DestroyNow();
+    if (auto* mount = locomotive.Owner().GetInChildren<RearViewMount>(Include::Inactive)) mount->DestroyNow();
+    SetStock("stop_east", "passengers", 30);
+    Service().OpenDoors();
+    game.Run(2);
+    ASSERT_TRUE(BoardingCamera::Active());
+
+    // 3.2 × 4.5 × 20 m about (0, 2, 0): 3 m above its bottom, 0.1 m out from its side, 1.3 m back from its end.
+    const Quat level = LookRotation(Flat(locomotive.ModelForwardWorld()));
+    const Vec3 mirror = Inverse(level) * (Camera::OnScreen()->Owner().Position() - locomotive.Owner().Position());
+    EXPECT_NEAR(mirror.y, 2.75f, 1e-3f);
+    EXPECT_NEAR(std::abs(mirror.x), 1.7f, 1e-3f);
+    EXPECT_NEAR(std::abs(mirror.z), 8.7f, 1e-3f);
+}
+
+TEST_F(Passengers, PlugDoorsGoOutInTheFirstQuarterOfTheirTimeAndThenSlide) {
+    const struct {
+        float openTime, after, t;
+    } cases[] = {{1.2f, 0.3f, 0.25f}, {1.2f, 0.75f, 0.625f}, {0.05f, 0.05f, 0.5f}};
+    DepartFrom("stop_east", {"coach"});
+    PassengerDoors& doors = *Wagon().Owner().GetInChildren<PassengerDoors>();
+    ASSERT_GT(doors.outwardDistance, 0);
+    for (const auto& [openTime, after, t] : cases) {
+        doors.openTime = openTime;  // read as they move; below 0.1 s they still take 0.1 s
+        std::vector<std::pair<Object*, Vec3>> closed;
+        for (const auto* side :
+             {&doors.leftSideOpenLeft, &doors.leftSideOpenRight, &doors.rightSideOpenLeft, &doors.rightSideOpenRight})
+            for (const auto& leaf : *side) closed.emplace_back(leaf.Get(), leaf->LocalPosition());
+        Service().OpenDoors();
+        game.Run(after, 0.025f);
+
+        const float out = SmoothStep(0, 1, 4 * t), slid = SmoothStep(0, 1, (t - 0.25f) / 0.75f);
+        const float expected = std::hypot(out * doors.outwardDistance, slid * doors.openDistance);
+        int moved = 0;
+        for (const auto& [leaf, from] : closed) {
+            const float gone = Distance(leaf->LocalPosition(), from);
+            if (gone < 1e-4f) continue;
+            ++moved;
+            EXPECT_NEAR(gone, expected, 2e-3f) << "open " << openTime << " s, after " << after << " s";
+        }
+        EXPECT_GT(moved, 0);
+        Service().CloseDoors();
+        game.Run(1.5f);
+    }
+}
+
+// A damaged save may hold any number: no more figures are made than the car holds.
+TEST_F(Passengers, ARestoredCarShowsItsPassengersRoundedAndNoMoreThanItHolds) {
+    DepartFrom("stop_east", {"coach"});
+    WagonCargo& wagon = Wagon();
+    const auto record = *std::ranges::find(game->State().wagonCargo, wagon.persistentId, &WagonCargoState::id);
+    for (const auto& [amount, figures] :
+         {std::pair{12.5f, 12}, {13.5f, 14}, {wagon.Capacity() * 3, RoundToInt(wagon.Capacity())}}) {
+        record->good = "passengers", record->amount = amount;
+        wagon.Owner().GetInChildren<PassengerDoors>()->RestoreCabin(wagon);
+        EXPECT_EQ(std::ssize(wagon.Cabin()->Riders()), figures) << amount;
+    }
 }
 
 TEST_F(Passengers, ARunTakesThroughPassengersOnlyFromAFullTrain) {

@@ -12,6 +12,8 @@
 #include "game/traffic/LevelCrossing.h"
 #include "game/traffic/RouteWalkers.h"
 
+#include <map>
+
 namespace Railway::Game {
 namespace {
 
@@ -111,9 +113,27 @@ TEST_F(Platforms, SignsFitTheirBoardsAndFollowTheLanguageEvenWhileStreamedOut) {
     EXPECT_EQ(back.Text(), game->Catalog()->Factory("stop_lake")->displayName);
     EXPECT_FLOAT_EQ(back.Width() * back.Owner().LocalScale().x, 1);
 
-    EXPECT_EQ(SignLabel::Short("Остановка «Озеро»"), "Озеро");
-    EXPECT_EQ(SignLabel::Short("“Lakeside” stop"), "Lakeside");
-    EXPECT_EQ(SignLabel::Short("Станция Платформа 7"), "Платформа 7");
+    for (const auto& [name, place] : {std::pair{"Остановка «Озеро»", "Озеро"},
+                                      {"Lakeside stop", "Lakeside"},
+                                      {"“Lakeside” stop", "Lakeside"},
+                                      {"Платформа Станция Озеро", "Озеро"},
+                                      {"Станция Платформа 7", "Платформа 7"}})
+        EXPECT_EQ(SignLabel::Short(name), place) << name;
+}
+
+TEST_F(Platforms, ALabelInItalicsLeansToTheRight) {
+    std::map<SignLabel::Style, Bounds> letters;
+    for (const SignLabel::Style style : {SignLabel::Style::Normal, SignLabel::Style::Italic}) {
+        Object& board = Object::CreateInactive("Board");
+        SignLabel& label = board.Add<SignLabel>();
+        label.text = "Lake", label.style = style;
+        board.SetActive(true);
+        const TextMesh& front = *board.Find("Text")->Get<TextMesh>();
+        letters[style] = front.WorldBounds();
+    }
+    const Bounds &upright = letters[SignLabel::Style::Normal], &leaning = letters[SignLabel::Style::Italic];
+    EXPECT_FLOAT_EQ(leaning.min.y, upright.min.y);
+    EXPECT_GT(leaning.Size().x, upright.Size().x + 0.1f * upright.Size().y);
 }
 
 TEST_F(Platforms, PilesGrowWithTheStock) {

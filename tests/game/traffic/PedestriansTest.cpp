@@ -7,8 +7,6 @@
 #include "game/world/TimeOfDay.h"
 #include "support/LivingWorld.h"
 
-#include <set>
-
 namespace Railway::Game {
 namespace {
 
@@ -38,17 +36,11 @@ TEST_F(Pedestrians, TheirNumberFollowsTheHourAndTheyKeepToTheStreets) {
     EXPECT_THAT(Shown(town, "Pedestrian"), SizeIs(0));
 }
 
-TEST_F(Pedestrians, FarAwayTheyStopStridingAndThoseOfOneJacketShareAShape) {
-    const Mesh& stride = *PeopleKit::Walking(3, 1);
-    EXPECT_EQ(&stride.ForDistance(Square(10.f)), &stride);
-    EXPECT_EQ(&stride.ForDistance(Square(60.f)), PeopleKit::Standing(3).get());
-    std::set<const Mesh*> distant;
+TEST_F(Pedestrians, TheyKeepTheirStrideAndTheirOwnLookAtAnyDistance) {
     for (int variant = 0; variant < PeopleKit::Variants; ++variant) {
-        const Mesh& shape = PeopleKit::Walking(variant, 1)->ForDistance(Square(1000.f));
-        EXPECT_LT(shape.TriangleCount(), PeopleKit::Standing(variant)->TriangleCount() / 3);
-        distant.insert(&shape);
+        for (const Mesh* pose : {PeopleKit::Walking(variant, 1).get(), PeopleKit::Standing(variant).get()})
+            EXPECT_EQ(&pose->ForDistance(Square(1000.f)), pose) << variant;
     }
-    EXPECT_LT(distant.size(), PeopleKit::Variants / 2 + 1);
 }
 
 TEST_F(Pedestrians, APassengerWalksOnFromWhereHeJoinedUntilTheCameraLooksAway) {

@@ -28,9 +28,10 @@ void AddPurchase(const StationVisit& visit) {
         [id = visit.siteId] { TrainInteraction::Post(RailwayGame::Instance->Factories().TryBuy(id).message); });
 }
 
-void SkipByAd(const std::shared_ptr<JobRecord>& job) {
+/// `seconds` are what the row said one ad takes off when it was made.
+void SkipByAd(const std::shared_ptr<JobRecord>& job, std::int64_t seconds) {
     AdRewards& ads = RailwayGame::Instance->AdRewards();
-    const auto onWatched = [seconds = ads.SkipSeconds()] {
+    const auto onWatched = [seconds] {
         TrainInteraction::Post(Loc::T("ui.ad_skipped", GameClock::FormatDuration(seconds)));
     };
     if (!ads.TrySkipAd(job, onWatched))
@@ -45,7 +46,8 @@ void AddRunningUpgrade(const StationVisit& visit, const std::string& key, const 
                          Loc::T("station.upgrade_running", name, GameClock::FormatDuration(jobs.Remaining(job))),
                          PriceButton("station.skip", {Currency::Gems, jobs.SkipCost(job)}), true,
                          [job] { RailwayGame::Instance->Jobs().TrySkip(job); });
-    visit.list.ActionRow("up_ad_" + key, "", ads.SkipLabel(), ads.CanSkipAd(), [job] { SkipByAd(job); });
+    visit.list.ActionRow("up_ad_" + key, "", ads.SkipLabel(), ads.CanSkipAd(),
+                         [job, seconds = ads.SkipSeconds()] { SkipByAd(job, seconds); });
 }
 
 void AddUpgrade(const StationVisit& visit, const std::string& key) {

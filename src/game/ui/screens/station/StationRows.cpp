@@ -69,16 +69,18 @@ void AddWagons(const StationVisit& visit) {
     }
 }
 
+void AddAction(const StationVisit& visit, const Action& action) {
+    const Wording wording = Describe(visit, action);
+    visit.list.ActionRow(Format("a_{0}_{1}", wording.rowName, action.goodId), wording.text, Loc::T(wording.buttonKey),
+                         action.enabled && !visit.service.IsBusy(),
+                         [service = Ref(visit.service), action] { service->Begin(action.type, action.goodId); });
+    visit.list.Icon(
+        GameIcons::Good(visit.catalog.Good(action.goodId) ? action.goodId : visit.catalog.passengersGoodId));
+}
+
 void AddActions(const StationVisit& visit) {
     if (!visit.trades.empty()) visit.list.Header("h_actions", Loc::T("station.actions"));
-    for (const Action& action : visit.trades) {
-        const Wording wording = Describe(visit, action);
-        visit.list.ActionRow(Format("a_{0}_{1}", wording.rowName, action.goodId), wording.text,
-                             Loc::T(wording.buttonKey), action.enabled && !visit.service.IsBusy(),
-                             [service = Ref(visit.service), action] { service->Begin(action.type, action.goodId); });
-        visit.list.Icon(
-            GameIcons::Good(visit.catalog.Good(action.goodId) ? action.goodId : visit.catalog.passengersGoodId));
-    }
+    for (const Action& action : visit.trades) AddAction(visit, action);
 }
 
 void AddStock(const StationVisit& visit) {
