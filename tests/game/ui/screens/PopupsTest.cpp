@@ -260,6 +260,18 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     EXPECT_TRUE(offer.CanOffer());
 }
 
+TEST(LoadingScreen, FadesAtThreeASecondHoweverLongTheFrame) {
+    TestGame game({.build = [](RailwayGame& root) {
+        const TrackSegment& line = TrackLayout().Straight(100);
+        Object::Create("Depot").Add<TrainSpawner>().depotDeadEnds = {line.StartNode(), line.EndNode()};
+        root.Owner().Add<LoadingScreen>();
+    }});
+    ASSERT_TRUE(RailwayGame::IsReady());
+    ASSERT_TRUE(Scene::FindObject("Loading screen"));
+    game.Run(1, 1);
+    EXPECT_FALSE(Scene::FindObject("Loading screen")) << "a long frame ends the fade at once";
+}
+
 TEST(LoadingScreen, GoesOnceTheGameIsReadyButStaysToShowAFailure) {
     TestGame game({.build = [](RailwayGame& root) { root.Owner().Add<LoadingScreen>(); }});
     game.Run(0.5f);
