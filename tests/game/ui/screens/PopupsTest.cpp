@@ -93,6 +93,11 @@ TEST_F(MainScreen, TheDerailPopupPausesUntilThePlayerChooses) {
     Settle();
     EXPECT_TRUE(GamePause::IsPaused() && Shows("Train derailed!") && Shows("42"));
     EXPECT_FALSE(Screens().Pause().IsOpen());
+    const auto emblem = [](const Object& popup) {
+        return popup.Find("Window/Medal/Emblem")->Get<UiImage>()->GetSprite();
+    };
+    EXPECT_EQ(emblem(*Scene::FindObject("DerailPopup")), emblem(*Screens().Offline().view.offlinePopup))
+        << "a copy of the offline popup in all but its texts";
 
     Press(Scene::FindObject("DerailPopup"), "Window/Take");
     EXPECT_EQ(givenUp, 1);
