@@ -15,6 +15,7 @@ namespace {
 
 constexpr int SortingOrder = 2000;
 constexpr int TipCount = 5;
+constexpr float ShortestTip = 1;  ///< seconds
 constexpr float BarWidth = 620;
 constexpr float BandHeight = 420;
 constexpr float FadePerSecond = 3;
@@ -111,7 +112,7 @@ void LoadingScreen::OnUpdate() {
     UpdateDepotView(dt);
 
     tipTimer += dt;
-    if (tipTimer >= tipInterval) {
+    if (tipTimer >= std::max(tipInterval, ShortestTip)) {
         tipTimer = 0;
         ++tipIndex;
         ShowTip();

@@ -21,7 +21,7 @@ namespace Railway::Game {
 class LoadingScreen final : public Component {
 public:
     std::shared_ptr<Sprite> background;  ///< shown when the scene has no depot to look at
-    float tipInterval = 3.5f;            ///< seconds
+    float tipInterval = 3.5f;            ///< seconds, at least 1
 
     /// Its first frame was drawn while the game had the focus.
     bool HasRenderedFrame() const { return hasRenderedFrame; }

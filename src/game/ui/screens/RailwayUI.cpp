@@ -28,6 +28,8 @@ namespace {
 
 using Widgets::SetActive;
 
+constexpr float ShortestRefresh = 0.05f;  ///< seconds
+
 const StartupHook resetHook(StartupHook::Reset, [] { RailwayUI::Instance = nullptr; });
 
 bool TrainIsOut() {
@@ -237,7 +239,7 @@ void RailwayUI::OnUpdate() {
 
     timer -= Time::RealDelta();
     if (timer > 0) return;
-    timer = refreshInterval;
+    timer = std::max(refreshInterval, ShortestRefresh);
     RefreshAll();
 }
 
