@@ -155,8 +155,8 @@ std::string GuidancePanel::MissionPanelKey() const {
 }
 
 bool GuidancePanel::AnyPopupOpenExceptWindows() const {
-    return ui.Derail().IsShown() || ui.Windows().DailyWindowOpen() || ui.Trip().IsShown() || ui.Levels().IsShown() ||
-           ui.UpdateNews().IsShown();
+    return ui.Derail().DerailShown() || ui.Windows().DailyWindowOpen() || ui.Trip().IsShown() ||
+           ui.Levels().IsShown() || ui.UpdateNews().IsShown();
 }
 
 Whereabouts GuidancePanel::Locate() const {

@@ -42,6 +42,7 @@ void DerailPopup::ShowDerail(float impactKmh, Action onRepair, Action onMenu) {
     if (!EnsureDerailPopup()) return OnDerailMenu();
 
     ui.Pause().SetPaused(false);
+    // A crash soon after a repair may find the last popup still fading out, and is turned back into view.
     UiFade::Show(derailPopup);
     derailPopup->SetAsLastSibling();
     SetText(derailTitle, Loc::T("ui.derail.title"));
@@ -72,9 +73,8 @@ bool DerailPopup::EnsureDerailPopup() {
 
     derailPopup = copy;
     derailTitle->SetColor(TitleColor);
-    if (auto* emblem = FindChild<UiImage>(window, "Medal/Emblem")) emblem->SetSprite(Sprite::Icon("warning"));
-    On(derailMenuButton, [this] { OnDerailMenu(); });
-    On(derailAdButton, [this] { OnDerailAd(); });
+    OnlyOn(derailMenuButton, [this] { OnDerailMenu(); });
+    OnlyOn(derailAdButton, [this] { OnDerailAd(); });
     return true;
 }
 
@@ -82,8 +82,6 @@ void DerailPopup::UpdateDerailButton() {
     const bool visible = derailRepair && RepairsLeft() > 0;
     const bool ready = !derailAdBusy && AdsManager::CanShowRewarded();
     derailOffer.Update(visible, ready);
-    // The buttons stay as they are while the popup fades out.
-    if (!derailRepair && !derailMenu) return;
     const std::string label = AdsManager::Free()
                                   ? Loc::T("ui.derail.repair_free", RepairsLeft())
                                   : Loc::T(ready ? "ui.derail.repair_ad" : AdsManager::RewardedWaitKey());

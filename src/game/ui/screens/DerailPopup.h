@@ -16,7 +16,7 @@ public:
 
     ~DerailPopup();
 
-    bool IsShown() const { return Widgets::IsShown(derailPopup); }
+    bool DerailShown() const { return Widgets::IsShown(derailPopup); }
     const RewardedOffer& Offer() const { return derailOffer; }
 
     void ShowDerail(float impactKmh, Action onRepair, Action onMenu);

@@ -15,14 +15,12 @@ namespace {
 
 constexpr int SortingOrder = 2000;
 constexpr int TipCount = 5;
+constexpr float ShortestTip = 1;  ///< seconds
 constexpr float BarWidth = 620;
 constexpr float BandHeight = 420;
 constexpr float FadePerSecond = 3;
-constexpr float LongestFadeStep = 0.1f;  ///< seconds; the first frames of a game are long ones
-constexpr float SpawnerPatience = 2;     ///< seconds to wait for a scene to produce its depot
+constexpr float SpawnerPatience = 2;  ///< seconds to wait for a scene to produce its depot
 
-constexpr float OrbitRadius = 140;  ///< metres
-constexpr float OrbitHeight = 55;
 constexpr float OrbitSpeed = 5;  ///< degrees a second
 constexpr float GroundClearance = 8;
 constexpr float CutSeconds = 0.35f;
@@ -59,9 +57,9 @@ std::optional<Vec3> DepotCentre() {
     return {};
 }
 
-UiText& AddLine(UiParent parent, std::string name, float y, Vec2 size, const TextStyle& style) {
-    UiText& line = Ui::Label(parent, std::move(name), At::Center({0, y}, size), "", style);
-    line.SetFont(UiKit::DefaultFont()).SetTruncate(false).SetShadow({0, -2}, {0, 0, 0, 0.6f});
+UiText& AddLine(UiParent parent, std::string name, Vec2 position, Vec2 size, const TextStyle& style) {
+    UiText& line = Ui::Label(parent, std::move(name), At::Center(position, size), "", style);
+    line.SetFont(UiKit::DefaultFont()).SetTruncate(false);
     return line;
 }
 
@@ -88,12 +86,11 @@ void LoadingScreen::Build() {
         .SetGradient({.from = Color::White.WithAlpha(0)});
 
     UiRect& bottom = Ui::Node(root, "Bottom", At::Bottom({}, {1600, BandHeight}));
-    place = AddLine(bottom, "Place", 0, {1600, 70}, {.size = 46, .color = {1, 0.86f, 0.45f}, .bold = true});
-    stage = AddLine(bottom, "Stage", -65, {1400, 44}, {.size = 30});
-    UiImage& track = Ui::Box(bottom, "Bar", At::Center({0, -110}, {BarWidth, 16}),
-                             {.color = {1, 1, 1, 0.15f}, .radius = BoxStyle::Round});
-    bar = Ui::Box(track, "Fill", At::LeftBand(0), {.color = {0.3f, 0.85f, 0.35f}, .radius = BoxStyle::Round});
-    tip = AddLine(bottom, "Tip", -160, {1500, 60}, {.size = 24, .color = {0.85f, 0.9f, 0.96f}});
+    place = AddLine(bottom, "Place", {0, 0}, {1600, 70}, {.size = 46, .color = {1, 0.86f, 0.45f}, .bold = true});
+    stage = AddLine(bottom, "Stage", {0, -65}, {1400, 44}, {.size = 30});
+    UiImage& track = Ui::Box(bottom, "Bar", At::Center({0, -110}, {BarWidth, 16}), {.color = {1, 1, 1, 0.15f}});
+    bar = Ui::Box(track, "Fill", At::LeftBand(0), {.color = {0.3f, 0.85f, 0.35f}});
+    tip = AddLine(bottom, "Tip", {0, -160}, {1500, 60}, {.size = 24, .color = {0.85f, 0.9f, 0.96f}});
     tipIndex = Random::Range(0, TipCount);
     ShowTip();
 }
@@ -115,7 +112,7 @@ void LoadingScreen::OnUpdate() {
     UpdateDepotView(dt);
 
     tipTimer += dt;
-    if (tipTimer >= tipInterval) {
+    if (tipTimer >= std::max(tipInterval, ShortestTip)) {
         tipTimer = 0;
         ++tipIndex;
         ShowTip();
@@ -145,7 +142,7 @@ void LoadingScreen::OnLateUpdate() {
 }
 
 void LoadingScreen::FadeOut(float dt) {
-    fade = MoveTowards(fade, 0, FadePerSecond * std::min(dt, LongestFadeStep));
+    fade = MoveTowards(fade, 0, FadePerSecond * dt);
     group->SetAlpha(fade).SetBlocksPointer(fade > 0.5f);
     if (fade > 0) return;
     if (shotCam) shotCam->Owner().Destroy();
@@ -156,10 +153,8 @@ void LoadingScreen::FadeOut(float dt) {
 void LoadingScreen::CollectShots() {
     shotsTried = true;
     const std::optional<Vec3> depot = DepotCentre();
-    if (!depot) return;
-    shotTarget = *depot;
-    yaw0 = Random::Range(0.f, 360.f);
-    place->SetText(Loc::T("ui.page.depot"));
+    if (depot) shots.push_back({.target = *depot, .distance = 140, .height = 55, .name = Loc::T("ui.page.depot")});
+    if (shots.empty()) return;
     shotCam = Owner().AddChild("Loading camera").AddWith<Camera>([](Camera& camera) {
         camera.depth = 90;
         camera.nearClip = 0.5f;
@@ -171,15 +166,22 @@ void LoadingScreen::CollectShots() {
 
 void LoadingScreen::UpdateDepotView(float dt) {
     if (!shotsTried && (shown > SpawnerPatience || FindSpawner())) CollectShots();
-    if (!shotCam) return;
+    if (!shotCam || shots.empty()) return;
 
+    shotTime += dt;
+    if (shotIndex < 0) {
+        shotIndex = 0;
+        shotTime = 0;
+        yaw0 = Random::Range(0.f, 360.f);
+        place->SetText(shots[0].name);
+    }
+    const Shot& shot = shots[shotIndex];
     const float angle = (yaw0 + OrbitSpeed * shotTime) * DegToRad;
-    Vec3 eye = shotTarget + Vec3(std::sin(angle) * OrbitRadius, OrbitHeight, std::cos(angle) * OrbitRadius);
+    Vec3 eye = shot.target + Vec3(std::sin(angle), 0, std::cos(angle)) * shot.distance + Vec3(0, shot.height, 0);
     if (const auto ground = Physics::Raycast({eye + Axis::Up * 400.f, Axis::Down}, 800))
         eye.y = std::max(eye.y, ground->point.y + GroundClearance);
-    shotCam->Owner().SetPose(eye, LookRotation(shotTarget - eye));
+    shotCam->Owner().SetPose(eye, LookRotation(shot.target - eye));
     cutImg->SetColor(Color::Black.WithAlpha(Clamp01(1 - shotTime / CutSeconds)));
-    shotTime += dt;
 }
 
 }  // namespace Railway::Game

@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -19,7 +21,7 @@ namespace Railway::Game {
 class LoadingScreen final : public Component {
 public:
     std::shared_ptr<Sprite> background;  ///< shown when the scene has no depot to look at
-    float tipInterval = 3.5f;            ///< seconds
+    float tipInterval = 3.5f;            ///< seconds, at least 1
 
     /// Its first frame was drawn while the game had the focus.
     bool HasRenderedFrame() const { return hasRenderedFrame; }
@@ -49,11 +51,20 @@ private:
     bool focused = true;
     bool hasRenderedFrame = false;
 
-    bool shotsTried = false;
+    /// A place for the camera to circle.
+    struct Shot {
+        Vec3 target{0};      ///< metres
+        float distance = 0;  ///< the orbit's radius across the ground
+        float height = 0;    ///< above the target
+        std::string name;    ///< shown under the view
+    };
+
+    std::vector<Shot> shots;  ///< at most the depot's
     Ref<Camera> shotCam;
-    Vec3 shotTarget{0};
+    int shotIndex = -1;  ///< none begun yet
     float shotTime = 0;  ///< seconds
     float yaw0 = 0;      ///< degrees
+    bool shotsTried = false;
 };
 
 }  // namespace Railway::Game

@@ -1,6 +1,8 @@
 #include "game/ui/screens/PauseMenu.h"
 
 #include "game/core/Unlocks.h"
+#include "game/localisation/Loc.h"
+#include "game/localisation/LocalizedText.h"
 #include "game/photo/PhotoMode.h"
 #include "game/platform/AdsManager.h"
 #include "game/ui/hud/GameHints.h"
@@ -22,23 +24,21 @@ constexpr const char* PageKey = "pause_menu";
 void PauseMenu::Wire() {
     UiFade::Attach(view.pausePanel);
     if (view.pausePanel) GameHints::AddHelp(FindChild<UiText>(*view.pausePanel, "Window/Title"), nullptr, PageKey);
-    SetupPauseExtras();
 
     On(view.resumeButton, [this] {
         SetPaused(false);
         AdsManager::TryInterstitialNow("resume");
     });
     On(view.toDepotButton, [this] { ui.OnToDepot(); });
-    On(view.pausePhotoButton, [this] { OpenPhotoFromPause(); });
-    const auto leadsTo = [this](const Ref<UiButton>& button, Ref<UiWindow> window) {
-        On(button, [this, window] { ui.OpenWindow(window); });
-    };
     const MenuWindowsView& windows = ui.Windows().view;
-    leadsTo(view.pauseTasksButton, windows.tasksWindow);
-    leadsTo(view.pauseExchangeButton, windows.exchangeWindow);
-    leadsTo(view.pauseSettingsButton, windows.settingsWindow);
-    leadsTo(view.pauseFactoriesButton, windows.factoriesWindow);
-    leadsTo(view.pauseAchievementsButton, windows.achievementsWindow);
+    On(view.pauseTasksButton, LeadsTo(windows.tasksWindow));
+    On(view.pauseExchangeButton, LeadsTo(windows.exchangeWindow));
+    On(view.pauseSettingsButton, LeadsTo(windows.settingsWindow));
+    SetupPauseExtras();
+}
+
+std::function<void()> PauseMenu::LeadsTo(Ref<UiWindow> window) const {
+    return [this, window] { ui.OpenWindow(window); };
 }
 
 void PauseMenu::SetPaused(bool on) {
@@ -65,16 +65,30 @@ void PauseMenu::UpdateLocks() {
 }
 
 void PauseMenu::SetupPauseExtras() {
-    if (view.pausePhotoButton || view.pauseFactoriesButton || !view.pauseTasksButton) return;
-    view.pauseFactoriesButton = CopyTasksButton("Factories", "ui.page.factories");
-    view.pauseAchievementsButton = CopyTasksButton("Achievements", "ui.page.achievements");
-    view.pausePhotoButton = CopyTasksButton("Photo", "btn.photo_mode");
+    const MenuWindowsView& windows = ui.Windows().view;
+    const auto photo = [this] { OpenPhotoFromPause(); };
+    if (view.pausePhotoButton) {
+        On(view.pauseFactoriesButton, LeadsTo(windows.factoriesWindow));
+        On(view.pauseAchievementsButton, LeadsTo(windows.achievementsWindow));
+        On(view.pausePhotoButton, photo);
+        return;
+    }
+    if (!view.pauseTasksButton || view.pauseFactoriesButton) return;
+    view.pauseFactoriesButton = CopyTasksButton("Factories", "ui.page.factories", LeadsTo(windows.factoriesWindow));
+    view.pauseAchievementsButton =
+        CopyTasksButton("Achievements", "ui.page.achievements", LeadsTo(windows.achievementsWindow));
+    view.pausePhotoButton = CopyTasksButton("Photo", "btn.photo_mode", photo);
     ArrangeInTwoColumns();
 }
 
-UiButton& PauseMenu::CopyTasksButton(std::string name, const std::string& captionKey) const {
+UiButton& PauseMenu::CopyTasksButton(std::string name, const std::string& captionKey,
+                                     std::function<void()> action) const {
     UiButton& copy = Ui::Clone(*view.pauseTasksButton, view.pauseTasksButton->Owner().Parent(), std::move(name));
-    SetTextKey(LabelOf(copy), captionKey);
+    OnlyOn(copy, std::move(action));
+    if (auto* caption = copy.Owner().GetInChildren<LocalizedText>(Include::Inactive))
+        caption->SetKey(captionKey);
+    else
+        SetText(LabelOf(copy), Loc::T(captionKey));
     return copy;
 }
 

@@ -3,7 +3,11 @@
 #include "game/ui/kit/ScreenPart.h"
 #include "game/ui/kit/Widgets.h"
 
+#include <functional>
+
 namespace Railway::Game {
+
+class UiWindow;
 
 struct PauseMenuView {
     Ref<Object> pausePanel;  ///< its title is the text at "Window/Title"
@@ -28,7 +32,8 @@ public:
 
 private:
     void SetupPauseExtras();
-    UiButton& CopyTasksButton(std::string name, const std::string& captionKey) const;
+    std::function<void()> LeadsTo(Ref<UiWindow> window) const;
+    UiButton& CopyTasksButton(std::string name, const std::string& captionKey, std::function<void()> action) const;
     void ArrangeInTwoColumns() const;
     void OpenPhotoFromPause();
 

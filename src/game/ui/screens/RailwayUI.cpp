@@ -28,6 +28,8 @@ namespace {
 
 using Widgets::SetActive;
 
+constexpr float ShortestRefresh = 0.05f;  ///< seconds
+
 const StartupHook resetHook(StartupHook::Reset, [] { RailwayUI::Instance = nullptr; });
 
 bool TrainIsOut() {
@@ -64,7 +66,7 @@ void RailwayUI::OnEnable() {
     GameEvents::Subscribe(&Tiles(), &MenuTiles::OnJobCompleted);
     GameEvents::Subscribe(&Effects(), &RewardEffects::OnCurrencyFx);
     if (UiDragArea* area = Depot().view.dragArea) area->Dragged.Add(&Showcase(), &ShowcaseCamera::OnDrag);
-    Trip().Subscribe();
+    Trip().FxEnable();
 }
 
 void RailwayUI::OnDisable() {
@@ -76,7 +78,7 @@ void RailwayUI::OnDisable() {
     if (UiDragArea* area = Depot().view.dragArea) area->Dragged.RemoveAll(&Showcase());
     LeaveHub();
     GamePause::Set(this, false);
-    Trip().Unsubscribe();
+    Trip().FxDisable();
     Levels().Unsubscribe();
     Guidance().UnbindOnboardingUi();
 }
@@ -92,7 +94,7 @@ void RailwayUI::OnGameReady() {
     schemeApplied = false;
     SetActive(Top().view.topBar, true);
     Tiles().OnGameReady();
-    Trip().OnGameReady();
+    Trip().FxGameReady();
     Levels().OnGameReady();
     Guidance().BindOnboardingUi();
 
@@ -132,7 +134,7 @@ void RailwayUI::HideAll() {
     SetActive(Consist().view.consistScreen, false);
     SetActive(Pause().view.pausePanel, false);
     SetActive(Offline().view.offlinePopup, false);
-    if (Derail().IsShown()) Derail().CloseDerail();
+    if (Derail().DerailShown()) Derail().CloseDerail();
     Windows().HideAll();
 }
 
@@ -207,7 +209,7 @@ void RailwayUI::OnMenuKey() {
     if (GraphicsMaster::IsOpen()) return;
     if (PhotoTasksWindow::IsOpen()) return PhotoTasksWindow::Close();
     if (PhotoMode::Active()) return PhotoMode::Toggle();
-    if (Derail().IsShown()) return;
+    if (Derail().DerailShown()) return;
     if (Windows().Open()) return CloseWindow(Windows().Open());
     if (MiniMap::IsFullOpen()) return MiniMap::CloseFull();
     if (screen == Screen::Driving) Pause().SetPaused(!Pause().IsOpen());
@@ -237,7 +239,7 @@ void RailwayUI::OnUpdate() {
 
     timer -= Time::RealDelta();
     if (timer > 0) return;
-    timer = refreshInterval;
+    timer = std::max(refreshInterval, ShortestRefresh);
     RefreshAll();
 }
 
@@ -245,7 +247,7 @@ void RailwayUI::RefreshAll() {
     Top().UpdateTopBar();
     Tiles().UpdateBadges();
     Offline().UpdateOfflinePopup();
-    if (Derail().IsShown()) Derail().UpdateDerailButton();
+    if (Derail().DerailShown()) Derail().UpdateDerailButton();
     if (Trip().IsShown()) Trip().UpdateTripButton();
     if (screen == Screen::Depot) Depot().UpdateDepot();
     if (screen == Screen::Consist) Consist().UpdateConsist();

@@ -54,7 +54,7 @@ public:
     /// Set by the per-frame update, also before the game is ready.
     static inline Ref<RailwayUI> Instance;
 
-    float refreshInterval = 0.25f;  ///< real seconds between two slow refreshes
+    float refreshInterval = 0.25f;  ///< real seconds between two slow refreshes, at least 0.05
     std::shared_ptr<UiIconSet> icons;
     std::shared_ptr<Sprite> coinSprite, gemSprite, scienceSprite, xpSprite;
     std::shared_ptr<Sprite> locoCardIcon, wagonCardIcon;  ///< for a card that has no photo of the model

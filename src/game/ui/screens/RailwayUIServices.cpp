@@ -53,7 +53,7 @@ bool RailwayUI::InMenu() {
 bool RailwayUI::AnyPopupOpen() {
     if (!Instance) return false;
     const Parts& all = *Instance->parts;
-    return all.windows.Open() || all.windows.DailyWindowOpen() || all.derail.IsShown() || all.trip.IsShown() ||
+    return all.windows.Open() || all.windows.DailyWindowOpen() || all.derail.DerailShown() || all.trip.IsShown() ||
            all.levels.IsShown() || all.updateNews.IsShown();
 }
 

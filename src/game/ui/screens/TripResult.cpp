@@ -50,14 +50,14 @@ void TripResult::Wire() {
     On(view.tripDoubleButton, [this] { OnTripDouble(); });
 }
 
-void TripResult::Subscribe() {
+void TripResult::FxEnable() {
     GameEvents::Subscribe(this, &TripResult::OnIncome);
     GameEvents::Subscribe(this, &TripResult::OnCargo);
     GameEvents::Subscribe(this, &TripResult::OnPassengers);
     GameEvents::Subscribe(this, &TripResult::OnDistance);
 }
 
-void TripResult::Unsubscribe() {
+void TripResult::FxDisable() {
     GameEvents::Unsubscribe(this, &TripResult::OnIncome);
     GameEvents::Unsubscribe(this, &TripResult::OnCargo);
     GameEvents::Unsubscribe(this, &TripResult::OnPassengers);
@@ -65,7 +65,7 @@ void TripResult::Unsubscribe() {
     if (Progression* progression = std::exchange(boundProgression, nullptr)) progression->XpGained.RemoveAll(this);
 }
 
-void TripResult::OnGameReady() {
+void TripResult::FxGameReady() {
     const RailwayGame& game = *RailwayGame::Instance;
     if (boundProgression) boundProgression->XpGained.RemoveAll(this);
     boundProgression = game.Progression();

@@ -27,10 +27,10 @@ public:
     TripResultView view;
 
     void Wire();
-    void Subscribe();
-    void Unsubscribe();
+    void FxEnable();
+    void FxDisable();
     /// Takes up the totals of a restored trip, and drops a result that belongs to another game.
-    void OnGameReady();
+    void FxGameReady();
 
     void StartTrip();
     void CaptureTrip(TripCheckpoint& checkpoint) const;

@@ -9,7 +9,6 @@
 #include "game/economy/GarageService.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/localisation/Loc.h"
-#include "game/ui/kit/LockOverlay.h"
 #include "game/ui/screens/ConsistScreen.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/ModelPreview.h"
@@ -110,10 +109,9 @@ void WagonPicker::ListForSale(const Definition& definition, std::optional<CargoC
     const bool open = Unlocks::Open(Feature::WagonBuy);
     const bool forSale = open && game.Progression().Level() >= definition->requiredLevel;
     const bool insisting = wanted && wanted != definition->cargoClass && Armed(BuyKey(*definition));
-    // A wagon that cannot be bought yet is shown locked, as a closed section is.
-    const int lockLevel = !open ? Unlocks::Level(Feature::WagonBuy) : forSale ? 0 : definition->requiredLevel;
-    const std::string label = !open       ? Loc::T("unlock.lock_short", lockLevel)
-                              : !forSale  ? Loc::T("ui.btn.need_level", lockLevel)
+    const std::string label = !open ? Loc::T("unlock.lock_short", Unlocks::Level(Feature::WagonBuy))
+                              : game.Progression().Level() < definition->requiredLevel
+                                  ? Loc::T("ui.btn.need_level", definition->requiredLevel)
                               : insisting ? Loc::T("ui.shop.buy_anyway")
                                           : RailwayUI::PriceLabel(definition->price);
 
@@ -126,8 +124,6 @@ void WagonPicker::ListForSale(const Definition& definition, std::optional<CargoC
                                                GoodsForClass(*game.Catalog(), definition->cargoClass)),
                                 .main = {label, forSale, [this, definition, wanted] { Buy(definition, wanted); }}});
     if (forSale && wanted == definition->cargoClass && !tutorialWagonButton) tutorialWagonButton = button;
-    if (const ProductCard* card = button ? button->Owner().GetInParents<ProductCard>() : nullptr)
-        LockOverlay::Set(card->Owner().Get<UiRect>(), lockLevel);
 }
 
 void WagonPicker::Sell(const Wagon& wagon, const WagonDefinition& definition) {

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/core/RealTimeJobs.h"
+#include "game/core/Unlocks.h"
 #include "game/economy/GarageService.h"
 #include "game/ui/screens/ModelPreview.h"
 
@@ -77,6 +78,29 @@ TEST_F(MainScreen, WagonsAreBoughtMovedTakenOffAndSoldOnASecondTap) {
     EXPECT_TRUE(game->Fleet().FindWagon(timber)) << "the first tap had lapsed";
     Press(picker, sell);
     EXPECT_FALSE(game->Fleet().FindWagon(timber));
+}
+
+TEST_F(MainScreen, AWagonNotForSaleSaysWhyOnItsButtonAlone) {
+    RailwayUI& ui = Screens();
+    Press(ui.Depot().view.mainButton);
+    Press(ui.Consist().view.addWagonButton);
+    const Object& picker = ui.Windows().view.wagonPicker->content->Owner();
+    // With the shop for wagons still closed, and then open with wagons above the player's level.
+    for (const bool open : {false, true}) {
+        game->State().onboarding.allOpen = open;
+        Settle();
+        for (const auto& wagon : game->Catalog()->wagons) {
+            if (open && wagon->requiredLevel <= game->Progression().Level()) continue;
+            SCOPED_TRACE(wagon->id);
+            const Object& card = *picker.Find("g:shop/buy_" + wagon->id);
+            const Ref<UiButton> buy = card.Find("Buttons/Main")->Get<UiButton>();
+            EXPECT_FALSE(buy->IsInteractable());
+            EXPECT_EQ(Widgets::LabelOf(buy)->Text(),
+                      open ? Loc::T("ui.btn.need_level", wagon->requiredLevel)
+                           : Loc::T("unlock.lock_short", Unlocks::Level(Feature::WagonBuy)));
+            EXPECT_FALSE(card.Find("LockOverlay")) << "nothing but the button tells it";
+        }
+    }
 }
 
 TEST_F(MainScreen, PreviewsAreTakenOnceAndOneAFrameAndLeaveNothingBehind) {

@@ -118,6 +118,11 @@ TEST_F(MainScreen, TheDerailPopupPausesUntilThePlayerChooses) {
     Settle();
     EXPECT_TRUE(GamePause::IsPaused() && Shows("Train derailed!") && Shows("42"));
     EXPECT_FALSE(Screens().Pause().IsOpen());
+    const auto emblem = [](const Object& popup) {
+        return popup.Find("Window/Medal/Emblem")->Get<UiImage>()->GetSprite();
+    };
+    EXPECT_EQ(emblem(*Scene::FindObject("DerailPopup")), emblem(*Screens().Offline().view.offlinePopup))
+        << "a copy of the offline popup in all but its texts";
 
     Press(Scene::FindObject("DerailPopup"), "Window/Take");
     EXPECT_EQ(givenUp, 1);
@@ -274,6 +279,18 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     EXPECT_FALSE(offer.CanOffer());
     --state.offers.day;
     EXPECT_TRUE(offer.CanOffer());
+}
+
+TEST(LoadingScreen, FadesAtThreeASecondHoweverLongTheFrame) {
+    TestGame game({.build = [](RailwayGame& root) {
+        const TrackSegment& line = TrackLayout().Straight(100);
+        Object::Create("Depot").Add<TrainSpawner>().depotDeadEnds = {line.StartNode(), line.EndNode()};
+        root.Owner().Add<LoadingScreen>();
+    }});
+    ASSERT_TRUE(RailwayGame::IsReady());
+    ASSERT_TRUE(Scene::FindObject("Loading screen"));
+    game.Run(1, 1);
+    EXPECT_FALSE(Scene::FindObject("Loading screen")) << "a long frame ends the fade at once";
 }
 
 TEST(LoadingScreen, GoesOnceTheGameIsReadyButStaysToShowAFailure) {
