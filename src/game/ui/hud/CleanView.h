@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Sprite.h"
 #include "game/Prelude.h"
 
 #include <optional>
@@ -33,6 +34,11 @@ public:
     void Enter();
     void Exit();
     void ShowHint();
+
+    /// A white disc of radius 31 in 64 pixels with a soft edge of one pixel, to be tinted; made once.
+    static const SpritePtr& Circle();
+    /// A pixel of that disc, for others that keep a copy of their own.
+    static Color DiscPixel(int column, int row);
 
 private:
     struct Press {

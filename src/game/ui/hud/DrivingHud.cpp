@@ -74,7 +74,7 @@ void DrivingHud::WireHud() {
     if (view.hudFuelBar) statusPanel.emplace(*view.hudFuelBar, view.consistHudText);
     if (view.lightsButton) {
         doors.emplace(*view.lightsButton, doorsButtonOffset);
-        cleanView.emplace(*view.lightsButton, cleanViewButtonOffset, view.speedText);
+        cleanView.emplace(view.lightsButton, cleanViewButtonOffset, view.speedText);
     }
 }
 
