@@ -42,25 +42,26 @@ void ToggleDoors() {
 }  // namespace
 
 const SpritePtr& DoorsButton::DoorsSprite() {
-    static const SpritePtr sprite = Sprite::Generate(SpriteSize, SpriteSize, DoorsPixel);
-    return sprite;
+    static const SpritePtr doorsSprite = Sprite::Generate(SpriteSize, SpriteSize, DoorsPixel);
+    return doorsSprite;
 }
 
-DoorsButton::DoorsButton(const UiButton& lightsButton, Vec2 offset) {
-    Object& copy = lightsButton.Owner().CloneInactive(lightsButton.Owner().Parent());
+void DoorsButton::BuildDoorsButton() {
+    if (!lightsButton || doorsButton) return;
+    Object& copy = lightsButton->Owner().CloneInactive(lightsButton->Owner().Parent());
     copy.name = "DoorsButton";
-    for (LocalizedText* caption : copy.GetAllInChildren<LocalizedText>(Include::Inactive)) caption->SetKey("btn.doors");
-
     doorsButton = copy.Get<UiButton>();
-    doorsButton->Frame().SetPosition(lightsButton.Frame().Position() + offset);
+    doorsButton->Frame().SetPosition(lightsButton->Frame().Position() + doorsButtonOffset);
     doorsButton->Clicked.Add(&ToggleDoors);
 
     doorsIcon = dynamic_cast<UiImage*>(doorsButton->targetGraphic.Get());
-    if (!doorsIcon) return;
-    doorsIcon->SetSprite(DoorsSprite());
+    if (doorsIcon) doorsIcon->SetSprite(DoorsSprite());
+    for (LocalizedText* caption : copy.GetAllInChildren<LocalizedText>(Include::Inactive)) caption->SetKey("btn.doors");
 }
 
-void DoorsButton::UpdateDoorsButton(bool hudVisible) const {
+void DoorsButton::UpdateDoorsButton(bool hudVisible) {
+    if (!doorsButton) BuildDoorsButton();
+    if (!doorsButton) return;
     const CargoManager* cargo = CargoManager::Instance;
     const bool visible = hudVisible && cargo && (cargo->DoorsOpen() || cargo->CanUseDoors());
     doorsButton->Owner().SetActive(visible);

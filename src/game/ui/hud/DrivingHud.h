@@ -93,7 +93,7 @@ private:
     std::optional<SwitchCard> switchCard;
     std::optional<SpeedLimitSign> limitSign;
     std::optional<StatusPanel> statusPanel;
-    std::optional<Game::DoorsButton> doors;
+    mutable std::optional<Game::DoorsButton> doors;    ///< built on its first update
     mutable std::optional<CleanViewButton> cleanView;  ///< built the first time it is to be seen
 
     bool leverWasDriving = false;
