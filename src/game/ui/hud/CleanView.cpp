@@ -62,9 +62,9 @@ void CleanView::Toggle() {
 void CleanView::Enter() {
     if (active || !CanEnter()) return;
     active = true;
-    if (!overlay) BuildOverlay();
+    if (!overlayCanvas) BuildOverlay();
     HideCanvases();
-    overlay->Owner().SetActive(true);
+    overlayCanvas->Owner().SetActive(true);
     hintText->SetText(Loc::T(UsesTouch() ? "cleanview.hint_touch" : "cleanview.hint_pc"));
     press.reset();
     ShowHint();
@@ -76,7 +76,7 @@ void CleanView::Exit() {
     active = false;
     for (const Ref<Canvas>& canvas : std::exchange(hidden, {}))
         if (canvas) canvas->SetEnabled(true);
-    if (overlay) overlay->Owner().SetActive(false);
+    if (overlayCanvas) overlayCanvas->Owner().SetActive(false);
 }
 
 void CleanView::ShowHint() {
@@ -116,7 +116,7 @@ void CleanView::OnUpdate() {
 void CleanView::HideCanvases() {
     for (Canvas* canvas : Scene::FindAll<Canvas>(Include::Inactive)) {
         const bool drawsByItself = canvas->IsRoot() || canvas->HasOwnOrder();
-        if (!drawsByItself || !canvas->IsEnabled() || canvas->Owner().IsWithin(overlay->Owner())) continue;
+        if (!drawsByItself || !canvas->IsEnabled() || canvas->Owner().IsWithin(overlayCanvas->Owner())) continue;
         canvas->SetEnabled(false);
         hidden.emplace_back(canvas);
     }
@@ -147,25 +147,25 @@ void CleanView::OnTap() {
 }
 
 void CleanView::BuildOverlay() {
-    overlay = UiKit::CreateCanvas("Clean view UI", SortingOrder);
-    overlay->Owner().SetParent(&Owner(), Keep::LocalPose);
-    overlayGroup = overlay->Owner().Add<CanvasGroup>();
+    overlayCanvas = UiKit::CreateCanvas("Clean view UI", SortingOrder);
+    overlayCanvas->Owner().SetParent(&Owner(), Keep::LocalPose);
+    overlayGroup = overlayCanvas->Owner().Add<CanvasGroup>();
 
     UiImage& hint =
-        Ui::Box(overlay, "Hint", At::Top({0, -40}, {1100, 70}), {.color = {0, 0, 0, 0.45f}, .hitTarget = false});
+        Ui::Box(overlayCanvas, "Hint", At::Top({0, -40}, {1100, 70}), {.color = {0, 0, 0, 0.45f}, .hitTarget = false});
     hintText = UiKit::MakeText(hint, "Text", UiKit::DefaultFont(), 30, Anchor::MiddleCenter);
     hintText->SetColor(Color::White).SetHitTarget(false);
     UiKit::Stretch(hintText, 16, 4);
 
-    UiButton& eye =
-        Ui::Button(overlay, "Show UI", At::TopRight({-36, -36}, {110, 110}), {.color = {0.12f, 0.16f, 0.24f, 0.85f}});
+    UiButton& eye = Ui::Button(overlayCanvas, "Show UI", At::TopRight({-36, -36}, {110, 110}),
+                               {.color = {0.12f, 0.16f, 0.24f, 0.85f}});
     eye.Owner().Get<UiImage>()->SetSprite(Circle());
     eye.Clicked.Add(this, &CleanView::Exit);
     Ui::Picture(eye, "White", At::Center({}, {64, 38}), Circle()).SetKeepAspect(false);
     Ui::Picture(eye, "Iris", At::Center({}, {28, 28}), Circle(), Navy);
     Ui::Picture(eye, "Glint", At::Center({5, 5}, {9, 9}), Circle());
 
-    SafeAreaFitter::Attach(overlay->Frame());
+    SafeAreaFitter::Attach(overlayCanvas->Frame());
 }
 
 }  // namespace Railway::Game

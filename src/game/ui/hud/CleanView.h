@@ -57,7 +57,7 @@ private:
 
     bool active = false;
     std::vector<Ref<Canvas>> hidden;  ///< only those that were on
-    Ref<Canvas> overlay;
+    Ref<Canvas> overlayCanvas;
     Ref<CanvasGroup> overlayGroup;
     Ref<UiText> hintText;
     double shownUntil = 0;

@@ -27,8 +27,8 @@ void DrawCrossedEye(UiParent button) {
 }  // namespace
 
 const SpritePtr& CleanViewButton::CircleSprite() {
-    static const SpritePtr circle = Sprite::Generate(64, 64, &CleanView::DiscPixel);
-    return circle;
+    static const SpritePtr circleSprite = Sprite::Generate(64, 64, &CleanView::DiscPixel);
+    return circleSprite;
 }
 
 CleanViewButton::CleanViewButton(Ref<UiButton> lights, Vec2 offset, Ref<UiText> speed)
@@ -38,7 +38,8 @@ void CleanViewButton::BuildCleanViewButton() {
     if (!lightsButton) return;
     Placement at = lightsButton->Frame().Placed();
     at.position += cleanViewButtonOffset;
-    cleanViewButton = Ui::Button(lightsButton->Owner().Parent(), "HideUiButton", at, {.color = Navy.WithAlpha(0.92f)});
+    cleanViewButton =
+        Ui::Button(lightsButton->Owner().Parent(), "HideUiButton", at, {.color = {0.12f, 0.16f, 0.24f, 0.92f}});
     cleanViewButton->Clicked.Add(&CleanView::Toggle);
     const UiImage* panel = speedText ? speedText->Owner().Parent()->Get<UiImage>() : nullptr;
     cleanViewButton->Owner().Get<UiImage>()->SetSprite(panel ? panel->GetSprite() : nullptr);

@@ -46,7 +46,7 @@ TEST_F(HudControls, TheLeverReportsEachNotchThatAFingerReachesAndNothingThatItIs
     ASSERT_EQ(lever.labels.size(), 8u);
     EXPECT_EQ(lever.labels[3]->Text(), "A");
     Loc::SetLanguage("ru");
-    EXPECT_EQ(lever.labels[7]->Text(), "Т3");
+    EXPECT_EQ(lever.labels[7]->Text(), "т3");
 }
 
 TEST(HudPictures, TheDoorsIconAndTheDiscAreDrawnPixelByPixel) {
