@@ -210,8 +210,10 @@ std::vector<ControlFault> ControlFaults() {
     for (auto control = controls.begin(); control != controls.end(); ++control) {
         const std::string path = control->object->Path();
         const Vec2 size = control->full.Size() / (control->scale * Swelling(*control->object));
-        // A scrollbar may be slim: what it scrolls moves under the finger as well.
-        const bool slimByDesign = control->object->Get<UiScrollbar>() != nullptr;
+        // A scrollbar may be slim: what it scrolls moves under the finger as well. So may a slider, which is dragged
+        // along its length and whose knob follows the finger.
+        const bool slimByDesign =
+            control->object->Get<UiScrollbar>() != nullptr || control->object->Get<UiSlider>() != nullptr;
         if (!slimByDesign && std::min(size.x, size.y) < SmallestTouchTarget - Tolerance)
             faults.push_back({ControlFault::Small, path, {}, size});
         const Rect inside = control->area.Intersection(safe);

@@ -76,7 +76,7 @@ constexpr Row Rows[] = {
     {"hud.coupler", "   (сцепка: {0})", "   (coupler: {0})"},
     {"hud.coupler.front", "передняя", "front"},
     {"hud.coupler.rear", "задняя", "rear"},
-    {"hud.lever.brake", "Т", "B"},
+    {"hud.lever.brake", "т", "B"},
     {"hud.switch_then", "затем через {0} м: {1}", "then in {0} m: {1}"},
     {"hud.switch_wrong", "Стрелка ведёт не туда", "The switch leads the wrong way"},
     {"hud.lever.auto", "А", "A"},

@@ -62,9 +62,9 @@ void CleanView::Toggle() {
 void CleanView::Enter() {
     if (active || !CanEnter()) return;
     active = true;
-    if (!overlay) BuildOverlay();
+    if (!overlayCanvas) BuildOverlay();
     HideCanvases();
-    overlay->Owner().SetActive(true);
+    overlayCanvas->Owner().SetActive(true);
     hintText->SetText(Loc::T(UsesTouch() ? "cleanview.hint_touch" : "cleanview.hint_pc"));
     press.reset();
     ShowHint();
@@ -76,11 +76,21 @@ void CleanView::Exit() {
     active = false;
     for (const Ref<Canvas>& canvas : std::exchange(hidden, {}))
         if (canvas) canvas->SetEnabled(true);
-    if (overlay) overlay->Owner().SetActive(false);
+    if (overlayCanvas) overlayCanvas->Owner().SetActive(false);
 }
 
 void CleanView::ShowHint() {
     shownUntil = Time::PreciseRealNow() + hintSeconds;
+}
+
+Color CleanView::DiscPixel(int column, int row) {
+    const float distance = Length(Vec2(row + 0.5f - 32, column + 0.5f - 32));
+    return Color::White.WithAlpha(Clamp(31 - distance, 0, 1));
+}
+
+const SpritePtr& CleanView::Circle() {
+    static const SpritePtr circle = Sprite::Generate(64, 64, &CleanView::DiscPixel);
+    return circle;
 }
 
 void CleanView::OnWake() {
@@ -94,17 +104,19 @@ void CleanView::OnUpdate() {
     if (!SimplyDriving() || NeedsAttention()) return Exit();
 
     rescan -= Time::RealDelta();
-    if (rescan <= 0) HideCanvases();
+    if (rescan <= 0) {
+        rescan = RescanInterval;
+        HideCanvases();
+    }
     HandleTaps();
     const float alpha = Clamp01(static_cast<float>(shownUntil - Time::PreciseRealNow()) / FadeSeconds);
     overlayGroup->SetAlpha(alpha).SetBlocksPointer(alpha > FaintestTouchable);
 }
 
 void CleanView::HideCanvases() {
-    rescan = RescanInterval;
     for (Canvas* canvas : Scene::FindAll<Canvas>(Include::Inactive)) {
         const bool drawsByItself = canvas->IsRoot() || canvas->HasOwnOrder();
-        if (!drawsByItself || !canvas->IsEnabled() || canvas->Owner().IsWithin(overlay->Owner())) continue;
+        if (!drawsByItself || !canvas->IsEnabled() || canvas->Owner().IsWithin(overlayCanvas->Owner())) continue;
         canvas->SetEnabled(false);
         hidden.emplace_back(canvas);
     }
@@ -135,23 +147,25 @@ void CleanView::OnTap() {
 }
 
 void CleanView::BuildOverlay() {
-    overlay = UiKit::CreateCanvas("Clean view UI", SortingOrder);
-    overlay->Owner().SetParent(&Owner(), Keep::LocalPose);
-    overlayGroup = overlay->Owner().Add<CanvasGroup>();
+    overlayCanvas = UiKit::CreateCanvas("Clean view UI", SortingOrder);
+    overlayCanvas->Owner().SetParent(&Owner(), Keep::LocalPose);
+    overlayGroup = overlayCanvas->Owner().Add<CanvasGroup>();
 
-    UiImage& hint = Ui::Box(overlay, "Hint", At::Top({0, -40}, {1100, 70}),
-                            {.color = {0, 0, 0, 0.45f}, .radius = BoxStyle::Round, .hitTarget = false});
+    UiImage& hint =
+        Ui::Box(overlayCanvas, "Hint", At::Top({0, -40}, {1100, 70}), {.color = {0, 0, 0, 0.45f}, .hitTarget = false});
     hintText = UiKit::MakeText(hint, "Text", UiKit::DefaultFont(), 30, Anchor::MiddleCenter);
+    hintText->SetColor(Color::White).SetHitTarget(false);
     UiKit::Stretch(hintText, 16, 4);
 
-    UiButton& eye = Ui::Button(overlay, "Show UI", At::TopRight({-36, -36}, {110, 110}),
-                               {.color = Navy.WithAlpha(0.85f), .radius = BoxStyle::Round});
+    UiButton& eye = Ui::Button(overlayCanvas, "Show UI", At::TopRight({-36, -36}, {110, 110}),
+                               {.color = {0.12f, 0.16f, 0.24f, 0.85f}});
+    eye.Owner().Get<UiImage>()->SetSprite(Circle());
     eye.Clicked.Add(this, &CleanView::Exit);
-    Ui::Picture(eye, "White", At::Center({}, {64, 38}), Sprite::Circle()).SetKeepAspect(false);
-    Ui::Picture(eye, "Iris", At::Center({}, {28, 28}), Sprite::Circle(), Navy);
-    Ui::Picture(eye, "Glint", At::Center({5, 5}, {9, 9}), Sprite::Circle());
+    Ui::Picture(eye, "White", At::Center({}, {64, 38}), Circle()).SetKeepAspect(false);
+    Ui::Picture(eye, "Iris", At::Center({}, {28, 28}), Circle(), Navy);
+    Ui::Picture(eye, "Glint", At::Center({5, 5}, {9, 9}), Circle());
 
-    SafeAreaFitter::Attach(overlay->Frame());
+    SafeAreaFitter::Attach(overlayCanvas->Frame());
 }
 
 }  // namespace Railway::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Sprite.h"
 #include "game/Prelude.h"
 
 #include <optional>
@@ -34,6 +35,11 @@ public:
     void Exit();
     void ShowHint();
 
+    /// A white disc of radius 31 in 64 pixels with a soft edge of one pixel, to be tinted; made once.
+    static const SpritePtr& Circle();
+    /// A pixel of that disc, for others that keep a copy of their own.
+    static Color DiscPixel(int column, int row);
+
 private:
     struct Press {
         double at;
@@ -51,7 +57,7 @@ private:
 
     bool active = false;
     std::vector<Ref<Canvas>> hidden;  ///< only those that were on
-    Ref<Canvas> overlay;
+    Ref<Canvas> overlayCanvas;
     Ref<CanvasGroup> overlayGroup;
     Ref<UiText> hintText;
     double shownUntil = 0;

@@ -1,8 +1,7 @@
 #include "game/ui/hud/CleanViewButton.h"
 
 #include "game/economy/Tutorial.h"
-#include "game/localisation/LocalizedText.h"
-#include "game/ui/hud/Caption.h"
+#include "game/localisation/Loc.h"
 #include "game/ui/hud/CleanView.h"
 #include "game/ui/kit/UiKit.h"
 
@@ -10,34 +9,58 @@ namespace Railway::Game {
 namespace {
 
 constexpr Color Navy{0.12f, 0.16f, 0.24f, 1};
+constexpr Vec2 EyeCenter{0, 4};
 
 void DrawCrossedEye(UiParent button) {
-    constexpr Vec2 Center{0, 2};
-    Ui::Picture(button, "White", At::Center(Center, {58, 34}), Sprite::Circle()).SetKeepAspect(false);
-    Ui::Picture(button, "Iris", At::Center(Center, {24, 24}), Sprite::Circle(), Navy);
-    // Pills, since the edges of a plain rectangle would be jagged at an angle.
-    Ui::Picture(button, "SlashEdge", At::Center(Center, {12, 70}), Sprite::Pill(), Navy).Frame().SetRotation(45);
-    Ui::Picture(button, "Slash", At::Center(Center, {6, 66}), Sprite::Pill()).Frame().SetRotation(45);
+    const auto part = [&](std::string name, Vec2 size, SpritePtr sprite, Color color, float rotation) {
+        UiImage& image =
+            Ui::Box(button, std::move(name), At::Center(EyeCenter, size), {.color = color, .hitTarget = false});
+        image.SetSprite(std::move(sprite));
+        image.Frame().SetRotation(rotation);
+    };
+    part("White", {58, 34}, CleanViewButton::CircleSprite(), Color::White, 0);
+    part("Iris", {24, 24}, CleanViewButton::CircleSprite(), Navy, 0);
+    part("SlashEdge", {12, 70}, nullptr, Navy, 45);
+    part("Slash", {6, 66}, nullptr, Color::White, 45);
 }
 
 }  // namespace
 
-CleanViewButton::CleanViewButton(const UiButton& lightsButton, Vec2 offset, const UiText* speedText) {
-    Placement at = lightsButton.Frame().Placed();
-    at.position += offset;
-    cleanViewButton = Ui::Button(lightsButton.Owner().Parent(), "HideUiButton", at, {.color = Navy.WithAlpha(0.92f)});
+const SpritePtr& CleanViewButton::CircleSprite() {
+    static const SpritePtr circleSprite = Sprite::Generate(64, 64, &CleanView::DiscPixel);
+    return circleSprite;
+}
+
+CleanViewButton::CleanViewButton(Ref<UiButton> lights, Vec2 offset, Ref<UiText> speed)
+    : lightsButton(lights), cleanViewButtonOffset(offset), speedText(speed) {}
+
+void CleanViewButton::BuildCleanViewButton() {
+    if (!lightsButton) return;
+    Placement at = lightsButton->Frame().Placed();
+    at.position += cleanViewButtonOffset;
+    cleanViewButton =
+        Ui::Button(lightsButton->Owner().Parent(), "HideUiButton", at, {.color = {0.12f, 0.16f, 0.24f, 0.92f}});
     cleanViewButton->Clicked.Add(&CleanView::Toggle);
-    if (const UiImage* panel = speedText ? speedText->Owner().Parent()->Get<UiImage>() : nullptr)
-        cleanViewButton->Owner().Get<UiImage>()->CopyLook(*panel).SetColor(panel->GetColor());
+    const UiImage* panel = speedText ? speedText->Owner().Parent()->Get<UiImage>() : nullptr;
+    cleanViewButton->Owner().Get<UiImage>()->SetSprite(panel ? panel->GetSprite() : nullptr);
     DrawCrossedEye(cleanViewButton);
 
-    UiText& label = AddCaption(cleanViewButton).SetFont(speedText ? speedText->GetFont() : UiKit::DefaultFont());
-    label.Owner().Add<LocalizedText>("btn.hide_ui");
+    const Placement below{{0, 0}, {1, 0}, {0.5f, 1}, {0, -2}, {40, 26}};
+    cleanViewLabel =
+        Ui::Label(cleanViewButton, "Label", below, "", {.size = 18, .align = Anchor::UpperCenter, .wrap = false});
+    cleanViewLabel->SetFont(speedText ? speedText->GetFont() : UiKit::DefaultFont()).SetShadow({1, -1});
     cleanViewButton->Owner().SetActive(false);
 }
 
-void CleanViewButton::UpdateCleanViewButton(bool visible) const {
+void CleanViewButton::UpdateCleanViewButton(bool visible) {
+    if (!cleanViewButton) {
+        if (!visible || !lightsButton) return;
+        BuildCleanViewButton();
+        if (!cleanViewButton) return;
+    }
     cleanViewButton->Owner().SetActive(visible && !Tutorial::Active());
+    if (cleanViewLabel && cleanViewLabel->Text() != Loc::T("btn.hide_ui"))
+        cleanViewLabel->SetText(Loc::T("btn.hide_ui"));
 }
 
 }  // namespace Railway::Game

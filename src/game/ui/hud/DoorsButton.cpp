@@ -17,20 +17,21 @@ float Box(Vec2 point, Vec2 center, Vec2 halfSize) {
     return std::min(std::max(d.x, d.y), 0.f) + Length(glm::max(d, Vec2(0)));
 }
 
-/// Signed distance to the right half of the symbol: a leaf with its window, under half a double arrow.
+/// Signed distance to the symbol: two leaves, each with its window cut out, under a double arrow.
 float DoorDistance(Vec2 point) {
-    constexpr float ArrowHeight = 0.66f, HeadBase = 0.3f, HeadTip = 0.56f;
-    const bool inHead = point.x >= HeadBase && std::abs(point.y - ArrowHeight) <= (HeadTip - point.x) / 2;
-    if (inHead) return -1;
-    const float leaf = Box(point, {0.2f, -0.05f}, {0.17f, 0.5f});
-    const float window = Box(point, {0.2f, 0.2f}, {0.09f, 0.15f});
-    return std::min(std::max(leaf, -window), Box(point, {0, ArrowHeight}, {HeadBase, 0.035f}));
+    const float leaves =
+        std::min(Box(point, {-0.2f, -0.05f}, {0.17f, 0.5f}), Box(point, {0.2f, -0.05f}, {0.17f, 0.5f}));
+    const float windows = std::min(Box(point, {-0.2f, 0.2f}, {0.09f, 0.15f}), Box(point, {0.2f, 0.2f}, {0.09f, 0.15f}));
+    float arrow = Box(point, {0, 0.66f}, {0.3f, 0.035f});
+    const float side = std::abs(point.x);
+    if (side >= 0.3f && side <= 0.56f && std::abs(point.y - 0.66f) <= (0.56f - side) * 0.13f / 0.26f) arrow = -1;
+    return std::min(std::max(leaves, -windows), arrow);
 }
 
 Color DoorsPixel(int column, int row) {
     const auto coverage = [](float distance) { return Clamp01(0.5f - distance * SpriteSize / 2); };
     const Vec2 point = (Vec2(column, row) + 0.5f) * (2.f / SpriteSize) - 1.f;
-    const float symbol = coverage(DoorDistance({std::abs(point.x), point.y}));
+    const float symbol = coverage(DoorDistance(point));
     return Lerp(DiscColor, Color::White, symbol).WithAlpha(coverage(Length(point) - DiscRadius));
 }
 
@@ -41,27 +42,26 @@ void ToggleDoors() {
 }  // namespace
 
 const SpritePtr& DoorsButton::DoorsSprite() {
-    static const SpritePtr sprite = Sprite::Generate(SpriteSize, SpriteSize, DoorsPixel);
-    return sprite;
+    static const SpritePtr doorsSprite = Sprite::Generate(SpriteSize, SpriteSize, DoorsPixel);
+    return doorsSprite;
 }
 
-DoorsButton::DoorsButton(const UiButton& lightsButton, Vec2 offset) {
-    Object& copy = lightsButton.Owner().CloneInactive(lightsButton.Owner().Parent());
+void DoorsButton::BuildDoorsButton() {
+    if (!lightsButton || doorsButton) return;
+    Object& copy = lightsButton->Owner().CloneInactive(lightsButton->Owner().Parent());
     copy.name = "DoorsButton";
-    for (LocalizedText* caption : copy.GetAllInChildren<LocalizedText>(Include::Inactive)) caption->SetKey("btn.doors");
-
     doorsButton = copy.Get<UiButton>();
-    doorsButton->Frame().SetPosition(lightsButton.Frame().Position() + offset);
+    doorsButton->Frame().SetPosition(lightsButton->Frame().Position() + doorsButtonOffset);
     doorsButton->Clicked.Add(&ToggleDoors);
 
     doorsIcon = dynamic_cast<UiImage*>(doorsButton->targetGraphic.Get());
-    if (!doorsIcon) return;
-    doorsIcon->SetSprite(DoorsSprite());
-    // The sprite is a whole face, not a pictogram to put on one.
-    if (&doorsIcon->Owner() != &copy) doorsIcon->Frame().Place(At::Fill());
+    if (doorsIcon) doorsIcon->SetSprite(DoorsSprite());
+    for (LocalizedText* caption : copy.GetAllInChildren<LocalizedText>(Include::Inactive)) caption->SetKey("btn.doors");
 }
 
-void DoorsButton::UpdateDoorsButton(bool hudVisible) const {
+void DoorsButton::UpdateDoorsButton(bool hudVisible) {
+    if (!doorsButton) BuildDoorsButton();
+    if (!doorsButton) return;
     const CargoManager* cargo = CargoManager::Instance;
     const bool visible = hudVisible && cargo && (cargo->DoorsOpen() || cargo->CanUseDoors());
     doorsButton->Owner().SetActive(visible);

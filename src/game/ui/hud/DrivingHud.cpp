@@ -73,8 +73,8 @@ void DrivingHud::WireHud() {
     if (view.speedText) limitSign.emplace(*view.speedText, view.speedRing, limitSignOffset, overspeedColor);
     if (view.hudFuelBar) statusPanel.emplace(*view.hudFuelBar, view.consistHudText);
     if (view.lightsButton) {
-        doors.emplace(*view.lightsButton, doorsButtonOffset);
-        cleanView.emplace(*view.lightsButton, cleanViewButtonOffset, view.speedText);
+        doors.emplace(view.lightsButton, doorsButtonOffset);
+        cleanView.emplace(view.lightsButton, cleanViewButtonOffset, view.speedText);
     }
 }
 

@@ -93,8 +93,8 @@ private:
     std::optional<SwitchCard> switchCard;
     std::optional<SpeedLimitSign> limitSign;
     std::optional<StatusPanel> statusPanel;
-    std::optional<Game::DoorsButton> doors;
-    std::optional<CleanViewButton> cleanView;
+    mutable std::optional<Game::DoorsButton> doors;    ///< built on its first update
+    mutable std::optional<CleanViewButton> cleanView;  ///< built the first time it is to be seen
 
     bool leverWasDriving = false;
     float hudTimer = 0;    ///< real seconds to the next tick, on which the slower texts are written

@@ -55,9 +55,7 @@ Vec2 MapCorner(const UiRect& screen) {
 
 SwitchCard::SwitchCard(Ref<Object> widget, Ref<UiText> distanceLine, Ref<UiText> directionLine,
                        Ref<UiButton> switchButton)
-    : switchWidget(widget), switchText(distanceLine), switchArrow(directionLine) {
-    if (switchButton) switchButtonImage = switchButton->targetGraphic;
-    if (switchButtonImage) switchButtonColor = switchButtonImage->GetColor();
+    : switchWidget(widget), switchText(distanceLine), switchArrow(directionLine), touchSwitch(switchButton) {
     if (switchWidget && switchText && switchArrow) PrepareSwitchWidget();
 }
 
@@ -96,8 +94,16 @@ void SwitchCard::Hide() const {
     if (switchWidget) switchWidget->SetActive(false);
 }
 
-void SwitchCard::TintSwitchButton(bool wrong) const {
-    if (switchButtonImage) switchButtonImage->SetColor(wrong ? WrongSwitchColor : switchButtonColor);
+void SwitchCard::TintSwitchButton(bool wrong) {
+    if (!touchSwitch) return;
+    if (!switchButtonImage) {
+        switchButtonImage = dynamic_cast<UiImage*>(touchSwitch->targetGraphic.Get());
+        if (!switchButtonImage) return;
+        switchButtonColor0 = switchButtonImage->GetColor();
+    }
+    if (wrong == switchTinted) return;
+    switchTinted = wrong;
+    switchButtonImage->SetColor(wrong ? WrongSwitchColor : switchButtonColor0);
 }
 
 void SwitchCard::MarkOffRoute(RailSwitch* railSwitch, bool wrong) {

@@ -34,7 +34,7 @@ public:
 
 private:
     void PrepareSwitchWidget();
-    void TintSwitchButton(bool wrong) const;
+    void TintSwitchButton(bool wrong);
     void MarkOffRoute(RailSwitch* railSwitch, bool wrong);
     void ShowSwitchCard(const SwitchAheadInfo& info, bool wrong, bool touch);
     void PositionSwitchCard(float height) const;
@@ -43,8 +43,10 @@ private:
     Ref<UiButton> switchCardButton;
     Ref<SwitchForkGraphic> switchFork;
     Ref<UiText> switchText, switchArrow, switchWarning, switchNext, switchHint;
-    Ref<UiGraphic> switchButtonImage;
-    Color switchButtonColor;  ///< as authored
+    Ref<UiButton> touchSwitch;
+    Ref<UiImage> switchButtonImage;  ///< found on first use
+    Color switchButtonColor0;        ///< its own, to go back to
+    bool switchTinted = false;
     Ref<RailSwitch> displayedSwitch;
     Ref<RailSwitch> offRouteSwitch;  ///< the only one that may carry the card's mark
 };

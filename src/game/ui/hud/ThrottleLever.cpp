@@ -30,8 +30,9 @@ Color ThrottleLever::ColorOf(int anyLevel) const {
 }
 
 void ThrottleLever::Show(int newLevel, bool force) {
-    if (newLevel != Auto) newLevel = Clamp(newLevel, -TrainInputHub::LeverNotches, TrainInputHub::LeverNotches);
-    if (!Change(level, newLevel) && !force) return;
+    level = newLevel == Auto ? Auto : Clamp(newLevel, -TrainInputHub::LeverNotches, TrainInputHub::LeverNotches);
+    if (!force && level == shownLevel) return;
+    shownLevel = level;
 
     const int row = RowOf(level);
     const float rowHeight = Area().Height() * RowShare;

@@ -3,6 +3,7 @@
 #include "engine/canvas/Ui.h"
 #include "game/trains/TrainInputHub.h"
 
+#include <limits>
 #include <vector>
 
 namespace Railway::Game {
@@ -53,6 +54,7 @@ private:
     void Pick(const PointerEvent& event);
 
     int level = 0;
+    int shownLevel = std::numeric_limits<int>::min();  ///< so that the first show always lays out
 };
 
 }  // namespace Railway::Game

@@ -49,36 +49,21 @@ void LockOverlay::Set(const Ref<UiRect>& target, int level) {
     overlay->SetActive(true);
     if (target->Owner().Children().back() != overlay) overlay->SetAsLastSibling();
     if (auto* veil = overlay->Get<UiImage>()) FitShape(*target, *veil);
-    PlaceMark(*target, *overlay);
     if (auto* text = overlay->GetInChildren<UiText>(Include::Inactive))
         text->SetText(Loc::T("unlock.lock_short", level));
 }
 
 UiImage& LockOverlay::Build(UiRect& target) {
+    const float size = PadlockSize(target);
     UiImage& veil = Ui::Box(target, OverlayName, At::Fill(), {.color = VeilColor, .hitTarget = false});
     Ui::Element(veil).SetIgnored();
-    UiRect& mark = Ui::Node(veil, "Mark");
-    Ui::Picture(mark, "Lock", {}, LockSprite());
-    Ui::Label(mark, "Level", {}, "", {.color = LevelColor, .bold = true, .wrap = false})
+    Ui::Picture(veil, "Lock", At::Center({0, 0.22f * size}, Vec2(size)), LockSprite());
+    const Placement strip{{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, std::max(0.55f * size, 22.f)}};
+    Ui::Label(veil, "Level", strip, "", {.color = LevelColor, .bold = true, .wrap = false})
         .SetFont(UiKit::DefaultFont())
+        .SetFontSize(RoundToInt(Clamp(0.42f * size, 16, 26)))
         .SetShadow({1.5f, -1.5f}, {0, 0, 0, 0.8f});
     return veil;
-}
-
-void LockOverlay::PlaceMark(const UiRect& target, Object& overlay) {
-    // A target that has only just been made may not have its size yet, so the mark follows it on every call.
-    const float size = PadlockSize(target);
-    Object* mark = overlay.Find("Mark");
-    if (!mark) return;
-    // The mark lies over the button's icon, above a tile's caption or beside a row's, which stays readable.
-    const Vec2 markSize(1.8f * size, 1.55f * size);
-    const bool wide = target.Width() > 2 * target.Height();
-    mark->Get<UiRect>()->Place(wide ? At::Left({10, 0}, markSize) : At::Top({0, -6}, markSize));
-    if (Object* lock = mark->Find("Lock")) lock->Get<UiRect>()->Place(At::Top({}, Vec2(size)));
-    if (Object* level = mark->Find("Level")) {
-        level->Get<UiRect>()->Place(At::BottomBand(std::max(0.55f * size, 22.f)));
-        level->Get<UiText>()->SetFontSize(RoundToInt(Clamp(0.44f * size, 19, 26)));
-    }
 }
 
 const UiImage* LockOverlay::Shape(const UiRect& target) {

@@ -18,7 +18,6 @@ public:
 private:
     static UiImage& Build(UiRect& target);
     static void FitShape(const UiRect& target, UiImage& overlay);
-    static void PlaceMark(const UiRect& target, Object& overlay);
     /// The image that gives the button its visible shape, or none.
     static const UiImage* Shape(const UiRect& target);
     static const SpritePtr& LockSprite();

@@ -40,7 +40,7 @@ public:
     static constexpr bool Cloneable = true;
 
     Ref<UiRect> header;  ///< the text of each row is its child "Label"
-    Ref<UiRect> line;    ///< its child "Plate", if any, shows while the row has an icon
+    Ref<UiRect> line;    ///< the text of each row is its child "Label", or found below it
     Ref<UiRect> action;  ///< has one button, from which further ones are cloned
     Ref<UiRect> grid;    ///< has a grid layout
     Ref<ProductCard> card;

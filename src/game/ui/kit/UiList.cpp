@@ -103,9 +103,11 @@ void UiList::Buttons(std::string_view key, std::string_view text, const std::vec
 void UiList::StyleButton(const Row& row, size_t index, std::optional<Color> color, float width) const {
     const UiButton& button = *row.buttons[index];
     if (UseTemplates()) {
-        // A button that cannot be pressed takes its colour as well: a row of choices lights the chosen one, which is
-        // the one that is switched off.
-        color = color.value_or(row.baseColors[index]);
+        // One that cannot be pressed keeps its colour, and shows the button's own tint for that.
+        if (!button.IsInteractable())
+            color.reset();
+        else
+            color = color.value_or(row.baseColors[index]);
     } else {
         if (button.IsInteractable())
             color = color.value_or(buttonColor);
@@ -113,7 +115,7 @@ void UiList::StyleButton(const Row& row, size_t index, std::optional<Color> colo
             color = color ? *color * 0.5f : disabledColor;
         if (width <= 0) width = buttonWidth;
     }
-    if (button.targetGraphic) button.targetGraphic->SetColor(*color);
+    if (button.targetGraphic && color) button.targetGraphic->SetColor(*color);
     if (auto* element = button.Owner().Get<LayoutElement>(); element && width > 0) element->FixWidth(width);
 }
 
@@ -173,8 +175,6 @@ void UiList::Icon(const SpritePtr& sprite) {
         if (!row.icon) row.MakeIcon();
     }
     row.icon->SetSprite(sprite).Owner().SetActive(sprite != nullptr);
-    // A line with an icon is an item like its neighbours that have a button, not a remark between them.
-    if (Object* plate = row.buttons.empty() ? row.go->Find("Plate") : nullptr) plate->SetActive(sprite != nullptr);
 
     if (row.go->Get<HorizontalLayout>() || row.go != row.label->Owner().Parent()) return;
     const UiRect& icon = row.icon->Frame();

@@ -10,7 +10,7 @@ constexpr float NarrowestMeasuredLabel = 60;  ///< a narrower label has not been
 constexpr float TextMargin = 10;
 constexpr float SliderWidth = 420;
 constexpr float SliderLabelMinWidth = 160;
-constexpr float SliderValueWidth = 120;  ///< holds a distance or a word such as "never" in either language
+constexpr float SliderValueWidth = 120;  ///< holds a distance such as "1000 m" on one line
 
 /// The child "Label"; else the first text that is not part of a button; else the first text.
 UiText* FindLabel(const Object& row) {
@@ -23,17 +23,15 @@ UiText* FindLabel(const Object& row) {
 }
 
 UiSlider& MakeSlider(Object& row) {
-    constexpr float Round = BoxStyle::Round;
     const Vec2 trackMin(0, 0.38f), trackMax(1, 0.62f);
     auto& slider = Ui::Make<UiSlider>(row, "Slider");
     Ui::Element(slider).FixWidth(SliderWidth);
-    // The track is thin; a finger may land anywhere in the height of the row.
-    slider.Owner().Add<UiImage>().SetColor(Color::Clear);
-    Ui::Box(slider, "Background", At::Fractions(trackMin, trackMax), {.color = {0, 0, 0, 0.45f}, .radius = Round});
-    UiRect& fillArea = Ui::Node(slider, "Fill Area", At::Fractions(trackMin, trackMax, {4, 0}));
-    slider.fill = Ui::Box(fillArea, "Fill", At::Fill(), {.color = {0.3f, 0.8f, 0.5f, 1}, .radius = Round}).Frame();
-    UiRect& slideArea = Ui::Node(slider, "Handle Slide Area", At::Fill({16, 0}));
-    UiImage& handle = Ui::Box(slideArea, "Handle", At::Fractions({0, 0.15f}, {0, 0.85f}, {-16, 0}), {.radius = Round});
+    Ui::Box(slider, "Background", At::Corners(trackMin, trackMax, {0, 0}, {0, 0}), {.color = {0, 0, 0, 0.45f}});
+    UiRect& fillArea = Ui::Node(slider, "Fill Area", At::Corners(trackMin, trackMax, {4, 0}, {-4, 0}));
+    slider.fill = Ui::Box(fillArea, "Fill", At::Fill(), {.color = {0.3f, 0.8f, 0.5f, 1}}).Frame();
+    UiRect& slideArea = Ui::Node(slider, "Handle Slide Area", At::Corners({0, 0}, {1, 1}, {16, 0}, {-16, 0}));
+    const Placement knob{{0, 0.15f}, {0, 0.85f}, Vec2(0.5f), {0, 0}, {32, 0}};
+    UiImage& handle = Ui::Box(slideArea, "Handle", knob, {.color = {1, 1, 1, 1}});
     slider.handle = handle.Frame();
     slider.targetGraphic = handle;
     slider.SetValueSilently(0);
@@ -115,11 +113,9 @@ UiText& UiList::MakeSliderText(Object& row, std::string name, Anchor align) cons
 }
 
 void UiList::BuildSliderRow(const RowPtr& row, const std::string& storedKey, float height) {
-    const LinearSettings line{.spacing = 16, .padding = {16, 0}, .align = Anchor::MiddleLeft, .expandHeight = true};
+    const LinearSettings line{.spacing = 16, .padding = {12, 0}, .align = Anchor::MiddleLeft, .expandHeight = true};
     row->go = Ui::Row(content, storedKey, {}, line).Owner();
     row->layout = Ui::Element(row->go).FixHeight(height);
-    if (const Object* plate = UseTemplates() ? templates->action->Owner().Find("Plate") : nullptr)
-        plate->Clone(row->go);
     row->label = MakeSliderText(*row->go, "Label", Anchor::MiddleLeft);
     Ui::Element(row->label).SetWidth({.min = SliderLabelMinWidth, .flexible = 1});
     row->slider = MakeSlider(*row->go);

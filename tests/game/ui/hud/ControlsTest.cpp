@@ -1,6 +1,10 @@
+#include "engine/render/Image.h"
 #include "engine/support/CanvasFixture.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/TrainInteraction.h"
+#include "game/ui/hud/CleanView.h"
+#include "game/ui/hud/CleanViewButton.h"
+#include "game/ui/hud/DoorsButton.h"
 #include "game/ui/hud/StatusPanel.h"
 #include "game/ui/hud/ThrottleLever.h"
 #include "game/ui/hud/TrainHud.h"
@@ -42,7 +46,35 @@ TEST_F(HudControls, TheLeverReportsEachNotchThatAFingerReachesAndNothingThatItIs
     ASSERT_EQ(lever.labels.size(), 8u);
     EXPECT_EQ(lever.labels[3]->Text(), "A");
     Loc::SetLanguage("ru");
-    EXPECT_EQ(lever.labels[7]->Text(), "Т3");
+    EXPECT_EQ(lever.labels[7]->Text(), "т3");
+}
+
+TEST(HudPictures, TheDoorsIconAndTheDiscAreDrawnPixelByPixel) {
+    const Image doors = DoorsButton::DoorsSprite()->Paint(128);
+    ASSERT_EQ(doors.width, 128);
+    // p = (x, y) in -1..1 is the pixel whose centre is at ((x + 1) * 64 - 0.5, (y + 1) * 64 - 0.5).
+    const auto at = [&](float x, float y) {
+        return doors.At(RoundToInt((x + 1) * 64 - 0.5f), RoundToInt((y + 1) * 64 - 0.5f));
+    };
+    EXPECT_EQ(doors.At(0, 0).a, 0);
+    EXPECT_EQ(doors.At(127, 127).a, 0);
+    for (const float side : {-0.2f, 0.2f}) {
+        EXPECT_EQ(at(side, 0.2f), Color32(51, 158, 140, 255)) << "the window of the leaf at " << side;
+        EXPECT_EQ(at(side, -0.3f), Color32(255, 255, 255, 255)) << "the leaf at " << side << " below its window";
+        EXPECT_EQ(at(side * 2.2f, 0.66f), Color32(255, 255, 255, 255)) << "the arrow's head at " << side;
+    }
+    EXPECT_EQ(at(0, -0.3f), Color32(51, 158, 140, 255)) << "between the leaves";
+
+    for (const SpritePtr& disc : {CleanView::Circle(), CleanViewButton::CircleSprite()}) {
+        const Image circle = disc->Paint(64);
+        ASSERT_EQ(circle.width, 64);
+        EXPECT_EQ(circle.At(32, 32), Color32(255, 255, 255, 255));
+        EXPECT_EQ(circle.At(0, 0).a, 0);
+        // Column 1 of row 31 lies 30.504 from the centre: 31 less that is a coverage of 0.496.
+        EXPECT_EQ(circle.At(1, 31).a, 126);
+        EXPECT_EQ(circle.At(0, 31).a, 0);
+    }
+    EXPECT_NE(CleanView::Circle(), CleanViewButton::CircleSprite());
 }
 
 TEST_F(HudControls, TheStatusPanelClosesUpOverTheFuelRowAndGrowsWithItsTextWithoutDrifting) {

@@ -192,12 +192,25 @@ TEST_F(DrivingScreen, CleanViewHidesEveryCanvasAndBringsBackOnlyThoseThatItHid) 
     Start(250);
     Canvas& off = Canvas::Create("Off", 5);
     off.SetEnabled(false);
+    const Object& button = *View().lightsButton->Owner().Parent()->Find("HideUiButton");
+    EXPECT_EQ(button.Get<UiImage>()->GetColor(), Color(0.12f, 0.16f, 0.24f, 0.92f));
+    for (const char* part : {"White", "Iris", "SlashEdge", "Slash"})
+        EXPECT_EQ(button.Find(part)->Get<UiRect>()->Position(), Vec2(0, 4)) << part;
+    EXPECT_EQ(button.Find("Slash")->Get<UiImage>()->GetSprite(), nullptr) << "a plain rectangle";
     Tap("HideUiButton");
     Canvas& late = Canvas::Create("Late", 6);
     cab->Run(4);
     EXPECT_THAT(CanvasQuery::Texts(), testing::IsEmpty());
     EXPECT_FALSE(late.IsEnabled());
     EXPECT_FALSE(Reachable("Show UI"));
+    const auto overlay = [](std::string_view name) {
+        for (UiImage* image : CleanView::Instance->Owner().GetAllInChildren<UiImage>(Include::Inactive))
+            if (image->Owner().name == name) return image;
+        return static_cast<UiImage*>(nullptr);
+    };
+    EXPECT_EQ(overlay("Show UI")->GetSprite(), CleanView::Circle());
+    EXPECT_EQ(overlay("Show UI")->GetColor(), Color(0.12f, 0.16f, 0.24f, 0.85f));
+    EXPECT_EQ(overlay("Hint")->GetSprite(), nullptr) << "a plain band";
 
     // Neither slow taps, nor a drag followed by a tap, are a double tap.
     const Vec2 point(600, 400);

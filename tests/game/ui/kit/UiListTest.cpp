@@ -106,7 +106,9 @@ TEST_F(List, ButtonColoursFollowTheKindOfList) {
     } cases[] = {{list, true, {}, list.buttonColor},
                  {list, false, {}, list.disabledColor},
                  {list, false, given, {0.1f, 0.3f, 0.5f, 0.5f}},
-                 {cloned, false, given, given},
+                 {cloned, true, given, given},
+                 // A template button that cannot be pressed is not recoloured: its own tint for that shows.
+                 {cloned, false, Color::Black, given},
                  {cloned, true, {}, Color::Gray}};
     for (const auto& row : cases) {
         Fill(row.target, [&] { row.target.ActionRow("a", "Text", "Go", row.enabled, {}, 64, row.color); });

@@ -216,12 +216,33 @@ TEST_F(Widgets, ALockedTileIsVeiledInItsOwnShapeHidesItsBadgeAndStillTakesTaps) 
     tile.SetBadge(true);
     EXPECT_TRUE(tile.badge->IsActive());
 
-    // A card that is locked before it has its size gets a padlock of that size once it has one.
+    // The padlock, the strip under it and its text are sized once, from the button as it is when first covered.
     UiRect& card = Ui::Node(canvas, "Card", At::BottomLeft({300, 0}, {}));
     LockOverlay::Set(card, 9);
     card.SetSize({250, 320});
     LockOverlay::Set(card, 9);
-    EXPECT_EQ(card.Owner().Find("LockOverlay/Mark/Lock")->Get<UiRect>()->Size(), Vec2(64));
+    EXPECT_EQ(card.Owner().Find("LockOverlay/Lock")->Get<UiRect>()->Size(), Vec2(22));
+}
+
+TEST_F(Widgets, APadlockIsSizedByTheSmallerSideOfItsButton) {
+    struct Case {
+        Vec2 button;
+        float lock, strip;
+        int fontSize;
+    };
+    for (const Case& c : {Case{{200, 200}, 64, 35.2f, 26}, Case{{60, 120}, 25.2f, 22, 16}}) {
+        UiRect& button = Ui::Node(canvas, "Button", At::BottomLeft({}, c.button));
+        LockOverlay::Set(button, 3);
+        const UiRect& lock = *button.Owner().Find("LockOverlay/Lock")->Get<UiRect>();
+        const UiText& level = *button.Owner().Find("LockOverlay/Level")->Get<UiText>();
+        EXPECT_NEAR(lock.Size().x, c.lock, 1e-3f);
+        EXPECT_NEAR(lock.Position().y, 0.22f * c.lock, 1e-3f);
+        EXPECT_NEAR(level.Frame().Height(), c.strip, 1e-3f);
+        EXPECT_EQ(level.Frame().Width(), c.button.x);
+        EXPECT_EQ(level.Frame().Position(), Vec2(0, 4));
+        EXPECT_EQ(level.FontSize(), c.fontSize);
+        button.Owner().DestroyNow();
+    }
 }
 
 TEST_F(Widgets, AHoldButtonIsHeldUntilTheLastFingerLeavesOrItIsHidden) {
