@@ -205,14 +205,15 @@ void DerailService::BeginShake(Camera& camera) {
     if (shakeLeft <= 0 || camera.target) return;
     const Vec3 jitter{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
     shakenCam = camera;
-    unshakenPosition = camera.Owner().LocalPosition();
-    camera.Owner().SetPosition(camera.Owner().Position() + jitter * (shake * Clamp01(shakeLeft / shakeSeconds)));
+    shakeOffset = jitter * (shake * Clamp01(shakeLeft / shakeSeconds));
+    camera.Owner().SetPosition(camera.Owner().Position() + shakeOffset);
 }
 
 void DerailService::EndShake(Camera& camera) {
     if (shakenCam != &camera) return;
-    camera.Owner().SetLocalPosition(unshakenPosition);
+    camera.Owner().SetPosition(camera.Owner().Position() - shakeOffset);
     shakenCam = nullptr;
+    shakeOffset = {};
 }
 
 }  // namespace Railway

@@ -75,7 +75,7 @@ private:
     Ref<AudioSource> sfx;
     float shakeLeft = 0;  ///< real seconds
     Ref<Camera> shakenCam;
-    Vec3 unshakenPosition;  ///< of that camera, relative to its parent
+    Vec3 shakeOffset;  ///< metres by which that camera is displaced, in world space
 };
 
 }  // namespace Railway
