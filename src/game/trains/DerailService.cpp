@@ -205,15 +205,14 @@ void DerailService::BeginShake(Camera& camera) {
     if (shakeLeft <= 0 || camera.target) return;
     const Vec3 jitter{Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
     shakenCam = camera;
-    shakeOffset = jitter * (shake * Clamp01(shakeLeft / shakeSeconds));
-    camera.Owner().SetPosition(camera.Owner().Position() + shakeOffset);
+    unshakenPosition = camera.Owner().LocalPosition();
+    camera.Owner().SetPosition(camera.Owner().Position() + jitter * (shake * Clamp01(shakeLeft / shakeSeconds)));
 }
 
 void DerailService::EndShake(Camera& camera) {
     if (shakenCam != &camera) return;
-    camera.Owner().SetPosition(camera.Owner().Position() - shakeOffset);
+    camera.Owner().SetLocalPosition(unshakenPosition);
     shakenCam = nullptr;
-    shakeOffset = {};
 }
 
 }  // namespace Railway

@@ -75,7 +75,7 @@ private:
     Ref<AudioSource> sfx;
     float shakeLeft = 0;  ///< real seconds
     Ref<Camera> shakenCam;
-    Vec3 shakeOffset;  ///< metres by which that camera is displaced, in world space
+    Vec3 unshakenPosition;  ///< of that camera, relative to its parent
 };
 
 }  // namespace Railway
