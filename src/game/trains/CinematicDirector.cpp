@@ -38,7 +38,7 @@ struct CarriedShot {
     float weight;
     float fieldOfView;  ///< degrees
 };
-constexpr CarriedShot CarriedShots[] = {
+constexpr CarriedShot AttachedShots[] = {
     {Shot::SideTracking, 1.5f, 48}, {Shot::Aerial, 1.2f, 50},    {Shot::FrontLow, 1, 55},
     {Shot::Bogie, 0.7f, 62},        {Shot::RearChase, 0.8f, 48}, {Shot::CabWindow, 0.7f, 48},
 };
@@ -50,6 +50,7 @@ constexpr float LongestFixedShot = 25;  ///< seconds
 constexpr Range SecondsAhead{3, 6};     ///< of travel, at which a fixed camera is put up
 constexpr Range MetersAhead{35, 220};
 constexpr float FocusHeight = 2;            ///< metres
+constexpr float NearClip = 1;               ///< metres
 constexpr float GroundClearance = 0.4f;     ///< metres
 constexpr float ZoomedHalfHeight = 14;      ///< metres at the train that half of a zoomed picture shows
 constexpr Range ZoomedFieldOfView{10, 55};  ///< degrees
@@ -97,21 +98,26 @@ std::optional<float> StandingHeight(const FixedShot& plan, Vec3 spot, float rail
 }  // namespace
 
 void CinematicDirector::Film(Camera& camera, const FilmedTrain& train, const Settings& settings) {
-    if (!baseFieldOfView) baseFieldOfView = camera.fieldOfView;
+    if (!baseFov) baseFov = camera.fieldOfView;
     if (train.Consist() && train.Consist()->Derailed()) return HoldOnWreck(camera, train);
     if (std::exchange(crashAnchor, std::nullopt)) take.reset();
 
-    if (take) take->age += Time::Delta();
-    const bool cut = IsOver(train);
-    if (cut) {
+    if (take) {
+        take->shotAge += Time::Delta();
+        take->shotLeft -= Time::Delta();
+    }
+    const bool shotCut = IsOver(train);
+    if (shotCut) {
         take = NextTake(train, settings);
         lastShot = take->shot;
+        camera.nearClip = NearClip;
     }
-    MoveCamera(camera, Frame(train, settings.obstacleMask), cut);
+    take->shotParam += Time::Delta();
+    MoveCamera(camera, Frame(train, settings.obstacleMask), shotCut);
 }
 
 void CinematicDirector::RestoreFieldOfView(Camera& camera) const {
-    if (baseFieldOfView) camera.fieldOfView = *baseFieldOfView;
+    if (baseFov) camera.fieldOfView = *baseFov;
 }
 
 void CinematicDirector::HoldOnWreck(Camera& camera, const FilmedTrain& train) {
@@ -119,24 +125,24 @@ void CinematicDirector::HoldOnWreck(Camera& camera, const FilmedTrain& train) {
     if (!crashAnchor) crashAnchor = rig.Position();
     rig.SetPosition(*crashAnchor);
 
-    const RailVehicle& focus = take && take->focus ? *take->focus : train.Locomotive();
+    const RailVehicle& focus = take && take->shotFocus ? *take->shotFocus : train.Locomotive();
     const Vec3 toWreck = focus.Owner().Position() + Axis::Up * FocusHeight - *crashAnchor;
     if (Length(toWreck) > 0.1f)
         rig.SetRotation(Slerp(rig.Rotation(), LookRotation(toWreck), Approach(PanRate, Time::RealDelta())));
 }
 
 bool CinematicDirector::IsOver(const FilmedTrain& train) const {
-    if (!take || !train.Contains(take->focus) || take->age >= take->duration) return true;
+    if (!take || !train.Contains(take->shotFocus) || take->shotLeft <= 0) return true;
     if (!IsFixed(take->shot)) return false;
 
-    const float past = Dot(take->focus->Owner().Position() - take->anchor, train.Heading(*take->focus));
-    const bool goneBy = take->age > 2 && past > std::max(35.f, 2.5f * train.Speed());
-    const bool stopped = take->age > 4 && train.Speed() < 0.5f;
+    const float past = Dot(take->shotFocus->Owner().Position() - take->shotAnchor, train.Heading(*take->shotFocus));
+    const bool goneBy = take->shotAge > 2 && past > std::max(35.f, 2.5f * train.Speed());
+    const bool stopped = take->shotAge > 4 && train.Speed() < 0.5f;
     return goneBy || stopped;
 }
 
-void CinematicDirector::MoveCamera(Camera& camera, const Framing& framing, bool cut) const {
-    const auto share = [&](float rate) { return cut ? 1 : Approach(rate, Time::Delta()); };
+void CinematicDirector::MoveCamera(Camera& camera, const Framing& framing, bool shotCut) const {
+    const auto share = [&](float rate) { return shotCut ? 1 : Approach(rate, Time::Delta()); };
     const bool fixed = IsFixed(take->shot);
     Object& rig = camera.Owner();
 
@@ -144,7 +150,7 @@ void CinematicDirector::MoveCamera(Camera& camera, const Framing& framing, bool 
     const Quat aim = LookRotation(framing.lookAt - position);
     rig.SetPose(position, Slerp(rig.Rotation(), aim, share(fixed ? PanRate : CarriedTurnRate)));
 
-    float fieldOfView = take->fieldOfView;
+    float fieldOfView = take->cineFov;
     if (fieldOfView == 0) {
         const float toTrain = std::max(Distance(position, framing.lookAt), 1.f);
         fieldOfView = Clamp(2 * std::atan(ZoomedHalfHeight / toTrain) * RadToDeg, ZoomedFieldOfView.least,
@@ -154,9 +160,9 @@ void CinematicDirector::MoveCamera(Camera& camera, const Framing& framing, bool 
 }
 
 CinematicDirector::Framing CinematicDirector::Frame(const FilmedTrain& train, std::uint32_t obstacleMask) const {
-    const RailVehicle& focus = *take->focus;
+    const RailVehicle& focus = *take->shotFocus;
     const float halfLength = std::max(5.f, focus.CouplerLength() / 2);
-    const float side = take->side, age = take->age;
+    const float side = take->shotSide, t = take->shotParam;
 
     // Offsets are metres toward the chosen side, up, and along the travel.
     const Quat travel = LookRotation(train.Heading(focus));
@@ -170,13 +176,13 @@ CinematicDirector::Framing CinematicDirector::Frame(const FilmedTrain& train, st
     const auto gazing = [&](Vec3 offset, Vec3 gaze) { return from(offset, offset + gaze); };
 
     switch (take->shot) {
-    case Shot::SideTracking: return from({11, 2.8f, 5 * std::sin(0.25f * age)}, {0, 1.8f, 6});
-    case Shot::Aerial: return from(AngleAxis(7 * age * side + 40, Axis::Up) * Vec3(0, 30, -38), {0, 2, 0});
+    case Shot::SideTracking: return from({11, 2.8f, 5 * std::sin(0.25f * t)}, {0, 1.8f, 6});
+    case Shot::Aerial: return from(AngleAxis(7 * t * side + 40, Axis::Up) * Vec3(0, 30, -38), {0, 2, 0});
     case Shot::FrontLow: return from({2.6f, 1.1f, halfLength + 7}, {0, 2.2f, 0.6f * halfLength});
     case Shot::Bogie: return gazing({3.2f, 0.7f, -0.55f * halfLength}, {-1.6f, 0.3f, -25});
     case Shot::RearChase: return from({1.8f, 1.7f, -halfLength - 9}, {0, 2.5f, 20});
     case Shot::CabWindow: return gazing({2.7f, 3.3f, halfLength - 1.6f}, {0.6f, -0.8f, -40});
-    default: return {take->anchor, at({0, FocusHeight, std::min(halfLength, 6.f)})};
+    default: return {take->shotAnchor, at({0, take->focusHeight, std::min(halfLength, 6.f)})};
     }
 }
 
@@ -190,38 +196,38 @@ CinematicDirector::Take CinematicDirector::NextTake(const FilmedTrain& train, co
 
 Shot CinematicDirector::ChooseShot(float speed, float fixedShare) const {
     if (speed >= LeastSpeedForFixed && Random::Chance(fixedShare)) return DrawAnyBut<FixedShot>(FixedShots, lastShot);
-    return DrawAnyBut<CarriedShot>(CarriedShots, lastShot);
+    return DrawAnyBut<CarriedShot>(AttachedShots, lastShot);
 }
 
 std::optional<CinematicDirector::Take> CinematicDirector::SetUp(Shot shot, const FilmedTrain& train,
                                                                 const Settings& settings) {
-    Take next{.shot = shot, .focus = ChooseFocus(shot, train), .side = Random::Sign()};
+    Take next{.shot = shot, .shotFocus = ChooseFocus(shot, train), .shotSide = Random::Sign()};
     if (IsFixed(shot)) {
         if (!PlaceBesideLine(next, train, settings.obstacleMask)) return std::nullopt;
-        next.duration = LongestFixedShot;
+        next.shotLeft = LongestFixedShot;
     } else {
-        next.duration = Random::Range(settings.carriedShotTime.x, settings.carriedShotTime.y);
-        next.fieldOfView = EntryFor<CarriedShot>(CarriedShots, shot).fieldOfView;
+        next.shotLeft = Random::Range(settings.carriedShotTime.x, settings.carriedShotTime.y);
+        next.cineFov = EntryFor<CarriedShot>(AttachedShots, shot).fieldOfView;
     }
     return next;
 }
 
 bool CinematicDirector::PlaceBesideLine(Take& fixed, const FilmedTrain& train, std::uint32_t obstacleMask) {
-    const Vec3 focus = fixed.focus->Owner().Position();
+    const Vec3 focus = fixed.shotFocus->Owner().Position();
     const float ahead = Clamp(train.Speed() * SecondsAhead.Draw(), MetersAhead.least, MetersAhead.most);
     const auto point = PointAhead(train, ahead + Distance(train.Front().Owner().Position(), focus));
     if (!point) return false;
 
     const FixedShot& plan = EntryFor<FixedShot>(FixedShots, fixed.shot);
-    const Vec3 offset{plan.across.Draw() * fixed.side, 0, plan.along.Draw()};
-    fixed.anchor = point->position + LookRotation(point->along) * offset;
-    const auto height = StandingHeight(plan, fixed.anchor, point->position.y, obstacleMask);
+    const Vec3 offset{plan.across.Draw() * fixed.shotSide, 0, plan.along.Draw()};
+    fixed.shotAnchor = point->position + LookRotation(point->along) * offset;
+    const auto height = StandingHeight(plan, fixed.shotAnchor, point->position.y, obstacleMask);
     if (!height) return false;
-    fixed.anchor.y = *height;
-    fixed.fieldOfView = plan.fieldOfView.Draw();
+    fixed.shotAnchor.y = *height;
+    fixed.cineFov = plan.fieldOfView.Draw();
 
     const auto sees = [&](Vec3 target) {
-        return !CameraProbes::IsSightBlocked(fixed.anchor, target + Axis::Up * FocusHeight, obstacleMask);
+        return !CameraProbes::IsSightBlocked(fixed.shotAnchor, target + Axis::Up * FocusHeight, obstacleMask);
     };
     return sees(point->position) && sees(focus);
 }
@@ -232,14 +238,14 @@ std::optional<CinematicDirector::TrackPoint> CinematicDirector::PointAhead(const
     if (!consist) return std::nullopt;
 
     const TrackCursor front = consist->EndCouplerCursor(train.LeadsWithEndA());
-    walker.Walk(consist->EndCouplerCursor(!train.LeadsWithEndA()).Reversed(), ahead + LongestTrain);
-    const auto toFront = walker.TryLocate(front.segment, front.distance);
-    if (!toFront || walker.Length() < *toFront + ahead + TangentReach) return std::nullopt;
+    cineWalker.Walk(consist->EndCouplerCursor(!train.LeadsWithEndA()).Reversed(), ahead + LongestTrain);
+    const auto toFront = cineWalker.TryLocate(front.segment, front.distance);
+    if (!toFront || cineWalker.Length() < *toFront + ahead + TangentReach) return std::nullopt;
 
     const float distance = *toFront + ahead;
-    const Vec3 along = Flat(walker.PointAt(distance + TangentReach) - walker.PointAt(distance - TangentReach));
+    const Vec3 along = Flat(cineWalker.PointAt(distance + TangentReach) - cineWalker.PointAt(distance - TangentReach));
     if (LengthSquared(along) < 1e-4f) return std::nullopt;
-    return TrackPoint{walker.PointAt(distance), Normalized(along)};
+    return TrackPoint{cineWalker.PointAt(distance), Normalized(along)};
 }
 
 }  // namespace Railway

@@ -53,12 +53,14 @@ private:
     /// One running shot.
     struct Take {
         Shot shot;
-        Ref<RailVehicle> focus;
-        float side = 1;          ///< +1 to the right of the train, -1 to its left
-        float duration = 0;      ///< seconds
-        float fieldOfView = 50;  ///< degrees
-        Vec3 anchor;             ///< where a fixed shot's camera stands
-        float age = 0;           ///< seconds
+        Ref<RailVehicle> shotFocus;
+        float shotSide = 1;     ///< +1 to the right of the train, -1 to its left
+        float shotLeft = 0;     ///< seconds
+        float shotAge = 0;      ///< seconds
+        float shotParam = 0;    ///< seconds that a carried shot's camera has moved
+        float cineFov = 50;     ///< degrees
+        float focusHeight = 2;  ///< metres above the vehicle at which a fixed shot aims
+        Vec3 shotAnchor;        ///< where a fixed shot's camera stands
     };
     struct Framing {
         Vec3 position, lookAt;
@@ -69,7 +71,7 @@ private:
 
     void HoldOnWreck(Camera& camera, const FilmedTrain& train);
     bool IsOver(const FilmedTrain& train) const;
-    void MoveCamera(Camera& camera, const Framing& framing, bool cut) const;
+    void MoveCamera(Camera& camera, const Framing& framing, bool shotCut) const;
     Framing Frame(const FilmedTrain& train, std::uint32_t obstacleMask) const;
 
     Take NextTake(const FilmedTrain& train, const Settings& settings);
@@ -80,9 +82,9 @@ private:
 
     std::optional<Take> take;
     Shot lastShot = Shot::Aerial;
-    std::optional<float> baseFieldOfView;
+    std::optional<float> baseFov;
     std::optional<Vec3> crashAnchor;  ///< where the camera stays while the train lies derailed
-    TrackPathWalker walker;
+    TrackPathWalker cineWalker;
 };
 
 }  // namespace Railway

@@ -1,6 +1,9 @@
 #include "game/trains/CrashFx.h"
 
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "game/track/RuntimeMaterials.h"
 
 namespace Railway {
@@ -9,6 +12,25 @@ namespace {
 
 constexpr float Lifetime = 14;                               ///< seconds
 constexpr float LightestScale = 0.6f, HeaviestScale = 1.2f;  ///< on sizes, speeds and counts
+constexpr int SpriteSize = 64;                               ///< pixels
+
+const StartupHook resetHook(StartupHook::Reset, [] {
+    CrashFx::soft.reset();
+    CrashFx::softTex.reset();
+});
+
+/// White, opaque in the middle and fading to nothing at the rim.
+std::shared_ptr<Texture> DrawSoftDisc() {
+    Image image(SpriteSize, SpriteSize);
+    for (int row = 0; row < SpriteSize; ++row) {
+        for (int column = 0; column < SpriteSize; ++column) {
+            const Vec2 offset = (Vec2(column, row) + 0.5f) * (2.f / SpriteSize) - 1.f;
+            const float opacity = Square(Clamp01(1 - Length(offset)));
+            image.At(column, row) = {255, 255, 255, TruncateToInt<std::uint8_t>(opacity * 255)};
+        }
+    }
+    return Texture::Create("CrashSoft", image, {.wrap = TextureWrap::Clamp, .mipmaps = false});
+}
 
 ParticleSettings Sparks(float scale) {
     constexpr Color Hot{1, 0.9f, 0.5f}, Cold{1, 0.3f, 0.05f};
@@ -67,12 +89,11 @@ ParticleSettings Smoke(float scale) {
     };
 }
 
-void PlayOnce(Object& parent, std::string name, ParticleSettings settings) {
+void PlayOnce(Object& parent, std::string name, ParticleSettings settings, const std::shared_ptr<Material>& look) {
     settings.looping = false;
     settings.worldSpace = true;
     settings.realTime = true;
-    auto& system =
-        parent.AddChild(std::move(name)).Add<ParticleSystem>(std::move(settings), RuntimeMaterials::SoftParticles());
+    auto& system = parent.AddChild(std::move(name)).Add<ParticleSystem>(std::move(settings), look);
     system.shadows = ShadowCasting::Off;
     system.receiveShadows = false;
     system.Play();
@@ -80,15 +101,26 @@ void PlayOnce(Object& parent, std::string name, ParticleSettings settings) {
 
 }  // namespace
 
+const std::shared_ptr<Material>& CrashFx::Mat() {
+    if (!soft) {
+        if (!softTex) softTex = DrawSoftDisc();
+        soft = RuntimeMaterials::UnlitBase()->Copy("CrashFx");
+        soft->texture = softTex;
+        RuntimeMaterials::Tint(soft, Color::White);
+    }
+    return soft;
+}
+
 CrashFx& CrashFx::Spawn(Vec3 point, float power) {
     Object& object = Object::Create("CrashFx");
     object.SetPosition(point);
+    CrashFx& effect = object.Add<CrashFx>();
     const float scale = Lerp(LightestScale, HeaviestScale, power);
-    PlayOnce(object, "Sparks", Sparks(scale));
-    PlayOnce(object, "Dust", Dust(scale));
-    PlayOnce(object, "Smoke", Smoke(scale));
+    PlayOnce(object, "Sparks", Sparks(scale), Mat());
+    PlayOnce(object, "Dust", Dust(scale), Mat());
+    PlayOnce(object, "Smoke", Smoke(scale), Mat());
     object.Destroy(Lifetime);
-    return object.Add<CrashFx>();
+    return effect;
 }
 
 }  // namespace Railway

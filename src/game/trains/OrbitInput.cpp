@@ -6,32 +6,32 @@
 namespace Railway {
 
 Vec2 OrbitInput::Read() {
-    if (Time::Frame() - lastReadFrame > 1) Forget();
-    lastReadFrame = Time::Frame();
+    if (Time::Frame() - orbitInputFrame > 1) Forget();
+    orbitInputFrame = Time::Frame();
     const Vec2 dragged = ReadFinger();
     return Input::PressedTouchCount() > 0 ? dragged : ReadMouse();
 }
 
 void OrbitInput::Forget() {
-    finger.reset();
-    mouseDragging = false;
+    orbitFinger.reset();
+    mouseOrbit = false;
 }
 
 Vec2 OrbitInput::ReadFinger() {
     for (const Touch& touch : Input::Touches()) {
         if (!touch.IsPressed()) continue;
-        if (!finger && !Canvas::IsOverInterface(touch.startPosition)) finger = touch.id;
-        if (finger == touch.id) return touch.phase == TouchPhase::Moved ? touch.delta : Vec2();
+        if (!orbitFinger && !Canvas::IsOverInterface(touch.startPosition)) orbitFinger = touch.id;
+        if (orbitFinger == touch.id) return touch.phase == TouchPhase::Moved ? touch.delta : Vec2();
     }
-    finger.reset();
+    orbitFinger.reset();
     return {};
 }
 
 Vec2 OrbitInput::ReadMouse() {
-    if (Input::Pressed(MouseButton::Left) || Input::Pressed(MouseButton::Right))
-        mouseDragging = !Canvas::IsOverInterface(Input::MousePosition());
-    if (!Input::Held(MouseButton::Left) && !Input::Held(MouseButton::Right)) mouseDragging = false;
-    return mouseDragging ? Input::MouseDelta() : Vec2();
+    const bool pressed = Input::Pressed(MouseButton::Left) || Input::Pressed(MouseButton::Right);
+    if (pressed && !Canvas::IsOverInterface(Input::MousePosition())) mouseOrbit = true;
+    if (!Input::Held(MouseButton::Left) && !Input::Held(MouseButton::Right)) mouseOrbit = false;
+    return mouseOrbit ? Input::MouseDelta() : Vec2();
 }
 
 }  // namespace Railway

@@ -17,9 +17,9 @@ private:
     Vec2 ReadFinger();
     Vec2 ReadMouse();
 
-    std::optional<int> finger;
-    bool mouseDragging = false;
-    std::int64_t lastReadFrame = -10;
+    std::optional<int> orbitFinger;
+    bool mouseOrbit = false;
+    std::int64_t orbitInputFrame = -10;
 };
 
 }  // namespace Railway

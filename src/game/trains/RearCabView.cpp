@@ -12,17 +12,17 @@ void RearCabView::Update(const LocomotiveController* locomotive, bool inCabView,
     const bool reversing = locomotive && inCabView && locomotive->Direction() < 0;
     const auto consist = reversing ? locomotive->Vehicle()->Consist() : nullptr;
     const Ref<RearCab> wanted = consist ? consist->TailCab() : nullptr;
-    if (wanted == active) return;
+    if (wanted == rearActive) return;
 
     ReturnToFront(locomotive, playerBody);
-    active = wanted;
+    rearActive = wanted;
     if (wanted) MoveTo(*wanted, *locomotive, playerBody);
 }
 
 void RearCabView::ReturnToFront(const LocomotiveController* locomotive, Object& playerBody) {
-    if (movedCamera && formerParent) {
-        movedCamera->SetParent(formerParent);
-        movedCamera->SetLocalPose(formerPosition, formerRotation);
+    if (movedCamera && movedParent) {
+        movedCamera->SetParent(movedParent);
+        movedCamera->SetLocalPose(movedLocalPos, movedLocalRot);
     }
     if (movedPlayer && locomotive) locomotive->Seat(playerBody);
     movedCamera = nullptr;
@@ -32,9 +32,9 @@ void RearCabView::ReturnToFront(const LocomotiveController* locomotive, Object& 
 void RearCabView::MoveTo(const RearCab& cab, const LocomotiveController& locomotive, Object& playerBody) {
     if (locomotive.cabCamera && cab.cameraPoint) {
         movedCamera = locomotive.cabCamera->Owner();
-        formerParent = movedCamera->Parent();
-        formerPosition = movedCamera->LocalPosition();
-        formerRotation = movedCamera->LocalRotation();
+        movedParent = movedCamera->Parent();
+        movedLocalPos = movedCamera->LocalPosition();
+        movedLocalRot = movedCamera->LocalRotation();
         movedCamera->SetParent(cab.cameraPoint->Parent());
         movedCamera->SetLocalPose(cab.cameraPoint->LocalPosition(), cab.cameraPoint->LocalRotation());
     } else if (cab.seat) {

@@ -17,10 +17,10 @@ private:
     void ReturnToFront(const LocomotiveController* locomotive, Object& playerBody);
     void MoveTo(const RearCab& cab, const LocomotiveController& locomotive, Object& playerBody);
 
-    Ref<RearCab> active;
-    Ref<Object> movedCamera, formerParent;
-    Vec3 formerPosition;
-    Quat formerRotation;
+    Ref<RearCab> rearActive;
+    Ref<Object> movedCamera, movedParent;
+    Vec3 movedLocalPos;
+    Quat movedLocalRot;
     bool movedPlayer = false;
 };
 

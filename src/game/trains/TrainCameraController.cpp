@@ -31,6 +31,8 @@ constexpr std::array<View, 5> Cycle{{
 constexpr float ChaseNearClip = 1;                     ///< metres
 constexpr float MostHeadYaw = 35, MostHeadPitch = 40;  ///< degrees; beyond these the view leaves the cab's window
 constexpr float MostOrbitPitch = 60;                   ///< degrees
+constexpr float LeastHeadTurn = 0.01f;                 ///< degrees; less leaves the cab camera as it is
+constexpr float LeastDrag = 0.00001f;                  ///< pixels
 constexpr float LookAheadFadeYaw = 40;                 ///< degrees of orbit at which the camera aims at the pivot
 constexpr float WholeTrainShare = 0.55f, WholeTrainMargin = 8;          ///< the distance that takes in a train's length
 constexpr float ReferenceScreenHeight = 1080, LeastScreenHeight = 200;  ///< pixels
@@ -174,8 +176,9 @@ void TrainCameraController::DeactivateChaseCamera() {
 
 void TrainCameraController::ReadOrbit() {
     const float screenHeight = std::max(static_cast<float>(Screen::Height()), LeastScreenHeight);
-    const Vec2 turn = orbitInput.Read() * (orbitSensitivity / 1000 * ReferenceScreenHeight / screenHeight);
-    if (turn == Vec2()) return;
+    const Vec2 dragged = orbitInput.Read();
+    if (Length(dragged) < LeastDrag) return;
+    const Vec2 turn = dragged * (orbitSensitivity / 1000 * ReferenceScreenHeight / screenHeight);
     orbitYaw = DeltaAngle(0, orbitYaw + turn.x);
     orbitPitch = Clamp(orbitPitch - turn.y, -MostOrbitPitch, MostOrbitPitch);
 }
@@ -187,15 +190,16 @@ void TrainCameraController::TurnHead() {
     const float yawLimit = std::min(cabYawLimit, MostHeadYaw), pitchLimit = std::min(cabPitchLimit, MostHeadPitch);
     orbitYaw = Clamp(orbitYaw, -yawLimit, yawLimit);
     orbitPitch = Clamp(orbitPitch, -pitchLimit, pitchLimit);
-    if (orbitYaw == 0 && orbitPitch == 0) return;
+    if (std::abs(orbitYaw) <= LeastHeadTurn && std::abs(orbitPitch) <= LeastHeadTurn) return;
 
-    headTurn = {camera->Owner(), camera->Owner().LocalRotation()};
-    headTurn.camera->SetLocalRotation(headTurn.baseRotation * Euler(orbitPitch, orbitYaw, 0));
+    cabLookCam = camera->Owner();
+    cabLookBase = cabLookCam->LocalRotation();
+    cabLookCam->SetLocalRotation(cabLookBase * Euler(orbitPitch, orbitYaw, 0));
 }
 
 void TrainCameraController::UndoHeadTurn() {
-    if (headTurn.camera) headTurn.camera->SetLocalRotation(headTurn.baseRotation);
-    headTurn = {};
+    if (cabLookCam) cabLookCam->SetLocalRotation(cabLookBase);
+    cabLookCam = nullptr;
 }
 
 void TrainCameraController::Chase(const FilmedTrain& train) {

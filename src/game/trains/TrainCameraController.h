@@ -58,11 +58,6 @@ public:
     static void ResetStatics();
 
 private:
-    struct HeadTurn {
-        Ref<Object> camera;
-        Quat baseRotation;
-    };
-
     void OnWake() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -96,7 +91,8 @@ private:
     std::optional<float> yaw;  ///< the chase view's heading, which lags the train's; none snaps to it
     std::optional<Vec3> pendingLookPoint;
     float orbitYaw = 0, orbitPitch = 0;  ///< degrees that the player has dragged the view by
-    HeadTurn headTurn;
+    Ref<Object> cabLookCam;              ///< the cab camera whose view is turned for this frame
+    Quat cabLookBase;                    ///< its rotation before the turn
 
     OrbitInput orbitInput;
     RearCabView rearCab;

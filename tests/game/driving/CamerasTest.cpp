@@ -75,6 +75,7 @@ TEST_F(Cameras, ChaseViewSwingsWithTheReverserAndStaysOutOfWalls) {
 
 TEST_F(Cameras, DragTurnsTheHeadOrOrbitsUnlessItStartsOnTheInterface) {
     Board(track.Straight(500), 200);
+    cameras.cabYawLimit = 80;
     Drag({200, 500}, {300, 0});
     Run(0.2f);
     EXPECT_NEAR(Yaw(loco->cabCamera->Owner().Forward()), 35, 0.01f);
@@ -89,6 +90,24 @@ TEST_F(Cameras, DragTurnsTheHeadOrOrbitsUnlessItStartsOnTheInterface) {
     Frame();
     Drag({200, 500}, {360, 0});
     EXPECT_LT(Distance(Chase().Position(), {-16, 10, 200}), 0.05f);
+}
+
+TEST_F(Cameras, AMouseDragGoesOnWhenTheOtherButtonIsPressedOverTheInterface) {
+    Board(track.Straight(500), 200);
+    Tap(Key::Tab);
+    Input::SetCursorLocked(true);  // so that the left button is no finger
+    InputFeed::MoveMouse({200, 500});
+    Frame();
+    InputFeed::SetMouseButton(MouseButton::Right, true);
+    Frame();
+    Ui::Box(Object::Create("Hud").Add<Canvas>(), "Panel", At::Fill(), {});
+    Frame();
+    InputFeed::SetMouseButton(MouseButton::Left, true);
+    Frame();
+    InputFeed::MoveMouse({560, 500}, {360, 0});
+    Frame();
+    EXPECT_LT(Distance(Chase().Position(), {-16, 10, 200}), 0.05f);
+    Input::SetCursorLocked(false);
 }
 
 TEST_F(Cameras, ReversingMovesTheViewToTheTailCab) {

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Prefab.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/CrashFx.h"
@@ -143,6 +145,16 @@ TEST_F(VehicleTest, CrashEffectsGrowWithThePowerPlayThroughAPauseAndGoAway) {
     EXPECT_EQ(count(*light, "Sparks"), 96 + 42);
     EXPECT_EQ(count(*heavy, "Sparks"), 192 + 84);
     EXPECT_EQ(count(*heavy, "Dust"), 40);
+
+    // Every effect draws one soft disc: clear at the corners, nearly opaque in the middle.
+    ASSERT_TRUE(CrashFx::soft && CrashFx::softTex);
+    EXPECT_EQ(CrashFx::soft->name, "CrashFx");
+    EXPECT_EQ(CrashFx::soft->texture, CrashFx::softTex);
+    const Texture& sprite = *CrashFx::softTex;
+    EXPECT_EQ(sprite.name, "CrashSoft");
+    EXPECT_EQ(std::pair(sprite.Width(), sprite.Height()), std::pair(64, 64));
+    for (const auto& [x, y, alpha] : {std::tuple(0, 0, 0), {63, 63, 0}, {31, 32, 243}, {32, 31, 243}})
+        EXPECT_EQ(sprite.GetPixel(x, y).a, alpha) << x << ", " << y;
     Time::Scale = 1;
     RunFor(14.1f);
     EXPECT_FALSE(light || heavy);
