@@ -126,9 +126,6 @@ void DrivingHud::UpdateDriveHud() {
     UpdateCaptions(*now.loco);
     UpdateConsistText(*now.loco);
     switchCard->UpdateSwitchWidget(SwitchAhead(), now.touch);
-    // The station window stands over the card's corner, and a guidance banner pushes it down far enough that the
-    // card would peek out above it, cut through its text.
-    if (Widgets::IsShown(ui.Windows().view.stationWindow)) switchCard->Hide();
 }
 
 void DrivingHud::UpdateTouchControls(const Situation& now) const {
