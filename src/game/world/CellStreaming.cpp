@@ -39,8 +39,7 @@ void CellStreaming::OnWake() {
 void CellStreaming::OnUpdate() {
     LandFinishedLoads();
     timer -= Time::RealDelta();
-    // A jump is answered in the frame it happens, so that the first picture after a cut already has its scenery.
-    if (timer > 0 && !CameraJumped()) return;
+    if (timer > 0) return;
     timer = TickEvery;
     Tick(false);
 }

@@ -97,7 +97,7 @@ void TimeOfDay::Apply() {
     }
     ChooseSky(time);
     baseSky = Environment::Sky;
-    baseExposure = baseSky ? baseSky->Get<float>("_Exposure") : 1;
+    baseExposure = baseSky && baseSky->HasProperty("_Exposure") ? baseSky->Get<float>("_Exposure") : 1;
     ApplyWeather();
 }
 

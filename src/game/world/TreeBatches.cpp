@@ -81,16 +81,19 @@ int TreeBatches::CellOf(Vec3 position) const {
 TreeBatches::Drawn TreeBatches::Draw(const Camera& camera, float distance, bool shadows) {
     const Frustum view = camera.ViewFrustum();
     const Vec3 eye = camera.Owner().Position();
-    // Trees just outside the picture still throw their shadows into it.
-    const float shadowReach = shadows ? Cell / 2 : 0;
     for (Slot& slot : slots) slot.gathered.clear();
 
-    const Vec2i low = Coordinates(OnMap(eye) - (distance + Cell)), high = Coordinates(OnMap(eye) + (distance + Cell));
-    for (int z = low.y; z <= high.y; ++z) {
-        for (int x = low.x; x <= high.x; ++x) {
+    // The camera's cell and a ring of cells around it, one wider than the distance reaches.
+    const int reach = CeilToInt(distance / Cell) + 1;
+    const Vec2 fromOrigin = (OnMap(eye) - origin) / Cell;
+    const int fx = FloorToInt(fromOrigin.x), fz = FloorToInt(fromOrigin.y);
+    const int x0 = std::max(fx - reach, 0), x1 = std::min(fx + reach, nx - 1);
+    const int z0 = std::max(fz - reach, 0), z1 = std::min(fz + reach, nz - 1);
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
             const CellData& cell = cells[x + z * nx];
             if (cell.slots.empty() || CellStreaming::DistXZ(eye, cell.bounds) > distance) continue;
-            if (view.Intersects(cell.bounds.Grown(shadowReach))) Gather(cell, eye, distance);
+            if (view.Intersects(cell.bounds)) Gather(cell, eye, distance);
         }
     }
     return Submit(shadows);

@@ -85,7 +85,11 @@ TEST_F(CellStreamingTest, LooksAheadOfAMoveButNotOfAJump) {
     TickAt(0);
     TickAt(299);
     EXPECT_THAT(States(), testing::ElementsAre(State::Loading, State::Unloaded));
-    TickAt(4700);
+    // A jump waits for the next tick like any move, and then loads what is close at once.
+    camera.SetPosition({4700, 0, 0});
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(States()[1], State::Unloaded);
+    scene.RunFrame(0.2f);
     EXPECT_THAT(States(), testing::ElementsAre(State::Unloaded, State::Loaded));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/system/Device.h"
 #include "game/track/LowPolyMesh.h"
 #include "game/world/FarForest.h"
+#include "game/world/TreeBatches.h"
 #include "game/world/TreeInstancer.h"
 #include "support/TestGame.h"
 
@@ -73,6 +74,23 @@ TEST_F(TreeInstancerTest, LeavesTheTreesToTheTerrainWhenItCannotDrawThem) {
         EXPECT_FALSE(TreeInstancer::Active());
         EXPECT_EQ(game.Sent("tree_instancer").size(), badGpu ? 1u : 0u);
     }
+}
+
+TEST(TreeBatches, DrawsOnlyTheCellsInViewEvenWithShadows) {
+    const Scene scene;
+    Prefab tree("Tree");
+    LowPolyMesh cone(LowPolyMesh::Paint::Vertices);
+    cone.Taper({}, {0, 9, 0}, 2, 0, Color::White);
+    tree.Root().Add<MeshRenderer>(cone.ToMesh("Tree"), Material::Lit());
+    TreeBatches batches(Rect::Between({0, 0}, {640, 640}));
+    const int model = *batches.AddModel(tree);
+    // One tree ahead of the camera, one alone in its cell a few metres behind it.
+    batches.AddTree(model, Compose({320, 0, 400}));
+    batches.AddTree(model, Compose({320, 0, 280}));
+    Object& eye = Object::Create("Camera");
+    eye.SetPosition({320, 5, 300});
+    const Camera& camera = eye.Add<Camera>();
+    for (const bool shadows : {false, true}) EXPECT_EQ(batches.Draw(camera, 500, shadows).trees, 1) << shadows;
 }
 
 TEST(FarForest, ShowsPatchesBetweenTheTwoDistances) {
