@@ -18,6 +18,12 @@ constexpr const char* BoardContext = "Google Play Игры, лидеры";
 constexpr float ScoreWaitSeconds = 4;
 constexpr float AchievementInterval = 30;
 
+const StartupHook resetHook(StartupHook::Reset, [] {
+    GpgsService::Auth = GpgsService::AuthState::Unknown;
+    GpgsService::PlayerName.reset();
+    GpgsService::Instance = nullptr;
+});
+
 GamesPort& Games() {
     return *Ports::Current.games;
 }
@@ -39,9 +45,9 @@ void GpgsService::Init() {
     Instance = this;
     if (!Supported()) return;
 
-    auth = AuthState::Pending;
+    Auth = AuthState::Pending;
     const auto answer = WhileAlive(this, [this](SignInStatus status) { OnAuth(status); });
-    if (!CallPort(Context, [&] { Games().SignInSilently(answer); })) auth = AuthState::Failed;
+    if (!CallPort(Context, [&] { Games().SignInSilently(answer); })) Auth = AuthState::Failed;
 }
 
 void GpgsService::SignIn(Answer done) {
@@ -50,16 +56,16 @@ void GpgsService::SignIn(Answer done) {
     if (SignedIn()) return done(true);
 
     service->authWaiters.push_back(std::move(done));
-    if (std::exchange(service->auth, AuthState::Pending) == AuthState::Pending) return;
+    if (std::exchange(Auth, AuthState::Pending) == AuthState::Pending) return;
     const auto answer = WhileAlive(service, [service](SignInStatus status) { service->OnAuth(status); });
     if (!CallPort(Context, [&] { Games().SignInManually(answer); })) service->OnAuth(SignInStatus::InternalError);
 }
 
 void GpgsService::OnAuth(SignInStatus status) {
     const bool success = status == SignInStatus::Success;
-    auth = success ? AuthState::SignedIn : AuthState::Failed;
-    playerName.clear();
-    if (success) CallPort(Context, [this] { playerName = Games().DisplayName(); });
+    Auth = success ? AuthState::SignedIn : AuthState::Failed;
+    PlayerName.reset();
+    if (success) CallPort(Context, [] { PlayerName = Games().DisplayName(); });
     Log::Info(Format("[Railway] Google Play Игры: вход — {0}", ToString(status)));
     Analytics::Event("gpgs_sign_in", {{"result", Utf8::ToLower(ToString(status))}});
 
@@ -70,10 +76,10 @@ void GpgsService::OnAuth(SignInStatus status) {
 }
 
 void GpgsService::WhenAuthed(Answer done) {
-    if (auth == AuthState::Pending)
+    if (Auth == AuthState::Pending)
         authWaiters.push_back(std::move(done));
     else
-        done(auth == AuthState::SignedIn);
+        done(SignedIn());
 }
 
 void GpgsService::ShowLeaderboard() {

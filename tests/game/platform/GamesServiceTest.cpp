@@ -139,15 +139,20 @@ TEST_F(Cloud, AResetHoldsWhenItsDeletionHasToWait) {
 TEST(GamesService, TheLeaderboardSignsInOnceAndShowsTheNewestScore) {
     Phone phone;
     Earn(phone, 120);
-    ASSERT_EQ(GpgsService::Auth(), GpgsService::AuthState::Failed);
+    ASSERT_EQ(GpgsService::Auth, GpgsService::AuthState::Failed);
+    EXPECT_FALSE(GpgsService::PlayerName);
     bool answered = false;
     GpgsService::ShowLeaderboard();
     GpgsService::SignIn([&](bool success) { answered = success; });
     phone.game.Run(0.5f);
     EXPECT_TRUE(answered);
+    EXPECT_EQ(GpgsService::PlayerName, phone.games->account.Read().name);
     EXPECT_EQ(phone.game.Sent("gpgs_sign_in").size(), 2u);  // the silent one and this
     EXPECT_EQ(phone.games->account.Read().scores.at(GameSettings::Current.leaderboardId), 120);
     EXPECT_TRUE(Scene::FindObject("Stand-in placard"));
+
+    phone.game.Restart();
+    EXPECT_EQ(GpgsService::Auth, GpgsService::AuthState::SignedIn) << "signed in again, silently";
 }
 
 TEST(GamesService, AnAchievementIsSentUntilConfirmedAndNeverAgain) {
