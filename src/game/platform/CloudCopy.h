@@ -16,7 +16,7 @@ public:
 
     float cloudInterval = 60;  ///< real seconds between uploads
     /// The copy that a load saw before it fell back on a recovery copy. An upload may replace it, however far ahead.
-    std::string cloudBeforeRecovery;
+    std::string CloudBeforeRecovery;
 
     /// Calls back once, with the empty text when there is nothing to be had. The player must be signed in.
     void Read(std::function<void(const std::string&)> done);
