@@ -22,7 +22,7 @@ public:
     static inline AuthState Auth = AuthState::Unknown;
     static inline std::optional<std::string> PlayerName;  ///< the signed-in player's, when the service told it
 
-    float leaderboardInterval = 60;  ///< real seconds between score reports
+    float leaderboardInterval = 60;  ///< real seconds between score reports, at least 10
     CloudCopy cloud;
 
     static bool Supported();
