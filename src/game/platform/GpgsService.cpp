@@ -30,6 +30,17 @@ GamesPort& Games() {
 
 }  // namespace
 
+std::map<std::string, std::string> GpgsService::AchievementIds() {
+    static constexpr const char* Keys[] = {
+        "pax_100", "pax_1000",  "pax_10000", "cargo_500", "cargo_5000", "money_50k", "money_1m",  "km_100",
+        "km_1000", "orders_10", "runs_10",   "photo_1",   "photo_10",   "photo_50",  "photo_100", "spotter_hello"};
+    const auto& ids = GameSettings::Current.achievementIds;
+    std::map<std::string, std::string> carried;
+    for (const char* key : Keys)
+        if (const auto id = ids.find(key); id != ids.end()) carried.emplace(key, id->second);
+    return carried;
+}
+
 bool GpgsService::Supported() {
     return Ports::Current.games != nullptr;
 }
@@ -131,7 +142,7 @@ void GpgsService::ReportScoreNow(Answer done) {
 
 void GpgsService::CheckAchievements() {
     if (!SignedIn()) return;
-    const auto& serviceIds = GameSettings::Current.achievementIds;
+    const auto serviceIds = AchievementIds();
     for (const std::string& key : ReportedAchievements::Reached()) {
         const std::string id = serviceIds.contains(key) ? serviceIds.at(key) : std::string();
         if (id.empty() || unlocked.Contains(id)) continue;

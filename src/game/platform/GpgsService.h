@@ -25,6 +25,10 @@ public:
     float leaderboardInterval = 60;  ///< real seconds between score reports, at least 10
     CloudCopy cloud;
 
+    /// The service's id of each of the game's achievements that it carries, by the game's key. The keys are fixed;
+    /// the ids come with the build's settings.
+    static std::map<std::string, std::string> AchievementIds();
+
     static bool Supported();
     static bool SignedIn() { return Auth == AuthState::SignedIn; }
     /// The instance, started early if the save store needs it before it has woken.

@@ -158,14 +158,16 @@ TEST(GamesService, TheLeaderboardSignsInOnceAndShowsTheNewestScore) {
 TEST(GamesService, AnAchievementIsSentUntilConfirmedAndNeverAgain) {
     const TemporaryFolder folder;
     TestGameOptions options;
-    options.catalog->balance->achievements.emplace_back(std::make_shared<AchievementDef>())->key = "pax_100";
+    for (const char* key : {"pax_100", "pax_100_fast"})
+        options.catalog->balance->achievements.emplace_back(std::make_shared<AchievementDef>())->key = key;
     Phone phone(folder.Path(), options);
+    GameSettings::Current.achievementIds["pax_100_fast"] = "local-pax_100_fast";  // not one that the service carries
     phone.games->fault = Fault::Failing;
     GameEvents::Publish(PassengersDelivered{.count = 100});
     phone.game.Run(35, 0.25f);
     phone.games->fault = Fault::None;
     phone.game.Run(35, 0.25f);
-    EXPECT_EQ(phone.games->account.Read().achievements.size(), 1u);
+    EXPECT_EQ(phone.games->account.Read().achievements, std::vector<std::string>{"local-pax_100"});
 
     phone.games->account.Change([](auto& account) { account.achievements.clear(); });
     phone.game.Restart();
