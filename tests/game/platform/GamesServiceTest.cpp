@@ -155,6 +155,21 @@ TEST(GamesService, TheLeaderboardSignsInOnceAndShowsTheNewestScore) {
     EXPECT_EQ(GpgsService::Auth, GpgsService::AuthState::SignedIn) << "signed in again, silently";
 }
 
+TEST(GamesService, TheLeaderboardWaitsForTheScoreFourSecondsAtMost) {
+    const TemporaryFolder folder;
+    Phone phone(folder.Path());
+    phone.game.Run(1);
+    ASSERT_TRUE(GpgsService::SignedIn());
+    Earn(phone, 120);
+    // Every answer takes 6 s: the board is asked for at 4 s, so it is there at 10 s, not at 12 s.
+    phone.games->latency = 6;
+    GpgsService::ShowLeaderboard();
+    phone.game.Run(9.5f, 0.1f);
+    EXPECT_FALSE(Scene::FindObject("Stand-in placard"));
+    phone.game.Run(1, 0.1f);
+    EXPECT_TRUE(Scene::FindObject("Stand-in placard"));
+}
+
 TEST(GamesService, AnAchievementIsSentUntilConfirmedAndNeverAgain) {
     const TemporaryFolder folder;
     TestGameOptions options;
