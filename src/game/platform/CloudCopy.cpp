@@ -83,7 +83,7 @@ void CloudCopy::OnOpened(const UploadPtr& upload, const CloudPort::File& file) {
 
 void CloudCopy::OnRead(const UploadPtr& upload, const std::string& old) {
     upload->old = old;
-    const bool counts = !old.empty() && old != cloudBeforeRecovery && !DeletionPending();
+    const bool counts = !old.empty() && old != CloudBeforeRecovery && !DeletionPending();
     if (counts && CloudSaveBackend::KeepCloud(old, upload->json)) {
         Log::Warning("[Railway] Google Play Игры: сохранена предпочтительная облачная копия.");
         return End(upload, Retry::No);
@@ -102,7 +102,7 @@ void CloudCopy::OnCommitted(const UploadPtr& upload, CloudStatus status) {
         return ResumeDeletion();
     }
     SetDeletionPending(false);
-    if (cloudBeforeRecovery == upload->old) cloudBeforeRecovery.clear();
+    if (CloudBeforeRecovery == upload->old) CloudBeforeRecovery.clear();
     Log::Info("[Railway] Google Play Игры: сохранение записано в облако.");
     End(upload, Retry::No);
 }
@@ -122,7 +122,7 @@ void CloudCopy::End(const UploadPtr& upload, Retry retry) {
 void CloudCopy::Delete() {
     cloudPending.clear();
     cloudWriting.reset();
-    cloudBeforeRecovery.clear();
+    CloudBeforeRecovery.clear();
     flushAfterWrite = false;
     SetDeletionPending(true);
     ResumeDeletion();

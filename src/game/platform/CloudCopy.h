@@ -14,9 +14,9 @@ public:
     /// block every upload and replace the new game at the next load.
     static constexpr const char* DeletionKey = "gpgs_cloud_delete_pending";
 
-    float cloudInterval = 60;  ///< real seconds between uploads
+    float cloudInterval = 60;  ///< real seconds between uploads, at least 15
     /// The copy that a load saw before it fell back on a recovery copy. An upload may replace it, however far ahead.
-    std::string cloudBeforeRecovery;
+    std::string CloudBeforeRecovery;
 
     /// Calls back once, with the empty text when there is nothing to be had. The player must be signed in.
     void Read(std::function<void(const std::string&)> done);

@@ -71,7 +71,7 @@ void CloudSaveBackend::Deliver(const std::string& json) {
 }
 
 std::vector<std::string> CloudSaveBackend::RecoveryCopies() {
-    if (GpgsService* service = GpgsService::Get()) service->cloud.cloudBeforeRecovery = cloudAtLoad;
+    if (GpgsService* service = GpgsService::Get()) service->cloud.CloudBeforeRecovery = cloudAtLoad;
     std::vector<std::string> copies = local.RecoveryCopies();
     copies.insert(copies.begin(), alternateJson);
     return copies;

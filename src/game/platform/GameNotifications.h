@@ -16,9 +16,9 @@ public:
 
     std::string smallIcon = "icon_small";  ///< empty for the game's own icon
     std::string largeIcon;
-    int maxPerDay = 3;
-    int quietFrom = 22, quietTo = 9;  ///< local hours
-    int minJobMinutes = 30;           ///< a shorter job is not worth a notification
+    int maxPerDay = 3;                ///< at least 1
+    int quietFrom = 22, quietTo = 9;  ///< local hours, 0 to 23
+    int minJobMinutes = 30;           ///< a shorter job is not worth a notification; at least 1
 
     static bool Supported();
     /// Asks the system, unless it is being asked already.

@@ -18,11 +18,28 @@ constexpr const char* BoardContext = "Google Play Игры, лидеры";
 constexpr float ScoreWaitSeconds = 4;
 constexpr float AchievementInterval = 30;
 
+const StartupHook resetHook(StartupHook::Reset, [] {
+    GpgsService::Auth = GpgsService::AuthState::Unknown;
+    GpgsService::PlayerName.reset();
+    GpgsService::Instance = nullptr;
+});
+
 GamesPort& Games() {
     return *Ports::Current.games;
 }
 
 }  // namespace
+
+std::map<std::string, std::string> GpgsService::AchievementIds() {
+    static constexpr const char* Keys[] = {
+        "pax_100", "pax_1000",  "pax_10000", "cargo_500", "cargo_5000", "money_50k", "money_1m",  "km_100",
+        "km_1000", "orders_10", "runs_10",   "photo_1",   "photo_10",   "photo_50",  "photo_100", "spotter_hello"};
+    const auto& ids = GameSettings::Current.achievementIds;
+    std::map<std::string, std::string> carried;
+    for (const char* key : Keys)
+        if (const auto id = ids.find(key); id != ids.end()) carried.emplace(key, id->second);
+    return carried;
+}
 
 bool GpgsService::Supported() {
     return Ports::Current.games != nullptr;
@@ -39,9 +56,9 @@ void GpgsService::Init() {
     Instance = this;
     if (!Supported()) return;
 
-    auth = AuthState::Pending;
+    Auth = AuthState::Pending;
     const auto answer = WhileAlive(this, [this](SignInStatus status) { OnAuth(status); });
-    if (!CallPort(Context, [&] { Games().SignInSilently(answer); })) auth = AuthState::Failed;
+    if (!CallPort(Context, [&] { Games().SignInSilently(answer); })) Auth = AuthState::Failed;
 }
 
 void GpgsService::SignIn(Answer done) {
@@ -50,16 +67,16 @@ void GpgsService::SignIn(Answer done) {
     if (SignedIn()) return done(true);
 
     service->authWaiters.push_back(std::move(done));
-    if (std::exchange(service->auth, AuthState::Pending) == AuthState::Pending) return;
+    if (std::exchange(Auth, AuthState::Pending) == AuthState::Pending) return;
     const auto answer = WhileAlive(service, [service](SignInStatus status) { service->OnAuth(status); });
     if (!CallPort(Context, [&] { Games().SignInManually(answer); })) service->OnAuth(SignInStatus::InternalError);
 }
 
 void GpgsService::OnAuth(SignInStatus status) {
     const bool success = status == SignInStatus::Success;
-    auth = success ? AuthState::SignedIn : AuthState::Failed;
-    playerName.clear();
-    if (success) CallPort(Context, [this] { playerName = Games().DisplayName(); });
+    Auth = success ? AuthState::SignedIn : AuthState::Failed;
+    PlayerName.reset();
+    if (success) CallPort(Context, [] { PlayerName = Games().DisplayName(); });
     Log::Info(Format("[Railway] Google Play Игры: вход — {0}", ToString(status)));
     Analytics::Event("gpgs_sign_in", {{"result", Utf8::ToLower(ToString(status))}});
 
@@ -70,10 +87,10 @@ void GpgsService::OnAuth(SignInStatus status) {
 }
 
 void GpgsService::WhenAuthed(Answer done) {
-    if (auth == AuthState::Pending)
+    if (Auth == AuthState::Pending)
         authWaiters.push_back(std::move(done));
     else
-        done(auth == AuthState::SignedIn);
+        done(SignedIn());
 }
 
 void GpgsService::ShowLeaderboard() {
@@ -125,7 +142,7 @@ void GpgsService::ReportScoreNow(Answer done) {
 
 void GpgsService::CheckAchievements() {
     if (!SignedIn()) return;
-    const auto& serviceIds = GameSettings::Current.achievementIds;
+    const auto serviceIds = AchievementIds();
     for (const std::string& key : ReportedAchievements::Reached()) {
         const std::string id = serviceIds.contains(key) ? serviceIds.at(key) : std::string();
         if (id.empty() || unlocked.Contains(id)) continue;

@@ -19,14 +19,18 @@ public:
 
     static constexpr const char* UnlockedKey = "gpgs_unlocked";
     static inline Ref<GpgsService> Instance;
+    static inline AuthState Auth = AuthState::Unknown;
+    static inline std::optional<std::string> PlayerName;  ///< the signed-in player's, when the service told it
 
-    float leaderboardInterval = 60;  ///< real seconds between score reports
+    float leaderboardInterval = 60;  ///< real seconds between score reports, at least 10
     CloudCopy cloud;
 
+    /// The service's id of each of the game's achievements that it carries, by the game's key. The keys are fixed;
+    /// the ids come with the build's settings.
+    static std::map<std::string, std::string> AchievementIds();
+
     static bool Supported();
-    static AuthState Auth() { return Instance ? Instance->auth : AuthState::Unknown; }
-    static bool SignedIn() { return Auth() == AuthState::SignedIn; }
-    static std::string PlayerName() { return Instance ? Instance->playerName : std::string(); }
+    static bool SignedIn() { return Auth == AuthState::SignedIn; }
     /// The instance, started early if the save store needs it before it has woken.
     static GpgsService* Get();
 
@@ -59,8 +63,6 @@ private:
     void UpdateReports();
 
     bool initialized = false;
-    AuthState auth = AuthState::Unknown;
-    std::string playerName;
     std::vector<Answer> authWaiters;
 
     std::int64_t lastScore = -1;

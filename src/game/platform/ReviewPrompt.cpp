@@ -22,6 +22,7 @@ namespace {
 
 constexpr double DelayAfterTrip = 1.5, DelayWhileBusy = 1;  // real seconds
 
+const StartupHook resetHook(StartupHook::Reset, &ReviewPrompt::ResetStatics);
 const StartupHook createHook(StartupHook::AfterLoad, [] { ReviewPrompt::Ensure(); });
 
 /// Runs one step of the store's flow, and `next` if it succeeds.

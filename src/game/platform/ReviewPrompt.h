@@ -16,6 +16,7 @@ public:
     static ReviewPrompt& Ensure();
     /// Records how a review flow ended.
     static void Result(std::string_view result, std::string_view detail);
+    static void ResetStatics() { askedThisSession = false; }
 
 private:
     void OnUpdate() override;
@@ -25,7 +26,8 @@ private:
     static bool CanShowNow();
     void Launch();
 
-    bool askedThisSession = false;
+    /// Once a run, however often the prompt's object is made again.
+    static inline bool askedThisSession = false;
     bool wasDeployed = false;
     float tripSeconds = 0;
     std::optional<double> readyAt;  ///< real time of the next attempt, while a prompt is wanted

@@ -139,28 +139,50 @@ TEST_F(Cloud, AResetHoldsWhenItsDeletionHasToWait) {
 TEST(GamesService, TheLeaderboardSignsInOnceAndShowsTheNewestScore) {
     Phone phone;
     Earn(phone, 120);
-    ASSERT_EQ(GpgsService::Auth(), GpgsService::AuthState::Failed);
+    ASSERT_EQ(GpgsService::Auth, GpgsService::AuthState::Failed);
+    EXPECT_FALSE(GpgsService::PlayerName);
     bool answered = false;
     GpgsService::ShowLeaderboard();
     GpgsService::SignIn([&](bool success) { answered = success; });
     phone.game.Run(0.5f);
     EXPECT_TRUE(answered);
+    EXPECT_EQ(GpgsService::PlayerName, phone.games->account.Read().name);
     EXPECT_EQ(phone.game.Sent("gpgs_sign_in").size(), 2u);  // the silent one and this
     EXPECT_EQ(phone.games->account.Read().scores.at(GameSettings::Current.leaderboardId), 120);
+    EXPECT_TRUE(Scene::FindObject("Stand-in placard"));
+
+    phone.game.Restart();
+    EXPECT_EQ(GpgsService::Auth, GpgsService::AuthState::SignedIn) << "signed in again, silently";
+}
+
+TEST(GamesService, TheLeaderboardWaitsForTheScoreFourSecondsAtMost) {
+    const TemporaryFolder folder;
+    Phone phone(folder.Path());
+    phone.game.Run(1);
+    ASSERT_TRUE(GpgsService::SignedIn());
+    Earn(phone, 120);
+    // Every answer takes 6 s: the board is asked for at 4 s, so it is there at 10 s, not at 12 s.
+    phone.games->latency = 6;
+    GpgsService::ShowLeaderboard();
+    phone.game.Run(9.5f, 0.1f);
+    EXPECT_FALSE(Scene::FindObject("Stand-in placard"));
+    phone.game.Run(1, 0.1f);
     EXPECT_TRUE(Scene::FindObject("Stand-in placard"));
 }
 
 TEST(GamesService, AnAchievementIsSentUntilConfirmedAndNeverAgain) {
     const TemporaryFolder folder;
     TestGameOptions options;
-    options.catalog->balance->achievements.emplace_back(std::make_shared<AchievementDef>())->key = "pax_100";
+    for (const char* key : {"pax_100", "pax_100_fast"})
+        options.catalog->balance->achievements.emplace_back(std::make_shared<AchievementDef>())->key = key;
     Phone phone(folder.Path(), options);
+    GameSettings::Current.achievementIds["pax_100_fast"] = "local-pax_100_fast";  // not one that the service carries
     phone.games->fault = Fault::Failing;
     GameEvents::Publish(PassengersDelivered{.count = 100});
     phone.game.Run(35, 0.25f);
     phone.games->fault = Fault::None;
     phone.game.Run(35, 0.25f);
-    EXPECT_EQ(phone.games->account.Read().achievements.size(), 1u);
+    EXPECT_EQ(phone.games->account.Read().achievements, std::vector<std::string>{"local-pax_100"});
 
     phone.games->account.Change([](auto& account) { account.achievements.clear(); });
     phone.game.Restart();

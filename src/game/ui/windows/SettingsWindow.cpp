@@ -63,9 +63,9 @@ std::string WeatherText(float chance) {
 }
 
 std::string AccountStatus() {
-    if (GpgsService::Auth() == GpgsService::AuthState::Pending) return Loc::T("ui.gpgs.signing");
+    if (GpgsService::Auth == GpgsService::AuthState::Pending) return Loc::T("ui.gpgs.signing");
     if (!GpgsService::SignedIn()) return Loc::T("ui.gpgs.signed_out");
-    const std::string name = GpgsService::PlayerName();
+    const std::string name = GpgsService::PlayerName.value_or("");
     return Loc::T("ui.gpgs.signed_in", name.empty() ? "—" : name);
 }
 
@@ -208,7 +208,7 @@ void SettingsWindow::FillAccount() {
     };
     List().Header("gpgs", Loc::T("ui.gpgs.title"));
     List().ActionRow("gpgs_row", Small(AccountStatus()), Loc::T(signedIn ? "ui.gpgs.signed" : "ui.gpgs.sign_in"),
-                     !signedIn && GpgsService::Auth() != GpgsService::AuthState::Pending, signIn);
+                     !signedIn && GpgsService::Auth != GpgsService::AuthState::Pending, signIn);
 }
 
 void SettingsWindow::FillNotifications() {
