@@ -57,7 +57,8 @@ void RailJoints::LoadHits() {
 }
 
 void RailJoints::TickPair(const Motion& motion) {
-    if (ToKmh(motion.speed) >= clackMinKmh && (distance += motion.speed * Time::Delta()) >= railLength) {
+    const float dt = Time::Delta();
+    if (ToKmh(motion.speed) >= clackMinKmh && dt > 0 && (distance += motion.speed * dt) >= railLength) {
         distance -= railLength;
         Clack(motion, 1);
         secondClackAt = Time::PreciseNow() + std::min(LongestPairGap, axleSpacing / std::max(0.5f, motion.speed));

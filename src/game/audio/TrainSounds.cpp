@@ -199,8 +199,7 @@ void TrainSounds::TickSignals(float sfx) {
 
 void TrainSounds::TickCoupling(float sfx) {
     const std::shared_ptr<TrainConsist> consist = current->Vehicle() ? current->Vehicle()->Consist() : nullptr;
-    // A train that is still being put on the track has coupled to nothing.
-    const int count = consist ? consist->Count() : -1;
+    const int count = consist ? consist->Count() : 0;
     const int before = std::exchange(lastVehicleCount, count);
     if (before < 0 || count == before) return;
     oneShotSrc->pitch = 1;
