@@ -5,6 +5,8 @@
 #include "game/audio/PlayerVolume.h"
 #include "game/audio/ProceduralMusic.h"
 #include "game/audio/SoundSources.h"
+#include "game/trains/LocomotiveController.h"
+#include "game/trains/RailVehicle.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainSettings.h"
 #include "game/trains/TrainSpawner.h"
@@ -49,7 +51,8 @@ void GameAudio::OnWake() {
 }
 
 void GameAudio::OnStart() {
-    if (menuMusic.empty()) LoadPlaylist();
+    playlist = menuMusic;
+    if (playlist.empty()) LoadPlaylist();
     if (!wind) wind = Resources::Load<AudioClip>("RailwayAudio/Wind");
     if (!wind) wind = ProceduralMusic::WindLoop();
     if (!ambience) ambience = Resources::Load<AudioClip>("RailwayAudio/Ambience");
@@ -58,9 +61,8 @@ void GameAudio::OnStart() {
 void GameAudio::LoadPlaylist() {
     for (int number = 1; number <= MostTracks; ++number) {
         const std::string name = "RailwayAudio/MenuMusic" + (number > 1 ? std::to_string(number) : "");
-        if (SharedClip clip = Resources::Load<AudioClip>(name)) menuMusic.push_back(clip);
+        if (SharedClip clip = Resources::Load<AudioClip>(name)) playlist.push_back(clip);
     }
-    if (menuMusic.empty()) menuMusic.push_back(ProceduralMusic::MenuLoop());
 }
 
 void GameAudio::OnUpdate() {
@@ -79,16 +81,24 @@ void GameAudio::TickMusic(bool inMenu, float fade) {
 
 void GameAudio::NextTrack() {
     const float position = music->PlayPosition();
-    if (position > 0 && position < music->Clip()->Length() - TrackTail) return music->UnPause();
+    if (playlist.empty()) {
+        // The built-in tune loops for ever and goes on from where it was left.
+        if (!music->Clip()) music->SetClip(ProceduralMusic::MenuLoop());
+        music->loop = true;
+        return position > 0 ? music->UnPause() : music->Play();
+    }
+    if (music->Clip() && position > 0 && position < music->Clip()->Length() - TrackTail) return music->UnPause();
 
     music->Stop();
-    music->SetClip(menuMusic[track++ % menuMusic.size()]);
-    music->loop = menuMusic.size() == 1;
+    music->SetClip(playlist[track++ % playlist.size()]);
+    music->loop = playlist.size() == 1;
     music->Play();
 }
 
 void GameAudio::TickTrip(bool inMenu, float fade) {
-    const std::shared_ptr<TrainConsist> train = inMenu ? nullptr : TrainSpawner::DeployedConsist();
+    const LocomotiveController* loco = TrainSpawner::Instance ? TrainSpawner::Instance->Locomotive() : nullptr;
+    const RailVehicle* vehicle = inMenu || !loco ? nullptr : loco->Vehicle();
+    const std::shared_ptr<TrainConsist> train = vehicle ? vehicle->Consist() : nullptr;
     const float breeze = train ? Clamp01(ToKmh(std::abs(train->Speed())) / windFullKmh) : 0;
     const float level = inMenu ? 0 : PlayerVolume::Effects();
     Loop(*windSrc, wind, level * Lerp(windVolume.x, windVolume.y, breeze), Lerp(CalmWindPitch, FullWindPitch, breeze),

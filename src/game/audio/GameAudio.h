@@ -39,6 +39,7 @@ private:
     void TickTrip(bool inMenu, float fade);
     void NextTrack();
 
+    std::vector<SharedClip> playlist;  ///< the tracks in use; empty: the built-in tune
     Ref<AudioSource> music, windSrc, ambSrc;
     std::size_t track = 0;  ///< the next to play
 };
