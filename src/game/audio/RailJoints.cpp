@@ -44,7 +44,7 @@ void RailJoints::Reset() {
 void RailJoints::Tick(const Motion& motion) {
     if (recordedClacks && !hitsLoaded) LoadHits();
     if (recordedClacks && !hitsOut.empty())
-        TickAxles(motion);
+        RecordedClacks(motion);
     else
         TickPair(motion);
 }
@@ -75,7 +75,7 @@ void RailJoints::Clack(const Motion& motion, float strength) {
                             strength * Lerp(0.35f, 1, motion.speed01) * clackVolume * motion.volume);
 }
 
-void RailJoints::TickAxles(const Motion& motion) {
+void RailJoints::RecordedClacks(const Motion& motion) {
     const std::shared_ptr<TrainConsist> consist = motion.locomotive ? motion.locomotive->Consist() : nullptr;
     if (!consist || Time::Delta() <= 0) return;
     if (consist->Count() != axleVehicles) BuildAxles(*consist);
