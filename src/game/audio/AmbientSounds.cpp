@@ -24,6 +24,10 @@ constexpr float LoudestBark = 0.25f;
 
 }  // namespace
 
+float AmbientSounds::Sfx() {
+    return PlayerVolume::Ambient();
+}
+
 AmbientSounds::Place AmbientSounds::Nearest(std::span<const Vec3> points, Vec3 from) {
     Place nearest{Nowhere, from};
     for (const Vec3& point : points)
@@ -74,7 +78,7 @@ void AmbientSounds::OnUpdate() {
 }
 
 void AmbientSounds::Measure(Vec3 listener) {
-    const float volume = PlayerVolume::Ambient();
+    const float volume = Sfx();
     const bool night = TimeOfDay::Current() == TimeOfDay::Night;
     tForest = (night ? ForestAtNight : 1) * volume * forestVolume * Fade(Nearest(forest, listener).distance);
     tCity = (night ? CityAtNight : 1) * volume * cityVolume * Fade(Nearest(city, listener).distance);
@@ -96,8 +100,7 @@ void AmbientSounds::Bark() {
     const float z = Random::Range(-DogScatter, DogScatter);
     srcDog->Owner().SetPosition(nearestVillage + Vec3(x, 1, z));
     srcDog->pitch = Random::Range(0.85f, 1.25f);
-    srcDog->PlayOneShot(barkClip ? barkClip : AmbientClips::Bark(),
-                        PlayerVolume::Ambient() * std::min(dogVolume, LoudestBark));
+    srcDog->PlayOneShot(barkClip ? barkClip : AmbientClips::Bark(), Sfx() * std::min(dogVolume, LoudestBark));
 }
 
 }  // namespace Railway::Game

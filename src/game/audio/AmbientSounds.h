@@ -36,6 +36,8 @@ public:
 
     SharedClip forestClip, cityClip, waterClip, barkClip;  ///< none: the built-in one
 
+    /// The player's effects times the ambience slider; 1 until the game is ready.
+    static float Sfx();
     static Place Nearest(std::span<const Vec3> points, Vec3 from);
     /// The share of its volume that a place has at that distance.
     float Fade(float distance) const;
