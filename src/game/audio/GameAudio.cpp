@@ -19,13 +19,8 @@ constexpr int SourcePriority = 64;
 constexpr int MostTracks = 9;
 constexpr float TrackTail = 0.1f;      ///< seconds before its end at which a track counts as finished
 constexpr float LoopFadeSpan = 0.25f;  ///< the volume that a loop covers in one fade
+constexpr float UiSearchInterval = 2;  ///< real seconds between looks for the main screens
 constexpr float CalmWindPitch = 0.85f, FullWindPitch = 1.2f;
-
-bool InMenu() {
-    if (!RailwayUI::Instance) return !TrainSpawner::DeployedLocomotive();
-    const RailwayUI::Screen screen = RailwayUI::Instance->Current();
-    return screen != RailwayUI::Screen::Transition && screen != RailwayUI::Screen::Driving;
-}
 
 /// A loop starts at a random point, so that no two trips begin with the same gust.
 void Loop(AudioSource& source, const SharedClip& clip, float target, float pitch, float fade) {
@@ -63,6 +58,16 @@ void GameAudio::LoadPlaylist() {
         const std::string name = "RailwayAudio/MenuMusic" + (number > 1 ? std::to_string(number) : "");
         if (SharedClip clip = Resources::Load<AudioClip>(name)) playlist.push_back(clip);
     }
+}
+
+bool GameAudio::InMenu() {
+    if (!ui && Time::RealNow() >= uiSearch) {
+        ui = Scene::Find<RailwayUI>();
+        uiSearch = Time::RealNow() + UiSearchInterval;
+    }
+    if (!ui) return !TrainSpawner::DeployedLocomotive();
+    const RailwayUI::Screen screen = ui->Current();
+    return screen != RailwayUI::Screen::Transition && screen != RailwayUI::Screen::Driving;
 }
 
 void GameAudio::OnUpdate() {
