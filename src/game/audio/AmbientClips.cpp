@@ -51,20 +51,14 @@ const LazyClip forest("Forest ambience (built-in)", 0.6f, [] {
     return loop;
 });
 
-/// The hum is so smooth that a step at the seam would thump. So the filters go round the loop twice, and begin the
-/// second time where they ended the first.
+/// A low hum of the town, one draw a sample.
 Samples CityHum(SubtractiveRandom& random) {
-    const Samples noise = Render(Buffer(12), [&](double) { return White(random); });
-    Samples hum(noise.size());
     double wander = 0;
     OnePole dull;
-    for (int lap = 0; lap < 2; ++lap) {
-        for (std::size_t i = 0; i < noise.size(); ++i) {
-            wander = 0.995 * wander + 0.05 * noise[i];
-            hum[i] = static_cast<float>(0.5 * dull(wander, 0.08));
-        }
-    }
-    return hum;
+    return Render(Buffer(12), [&](double) {
+        wander = 0.995 * wander + 0.05 * White(random);
+        return 0.5 * dull(wander, 0.08);
+    });
 }
 
 const LazyClip city("City ambience (built-in)", 0.55f, [] {

@@ -24,6 +24,10 @@ constexpr float LoudestBark = 0.25f;
 
 }  // namespace
 
+float AmbientSounds::Sfx() {
+    return PlayerVolume::Ambient();
+}
+
 AmbientSounds::Place AmbientSounds::Nearest(std::span<const Vec3> points, Vec3 from) {
     Place nearest{Nowhere, from};
     for (const Vec3& point : points)
@@ -37,21 +41,21 @@ float AmbientSounds::Fade(float distance) const {
 }
 
 void AmbientSounds::OnStart() {
-    forestLoop = MakeLoop("Forest", forestClip ? forestClip : AmbientClips::Forest());
-    cityLoop = MakeLoop("City", cityClip ? cityClip : AmbientClips::City());
-    waterLoop = MakeLoop("Water", waterClip ? waterClip : AmbientClips::Water());
+    srcForest = MakeLoop("Forest", forestClip ? forestClip : AmbientClips::Forest());
+    srcCity = MakeLoop("City", cityClip ? cityClip : AmbientClips::City());
+    srcWater = MakeLoop("Water", waterClip ? waterClip : AmbientClips::Water());
 
-    dog = AddSilentSource(Owner(), "Dog", false);
-    dog->spatial = true;
-    dog->minDistance = DogNear;
-    dog->maxDistance = DogFar;
+    srcDog = AddSilentSource(Owner(), "Dog", false);
+    srcDog->spatial = true;
+    srcDog->minDistance = DogNear;
+    srcDog->maxDistance = DogFar;
 }
 
-AmbientSounds::Loop AmbientSounds::MakeLoop(std::string name, SharedClip clip) const {
+Ref<AudioSource> AmbientSounds::MakeLoop(std::string name, SharedClip clip) const {
     AudioSource& source = AddSilentSource(Owner(), std::move(name), true);
     source.priority = LoopPriority;
     source.SetClip(std::move(clip));
-    return {source};
+    return source;
 }
 
 void AmbientSounds::OnUpdate() {
@@ -62,36 +66,41 @@ void AmbientSounds::OnUpdate() {
         timer = MeasureInterval;
         Measure(*listener);
     }
-    for (const Loop* loop : {&forestLoop, &cityLoop, &waterLoop}) loop->Blend(BlendRate * Time::RealDelta());
+    const float step = BlendRate * Time::RealDelta();
+    Blend(*srcForest, tForest, step);
+    Blend(*srcCity, tCity, step);
+    Blend(*srcWater, tWater, step);
 
     if ((dogTimer -= Time::Delta()) <= 0) {
         dogTimer = Random::Range(ShortestBarkGap, LongestBarkGap);
-        if (nearestVillage.distance < BarkRange) Bark();
+        if (villageDist < BarkRange && srcDog) Bark();
     }
 }
 
 void AmbientSounds::Measure(Vec3 listener) {
-    const float volume = PlayerVolume::Ambient();
+    const float volume = Sfx();
     const bool night = TimeOfDay::Current() == TimeOfDay::Night;
-    forestLoop.target = (night ? ForestAtNight : 1) * volume * forestVolume * Fade(Nearest(forest, listener).distance);
-    cityLoop.target = (night ? CityAtNight : 1) * volume * cityVolume * Fade(Nearest(city, listener).distance);
-    waterLoop.target = volume * waterVolume * Fade(WaterDistanceScale * Nearest(water, listener).distance);
-    nearestVillage = Nearest(village, listener);
+    tForest = (night ? ForestAtNight : 1) * volume * forestVolume * Fade(Nearest(forest, listener).distance);
+    tCity = (night ? CityAtNight : 1) * volume * cityVolume * Fade(Nearest(city, listener).distance);
+    tWater = volume * waterVolume * Fade(WaterDistanceScale * Nearest(water, listener).distance);
+    const Place dogs = Nearest(village, listener);
+    villageDist = dogs.distance;
+    nearestVillage = dogs.point;
 }
 
-void AmbientSounds::Loop::Blend(float maxStep) const {
-    source->volume = MoveTowards(source->volume, target, maxStep);
-    if (source->volume > Inaudible && !source->IsPlaying()) source->Play();
-    if (source->volume <= Inaudible && target <= Inaudible) source->Pause();
+void AmbientSounds::Blend(AudioSource& source, float target, float maxStep) {
+    if (!source.Clip()) return;
+    source.volume = MoveTowards(source.volume, target, maxStep);
+    if (source.volume > Inaudible && !source.IsPlaying()) source.Play();
+    if (source.volume <= Inaudible && target <= Inaudible && source.IsPlaying()) source.Pause();
 }
 
 void AmbientSounds::Bark() {
     const float x = Random::Range(-DogScatter, DogScatter);
     const float z = Random::Range(-DogScatter, DogScatter);
-    dog->Owner().SetPosition(nearestVillage.point + Vec3(x, 1, z));
-    dog->pitch = Random::Range(0.85f, 1.25f);
-    dog->PlayOneShot(barkClip ? barkClip : AmbientClips::Bark(),
-                     PlayerVolume::Ambient() * std::min(dogVolume, LoudestBark));
+    srcDog->Owner().SetPosition(nearestVillage + Vec3(x, 1, z));
+    srcDog->pitch = Random::Range(0.85f, 1.25f);
+    srcDog->PlayOneShot(barkClip ? barkClip : AmbientClips::Bark(), Sfx() * std::min(dogVolume, LoudestBark));
 }
 
 }  // namespace Railway::Game

@@ -36,30 +36,27 @@ public:
 
     SharedClip forestClip, cityClip, waterClip, barkClip;  ///< none: the built-in one
 
+    /// The player's effects times the ambience slider; 1 until the game is ready.
+    static float Sfx();
     static Place Nearest(std::span<const Vec3> points, Vec3 from);
     /// The share of its volume that a place has at that distance.
     float Fade(float distance) const;
 
 private:
-    struct Loop {
-        Ref<AudioSource> source;
-        float target = 0;
-
-        void Blend(float maxStep) const;
-    };
-
     void OnStart() override;
     void OnUpdate() override;
 
-    Loop MakeLoop(std::string name, SharedClip clip) const;
+    Ref<AudioSource> MakeLoop(std::string name, SharedClip clip) const;
     void Measure(Vec3 listener);
+    static void Blend(AudioSource& source, float target, float maxStep);
     void Bark();
 
-    Loop forestLoop, cityLoop, waterLoop;
-    Ref<AudioSource> dog;
-    Place nearestVillage;
-    float timer = 0;      ///< real seconds until the distances are measured again
-    float dogTimer = 15;  ///< game seconds until a dog may bark
+    Ref<AudioSource> srcForest, srcCity, srcWater, srcDog;
+    float tForest = 0, tCity = 0, tWater = 0;  ///< the volumes that the loops move toward
+    float timer = 0;                           ///< real seconds until the distances are measured again
+    float dogTimer = 15;                       ///< game seconds until a dog may bark
+    Vec3 nearestVillage;
+    float villageDist = Nowhere;  ///< metres
 };
 
 }  // namespace Railway::Game

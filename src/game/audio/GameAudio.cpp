@@ -5,6 +5,8 @@
 #include "game/audio/PlayerVolume.h"
 #include "game/audio/ProceduralMusic.h"
 #include "game/audio/SoundSources.h"
+#include "game/trains/LocomotiveController.h"
+#include "game/trains/RailVehicle.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainSettings.h"
 #include "game/trains/TrainSpawner.h"
@@ -17,13 +19,8 @@ constexpr int SourcePriority = 64;
 constexpr int MostTracks = 9;
 constexpr float TrackTail = 0.1f;      ///< seconds before its end at which a track counts as finished
 constexpr float LoopFadeSpan = 0.25f;  ///< the volume that a loop covers in one fade
+constexpr float UiSearchInterval = 2;  ///< real seconds between looks for the main screens
 constexpr float CalmWindPitch = 0.85f, FullWindPitch = 1.2f;
-
-bool InMenu() {
-    if (!RailwayUI::Instance) return !TrainSpawner::DeployedLocomotive();
-    const RailwayUI::Screen screen = RailwayUI::Instance->Current();
-    return screen != RailwayUI::Screen::Transition && screen != RailwayUI::Screen::Driving;
-}
 
 /// A loop starts at a random point, so that no two trips begin with the same gust.
 void Loop(AudioSource& source, const SharedClip& clip, float target, float pitch, float fade) {
@@ -49,7 +46,8 @@ void GameAudio::OnWake() {
 }
 
 void GameAudio::OnStart() {
-    if (menuMusic.empty()) LoadPlaylist();
+    playlist = menuMusic;
+    if (playlist.empty()) LoadPlaylist();
     if (!wind) wind = Resources::Load<AudioClip>("RailwayAudio/Wind");
     if (!wind) wind = ProceduralMusic::WindLoop();
     if (!ambience) ambience = Resources::Load<AudioClip>("RailwayAudio/Ambience");
@@ -58,9 +56,18 @@ void GameAudio::OnStart() {
 void GameAudio::LoadPlaylist() {
     for (int number = 1; number <= MostTracks; ++number) {
         const std::string name = "RailwayAudio/MenuMusic" + (number > 1 ? std::to_string(number) : "");
-        if (SharedClip clip = Resources::Load<AudioClip>(name)) menuMusic.push_back(clip);
+        if (SharedClip clip = Resources::Load<AudioClip>(name)) playlist.push_back(clip);
     }
-    if (menuMusic.empty()) menuMusic.push_back(ProceduralMusic::MenuLoop());
+}
+
+bool GameAudio::InMenu() {
+    if (!ui && Time::RealNow() >= uiSearch) {
+        ui = Scene::Find<RailwayUI>();
+        uiSearch = Time::RealNow() + UiSearchInterval;
+    }
+    if (!ui) return !TrainSpawner::DeployedLocomotive();
+    const RailwayUI::Screen screen = ui->Current();
+    return screen != RailwayUI::Screen::Transition && screen != RailwayUI::Screen::Driving;
 }
 
 void GameAudio::OnUpdate() {
@@ -79,16 +86,24 @@ void GameAudio::TickMusic(bool inMenu, float fade) {
 
 void GameAudio::NextTrack() {
     const float position = music->PlayPosition();
-    if (position > 0 && position < music->Clip()->Length() - TrackTail) return music->UnPause();
+    if (playlist.empty()) {
+        // The built-in tune loops for ever and goes on from where it was left.
+        if (!music->Clip()) music->SetClip(ProceduralMusic::MenuLoop());
+        music->loop = true;
+        return position > 0 ? music->UnPause() : music->Play();
+    }
+    if (music->Clip() && position > 0 && position < music->Clip()->Length() - TrackTail) return music->UnPause();
 
     music->Stop();
-    music->SetClip(menuMusic[track++ % menuMusic.size()]);
-    music->loop = menuMusic.size() == 1;
+    music->SetClip(playlist[track++ % playlist.size()]);
+    music->loop = playlist.size() == 1;
     music->Play();
 }
 
 void GameAudio::TickTrip(bool inMenu, float fade) {
-    const std::shared_ptr<TrainConsist> train = inMenu ? nullptr : TrainSpawner::DeployedConsist();
+    const LocomotiveController* loco = TrainSpawner::Instance ? TrainSpawner::Instance->Locomotive() : nullptr;
+    const RailVehicle* vehicle = inMenu || !loco ? nullptr : loco->Vehicle();
+    const std::shared_ptr<TrainConsist> train = vehicle ? vehicle->Consist() : nullptr;
     const float breeze = train ? Clamp01(ToKmh(std::abs(train->Speed())) / windFullKmh) : 0;
     const float level = inMenu ? 0 : PlayerVolume::Effects();
     Loop(*windSrc, wind, level * Lerp(windVolume.x, windVolume.y, breeze), Lerp(CalmWindPitch, FullWindPitch, breeze),

@@ -10,6 +10,7 @@ class AudioSource;
 }
 
 namespace Railway::Game {
+class RailwayUI;
 
 /// What plays behind everything else: music in the menus; on a trip, a wind that rises with the speed and a quiet loop
 /// of the surroundings. The fades run on real time, and the music goes on from where it was left.
@@ -33,14 +34,19 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// The main screens show a menu; without them, the player's train is in the depot.
+    bool InMenu();
     void LoadPlaylist();
     /// `fade` is the share of a whole fade that this frame covers.
     void TickMusic(bool inMenu, float fade);
     void TickTrip(bool inMenu, float fade);
     void NextTrack();
 
+    std::vector<SharedClip> playlist;  ///< the tracks in use; empty: the built-in tune
     Ref<AudioSource> music, windSrc, ambSrc;
     std::size_t track = 0;  ///< the next to play
+    Ref<RailwayUI> ui;      ///< the scene's main screens, once found
+    float uiSearch = 0;     ///< real time before which they are not looked for again
 };
 
 }  // namespace Railway::Game

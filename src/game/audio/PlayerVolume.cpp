@@ -21,8 +21,8 @@ float PlayerVolume::Effects() {
     return Settings().sfxVolume;
 }
 
-float PlayerVolume::Train() {
-    return Effects() * 2 * Clamp01(Settings().locoVolume);
+float PlayerVolume::LocoMul() {
+    return 2 * Clamp01(Settings().locoVolume);
 }
 
 float PlayerVolume::Ambient() {

@@ -6,8 +6,8 @@ namespace Railway::Game {
 struct PlayerVolume {
     static float Music();
     static float Effects();
-    /// The player's own train: the effects times a slider that stands at 1 in its middle.
-    static float Train();
+    /// The player's own train, on top of the effects: a slider that stands at 1 in its middle.
+    static float LocoMul();
     /// Places and weather: the effects times a slider of their own.
     static float Ambient();
 };

@@ -44,7 +44,7 @@ void RailJoints::Reset() {
 void RailJoints::Tick(const Motion& motion) {
     if (recordedClacks && !hitsLoaded) LoadHits();
     if (recordedClacks && !hitsOut.empty())
-        TickAxles(motion);
+        RecordedClacks(motion);
     else
         TickPair(motion);
 }
@@ -57,7 +57,8 @@ void RailJoints::LoadHits() {
 }
 
 void RailJoints::TickPair(const Motion& motion) {
-    if (ToKmh(motion.speed) >= clackMinKmh && (distance += motion.speed * Time::Delta()) >= railLength) {
+    const float dt = Time::Delta();
+    if (ToKmh(motion.speed) >= clackMinKmh && dt > 0 && (distance += motion.speed * dt) >= railLength) {
         distance -= railLength;
         Clack(motion, 1);
         secondClackAt = Time::PreciseNow() + std::min(LongestPairGap, axleSpacing / std::max(0.5f, motion.speed));
@@ -74,7 +75,7 @@ void RailJoints::Clack(const Motion& motion, float strength) {
                             strength * Lerp(0.35f, 1, motion.speed01) * clackVolume * motion.volume);
 }
 
-void RailJoints::TickAxles(const Motion& motion) {
+void RailJoints::RecordedClacks(const Motion& motion) {
     const std::shared_ptr<TrainConsist> consist = motion.locomotive ? motion.locomotive->Consist() : nullptr;
     if (!consist || Time::Delta() <= 0) return;
     if (consist->Count() != axleVehicles) BuildAxles(*consist);

@@ -67,7 +67,7 @@ private:
     void TickPair(const Motion& motion);
     void Clack(const Motion& motion, float strength);
 
-    void TickAxles(const Motion& motion);
+    void RecordedClacks(const Motion& motion);
     void BuildAxles(const TrainConsist& consist);
     int JointAt(float offset) const { return FloorToInt((travelled - offset) / railLength); }
     Heard HearOutside(const Axle& axle) const;

@@ -5,6 +5,7 @@
 #include "game/audio/PlayerVolume.h"
 #include "game/audio/ProceduralSounds.h"
 #include "game/audio/SoundSources.h"
+#include "game/core/RailwayGame.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/RailVehicle.h"
 #include "game/trains/TrainCameraController.h"
@@ -132,10 +133,21 @@ void TrainSounds::ChangeLoco(LocomotiveController* loco) {
 }
 
 void TrainSounds::LoadSignals() {
-    if (!horn) horn = Resources::Load<AudioClip>(std::string(TyphonResource));
-    if (!horn) horn = ProceduralSounds::Horn();
-    if (!whistle) whistle = Resources::Load<AudioClip>(std::string(WhistleResource));
-    if (!whistle) whistle = horn;
+    if (std::exchange(signalsLoaded, true)) return;
+    typhonRes = Resources::Load<AudioClip>(std::string(TyphonResource));
+    whistleRes = Resources::Load<AudioClip>(std::string(WhistleResource));
+}
+
+SharedClip TrainSounds::TyphonClip() const {
+    return horn ? horn : typhonRes ? typhonRes : ProceduralSounds::Horn();
+}
+
+SharedClip TrainSounds::WhistleClip() const {
+    return whistle ? whistle : whistleRes ? whistleRes : TyphonClip();
+}
+
+float TrainSounds::Sfx() const {
+    return RailwayGame::IsReady() ? PlayerVolume::Effects() * masterVolume * PlayerVolume::LocoMul() : masterVolume;
 }
 
 LocoSoundInput TrainSounds::ReadInput() const {
@@ -148,7 +160,7 @@ LocoSoundInput TrainSounds::ReadInput() const {
             .traction = powered ? headroom * current->Throttle() * current->TractionEfficiency() : 0,
             .brake = current->Brake(),
             .powered = powered,
-            .sfx = masterVolume * PlayerVolume::Train(),
+            .sfx = Sfx(),
             .dt = Time::Delta(),
             .time = Time::Now()};
 }
@@ -193,14 +205,13 @@ void TrainSounds::TickSignals(float sfx) {
     const TrainInputHub* controls = Found(hub);
     hornLevel = TyphonValve.Move(hornLevel, controls && controls->TyphonHeld());
     whistleLevel = WhistleValve.Move(whistleLevel, controls && controls->WhistleHeld());
-    SetLoop(*hornSrc, horn, sfx * hornLevel * hornVolume);
-    SetLoop(*whistleSrc, whistle, sfx * whistleLevel * whistleVolume);
+    SetLoop(*hornSrc, TyphonClip(), sfx * hornLevel * hornVolume);
+    SetLoop(*whistleSrc, WhistleClip(), sfx * whistleLevel * whistleVolume);
 }
 
 void TrainSounds::TickCoupling(float sfx) {
     const std::shared_ptr<TrainConsist> consist = current->Vehicle() ? current->Vehicle()->Consist() : nullptr;
-    // A train that is still being put on the track has coupled to nothing.
-    const int count = consist ? consist->Count() : -1;
+    const int count = consist ? consist->Count() : 0;
     const int before = std::exchange(lastVehicleCount, count);
     if (before < 0 || count == before) return;
     oneShotSrc->pitch = 1;

@@ -65,6 +65,12 @@ private:
     LocomotiveController* FindLoco();
     void ChangeLoco(LocomotiveController* loco);
     void LoadSignals();
+    /// The inspector's clip, else the recording, else the built-in one.
+    SharedClip TyphonClip() const;
+    /// The inspector's clip, else the recording, else the typhon.
+    SharedClip WhistleClip() const;
+    /// The factor of every train sound: the master volume alone until the game is ready.
+    float Sfx() const;
 
     LocoSoundInput ReadInput() const;
     void TickGenericEngine(const LocoSoundInput& input, float speed01);
@@ -82,6 +88,8 @@ private:
     LocoSoundBase* activeModel = nullptr;
     float hornLevel = 0, whistleLevel = 0, brakeLevel = 0;
     int lastVehicleCount = -1;  ///< -1 until the train is first counted
+    bool signalsLoaded = false;
+    SharedClip typhonRes, whistleRes;  ///< the recordings, when the game has them
     Ref<AudioSource> engineSrc, brakeSrc, hornSrc, whistleSrc, oneShotSrc, rumbleSrc, hissSrc;
 };
 
