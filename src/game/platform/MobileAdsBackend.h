@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 #include "game/platform/ports/AdPort.h"
 
+#include <optional>
+
 namespace Railway::Game {
 
 /// The only code that talks to the ad network. It keeps one ad of each kind loaded, at a pace that spares the device,
@@ -69,14 +71,13 @@ private:
     void LoadWhatIsDue(const Demand& demand);
     void Load(Slot& slot, std::string place);
     void OnLoaded(std::shared_ptr<Ad> ad);
-    /// An empty reason is a success.
-    void Complete(const std::string& reason);
+    void Complete(bool success, const std::string& reason);
     void Cancel(const std::string& reason);
 
     bool Show(Slot& slot, Callbacks callbacks, float rewardGrace);
     void OnRewarded(Showing& show);
-    /// An empty error is an ordinary close.
-    void Finish(Showing& show, const std::string& error);
+    /// Without an error it is an ordinary close.
+    void Finish(Showing& show, const std::optional<std::string>& error);
     void ReloadLater(Slot& slot);
     void Release(const Showing& show);
 
