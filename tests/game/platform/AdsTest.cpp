@@ -1,8 +1,14 @@
 #include "game/platform/Phone.h"
 
+#include "engine/support/LogCapture.h"
 #include "game/core/GamePause.h"
 #include "game/core/Wallet.h"
+#include "game/graphics/PerfMonitor.h"
 #include "game/platform/AdRewards.h"
+#include "game/platform/GameplayMarkup.h"
+#include "game/ui/screens/MainScreenFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace Railway::Game {
 namespace {
@@ -103,6 +109,51 @@ TEST(Ads, ATripIsNotDoubledIntoANewGame) {
     phone.game.Run(5, Frame);
     EXPECT_EQ(phone->Wallet().Coins(), phone->startingCoins);
     EXPECT_EQ(phone->AdRewards().TripDoublesLeft(), 5);
+}
+
+TEST(Ads, PlayIsMarkedWhileDrivingAndMarkedAfreshAfterAnAd) {
+    Phone phone{{},
+                {.catalog = GameData::LoadCatalog(),
+                 .build =
+                     [](RailwayGame& root) {
+                         BuildMainScreen().Windows().view.dailyWindow->showOnStart = false;
+                         root.Owner().Add<GameplayMarkup>();
+                     },
+                 .save = [](GameState& state) { state.onboarding.allOpen = true; }}};
+    const GameplayMarkup& markup = *phone->Owner().Get<GameplayMarkup>();
+    LogCapture log(Log::Level::Info);
+    const auto marks = [&] {
+        std::vector<std::string> sent;
+        for (const std::string& line : log.lines)
+            if (line.starts_with("[Railway] Разметка геймплея: ")) sent.push_back(line.substr(line.rfind(' ') + 1));
+        return sent;
+    };
+    phone.game.Run(1, Frame);
+    if (PerfMonitor* monitor = Scene::Find<PerfMonitor>()) monitor->Destroy();
+    EXPECT_FALSE(markup.GameplayActive());
+
+    ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
+    phone.game.Run(1, Frame);
+    EXPECT_TRUE(markup.GameplayActive());
+    GamePause::Set(&log, true);
+    phone.game.Run(1, Frame);
+    EXPECT_FALSE(markup.GameplayActive());
+    GamePause::Set(&log, false);
+    phone.game.Run(1, Frame);
+    EXPECT_THAT(marks(), testing::ElementsAre("GameplayStart", "GameplayStop", "GameplayStart"));
+
+    // While the ad runs nothing is sent; once it has gone, play is marked again although it never stopped.
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}));
+    phone.game.Run(2, Frame);
+    EXPECT_EQ(marks().size(), 3u);
+    phone.game.Run(3, Frame);
+    EXPECT_THAT(marks(), testing::ElementsAre("GameplayStart", "GameplayStop", "GameplayStart", "GameplayStart"));
+    EXPECT_TRUE(markup.GameplayActive());
+
+    ASSERT_TRUE(TrainSpawner::Instance->TryReturn(true));
+    phone.game.Run(1, Frame);
+    EXPECT_EQ(marks().back(), "GameplayStop");
+    EXPECT_FALSE(markup.GameplayActive());
 }
 
 }  // namespace
