@@ -101,6 +101,38 @@ TEST(Ads, DailyLimitsHoldAcrossARestartAndEndAtMidnight) {
     EXPECT_EQ(phone->AdRewards().CoinAdsLeft(), 5);
 }
 
+TEST(Ads, ACoinAdPaysForTheLevelAtItsStartUpToTheCap) {
+    const struct {
+        int level;
+        std::int64_t coins;
+    } cases[] = {{1, 500}, {2, 750}, {3, 1000}, {5, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Phone phone({}, {.save = [&](GameState& state) { state.profile.level = c.level; }});
+        phone.game.Run(1, Frame);
+        const std::int64_t before = phone->Wallet().Coins();
+        std::int64_t paid = 0;
+        ASSERT_TRUE(phone->AdRewards().TryCoinAd([&](std::int64_t coins) { paid = coins; }));
+        ++phone->State().profile.level;
+        phone.game.Run(5, Frame);
+        EXPECT_EQ(paid, c.coins);
+        EXPECT_EQ(phone->Wallet().Coins() - before, c.coins);
+    }
+}
+
+TEST(Ads, WithoutABalanceTheBuiltInLimitsHold) {
+    const std::shared_ptr<GameCatalog> catalog = SmallCatalog();
+    catalog->balance = nullptr;
+    TestGame game({.catalog = catalog, .save = [](GameState& state) { state.profile.level = 3; }});
+    const AdRewards& ads = game->AdRewards();
+    EXPECT_EQ(ads.SkipAdsPerDay(), 5);
+    EXPECT_EQ(ads.SkipSeconds(), 1800);
+    EXPECT_EQ(ads.SkipLabel(), "Ad: −30m 00s (5)");
+    EXPECT_EQ(ads.TripDoublesPerDay(), 5);
+    EXPECT_EQ(ads.CoinAdsPerDay(), 5);
+    EXPECT_EQ(ads.CoinsPerAd(), 500);
+}
+
 TEST(Ads, ATripIsNotDoubledIntoANewGame) {
     Phone phone;
     phone.game.Run(1, Frame);
