@@ -65,6 +65,23 @@ TEST(Ads, AnAdThatNeverLoadsIsGivenUpAndAskedForAgain) {
     }
 }
 
+TEST(Ads, NoAdIsAskedForInTheTenSecondsAfterTheFocusReturns) {
+    Phone phone;
+    phone.game.Run(1, Frame);
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}));
+    phone.game.Run(4, Frame);
+    Scene::Current().NotifyFocus(false);
+    phone.game.Run(10, Frame);
+    // Both kinds were due again before the focus came back: the next rewarded one 15 s after the last one closed.
+    const std::size_t loads = phone.game.Sent("ad_load").size();
+    Scene::Current().NotifyFocus(true);
+    phone.game.Run(9, Frame);
+    EXPECT_EQ(phone.game.Sent("ad_load").size(), loads);
+    EXPECT_FALSE(AdsManager::CanShowRewarded());
+    phone.game.Run(2, Frame);
+    EXPECT_TRUE(AdsManager::CanShowRewarded());
+}
+
 TEST(Ads, InterstitialsKeepTheirDistanceAndOnlyOneThatOpenedCounts) {
     Phone phone({}, {.save = [](GameState& state) { state.profile.level = 10; }});
     int finished = 0;
