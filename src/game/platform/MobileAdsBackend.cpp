@@ -73,7 +73,7 @@ void MobileAdsBackend::Init(std::string interstitialUnit, std::string rewardedUn
     interstitial.unitId = std::move(interstitialUnit);
     rewarded.unitId = std::move(rewardedUnit);
     singleSlot = GraphicsOptions::LowRamDevice();
-    interstitial.loadAt = Now() + FirstInterstitialLoad;
+    interstitialAt = Now() + FirstInterstitialLoad;
     if (preloadOffline && !rewarded.unitId.empty()) Load(rewarded, "offline_x2_preload");
 }
 

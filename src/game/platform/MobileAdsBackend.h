@@ -47,9 +47,9 @@ public:
 private:
     struct Slot {
         AdKind kind;
+        double& loadAt;  ///< real time before which none is requested
         std::string unitId;
         std::shared_ptr<Ad> ad;  ///< loaded and not yet shown
-        double loadAt = 0;       ///< real time before which none is requested
 
         bool MayLoad() const { return !unitId.empty() && Time::PreciseRealNow() >= loadAt; }
     };
@@ -85,8 +85,9 @@ private:
     /// kept by then.
     template <class Record, class Handle> auto Posting(const std::shared_ptr<Record>& record, Handle handle);
 
-    std::shared_ptr<Mailbox> queue;  ///< shared with the network's threads, which may outlive this
-    Slot interstitial{AdKind::Interstitial}, rewarded{AdKind::Rewarded};
+    std::shared_ptr<Mailbox> queue;             ///< shared with the network's threads, which may outlive this
+    double interstitialAt = 0, rewardedAt = 0;  ///< no load of that kind before this real time
+    Slot interstitial{AdKind::Interstitial, interstitialAt}, rewarded{AdKind::Rewarded, rewardedAt};
     std::shared_ptr<Loading> loading;
     std::vector<std::shared_ptr<Showing>> shows;
     const Showing* dismissedRewarded = nullptr;  ///< closed, and kept for a late reward
