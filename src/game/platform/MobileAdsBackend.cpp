@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace Railway::Game {
 namespace {
@@ -72,7 +73,7 @@ void MobileAdsBackend::Init(std::string interstitialUnit, std::string rewardedUn
     interstitial.unitId = std::move(interstitialUnit);
     rewarded.unitId = std::move(rewardedUnit);
     singleSlot = GraphicsOptions::LowRamDevice();
-    interstitial.loadAt = Now() + FirstInterstitialLoad;
+    interstitialAt = Now() + FirstInterstitialLoad;
     if (preloadOffline && !rewarded.unitId.empty()) Load(rewarded, "offline_x2_preload");
 }
 
@@ -117,37 +118,38 @@ void MobileAdsBackend::Load(Slot& slot, std::string place) {
         AdPort& network = *Ports::Current.ads;
         if (!configured) network.SetAgeRestricted(false);
         configured = true;
-        network.Load(
-            slot.kind, slot.unitId,
-            {.loaded = Posting(loading, [this](Loading&, const std::shared_ptr<Ad>& ad) { OnLoaded(ad); }),
-             .failed = Posting(loading, [this](Loading&, const std::string& why) { Complete(OrUnknown(why)); })});
+        network.Load(slot.kind, slot.unitId,
+                     {.loaded = Posting(loading, [this](Loading&, const std::shared_ptr<Ad>& ad) { OnLoaded(ad); }),
+                      .failed = Posting(
+                          loading, [this](Loading&, const std::string& why) { Complete(false, OrUnknown(why)); })});
     } catch (const std::exception& exception) {
-        Cancel(OrUnknown(exception.what()));
+        Cancel(exception.what());
     }
 }
 
 void MobileAdsBackend::OnLoaded(std::shared_ptr<Ad> ad) {
     loading->slot.ad = std::move(ad);
-    Complete(loading->slot.ad ? "" : "empty_ad");
+    const bool present = loading->slot.ad != nullptr;
+    Complete(present, present ? "" : "empty_ad");
 }
 
-void MobileAdsBackend::Complete(const std::string& reason) {
+void MobileAdsBackend::Complete(bool success, const std::string& reason) {
     const std::shared_ptr<Loading> load = std::move(loading);
-    if (!reason.empty()) {
+    if (!success) {
         load->slot.loadAt = Now() + RetryAfterFailure;
         if (load->slot.kind == AdKind::Rewarded) rewardedLoadFailed = true;
         Log::Warning("[Railway] Реклама не загрузилась: " + reason);
     }
     Analytics::Event("ad_load", {{"type", load->slot.kind},
                                  {"place", load->place},
-                                 {"result", reason.empty() ? "loaded" : "error"},
+                                 {"result", success ? "loaded" : "error"},
                                  {"ms", RoundToInt((Now() - load->start) * 1000)},
                                  {"reason", reason}});
 }
 
 void MobileAdsBackend::Cancel(const std::string& reason) {
     const AdKind kind = loading->slot.kind;
-    Complete(reason);
+    Complete(false, reason);
     CallPort("Отмена загрузки рекламы", [kind] { Ports::Current.ads->CancelLoading(kind); });
 }
 
@@ -158,12 +160,12 @@ bool MobileAdsBackend::Show(Slot& slot, Callbacks callbacks, float rewardGrace) 
     try {
         show->ad->Show(
             {.shown = Posting(show, [](Showing& s) { s.callbacks.onOpened(); }),
-             .dismissed = Posting(show, [this](Showing& s) { Finish(s, ""); }),
+             .dismissed = Posting(show, [this](Showing& s) { Finish(s, std::nullopt); }),
              .failedToShow = Posting(show, [this](Showing& s, const std::string& why) { Finish(s, OrUnknown(why)); }),
              .rewarded = Posting(show, [this](Showing& s) { OnRewarded(s); })});
         return true;
     } catch (const std::exception& exception) {
-        Finish(*show, OrUnknown(exception.what()));
+        Finish(*show, std::string(exception.what()));
         return false;
     }
 }
@@ -174,12 +176,12 @@ void MobileAdsBackend::OnRewarded(Showing& show) {
     show.callbacks.onRewarded();
 }
 
-void MobileAdsBackend::Finish(Showing& show, const std::string& error) {
+void MobileAdsBackend::Finish(Showing& show, const std::optional<std::string>& error) {
     if (std::exchange(show.finished, true)) return;
     ReloadLater(show.slot);
-    Log::Guarded([&] { error.empty() ? show.callbacks.onClosed() : show.callbacks.onError(error); });
+    Log::Guarded([&] { error ? show.callbacks.onError(*error) : show.callbacks.onClosed(); });
 
-    if (!error.empty() || show.receivedReward || show.rewardGrace <= 0) return Release(show);
+    if (error || show.receivedReward || show.rewardGrace <= 0) return Release(show);
     if (dismissedRewarded) Release(*dismissedRewarded);
     dismissedRewarded = &show;
     releaseRewardedAt = Now() + show.rewardGrace;

@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 #include "game/platform/ports/AdPort.h"
 
+#include <optional>
+
 namespace Railway::Game {
 
 /// The only code that talks to the ad network. It keeps one ad of each kind loaded, at a pace that spares the device,
@@ -45,9 +47,9 @@ public:
 private:
     struct Slot {
         AdKind kind;
+        double& loadAt;  ///< real time before which none is requested
         std::string unitId;
         std::shared_ptr<Ad> ad;  ///< loaded and not yet shown
-        double loadAt = 0;       ///< real time before which none is requested
 
         bool MayLoad() const { return !unitId.empty() && Time::PreciseRealNow() >= loadAt; }
     };
@@ -69,14 +71,13 @@ private:
     void LoadWhatIsDue(const Demand& demand);
     void Load(Slot& slot, std::string place);
     void OnLoaded(std::shared_ptr<Ad> ad);
-    /// An empty reason is a success.
-    void Complete(const std::string& reason);
+    void Complete(bool success, const std::string& reason);
     void Cancel(const std::string& reason);
 
     bool Show(Slot& slot, Callbacks callbacks, float rewardGrace);
     void OnRewarded(Showing& show);
-    /// An empty error is an ordinary close.
-    void Finish(Showing& show, const std::string& error);
+    /// Without an error it is an ordinary close.
+    void Finish(Showing& show, const std::optional<std::string>& error);
     void ReloadLater(Slot& slot);
     void Release(const Showing& show);
 
@@ -84,8 +85,9 @@ private:
     /// kept by then.
     template <class Record, class Handle> auto Posting(const std::shared_ptr<Record>& record, Handle handle);
 
-    std::shared_ptr<Mailbox> queue;  ///< shared with the network's threads, which may outlive this
-    Slot interstitial{AdKind::Interstitial}, rewarded{AdKind::Rewarded};
+    std::shared_ptr<Mailbox> queue;             ///< shared with the network's threads, which may outlive this
+    double interstitialAt = 0, rewardedAt = 0;  ///< no load of that kind before this real time
+    Slot interstitial{AdKind::Interstitial, interstitialAt}, rewarded{AdKind::Rewarded, rewardedAt};
     std::shared_ptr<Loading> loading;
     std::vector<std::shared_ptr<Showing>> shows;
     const Showing* dismissedRewarded = nullptr;  ///< closed, and kept for a late reward

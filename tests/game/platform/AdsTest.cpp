@@ -1,8 +1,14 @@
 #include "game/platform/Phone.h"
 
+#include "engine/support/LogCapture.h"
 #include "game/core/GamePause.h"
 #include "game/core/Wallet.h"
+#include "game/graphics/PerfMonitor.h"
 #include "game/platform/AdRewards.h"
+#include "game/platform/GameplayMarkup.h"
+#include "game/ui/screens/MainScreenFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace Railway::Game {
 namespace {
@@ -59,6 +65,23 @@ TEST(Ads, AnAdThatNeverLoadsIsGivenUpAndAskedForAgain) {
     }
 }
 
+TEST(Ads, NoAdIsAskedForInTheTenSecondsAfterTheFocusReturns) {
+    Phone phone;
+    phone.game.Run(1, Frame);
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}));
+    phone.game.Run(4, Frame);
+    Scene::Current().NotifyFocus(false);
+    phone.game.Run(10, Frame);
+    // Both kinds were due again before the focus came back: the next rewarded one 15 s after the last one closed.
+    const std::size_t loads = phone.game.Sent("ad_load").size();
+    Scene::Current().NotifyFocus(true);
+    phone.game.Run(9, Frame);
+    EXPECT_EQ(phone.game.Sent("ad_load").size(), loads);
+    EXPECT_FALSE(AdsManager::CanShowRewarded());
+    phone.game.Run(2, Frame);
+    EXPECT_TRUE(AdsManager::CanShowRewarded());
+}
+
 TEST(Ads, InterstitialsKeepTheirDistanceAndOnlyOneThatOpenedCounts) {
     Phone phone({}, {.save = [](GameState& state) { state.profile.level = 10; }});
     int finished = 0;
@@ -95,6 +118,38 @@ TEST(Ads, DailyLimitsHoldAcrossARestartAndEndAtMidnight) {
     EXPECT_EQ(phone->AdRewards().CoinAdsLeft(), 5);
 }
 
+TEST(Ads, ACoinAdPaysForTheLevelAtItsStartUpToTheCap) {
+    const struct {
+        int level;
+        std::int64_t coins;
+    } cases[] = {{1, 500}, {2, 750}, {3, 1000}, {5, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Phone phone({}, {.save = [&](GameState& state) { state.profile.level = c.level; }});
+        phone.game.Run(1, Frame);
+        const std::int64_t before = phone->Wallet().Coins();
+        std::int64_t paid = 0;
+        ASSERT_TRUE(phone->AdRewards().TryCoinAd([&](std::int64_t coins) { paid = coins; }));
+        ++phone->State().profile.level;
+        phone.game.Run(5, Frame);
+        EXPECT_EQ(paid, c.coins);
+        EXPECT_EQ(phone->Wallet().Coins() - before, c.coins);
+    }
+}
+
+TEST(Ads, WithoutABalanceTheBuiltInLimitsHold) {
+    const std::shared_ptr<GameCatalog> catalog = SmallCatalog();
+    catalog->balance = nullptr;
+    TestGame game({.catalog = catalog, .save = [](GameState& state) { state.profile.level = 3; }});
+    const AdRewards& ads = game->AdRewards();
+    EXPECT_EQ(ads.SkipAdsPerDay(), 5);
+    EXPECT_EQ(ads.SkipSeconds(), 1800);
+    EXPECT_EQ(ads.SkipLabel(), "Ad: −30m 00s (5)");
+    EXPECT_EQ(ads.TripDoublesPerDay(), 5);
+    EXPECT_EQ(ads.CoinAdsPerDay(), 5);
+    EXPECT_EQ(ads.CoinsPerAd(), 500);
+}
+
 TEST(Ads, ATripIsNotDoubledIntoANewGame) {
     Phone phone;
     phone.game.Run(1, Frame);
@@ -103,6 +158,51 @@ TEST(Ads, ATripIsNotDoubledIntoANewGame) {
     phone.game.Run(5, Frame);
     EXPECT_EQ(phone->Wallet().Coins(), phone->startingCoins);
     EXPECT_EQ(phone->AdRewards().TripDoublesLeft(), 5);
+}
+
+TEST(Ads, PlayIsMarkedWhileDrivingAndMarkedAfreshAfterAnAd) {
+    Phone phone{{},
+                {.catalog = GameData::LoadCatalog(),
+                 .build =
+                     [](RailwayGame& root) {
+                         BuildMainScreen().Windows().view.dailyWindow->showOnStart = false;
+                         root.Owner().Add<GameplayMarkup>();
+                     },
+                 .save = [](GameState& state) { state.onboarding.allOpen = true; }}};
+    const GameplayMarkup& markup = *phone->Owner().Get<GameplayMarkup>();
+    LogCapture log(Log::Level::Info);
+    const auto marks = [&] {
+        std::vector<std::string> sent;
+        for (const std::string& line : log.lines)
+            if (line.starts_with("[Railway] Разметка геймплея: ")) sent.push_back(line.substr(line.rfind(' ') + 1));
+        return sent;
+    };
+    phone.game.Run(1, Frame);
+    if (PerfMonitor* monitor = Scene::Find<PerfMonitor>()) monitor->Destroy();
+    EXPECT_FALSE(markup.GameplayActive());
+
+    ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
+    phone.game.Run(1, Frame);
+    EXPECT_TRUE(markup.GameplayActive());
+    GamePause::Set(&log, true);
+    phone.game.Run(1, Frame);
+    EXPECT_FALSE(markup.GameplayActive());
+    GamePause::Set(&log, false);
+    phone.game.Run(1, Frame);
+    EXPECT_THAT(marks(), testing::ElementsAre("GameplayStart", "GameplayStop", "GameplayStart"));
+
+    // While the ad runs nothing is sent; once it has gone, play is marked again although it never stopped.
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}));
+    phone.game.Run(2, Frame);
+    EXPECT_EQ(marks().size(), 3u);
+    phone.game.Run(3, Frame);
+    EXPECT_THAT(marks(), testing::ElementsAre("GameplayStart", "GameplayStop", "GameplayStart", "GameplayStart"));
+    EXPECT_TRUE(markup.GameplayActive());
+
+    ASSERT_TRUE(TrainSpawner::Instance->TryReturn(true));
+    phone.game.Run(1, Frame);
+    EXPECT_EQ(marks().back(), "GameplayStop");
+    EXPECT_FALSE(markup.GameplayActive());
 }
 
 }  // namespace

@@ -90,8 +90,12 @@ TEST(AppUpdate, StartsOnlyAKindOfUpdateThatTheStoreAllows) {
     }
 }
 
-TEST(SocialLinks, OnlyTheFirstVisitPays) {
+TEST(SocialLinks, OnlyTheFirstVisitOfALoadedGamePays) {
     TestGame game;
+    game.Kill();
+    EXPECT_EQ(SocialLinks::Open("tg", ""), "");
+    game.Start();
+    EXPECT_FALSE(SocialLinks::Rewarded("tg"));
     EXPECT_NE(SocialLinks::Open("tg", ""), "");
     game.Restart();
     EXPECT_EQ(SocialLinks::Open("tg", ""), "");
