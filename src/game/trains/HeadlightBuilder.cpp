@@ -104,26 +104,29 @@ LocoHeadlights::EndLamps HeadlightBuilder::BuildEnd(Object& root, int end) const
     const auto onFace = [&](float right, float height, float inset) {
         return railHead + outward * Vec3(right, height, faces[end] - inset);
     };
-    const auto addLamp = [&](std::vector<Ref<Object>>& to, const LampLook& look, Vec3 at, float size, float glow) {
+    const auto addLamp = [&](std::vector<Ref<Object>>& to, std::vector<Ref<Object>>& glows, const LampLook& look,
+                             Vec3 at, float size, float glow) {
         to.push_back(AddPiece(root, Primitive::Sphere, "Lamp", look.lamp, at, outward, {size, size, size / 2}));
-        to.push_back(AddPiece(root, Primitive::Quad, "Glow", look.glow, at + outward * Axis::Forward * GlowStandOff,
-                              outward * Euler(0, 180, 0), Vec3(glow)));
+        glows.push_back(AddPiece(root, Primitive::Quad, "Glow", look.glow, at + outward * Axis::Forward * GlowStandOff,
+                                 outward * Euler(0, 180, 0), Vec3(glow)));
     };
 
     LocoHeadlights::EndLamps lamps;
     for (const float side : {1.f, -1.f}) {
         const Vec3 lamp = onFace(side * set.lampSpread, set.lampHeight, set.faceInset);
-        addLamp(lamps.white, Looks().white, lamp, set.lampSize, set.lampSize * LampGlow);
+        addLamp(lamps.white, lamps.halos, Looks().white, lamp, set.lampSize, set.lampSize * LampGlow);
         lamps.beams.push_back(AddBeam(root, lamp, outward));
         if (set.tail)
-            addLamp(lamps.red, Looks().red, onFace(side * set.tailSpread, set.tailHeight, set.tailInset), set.tailSize,
+            addLamp(lamps.red, lamps.redHalos, Looks().red,
+                    onFace(side * set.tailSpread, set.tailHeight, set.tailInset), set.tailSize,
                     set.tailSize * TailGlow);
     }
     if (set.topLamp) {
         const float fitted = std::max(roof - TopLampBelowRoof, set.lampHeight + TopLampAboveLamps);
         const float height = set.topLampHeight > 0 ? set.topLampHeight : fitted;
-        addLamp(lamps.white, Looks().white, onFace(-set.topLampSide, height, TopLampSetBack + set.topLampInset),
-                set.lampSize * TopLampScale, set.lampSize * TopLampGlow);
+        addLamp(lamps.white, lamps.halos, Looks().white,
+                onFace(-set.topLampSide, height, TopLampSetBack + set.topLampInset), set.lampSize * TopLampScale,
+                set.lampSize * TopLampGlow);
     }
     return lamps;
 }

@@ -153,8 +153,11 @@ void LocoHeadlights::Apply() {
 
     for (int end = 0; end < 2; ++end) {
         const bool white = display.ends[end] == Signal::White;
+        const bool red = display.ends[end] == Signal::Red;
         SetShown(lamps[end].white, white);
-        SetShown(lamps[end].red, display.ends[end] == Signal::Red);
+        SetShown(lamps[end].halos, white);
+        SetShown(lamps[end].red, red);
+        SetShown(lamps[end].redHalos, red);
         for (const Ref<Light>& beam : lamps[end].beams) {
             if (!beam) continue;
             beam->intensity = headlightIntensity * (display.dark ? 1 : DaytimeShare);

@@ -40,7 +40,8 @@ public:
     };
     /// What was built for one end.
     struct EndLamps {
-        std::vector<Ref<Object>> white, red;  ///< lamps and their glows
+        std::vector<Ref<Object>> white, red;       ///< the lamps
+        std::vector<Ref<Object>> halos, redHalos;  ///< their glows
         std::vector<Ref<Light>> beams;
     };
     enum class Signal { Off, White, Red };
