@@ -95,7 +95,7 @@ void PlayInWindow(const LaunchOptions& options, bool offline) {
         ShowFrame(application, *window, realSeconds);
     }
     // Whoever started the game from a terminal or a script hears of it too.
-    if (application.QuitUnsaved()) throw FileError("the last play could not be saved in " + Paths::UserFolder());
+    if (application.QuitUnsaved()) throw FileError("the last play could not be saved in " + Paths::UserFolderNow());
 }
 
 }  // namespace Railway::App

@@ -124,30 +124,56 @@ TEST_F(Program, ASecondGameOnAFolderInUseStopsAndTouchesNothing) {
     }
 }
 
-TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedWritesNothingIntoTheOneMadeInItsPlace) {
+/// The seconds of play in a saved game.
+double PlaySeconds(const std::string& save) {
+    const std::string key = "\"playSeconds\":";
+    const std::size_t at = save.find(key);
+    return at == std::string::npos ? -1 : std::stod(save.substr(at + key.size()));
+}
+
+TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedNeverWritesIntoTheOneMadeInItsPlace) {
     // The first game waits on its script while its folder goes and a second game plays in the one made in its place.
-    // What the first game left in the folder that it locked stays as it was.
-    const char* fates[] = {"mv d d.moved", "rm -rf d"};
-    for (const char* fate : fates) {
+    // A moved folder is followed: the first game goes on saving there, says so, and quits saved. A deleted one takes
+    // nothing more: the first game says that it cannot save, and quits unsaved.
+    struct Case {
+        const char* fate;
+        const char* told;      ///< what the first game's screen says, with the folders' names
+        const char* firstEnd;  ///< how the first game ends
+        const char* last;      ///< what the first game says last
+        bool followed;         ///< the first game's play is all in the folder where it was moved
+    };
+    const Case cases[] = {
+        {"mv d d.moved",
+         "The data folder (/.*/)?d was moved while the game ran. The game is saved where the folder is "
+         "now: (/.*/)?d.moved.",
+         "first 0", "", true},
+        {"rm -rf d", "the folder (/.*/)?d cannot be written to", "first 1",
+         "playtest: the last play could not be saved in (/.*/)?d\n"},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(Run(Format("rm -rf d d.moved script; mkdir d; mkfifo script; "
                              "$bin/playtest --data-dir d - <script >first 2>&1 & first=$!; exec 3>script; "
                              "echo 'wait 20' >&3; until [ -s d/railway_save.json ] || ! kill -0 $first; do sleep 0.1; "
-                             "done; sleep 1; {0}; mkdir d; sha256sum $(find d.moved -type f 2>/dev/null) >moved; "
+                             "done; sleep 1; {0}; mkdir d; "
                              "echo 'wait 20' >second; $bin/playtest --data-dir d second >/dev/null 2>&1; "
                              "echo \"second $?\"; ls -A d >names; sha256sum $(find d -type f) >sums; "
-                             "echo 'until \"cannot be written to\" 120' >&3; echo texts >&3; exec 3>&-; "
+                             "echo 'until \"{1}\" 120' >&3; echo texts >&3; echo 'wait 60' >&3; exec 3>&-; "
                              "wait $first; echo \"first $?\"; cat first; "
-                             "sha256sum --quiet -c sums && ls -A d | cmp -s names - && echo untouched; "
-                             "[ ! -s moved ] || sha256sum --quiet -c moved && echo 'locked folder as left'",
-                             fate)),
+                             "sha256sum --quiet -c sums && ls -A d | cmp -s names - && echo untouched",
+                             c.fate, c.followed ? "was moved" : "cannot be written to")),
                   0)
-            << fate << '\n'
+            << c.fate << '\n'
             << output;
-        for (const char* said : {"second 0", "first 1", "untouched", "locked folder as left"})
-            EXPECT_THAT(output, HasSubstr(said)) << fate << '\n' << output;
-        // The first game's player is told, as for any save that fails, with the folder's name.
-        EXPECT_THAT(output, testing::ContainsRegex("the folder (/.*/)?d cannot be written to")) << fate;
-        EXPECT_THAT(output, testing::ContainsRegex("playtest: the last play could not be saved in (/.*/)?d\n")) << fate;
+        for (const char* said : {"second 0", c.firstEnd, "untouched"})
+            EXPECT_THAT(output, HasSubstr(said)) << c.fate << '\n' << output;
+        EXPECT_THAT(output, testing::ContainsRegex(c.told)) << c.fate << '\n' << output;
+        if (*c.last) {
+            EXPECT_THAT(output, testing::ContainsRegex(c.last)) << c.fate;
+        }
+        // Its 20 seconds before the move and the 60 after it.
+        if (c.followed) {
+            EXPECT_GE(PlaySeconds(Files::Read(home.Path() + "/d.moved/railway_save.json")), 80);
+        }
     }
 }
 

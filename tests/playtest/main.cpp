@@ -54,7 +54,7 @@ void Run(std::span<const std::string> arguments) {
     Playtest playtest(options);
     PlayScript(playtest, piped ? std::cin : file, std::cout);
     // As the game itself does, for whoever runs the script.
-    if (playtest.QuitUnsaved()) throw FileError("the last play could not be saved in " + Paths::UserFolder());
+    if (playtest.QuitUnsaved()) throw FileError("the last play could not be saved in " + Paths::UserFolderNow());
 }
 
 }  // namespace

@@ -303,37 +303,45 @@ std::shared_ptr<FileOperations> Files::Operations() {
     return injected ? injected : std::make_shared<FileOperations>();
 }
 
+std::string Files::Reading(const std::string& path) {
+    try {
+        return Paths::Locate(path);
+    } catch (const FileError&) {
+        return path;
+    }
+}
+
 std::optional<std::string> Files::ReadIfExists(const std::string& path) {
     if (!Exists(path)) return std::nullopt;
     return Read(path);
 }
 
 void Files::Rename(const std::string& from, const std::string& to) {
-    Paths::CheckUserFolder(from);
-    Paths::CheckUserFolder(to);
-    Operations()->Rename(from, to);
+    Operations()->Rename(Paths::Locate(from), Paths::Locate(to));
+}
+
+void Files::FlushFolder(const std::string& folder) {
+    Operations()->FlushFolder(Reading(folder));
 }
 
 void Files::Remove(const std::string& path) {
-    Paths::CheckUserFolder(path);
-    Operations()->Remove(path);
+    Operations()->Remove(Paths::Locate(path));
 }
 
 void Files::CreateFolder(const std::string& folder) {
-    Paths::CheckUserFolder(folder);
-    Operations()->CreateFolder(folder);
+    Operations()->CreateFolder(Paths::Locate(folder));
 }
 
-void Files::WriteOpened(const std::string& path, std::string_view bytes, bool append) {
-    Paths::CheckUserFolder(path);
+void Files::WriteOpened(const std::string& given, std::string_view bytes, bool append) {
+    const std::string path = Paths::Locate(given);
     const std::shared_ptr<FileOperations> operations = Operations();
     OutputFile file = operations->OpenForWriting(path, append);
     operations->Write(file, bytes);
     operations->Close(file);
 }
 
-bool Files::WriteNew(const std::string& path, std::string_view bytes) {
-    Paths::CheckUserFolder(path);
+bool Files::WriteNew(const std::string& given, std::string_view bytes) {
+    const std::string path = Paths::Locate(given);
     const std::shared_ptr<FileOperations> operations = Operations();
     std::optional<OutputFile> file = operations->CreateNew(path);
     if (!file) return false;
@@ -347,9 +355,9 @@ bool Files::WriteNew(const std::string& path, std::string_view bytes) {
     return true;
 }
 
-FileIdentity Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link,
+FileIdentity Files::Replace(const std::string& given, std::string_view bytes, LinkAtPath link,
                             const BeforeReplacing& check) {
-    Paths::CheckUserFolder(path);
+    const std::string path = Paths::Locate(given);
     const std::shared_ptr<FileOperations> operations = Operations();
     // A player who keeps the file elsewhere, such as in a folder that is synchronised, links it here.
     const std::string file = link == LinkAtPath::Follow ? operations->ReplacedFile(path) : path;
@@ -359,8 +367,8 @@ FileIdentity Files::Replace(const std::string& path, std::string_view bytes, Lin
     try {
         WriteDurably(*operations, written, bytes);
         if (check) check(file);
-        // The folder may have been moved away while the draft was written.
-        Paths::CheckUserFolder(path);
+        // The folder may have been moved away, or deleted, while the draft was written.
+        if (Paths::Locate(given) != path) throw FileError(given + ": the data folder went elsewhere during the write");
         identity = operations->Identify(draft);
         if (!identity) throw FileError(draft + ": the draft is gone");
         operations->Rename(draft, file);

@@ -100,30 +100,32 @@ public:
 
 /// Whole-file input and output, from any thread. Everything throws FileError.
 ///
-/// Nothing is written, renamed or removed in the user folder once its path leads to another folder than the one that
-/// was set (`Paths::CheckUserFolder`): a game whose folder was moved away under it must not write into the one made in
-/// its place, which another game may hold.
+/// A path in the user folder is taken where that folder is now (`Paths::Locate`): a game whose folder was moved away
+/// under it goes on there, and never writes into the one made in its place, which another game may hold. Once the
+/// folder is deleted nothing is written, renamed or removed by its old paths.
 class Files {
 public:
     /// Routes all file work through `operations`; none goes back to the real disk.
     static void SetOperations(std::shared_ptr<FileOperations> operations);
     static std::shared_ptr<FileOperations> Operations();
 
-    static bool Exists(const std::string& path) { return Operations()->Exists(path); }
-    static std::optional<FileIdentity> Identify(const std::string& path) { return Operations()->Identify(path); }
-    static std::string Read(const std::string& path) { return Operations()->Read(path); }
+    static bool Exists(const std::string& path) { return Operations()->Exists(Reading(path)); }
+    static std::optional<FileIdentity> Identify(const std::string& path) {
+        return Operations()->Identify(Reading(path));
+    }
+    static std::string Read(const std::string& path) { return Operations()->Read(Reading(path)); }
     static std::optional<std::string> ReadIfExists(const std::string& path);
     static std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit,
                                                 LinkAtPath link = LinkAtPath::Follow) {
-        return Operations()->ReadBounded(path, limit, link);
+        return Operations()->ReadBounded(Reading(path), limit, link);
     }
     static void Write(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, false); }
     static void Append(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, true); }
     static void Rename(const std::string& from, const std::string& to);
-    static void FlushFolder(const std::string& folder) { Operations()->FlushFolder(folder); }
+    static void FlushFolder(const std::string& folder);
     static void Remove(const std::string& path);
     static void CreateFolder(const std::string& folder);
-    static std::vector<std::string> List(const std::string& folder) { return Operations()->List(folder); }
+    static std::vector<std::string> List(const std::string& folder) { return Operations()->List(Reading(folder)); }
 
     /// Makes a file that nobody else has, with these bytes on the disk, as a draft is made: false when the name is
     /// taken, even by a link that leads nowhere. A file whose write fails is removed.
@@ -143,6 +145,9 @@ public:
                                 const BeforeReplacing& check = {});
 
 private:
+    /// Where a file is read: in the user folder's new place when it was moved; where it was, when it cannot be found,
+    /// since nothing is written there.
+    static std::string Reading(const std::string& path);
     static void WriteOpened(const std::string& path, std::string_view bytes, bool append);
 };
 

@@ -58,6 +58,23 @@ struct HeldFolder {
 };
 
 HeldFolder heldFolder;
+/// Where the held folder was last found, when that is not where it was set.
+std::string movedTo;
+
+/// Whether this path leads to the folder.
+bool LeadsTo(const std::string& path, dev_t device, ino_t inode) {
+    struct stat facts {};
+    return stat(path.c_str(), &facts) == 0 && facts.st_dev == device && facts.st_ino == inode;
+}
+
+/// Where the folder open on this descriptor is now, as the system names it: empty once it is deleted, when the system
+/// gives its old path with " (deleted)" after it, or when that name leads elsewhere.
+std::string PlaceOf(int descriptor, dev_t device, ino_t inode) {
+    std::error_code error;
+    const fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    if (error || !LeadsTo(place.string(), device, inode)) return "";
+    return place.string();
+}
 
 /// Whether the path is the folder or lies in it.
 bool IsIn(std::string_view path, std::string_view folder) {
@@ -103,23 +120,45 @@ void Paths::SetUserFolder(const std::string& folder) {
     const std::lock_guard guard(userFolderLock);
     userFolder = whole;
     heldFolder = std::move(held);
+    movedTo.clear();
 }
 
-void Paths::CheckUserFolder(std::string_view path) {
+std::string Paths::Locate(std::string_view path) {
     std::string folder;
+    int descriptor = -1;
     dev_t device = 0;
     ino_t inode = 0;
     {
         const std::lock_guard guard(userFolderLock);
-        if (heldFolder.descriptor < 0 || !IsIn(path, userFolder)) return;
+        if (heldFolder.descriptor < 0 || !IsIn(path, userFolder)) return std::string(path);
         folder = userFolder;
+        descriptor = heldFolder.descriptor;
         device = heldFolder.device;
         inode = heldFolder.inode;
     }
-    struct stat facts {};
-    if (stat(folder.c_str(), &facts) == 0 && facts.st_dev == device && facts.st_ino == inode) return;
-    throw FileError(std::string(path) + ": the data folder " + folder +
-                    " is no longer the one the game opened; it was moved or deleted");
+    // The disk is asked outside the lock: a stalled disk must not hold up whoever only wants the folder's name.
+    if (LeadsTo(folder, device, inode)) {
+        const std::lock_guard guard(userFolderLock);
+        if (userFolder == folder) movedTo.clear();  // put back
+        return std::string(path);
+    }
+    const std::string place = PlaceOf(descriptor, device, inode);
+    if (place.empty())
+        throw FileError(std::string(path) + ": the data folder " + folder +
+                        " is no longer the one the game opened; it was deleted, or cannot be found where it was moved");
+    {
+        const std::lock_guard guard(userFolderLock);
+        if (userFolder == folder) movedTo = place;
+    }
+    return place + std::string(path.substr(folder.size()));
+}
+
+std::string Paths::UserFolderNow() {
+    {
+        const std::lock_guard guard(userFolderLock);
+        if (!movedTo.empty()) return movedTo;
+    }
+    return UserFolder();
 }
 
 std::string Paths::UserFolder() {

@@ -15,10 +15,13 @@ public:
     /// Until one is set this is a scratch folder that goes with the process, so no test can touch a real save.
     static std::string UserFolder();
     static std::string User(std::string_view name) { return Join(UserFolder(), name); }
-    /// Throws FileError when the path lies in the user folder but that folder's path no longer leads to the folder
-    /// that was set, as when it was moved away or deleted, and perhaps made again, while the game runs: whatever
-    /// stands there now may be another game's. Every file call that changes the disk asks this first.
-    static void CheckUserFolder(std::string_view path);
+    /// Where a path in the user folder lies now. While the folder's path leads to the folder that was set, that is the
+    /// path itself. A folder that was moved away while the game runs is followed to where it is now, so that the game
+    /// goes on with its own files and never touches whatever stands in the old place, which may be another game's.
+    /// Throws FileError when the folder was deleted or no path leads to it any more. Every file call asks this first.
+    static std::string Locate(std::string_view path);
+    /// Where the user folder was last found: `UserFolder()` until it is found moved. Asks nothing of the disk.
+    static std::string UserFolderNow();
     /// The usual place for an application's files: under $XDG_DATA_HOME, or else ~/.local/share.
     static std::string StandardUserFolder(std::string_view application);
 

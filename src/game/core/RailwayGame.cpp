@@ -93,7 +93,8 @@ void RailwayGame::WaitForLastSave() {
     if (!written) PlayerPrefsSaveBackend::DropWaiting();
     WatchWrites();
     if (!ready || (written && !saveFailing)) return;
-    GameEvents::Publish(SaveNotice{SaveNotice::Kind::QuitUnsaved, Loc::T("ui.save.quit_failed", Paths::UserFolder())});
+    GameEvents::Publish(
+        SaveNotice{SaveNotice::Kind::QuitUnsaved, Loc::T("ui.save.quit_failed", Paths::UserFolderNow())});
     quitNoticeSeconds = QuitNoticeTime;
 }
 
@@ -105,11 +106,17 @@ void RailwayGame::WatchWrites() {
     const std::optional<bool> written = PlayerPrefsSaveBackend::TakeWriteOutcome();
     if (written && *written == saveFailing) {
         saveFailing = !*written;
-        GameEvents::Publish(saveFailing
-                                ? SaveNotice{SaveNotice::Kind::Failing, Loc::T("ui.save.failed", Paths::UserFolder())}
-                                : SaveNotice{SaveNotice::Kind::WorksAgain, Loc::T("ui.save.works_again")});
+        GameEvents::Publish(
+            saveFailing ? SaveNotice{SaveNotice::Kind::Failing, Loc::T("ui.save.failed", Paths::UserFolderNow())}
+                        : SaveNotice{SaveNotice::Kind::WorksAgain, Loc::T("ui.save.works_again")});
     }
     for (const std::string& notice : notices) GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, notice});
+    // A folder moved away under the game is followed, and the player hears where their game is now saved.
+    if (const std::string folder = Paths::UserFolderNow(); folder != Paths::UserFolder() && folder != toldFolder) {
+        toldFolder = folder;
+        GameEvents::Publish(
+            SaveNotice{SaveNotice::Kind::Moved, Loc::T("ui.save.folder_moved", Paths::UserFolder(), folder)});
+    }
 }
 
 void RailwayGame::OnDestroy() {

@@ -168,6 +168,7 @@ private:
     float loadWait = 0;             ///< real seconds spent waiting for the store
     float autoSaveTimer = 0;
     bool saveFailing = false;
+    std::string toldFolder;  ///< where the player last heard that the data folder is, when it was moved; empty before
     bool quitting = false;
     bool savingAtQuit = false;
     Stopwatch quitWait;  ///< since the quit, on the clock: frames may come faster or slower than it

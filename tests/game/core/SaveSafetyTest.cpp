@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <semaphore>
+#include <sstream>
 #include <thread>
 
 namespace Railway::Game {
@@ -554,7 +555,7 @@ TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayer
     EXPECT_THAT(KeptTexts("replaced"), testing::IsEmpty());
 }
 
-TEST_F(SaveSafety, AGameWhoseFolderGoesWritesNothingIntoTheOneMadeInItsPlaceAndSavesAgainWhenItIsBack) {
+TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
     WithMessageLine();
     namespace fs = std::filesystem;
     const std::string folder = Paths::UserFolder(), moved = folder + ".moved";
@@ -563,11 +564,11 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesWritesNothingIntoTheOneMadeInItsPlaceAndS
         for (const auto& entry : fs::directory_iterator(in)) found.push_back(entry.path().filename());
         return found;
     };
+    const auto science = [&] { return testing::HasSubstr(Format(R"("science":{0})", game->Wallet().Science())); };
     for (const bool deleted : {false, true}) {
         SCOPED_TRACE(deleted ? "deleted" : "moved away");
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
-        const std::string left = Files::Read(game.SavePath());
         if (deleted)
             fs::remove_all(folder);
         else
@@ -578,21 +579,28 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesWritesNothingIntoTheOneMadeInItsPlaceAndS
 
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
-        Preferences::SetInt("changed", 1);
-        EXPECT_FALSE(Preferences::Save());
-        EXPECT_EQ(Told(), Loc::T("ui.save.failed", folder));
+        Preferences::SetInt("changed", deleted ? 2 : 1);
+        EXPECT_EQ(Preferences::Save(), !deleted);
         EXPECT_THAT(names(folder), testing::ElementsAre(PlayerPrefsSaveBackend::FileName));
-        EXPECT_EQ(Files::Read(game.SavePath()), "another game's save");
-        if (deleted) continue;
-        EXPECT_EQ(Files::Read(Paths::Join(moved, PlayerPrefsSaveBackend::FileName)), left);
+        // Read past the game's own file calls, which follow the folder that it holds.
+        EXPECT_EQ((std::stringstream() << std::ifstream(game.SavePath()).rdbuf()).str(), "another game's save");
+        if (deleted) {
+            EXPECT_EQ(Told(), Loc::T("ui.save.failed", folder));
+            continue;
+        }
+        // Moved, it is followed: the game goes on saving there, and says where.
+        EXPECT_EQ(Told(), Loc::T("ui.save.folder_moved", folder, moved));
+        const std::string there = Paths::Join(moved, PlayerPrefsSaveBackend::FileName);
+        EXPECT_THAT(Files::Read(there), science());
+        EXPECT_TRUE(fs::exists(Paths::Join(moved, "preferences.json")));
 
-        // Put back, it is the game's own again, and nothing of the play meanwhile is lost.
+        // Put back, it is where the game saves again.
         fs::remove_all(folder);
         fs::rename(moved, folder);
-        const std::int64_t science = game->Wallet().Science();
+        game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
-        EXPECT_EQ(Told(), Loc::T("ui.save.works_again"));
-        EXPECT_THAT(Files::Read(game.SavePath()), testing::HasSubstr(Format(R"("science":{0})", science)));
+        EXPECT_THAT(Files::Read(game.SavePath()), science());
+        EXPECT_EQ(Paths::UserFolderNow(), folder);
     }
 }
 

@@ -44,6 +44,8 @@ constexpr Row Rows[] = {
      "The game cannot be saved: the disk is full or the folder {0} cannot be written to. Free some space or check the "
      "folder's permissions — the game keeps trying."},
     {"ui.save.works_again", "Игра снова сохраняется.", "The game is being saved again."},
+    {"ui.save.folder_moved", "Папку данных {0} перенесли, пока шла игра. Игра сохраняется там, где папка теперь: {1}.",
+     "The data folder {0} was moved while the game ran. The game is saved where the folder is now: {1}."},
     {"start.already_running", "Игра уже запущена с папкой данных {0}. Закройте её или выберите другую папку.",
      "The game is already running on the data folder {0}. Close it, or choose another folder."},
     {"start.no_data_folder", "Не удаётся создать папку данных {0}: {1}", "The data folder {0} cannot be made: {1}"},

@@ -27,16 +27,18 @@ void SaveNotices::OnDisable() {
 
 void SaveNotices::OnNotice(const SaveNotice& notice) {
     using Kind = SaveNotice::Kind;
+    // Where a text was kept or the folder went says nothing of whether saving works.
+    const bool ofSaving = notice.kind != Kind::Kept && notice.kind != Kind::Moved;
     if (notice.kind == Kind::Failing) {
         reminder = notice.message;
         sinceReminder = 0;
-    } else if (notice.kind != Kind::Kept) {
+    } else if (ofSaving) {
         reminder.clear();
     }
     // The game is ending: there is no later moment to wait for.
     if (notice.kind == Kind::Quitting || notice.kind == Kind::QuitUnsaved)
         return TellAtOnce(notice.message, notice.kind == Kind::Quitting);
-    Owe(notice.message, notice.kind != Kind::Kept);
+    Owe(notice.message, ofSaving);
 }
 
 void SaveNotices::Owe(const std::string& message, bool ofSaving, bool standing) {
