@@ -162,7 +162,7 @@ void Application::SetFocus(bool value) {
 void Application::Quit() {
     quitting = true;
     scene->NotifyQuit();
-    Preferences::Save();
+    Game::PlayerPrefsSaveBackend::SavePreferences();
     quit = Closed(0);
 }
 

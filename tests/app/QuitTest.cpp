@@ -5,6 +5,7 @@
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
+#include "engine/system/Preferences.h"
 #include "game/core/GameState.h"
 #include "game/core/RailwayGame.h"
 #include "game/core/TimeSync.h"
@@ -22,15 +23,19 @@
 namespace Railway::Game {
 namespace {
 
-/// Every write of the save hangs until it is let go, as on a network folder whose server has gone, or fails at once.
+/// Every write of the save, or of the preferences, hangs until it is let go, as on a network folder whose server has
+/// gone, or the save's fails at once.
 struct StalledDisk : FileOperations {
     std::atomic<bool> stalled = true;
     std::atomic<bool> failing = false;
-    std::atomic<bool> holding = false;  ///< a write is held up
+    std::atomic<bool> holding = false;            ///< a write is held up
+    std::atomic<bool> stallsSave = true;          ///< the writes of the save are held up
+    std::atomic<bool> stallsPreferences = false;  ///< and those of the preferences
 
     void Write(OutputFile& file, std::string_view bytes) override {
-        if (file.Path().find("railway_save") != std::string::npos) {
-            if (failing) throw FileError(file.Path() + ": no space left on the device");
+        const bool save = file.Path().find("railway_save") != std::string::npos;
+        if (save && failing) throw FileError(file.Path() + ": no space left on the device");
+        if ((save && stallsSave) || (stallsPreferences && file.Path().find("preferences") != std::string::npos)) {
             holding = true;
             holding.notify_all();
             stalled.wait(true);
@@ -127,6 +132,27 @@ TEST_F(Quit, AStalledDiskIsWaitedForOnlySoLongOnTheClockAndKeepsTheFolderUntilIt
     EXPECT_THROW(App::Application::LockDataFolder(folder.Path()), FileError) << "nor does it lose the folder's lock";
     EXPECT_EQ(ScienceSaved(), 0) << "the write under way lands, and the quit's save, given up, is not written after it";
     EXPECT_NO_THROW(App::Application::LockDataFolder(folder.Path())) << "and the lock goes once the write has landed";
+}
+
+TEST_F(Quit, PreferencesThatTheDiskHoldsUpStallNoFrameAndTheGameEndsOnceItsPlayIsSaved) {
+    disk->stallsSave = false;
+    disk->stallsPreferences = true;
+    Preferences::SetInt("quit.test", 1);
+    RailwayGame::Instance->Wallet().Add(Currency::Science, 777, "debug");
+    // The disk answers in the end, at the latest when a quit that waits on it has been held up far too long.
+    std::jthread answering([&] {
+        disk->holding.wait(false);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        disk->Release();
+    });
+    const Stopwatch sinceQuit;
+    game->Notify(WindowNotice::Quit);
+    EXPECT_LT(sinceQuit.Seconds(), 1) << "the quit's own frame writes nothing";
+    EXPECT_LT(WaitOut(sinceQuit), 3) << "the play is saved, and the preferences are nobody's reason to wait";
+    EXPECT_LT(RunOut(), 1);
+    EXPECT_FALSE(game->QuitUnsaved());
+    EXPECT_EQ(ScienceSaved(), 777);
+    EXPECT_NE(Files::Read(Paths::Join(folder.Path(), "preferences.json")).find("quit.test"), std::string::npos);
 }
 
 TEST_F(Quit, TheNoticeOfASaveThatFailedAtOnceStandsItsTimeThoughTheFrameThatCarriedTheQuitWasSlow) {

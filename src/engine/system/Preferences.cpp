@@ -1,5 +1,7 @@
 #include "engine/system/Preferences.h"
 
+#include <atomic>
+#include <mutex>
 #include <variant>
 
 #include "engine/base/Json.h"
@@ -22,6 +24,10 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
 } store;
+
+std::mutex writeLock;                  ///< one write at a time, so that none overtakes a newer one
+std::atomic<unsigned> newest{0};       ///< the version of the newest text taken to be written
+std::atomic<bool> writeFailed{false};  ///< the newest text taken did not reach the disk
 
 /// A text that JSON cannot hold, such as the backup of a damaged save, is kept as a list of its bytes.
 void WriteValue(JsonWriter& out, const Value& value) {
@@ -103,7 +109,12 @@ void Preferences::Delete(std::string_view key) {
 }
 
 bool Preferences::Save() {
-    if (!Loaded().changed) return true;
+    const std::optional<Unsaved> unsaved = TakeUnsaved();
+    return !unsaved || Write(*unsaved);
+}
+
+std::optional<Preferences::Unsaved> Preferences::TakeUnsaved() {
+    if (!Loaded().changed && !writeFailed.exchange(false)) return std::nullopt;
     JsonWriter out;
     out.BeginObject();
     for (const auto& [key, value] : store.values) {
@@ -111,18 +122,26 @@ bool Preferences::Save() {
         WriteValue(out, value);
     }
     out.EndObject();
+    store.changed = false;
+    return Unsaved{store.path, out.Take(), ++newest};
+}
+
+bool Preferences::Write(const Unsaved& unsaved) {
+    const std::lock_guard guard(writeLock);
+    if (unsaved.version != newest) return true;
     try {
-        Files::Replace(store.path, out.Take());
+        Files::Replace(unsaved.path, unsaved.text);
     } catch (const FileError& error) {
         Log::Warning("The preferences could not be saved: " + std::string(error.what()));
+        writeFailed = true;
         return false;
     }
-    store.changed = false;
     return true;
 }
 
 void Preferences::Reset() {
     store = {};
+    writeFailed = false;
 }
 
 }  // namespace Engine

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 
-/// Small values that outlive a run, in "preferences.json" in the user folder. Main thread only.
+/// Small values that outlive a run, in "preferences.json" in the user folder. Main thread only, but for `Write`.
 ///
 /// They are read on first use, and again when the user folder changes. Nothing here throws: a damaged file is
 /// logged and counts as empty. Values are bytes, so even a text that is not valid UTF-8 comes back as it was.
@@ -21,6 +22,19 @@ public:
 
     /// Replaces the file atomically if anything changed. False, with a warning, when that fails.
     static bool Save();
+
+    /// What `Save` writes, as it was when it was taken.
+    struct Unsaved {
+        std::string path;
+        std::string text;
+        unsigned version = 0;
+    };
+    /// What `Save` would write now, counted as written; none when nothing changed. For a writer that keeps the disk
+    /// off the main thread, and hands the text to `Write` there.
+    static std::optional<Unsaved> TakeUnsaved();
+    /// From any thread: writes a text from `TakeUnsaved`, unless a newer one has been taken since, which is written in
+    /// its place. False, with a warning, when the write fails; the next `Save` then writes again.
+    static bool Write(const Unsaved& unsaved);
     /// Forgets what is in memory, as a restart does.
     static void Reset();
 };

@@ -129,9 +129,22 @@ public:
         return idle.wait_for(guard, std::chrono::duration<double>(maxSeconds), [this] { return !writerBusy; });
     }
 
+    /// Whether a text waits or is being written.
+    bool Saving() {
+        const std::scoped_lock guard(fileLock);
+        return pendingJson || writingJson;
+    }
+
+    void SubmitPreferences(Preferences::Unsaved unsaved) {
+        const std::scoped_lock guard(fileLock);
+        pendingPreferences = std::move(unsaved);
+        Wake();
+    }
+
     void DropWaiting() {
         const std::scoped_lock guard(fileLock);
         pendingJson.reset();
+        pendingPreferences.reset();
     }
 
     std::optional<bool> TakeOutcome() {
@@ -156,12 +169,14 @@ private:
         std::string json;
         unsigned generation = 0;
     };
-    /// What the writer has to do next: remove the copies of a game started over, then write a text.
+    /// What the writer has to do next: remove the copies of a game started over, then write a text, then the
+    /// preferences.
     struct Work {
         std::optional<std::string> removeCopiesIn;
         std::optional<Job> job;
+        std::optional<Preferences::Unsaved> preferences;
 
-        explicit operator bool() const { return removeCopiesIn || job; }
+        explicit operator bool() const { return removeCopiesIn || job || preferences; }
     };
 
     /// Under `fileLock`.
@@ -171,10 +186,10 @@ private:
 
     void Drain() {
         KeptTexts::onWriterThread = true;
-        std::optional<bool> written;
-        while (const Work work = TakeWork(written)) {
+        while (const Work work = TakeWork()) {
             if (work.removeCopiesIn) RemoveCopies(*work.removeCopiesIn, Keeping().RetryPostponed());
-            written = work.job ? Write(*work.job) : std::nullopt;
+            if (work.job) Finished(Write(*work.job));
+            if (work.preferences) Preferences::Write(*work.preferences);
         }
         KeptTexts::onWriterThread = false;
     }
@@ -214,15 +229,24 @@ private:
         return job.generation == generation;
     }
 
-    /// Leaves the outcome of the last text, if there was one, for the main thread.
-    Work TakeWork(std::optional<bool> lastWritten) {
+    Work TakeWork() {
         const std::scoped_lock guard(fileLock);
         Keeping().PublishWritersKept();
-        if (lastWritten) outcome = lastWritten;
-        Work work{std::exchange(removalOwed, std::nullopt), std::exchange(pendingJson, std::nullopt)};
+        Work work{std::exchange(removalOwed, std::nullopt), std::exchange(pendingJson, std::nullopt),
+                  std::exchange(pendingPreferences, std::nullopt)};
+        writingJson = work.job.has_value();
         writerBusy = static_cast<bool>(work);
         if (!writerBusy) idle.notify_all();
         return work;
+    }
+
+    /// Leaves the outcome of a text, unless it was abandoned, for the main thread: at once, whatever the writer does
+    /// next.
+    void Finished(std::optional<bool> written) {
+        const std::scoped_lock guard(fileLock);
+        Keeping().PublishWritersKept();
+        if (written) outcome = written;
+        writingJson = false;
     }
 
     /// Guards the pending job, the busy flag, the outcome, the generation and the owed removal; never held during file
@@ -230,6 +254,8 @@ private:
     std::mutex fileLock;
     std::condition_variable idle;
     std::optional<Job> pendingJson;
+    std::optional<Preferences::Unsaved> pendingPreferences;
+    bool writingJson = false;
     bool writerBusy = false;
     std::optional<bool> outcome;
     unsigned generation = 0;  ///< of the texts that may still be written; a progress reset starts the next
@@ -274,15 +300,24 @@ void PlayerPrefsSaveBackend::Save(std::string json) {
 
 void PlayerPrefsSaveBackend::Delete() {
     writer.Abandon(Paths::UserFolder());
-    if (!Flush(DeleteWaitSeconds))
-        Log::Warning("[Railway] Удаление сохранения: диск не отвечает, запись удалит копии сама, как только сможет.");
     Preferences::Delete(LegacySaveKey);
     Preferences::Delete(LegacySignedCopyKey);
-    Preferences::Save();
+    SavePreferences();
+    if (!Flush(DeleteWaitSeconds))
+        Log::Warning("[Railway] Удаление сохранения: диск не отвечает, запись удалит копии сама, как только сможет.");
+}
+
+void PlayerPrefsSaveBackend::SavePreferences() {
+    if (std::optional<Preferences::Unsaved> unsaved = Preferences::TakeUnsaved())
+        writer.SubmitPreferences(std::move(*unsaved));
 }
 
 bool PlayerPrefsSaveBackend::Flush(double maxSeconds) {
     return writer.WaitUntilIdle(maxSeconds);
+}
+
+bool PlayerPrefsSaveBackend::Saving() {
+    return writer.Saving();
 }
 
 void PlayerPrefsSaveBackend::DropWaiting() {

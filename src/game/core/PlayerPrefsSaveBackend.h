@@ -39,9 +39,15 @@ public:
 
     /// Blocks until everything is written or the time is up; false when the writer was still busy.
     static bool Flush(double maxSeconds);
-    /// Drops the text that waits for the writer, for a game that has given up on its last save; the write under way
-    /// goes on to its end.
+    /// Whether a text of the game waits for the writer or is being written; the preferences written after it are not
+    /// counted.
+    static bool Saving();
+    /// Drops what waits for the writer, the text and the preferences, for a game that has given up on its last save;
+    /// the write under way goes on to its end.
     static void DropWaiting();
+    /// Has the writer save the preferences after whatever it has to do first, so that a disk that stalls holds up no
+    /// frame: at a quit, which waits for it as for the save, and at a progress reset.
+    static void SavePreferences();
 
     /// Whether the newest text that the writer finished with is on the disk, in at least one of the two copies, with
     /// no copy held back for a text that could not be kept aside; none when it has finished none since the last call.

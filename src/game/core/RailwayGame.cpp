@@ -85,7 +85,8 @@ void RailwayGame::OnQuit() {
 /// The wait is on the clock, since it is the disk's time that counts, whatever pace the frames keep.
 void RailwayGame::WaitForLastSave() {
     if (!savingAtQuit) return;
-    const bool written = PlayerPrefsSaveBackend::Flush(0);
+    // The preferences written after the last text wait for nobody: the game quits as soon as its play is saved.
+    const bool written = !PlayerPrefsSaveBackend::Saving();
     if (!written && quitWait.Seconds() < QuitWaitSeconds) return;
     savingAtQuit = false;
     // What waits behind a write that the disk holds up is not written once the game has said that it could not be:

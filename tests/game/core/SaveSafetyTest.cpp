@@ -660,6 +660,25 @@ TEST_F(SaveSafety, AProgressResetStopsTheWriteUnderWayFromBringingTheOldGameBack
     EXPECT_FALSE(PlayerPrefsSaveBackend::TakeWriteOutcome()) << "what was dropped on purpose did not fail";
 }
 
+TEST_F(SaveSafety, AProgressResetLeavesThePreferencesToTheWriterWhenTheDiskHangs) {
+    PlayAndQuit();
+    const std::string preferences = Paths::User("preferences.json");
+    std::binary_semaphore resume(0);
+    disk->beforeRename = [&](const std::string& to) {
+        if (to == preferences) (void)resume.try_acquire_for(std::chrono::seconds(8));
+    };
+    Preferences::SetInt("reset.test", 1);
+    PlayerPrefsSaveBackend store;
+    const auto start = std::chrono::steady_clock::now();
+    store.Delete();
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited.count(), 3);
+    resume.release();
+    EXPECT_TRUE(PlayerPrefsSaveBackend::Flush(30));
+    EXPECT_THAT(Files::Read(preferences), testing::HasSubstr("reset.test")) << "written once the disk answers";
+    disk->beforeRename = [](const std::string&) {};
+}
+
 TEST_F(SaveSafety, AProgressResetWaitsNoLongerThanItsBoundForADiskThatHangs) {
     const struct {
         const char* name;
