@@ -32,7 +32,8 @@ Camera* Camera::OnScreen() {
     Camera* top = nullptr;
     for (Camera* camera : RenderScene::Get().cameras) {
         if (camera->target) continue;
-        if (!top || camera->depth > top->depth || (camera->depth == top->depth && camera->IsMain())) top = camera;
+        if (!top || camera->depth > top->depth || (camera->depth == top->depth && camera->IsMain() && !top->IsMain()))
+            top = camera;
     }
     return top;
 }

@@ -5,21 +5,23 @@
 namespace Railway {
 namespace {
 
-struct {
-    Ref<Camera> camera;
-    std::int64_t frame = -1;
-} chosen;
+Ref<Camera> cached;
+std::int64_t cachedFrame = -1;  ///< for which the cached camera was chosen
 
-const StartupHook resetHook(StartupHook::Reset, [] { chosen = {}; });
+const StartupHook resetHook(StartupHook::Reset, [] {
+    cached = nullptr;
+    cachedFrame = -1;
+});
 
 }  // namespace
 
 Camera* ActiveCamera::Current() {
-    if (!chosen.camera || chosen.frame != Time::Frame()) {
+    if (!cached || cachedFrame != Time::Frame()) {
         Camera* onScreen = Camera::OnScreen();
-        chosen = {onScreen ? onScreen : Camera::Main(), Time::Frame()};
+        cached = onScreen ? onScreen : Camera::Main();
+        cachedFrame = Time::Frame();
     }
-    return chosen.camera;
+    return cached;
 }
 
 std::optional<Vec3> ActiveCamera::TryGetPosition() {

@@ -6,6 +6,8 @@
 #include "game/core/RailwayGame.h"
 #include "game/core/StorePlatform.h"
 
+#include <regex>
+
 namespace Railway::Game {
 namespace {
 
@@ -16,18 +18,8 @@ bool activated = false;
 const StartupHook resetHook(StartupHook::Reset, [] { activated = false; });
 const StartupHook activateHook(StartupHook::BeforeLoad, &Analytics::Activate);
 
-bool IsDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
-}
-
-/// An optional minus, a whole part with no leading zeros, an optional fraction.
-bool IsPlainNumber(std::string_view text) {
-    if (text.starts_with('-')) text.remove_prefix(1);
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    return IsDigits(whole) && (whole == "0" || whole.front() != '0') &&
-           (point == text.npos || IsDigits(text.substr(point + 1)));
-}
+/// A plain decimal number: an optional minus, a whole part with no leading zeros, an optional fraction.
+const std::regex Number(R"(^-?(0|[1-9][0-9]*)(\.[0-9]+)?$)");
 
 Analytics::Pair* Find(Analytics::Pairs& pairs, std::string_view key) {
     const auto found = std::ranges::find(pairs, key, &Analytics::Pair::key);
@@ -37,7 +29,7 @@ Analytics::Pair* Find(Analytics::Pairs& pairs, std::string_view key) {
 Analytics::Pairs Complete(const Analytics::Pairs& given) {
     Analytics::Pairs pairs;
     for (const Analytics::Pair& pair : given) {
-        if (pair.key.empty() || pair.value.text.empty()) continue;
+        if (pair.key.empty() || !pair.value.text) continue;
         if (Analytics::Pair* earlier = Find(pairs, pair.key))
             earlier->value = pair.value;
         else
@@ -79,8 +71,9 @@ std::string Analytics::Json(const Pairs& pairs) {
     for (const auto& [key, value] : pairs) {
         if (json.size() > 1) json += ',';
         json += '"' + Escape(key) + "\":";
-        const bool bare = value.text.size() <= LongestBareNumber && IsPlainNumber(value.text);
-        json += bare ? value.text : '"' + Escape(value.text) + '"';
+        const std::string text = Str(value);
+        const bool bare = text.size() <= LongestBareNumber && std::regex_match(text, Number);
+        json += bare ? text : '"' + Escape(text) + '"';
     }
     return json + '}';
 }

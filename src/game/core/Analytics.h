@@ -33,20 +33,22 @@ public:
 /// It never fails towards the caller, and adds the player's level and the store to everything.
 class Analytics {
 public:
-    /// Any value, as the text that is sent for it. An empty text or optional leaves its pair out.
+    /// Any value, as the text that is sent for it. An empty optional leaves its pair out.
     struct Value {
-        std::string text;
+        std::optional<std::string> text;  ///< none: no value
 
         Value(std::string text) : text(std::move(text)) {}
-        Value(std::string_view text) : text(text) {}
-        Value(const char* text) : text(text) {}
+        Value(std::string_view text) : text(std::string(text)) {}
+        Value(const char* text) : text(std::string(text)) {}
         Value(bool flag) : text(flag ? "yes" : "no") {}
         Value(float number);
         Value(double number);
         template <std::integral T> Value(T number) : text(std::to_string(number)) {}
         template <class T>
-        requires std::is_enum_v<T> Value(T item) : text(ToString(item)) {}
-        template <class T> Value(const std::optional<T>& value) : text(value ? Str(*value) : std::string()) {}
+        requires std::is_enum_v<T> Value(T item) : text(std::string(ToString(item))) {}
+        template <class T> Value(const std::optional<T>& value) {
+            if (value) text = Str(*value);
+        }
     };
 
     struct Pair {
@@ -65,7 +67,7 @@ public:
     /// Of two pairs with one key, the later gives the value and the earlier the position.
     static void Event(std::string_view name, const Pairs& pairs = {});
 
-    static std::string Str(Value value) { return std::move(value.text); }
+    static std::string Str(Value value) { return std::move(value.text).value_or(std::string()); }
 
     /// One JSON object. Texts that spell a short, plain number go unquoted.
     static std::string Json(const Pairs& pairs);

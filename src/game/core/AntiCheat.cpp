@@ -16,8 +16,12 @@ constexpr std::string_view EmptySignature = R"("_sig":"")";
 constexpr std::string_view SignedSeenKey = "railway_sig_seen";
 
 std::string_view lastStatus;
+bool signedMarked = false;  ///< MarkSigned has run in this process
 
-const StartupHook resetHook(StartupHook::Reset, [] { lastStatus = {}; });
+const StartupHook resetHook(StartupHook::Reset, [] {
+    lastStatus = {};
+    signedMarked = false;
+});
 
 struct SignatureField {
     std::string _sig;
@@ -83,6 +87,7 @@ std::string_view AntiCheat::SaveStatus() {
 }
 
 void AntiCheat::MarkSigned() {
+    if (std::exchange(signedMarked, true)) return;
     if (Preferences::GetInt(SignedSeenKey) == 0) Preferences::SetInt(SignedSeenKey, 1);
 }
 

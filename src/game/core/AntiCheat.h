@@ -41,7 +41,7 @@ public:
     /// The name of the last result of CheckSave; empty before the first.
     static std::string_view SaveStatus();
 
-    /// Remembers that this device writes signed saves.
+    /// Remembers, once a run, that this device writes signed saves.
     static void MarkSigned();
     static bool SignedSeen();
 

@@ -38,6 +38,7 @@ struct GoodDefinition : CatalogItem {
 struct VehicleDefinition : CatalogItem {
     std::shared_ptr<Engine::Prefab> prefab;  ///< a model that always stays in memory
     std::string prefabResource;              ///< or the name of one that is loaded on demand
+    std::string prefabSourceGuid;            ///< the editor's bookkeeping; the game does not read it
     std::string premiumProductId;            ///< not empty for a premium vehicle
     int requiredLevel = 0;                   ///< player level from which it can be bought
 
@@ -97,6 +98,7 @@ inline constexpr const char* PlayerBaseId = "player_base";
 /// A site on the map: an industry, a passenger station or the player's base.
 struct FactoryDefinition : CatalogItem {
     FactoryKind kind = FactoryKind::Extractor;
+    std::string siteId;  ///< the name of the site's object on the map; the game does not read it
     std::vector<Recipe> recipes;
     float baseStorage = 100;               ///< units of each good, raw or product
     float sellToPlayerMultiplier = 1;      ///< of the base price, for its products

@@ -7,7 +7,9 @@ namespace Railway::Game {
 /// The tuning of progression and the economy. Designers edit it as data/balance.json (see GameData.h).
 struct GameBalance {
     // Experience
-    float xpBase = 800;  ///< XP that completes level 1
+    std::int64_t xpPerLevel = 1000;  ///< kept with the balance; the game does not read it
+    std::int64_t coinsPerXp = 10;    ///< kept with the balance; the game does not read it
+    float xpBase = 800;              ///< XP that completes level 1
     float xpExponent = 1.35f;
     float xpPerPassenger = 4;
     float xpPerCargoUnit = 4;      ///< brought to an industry or the base
@@ -19,16 +21,16 @@ struct GameBalance {
     float fuelConsumptionMultiplier = 1.5f;
     float wearMultiplier = 3;
     float repairCostMultiplier = 2;
+    int balanceRevision = 0;  ///< kept with the balance; the game does not read it
 
     // The base
     std::vector<std::shared_ptr<NamedUpgrade>> baseUpgrades;
     std::vector<std::shared_ptr<StaffDef>> staff;
-    std::vector<std::shared_ptr<ResearchNode>> research;
-    float maxPassiveHours = 8;                   ///< how long staff keep earning while the game is closed
-    std::int64_t offlineRewardMinSeconds = 120;  ///< shorter absences get no offline-income window
+    float maxPassiveHours = 8;  ///< how long staff keep earning while the game is closed
 
     // Rewarded ads
-    std::int64_t rewardedSkipSeconds = 1800;  ///< by which one ad shortens a job
+    std::int64_t rewardedSkipSeconds = 1800;     ///< by which one ad shortens a job
+    std::int64_t offlineRewardMinSeconds = 120;  ///< shorter absences get no offline-income window
     int tripDoubleAdsPerDay = 5;
     int skipAdsPerDay = 5;
     int coinAdsPerDay = 5;
@@ -44,12 +46,14 @@ struct GameBalance {
     std::vector<int> scienceGemPacks{5, 20, 50, 150};
     std::vector<int> scienceGemBonusPercent{0, 15, 30, 50};
 
+    std::vector<std::shared_ptr<ResearchNode>> research;
+
     // Objectives
     int dailyTaskCount = 3;
     std::vector<std::shared_ptr<TaskTemplate>> dailyTasks;
     std::vector<Reward> dailyRewards;                           ///< one for each day of the streak
     std::vector<std::shared_ptr<AchievementDef>> achievements;  ///< photo tasks and spotters add theirs at run time
-    BattlePassConfig battlePass;
+    std::vector<std::shared_ptr<MissionDef>> missions;  ///< kept with the balance; the onboarding chain makes its own
 
     // Special orders
     int ordersOffered = 3;
@@ -76,6 +80,8 @@ struct GameBalance {
     float exchangePeriodMinutes = 10;  ///< between price changes
     float exchangeVolatility = 0.35f;  ///< 0.35 = ±35 %
     float exchangeBuySpread = 1.25f;   ///< buying price over selling price
+
+    BattlePassConfig battlePass;
 
     /// The given balance, or else one with the figures above and empty lists.
     static const GameBalance& OrDefault(const GameBalance* balance);

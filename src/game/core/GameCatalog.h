@@ -22,6 +22,7 @@ struct GameCatalog {
     float marketSellMultiplier = 1.15f;       ///< of the base price, for goods sold from the warehouse
     float passengerFarePerKm = 1.2f;          ///< coins per straight-line kilometre, on top of the base price
     float warehouseCapacity = 25;             ///< units of each good
+    float loadUnitsPerSecond = 20;            ///< kept with the catalog; the game does not read it
     float loadUnitsPerWagonPerSecond = 2.5f;  ///< loading and unloading alike
     std::string passengersGoodId = "passengers";
 

@@ -13,8 +13,11 @@ std::int64_t GameClock::Now() const {
 }
 
 std::int64_t GameClock::UntrustedNow() const {
-    if (!anchor) anchor = Anchor{state.lastSeenUnix > 0 ? state.lastSeenUnix : DeviceUnix(), Time::PreciseRealNow()};
-    return SaturatingAdd(anchor->unixTime, TruncateToInt<std::int64_t>(Time::PreciseRealNow() - anchor->realTime));
+    if (untrustedBase == -1) {
+        untrustedBase = state.lastSeenUnix > 0 ? state.lastSeenUnix : DeviceUnix();
+        untrustedAt = Time::PreciseRealNow();
+    }
+    return SaturatingAdd(untrustedBase, TruncateToInt<std::int64_t>(Time::PreciseRealNow() - untrustedAt));
 }
 
 std::int64_t GameClock::DeviceUnix() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace Railway::Game {
@@ -34,17 +33,13 @@ public:
     static std::string FormatDuration(std::int64_t seconds);
 
 private:
-    /// Where the untrusted clock starts counting.
-    struct Anchor {
-        std::int64_t unixTime;
-        double realTime;
-    };
-
     std::int64_t UntrustedNow() const;
 
     GameState& state;
     std::int64_t offlineSeconds = 0;
-    mutable std::optional<Anchor> anchor;  ///< taken at the first reading
+    // Where the untrusted clock starts counting, taken at its first reading.
+    mutable std::int64_t untrustedBase = -1;  ///< Unix time; -1 = not taken yet
+    mutable double untrustedAt = 0;           ///< real time at which it was taken
 };
 
 }  // namespace Railway::Game

@@ -68,6 +68,7 @@ static void Describe(DataEntry& entry, GoodDefinition& good) {
 static void DescribeVehicle(DataEntry& entry, VehicleDefinition& vehicle) {
     DescribeItem(entry, vehicle);
     entry.Value("prefabResource", vehicle.prefabResource);
+    entry.Value("prefabSourceGuid", vehicle.prefabSourceGuid);
     entry.Value("premiumProductId", vehicle.premiumProductId);
     entry.Number("requiredLevel", vehicle.requiredLevel);
 }
@@ -115,6 +116,7 @@ static void Describe(DataEntry& entry, Recipe& recipe) {
 static void Describe(DataEntry& entry, FactoryDefinition& site) {
     DescribeItem(entry, site);
     entry.Value("kind", site.kind);
+    entry.Value("siteId", site.siteId);
     entry.List("recipes", site.recipes);
     entry.Number("baseStorage", site.baseStorage, 1);
     entry.Number("sellToPlayerMultiplier", site.sellToPlayerMultiplier);
@@ -137,6 +139,7 @@ static void Describe(DataEntry& entry, GameCatalog& catalog) {
     entry.Number("marketSellMultiplier", catalog.marketSellMultiplier);
     entry.Number("passengerFarePerKm", catalog.passengerFarePerKm);
     entry.Number("warehouseCapacity", catalog.warehouseCapacity);
+    entry.Number("loadUnitsPerSecond", catalog.loadUnitsPerSecond);
     entry.Number("loadUnitsPerWagonPerSecond", catalog.loadUnitsPerWagonPerSecond, 0.1f);
     entry.References("starterLocomotives", catalog.starterLocomotives, &GameCatalog::Locomotive);
     entry.References("starterWagons", catalog.starterWagons, &GameCatalog::Wagon);
@@ -197,7 +200,19 @@ static void Describe(DataEntry& entry, BattlePassConfig& pass) {
     entry.List("premiumRewards", pass.premiumRewards);
 }
 
+static void Describe(DataEntry& entry, MissionDef& mission) {
+    DescribeTexts(entry, mission);
+    entry.Value("key", mission.key);
+    entry.Value("kind", mission.kind);
+    entry.Reference("good", mission.good, &GameCatalog::Good);
+    entry.Value("toSite", mission.toSite);
+    entry.Number("target", mission.target);
+    entry.Nested("reward", mission.reward);
+}
+
 static void DescribeRates(DataEntry& entry, GameBalance& balance) {
+    entry.Number("xpPerLevel", balance.xpPerLevel);
+    entry.Number("coinsPerXp", balance.coinsPerXp);
     entry.Number("xpBase", balance.xpBase, 1);
     entry.Number("xpExponent", balance.xpExponent, 1, 2);
     entry.Number("xpPerPassenger", balance.xpPerPassenger);
@@ -208,6 +223,7 @@ static void DescribeRates(DataEntry& entry, GameBalance& balance) {
     entry.Number("fuelConsumptionMultiplier", balance.fuelConsumptionMultiplier, 0.1f);
     entry.Number("wearMultiplier", balance.wearMultiplier, 0.1f);
     entry.Number("repairCostMultiplier", balance.repairCostMultiplier, 0.1f);
+    entry.Number("balanceRevision", balance.balanceRevision);
 }
 
 static void DescribeBase(DataEntry& entry, GameBalance& balance) {
@@ -243,6 +259,7 @@ static void DescribeObjectives(DataEntry& entry, GameBalance& balance) {
     entry.List("dailyTasks", balance.dailyTasks);
     entry.List("dailyRewards", balance.dailyRewards);
     entry.List("achievements", balance.achievements);
+    entry.List("missions", balance.missions);
     entry.Nested("battlePass", balance.battlePass);
 }
 

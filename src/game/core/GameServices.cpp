@@ -29,7 +29,7 @@ void GameServices::Build(const RailwayGame& game, std::int64_t maxOfflineSeconds
     clock = std::make_unique<GameClock>(*state);
     wallet = std::make_unique<Wallet>(state->wallet, saves);
     jobs = std::make_unique<RealTimeJobs>(*state, *clock, *wallet, saves);
-    jobs->secondsPerGem = game.secondsPerGem;
+    jobs->SecondsPerGem = game.secondsPerGem;
     fleet = std::make_unique<Fleet>(*state, catalog, saves);
     factories = std::make_unique<FactoryService>(*state, catalog, *clock, *wallet, *jobs, saves, maxOfflineSeconds);
     stats = std::make_unique<Stats>(*state, saves);

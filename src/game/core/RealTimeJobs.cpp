@@ -60,7 +60,7 @@ std::int64_t RealTimeJobs::Remaining(const std::shared_ptr<JobRecord>& job) cons
 
 std::int64_t RealTimeJobs::SkipCost(const std::shared_ptr<JobRecord>& job) const {
     const std::int64_t remaining = Remaining(job);
-    return remaining == 0 ? 0 : (remaining - 1) / std::max<std::int64_t>(1, secondsPerGem) + 1;
+    return remaining == 0 ? 0 : (remaining - 1) / std::max<std::int64_t>(1, SecondsPerGem) + 1;
 }
 
 bool RealTimeJobs::TrySkip(std::shared_ptr<JobRecord> job) {
@@ -84,13 +84,17 @@ bool RealTimeJobs::Shorten(std::shared_ptr<JobRecord> job, std::int64_t seconds)
 void RealTimeJobs::Tick() {
     if (state.jobs.empty()) return;
 
-    // Collected first, because completing a job changes the list, and its handler may start another.
+    // Collected first, because completing a job changes the list. A handler may start another job, whose tick then
+    // collects into a list of its own.
     const std::int64_t now = clock.Now();
-    std::vector<std::shared_ptr<JobRecord>> due;
+    std::vector<std::shared_ptr<JobRecord>> due = std::exchange(buffer, {});
+    due.clear();
     for (const auto& job : state.jobs) {
         if (now >= job->endUnix && (!job->finished || handlers.contains(job->kind))) due.push_back(job);
     }
     for (const auto& job : due) Complete(job, false);
+    due.clear();
+    buffer = std::move(due);
 }
 
 bool RealTimeJobs::IsListed(const std::shared_ptr<JobRecord>& job) const {

@@ -24,7 +24,7 @@ class RealTimeJobs {
 public:
     using Handler = std::function<void(const JobRecord&)>;
 
-    std::int64_t secondsPerGem = 300;  ///< remaining time that one gem buys
+    std::int64_t SecondsPerGem = 300;  ///< remaining time that one gem buys
 
     RealTimeJobs(GameState& state, GameClock& clock, Wallet& wallet, SaveSystem& save)
         : state(state), clock(clock), wallet(wallet), save(save) {}
@@ -63,7 +63,8 @@ private:
     GameClock& clock;
     Wallet& wallet;
     SaveSystem& save;
-    std::map<std::string, Handler> handlers;  ///< by job kind
+    std::map<std::string, Handler> handlers;         ///< by job kind
+    std::vector<std::shared_ptr<JobRecord>> buffer;  ///< the jobs that fall due, kept from tick to tick
 };
 
 }  // namespace Railway::Game

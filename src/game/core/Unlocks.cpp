@@ -26,20 +26,20 @@ constexpr std::pair<std::string_view, int> FactoryLevels[] = {
 };
 
 const Unlocks::News AllNews[] = {
-    {"schedule", ScheduleRuns},
-    {"shop", Shop},
-    {"factories", FactoriesView},
-    {"achievements", Achievements},
-    {"leaderboard", Leaderboard},
-    {"daily_reward", DailyReward},
-    {"daily_tasks", DailyTasks},
-    {"pass", BattlePass},
-    {"base", BaseUpgrades},
-    {"research", Research},
-    {"exchange", Exchange},
-    {"orders", Orders},
-    {"staff", Staff},
-    {"factory_buy", FactoryBuy},
+    {"schedule", 0, ScheduleRuns},
+    {"shop", 0, Shop},
+    {"factories", 0, FactoriesView},
+    {"achievements", 0, Achievements},
+    {"leaderboard", 0, Leaderboard},
+    {"daily_reward", 0, DailyReward},
+    {"daily_tasks", 0, DailyTasks},
+    {"pass", 0, BattlePass},
+    {"base", 0, BaseUpgrades},
+    {"research", 0, Research},
+    {"exchange", 0, Exchange},
+    {"orders", 0, Orders},
+    {"staff", 0, Staff},
+    {"factory_buy", 0, FactoryBuy},
 };
 
 std::shared_ptr<GameState> bound;
@@ -110,7 +110,10 @@ bool Unlocks::AdsReady() {
     if (AllOpen()) return true;
     if (PlayerLevel() <= 2 || bound->sessions <= 1 || !Open(Ads)) return false;
     double& adsFrom = bound->onboarding.adsAfterPlaySeconds;
-    if (adsFrom < 0) adsFrom = bound->playSeconds + AdGraceSeconds;
+    if (adsFrom < 0) {
+        adsFrom = bound->playSeconds + AdGraceSeconds;
+        return false;
+    }
     return bound->playSeconds >= adsFrom;
 }
 
@@ -124,7 +127,7 @@ int Unlocks::FactoryBuyLevel(const FactoryDefinition* definition) {
 
 std::vector<Unlocks::News> Unlocks::PendingNews() {
     std::vector<News> pending;
-    if (AllOpen()) return pending;
+    if (AllOpen() || PlayerLevel() <= 1) return pending;
     for (const News& news : AllNews) {
         if (Level(news.feature) > 1 && Open(news.feature) && !WasSeen(news)) pending.push_back(news);
     }

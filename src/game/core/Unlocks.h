@@ -51,7 +51,8 @@ public:
     /// The announcement of a newly opened feature.
     struct News {
         std::string key;
-        Feature feature;
+        int level = 0;  ///< 0 in the built-in table, which takes the level from Level(feature)
+        Feature feature = Feature::ScheduleRuns;
 
         std::string Name() const;
         std::string Description() const;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/PlayerPrefsSaveBackend.h"
-#include "game/localisation/Loc.h"
 
 #include <compare>
 #include <cstdint>
@@ -29,9 +28,7 @@ public:
         std::string alternate;
     };
 
-    std::string Name() const override {
-        return Loc::Pick("PlayerPrefs + Google Play Игры", "PlayerPrefs + Google Play Games");
-    }
+    std::string Name() const override { return "PlayerPrefs + Google Play Игры"; }
     std::string Status() const override { return status; }
     void Load(OnText onLoaded) override;
     std::vector<std::string> RecoveryCopies() override;

@@ -34,32 +34,34 @@ const CargoStation* PassengerStationServing(const TrainConsist& consist) {
 
 }  // namespace
 
-RestoredTripWatch::RestoredTripWatch(LocomotiveController* restored, int visit) : locomotive(restored), visit(visit) {
+RestoredTripWatch::RestoredTripWatch(LocomotiveController* restored, int visit)
+    : restoredTrain(restored), restoredVisit(visit) {
     if (!restored) return;
     const RailVehicle& vehicle = *restored->Vehicle();
-    startPosition = vehicle.FrontBogie().Position();
+    restoredBogiePosition = vehicle.FrontBogie().Position();
     if (const auto consist = vehicle.Consist()) startingStations = PassengerStationsUnder(*consist);
-    Analytics::Event("trip_restored", {{"profile_visit", visit}});
+    Analytics::Event("trip_restored", {{"profile_visit", restoredVisit}});
 }
 
 void RestoredTripWatch::Update() {
-    if (locomotive && locomotive != TrainSpawner::DeployedLocomotive()) locomotive = nullptr;
-    if (!locomotive) return;
-    const RailVehicle& vehicle = *locomotive->Vehicle();
+    if (restoredTrain && restoredTrain != TrainSpawner::DeployedLocomotive()) restoredTrain = nullptr;
+    if (!restoredTrain) return;
+    const RailVehicle& vehicle = *restoredTrain->Vehicle();
     const auto consist = vehicle.Consist();
     if (!vehicle.IsOnTrack() || !consist || consist->Derailed()) return;
 
-    if (!hasMoved) {
-        if (consist->HeldAfterRestore() || Distance(vehicle.FrontBogie().Position(), startPosition) < MovedMeters)
+    if (!continuedTrip) {
+        if (consist->HeldAfterRestore() ||
+            Distance(vehicle.FrontBogie().Position(), restoredBogiePosition) < MovedMeters)
             return;
-        hasMoved = true;
-        Analytics::Event("trip_resumed_movement", {{"profile_visit", visit}});
+        continuedTrip = true;
+        Analytics::Event("trip_resumed_movement", {{"profile_visit", restoredVisit}});
     }
 
     const CargoStation* station = PassengerStationServing(*consist);
     if (!station || startingStations.contains(station->factoryId)) return;
-    locomotive = nullptr;
-    Analytics::Event("trip_resumed_next_station", {{"profile_visit", visit}, {"station", station->factoryId}});
+    restoredTrain = nullptr;
+    Analytics::Event("trip_resumed_next_station", {{"profile_visit", restoredVisit}, {"station", station->factoryId}});
 }
 
 }  // namespace Railway::Game

@@ -20,11 +20,11 @@ public:
     void Update();
 
 private:
-    Ref<LocomotiveController> locomotive;  ///< none once the watch is over
-    int visit = 0;                         ///< the save's session count
-    Vec3 startPosition;                    ///< of the front bogie
+    Ref<LocomotiveController> restoredTrain;  ///< none once the watch is over
+    int restoredVisit = 0;                    ///< the save's session count
+    Vec3 restoredBogiePosition;               ///< of the front bogie
     std::set<std::string> startingStations;
-    bool hasMoved = false;
+    bool continuedTrip = false;
 };
 
 }  // namespace Railway::Game

@@ -34,11 +34,11 @@ TEST(Analytics, OnlyShortPlainNumbersGoUnquoted) {
     for (const auto& [value, json] : cases) EXPECT_EQ(Analytics::Json({{"k", value}}), R"({"k":)" + json + "}");
 }
 
-TEST(Analytics, AddsLevelAndStoreAndDropsWhatIsEmpty) {
+TEST(Analytics, AddsLevelAndStoreAndDropsPairsWithoutAKeyOrAValue) {
     const TestGame game;
-    Analytics::Event("a", {{"x", 1}, {"", 2}, {"none", std::optional<int>()}, {"y", "b"}, {"x", 3}});
+    Analytics::Event("a", {{"x", 1}, {"", 2}, {"none", std::optional<int>()}, {"y", "b"}, {"e", ""}, {"x", 3}});
     Analytics::Event("a", {{"level", 9}});
-    EXPECT_THAT(game.Sent("a"), ElementsAre(R"({"x":3,"y":"b","level":1,"store":"google_play"})",
+    EXPECT_THAT(game.Sent("a"), ElementsAre(R"({"x":3,"y":"b","e":"","level":1,"store":"google_play"})",
                                             R"({"level":9,"store":"google_play"})"));
     EXPECT_THAT(game.Sent("onb_init"), ElementsAre(R"({"mode":"progressive","store":"google_play"})"));
 }

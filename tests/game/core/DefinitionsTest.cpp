@@ -21,10 +21,12 @@ TEST(GameData, TheShippedFilesLoad) {
 
 TEST(GameData, ResolvesIdsAndKeepsDefaultsForWhatIsLeftOut) {
     const auto catalog = GameData::ParseCatalog(R"({
-        "factories": [{"id": "mill", "baseStorage": 250, "storageUpgrades": {"levels": [{"value": 400}]}, "recipes": [
+        "loadUnitsPerSecond": 30,
+        "factories": [{"id": "mill", "siteId": "Mill site", "baseStorage": 250, "storageUpgrades": {"levels": [{"value": 400}]}, "recipes": [
             {"inputs": [{"good": "raw_ore"}]}, {"inputs": [{"good": "raw_ore"}]}]}],
         "goods": [{"displayNameEn": "Raw Ore"}],
-        "locomotives": [{"id": "vl60", "type": "Electric", "price": {"currency": "Gems", "amount": 5}}]
+        "locomotives": [{"id": "vl60", "prefabSourceGuid": "4f2a", "type": "Electric",
+                         "price": {"currency": "Gems", "amount": 5}}]
     })");
     const auto mill = catalog->Factory("mill");
     EXPECT_THAT(mill->InputGoods(), ElementsAre(catalog->goods.at(0)));
@@ -36,10 +38,14 @@ TEST(GameData, ResolvesIdsAndKeepsDefaultsForWhatIsLeftOut) {
     EXPECT_EQ(catalog->Locomotive("vl60")->type, LocomotiveType::Electric);
     EXPECT_EQ(ToString(catalog->Locomotive("vl60")->price), "5 Gems");
 
-    const auto balance =
-        GameData::ParseBalance(R"({"dailyTasks": [{"reward": {"gems": 2}}, {"good": "raw_ore"}]})", *catalog);
+    const auto balance = GameData::ParseBalance(R"({"xpPerLevel": 900, "coinsPerXp": 12, "balanceRevision": 4,
+        "dailyTasks": [{"reward": {"gems": 2}}, {"good": "raw_ore"}],
+        "missions": [{"key": "ore", "kind": "DeliverGood", "good": "raw_ore", "toSite": "mill"}]})",
+                                                *catalog);
     EXPECT_EQ(balance->dailyTasks.at(0)->reward, Reward::Of(0, 2));
     EXPECT_EQ(balance->dailyTasks.at(1)->reward.coins, 1000);
+    EXPECT_EQ(balance->missions.at(0)->good, catalog->goods.at(0));
+    EXPECT_EQ(balance->missions.at(0)->reward, Reward::Of(2000, 5, 300, 50)) << "the keys that the game keeps unread";
 }
 
 TEST(GameData, AMistakeIsReportedWithItsFileAndEntry) {

@@ -59,7 +59,10 @@ TEST(GameState, OlderAndNewerTextsAreBroughtUpToDate) {
 }
 
 struct Signing : testing::Test {
-    Signing() { Preferences::Delete("railway_sig_seen"); }
+    Signing() {
+        StartupHook::Run(StartupHook::Reset);
+        Preferences::Delete("railway_sig_seen");
+    }
     ~Signing() override { GameSettings::Current = {}; }
 };
 
@@ -70,6 +73,9 @@ TEST_F(Signing, TellsEveryKindOfTextApart) {
     EXPECT_EQ(AntiCheat::CheckSave(plain), Signature::Missing);
     EXPECT_EQ(AntiCheat::SaveStatus(), "missing");
     EXPECT_FALSE(AntiCheat::Sign(R"({"a":1})"));
+    Preferences::Delete("railway_sig_seen");
+    AntiCheat::Sign(plain);
+    EXPECT_EQ(AntiCheat::CheckSave(plain), Signature::Legacy) << "the device is marked once a run";
 
     const std::string mac = AntiCheat::Mac(plain);
     const std::pair<std::string, Signature> cases[] = {

@@ -90,6 +90,11 @@ TEST(ActiveCamera, IsTheDeepestOnTheScreenAndIsChosenOnceAFrame) {
     EXPECT_EQ(ActiveCamera::Current(), &first);
     scene.RunFrame(0.02f);
     EXPECT_EQ(ActiveCamera::Current(), &main);
+    Camera& secondMain = Object::Create("Second main").Add<Camera>();
+    secondMain.Owner().tag = Camera::MainTag;
+    scene.RunFrame(0.02f);
+    EXPECT_EQ(ActiveCamera::Current(), &main) << "of two main cameras the first stays";
+    secondMain.Owner().DestroyNow();
     main.Owner().DestroyNow();
     EXPECT_EQ(ActiveCamera::Current(), &first);
 }
