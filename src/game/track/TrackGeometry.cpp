@@ -64,7 +64,7 @@ void TrackGeometry::DestroyGeometry() {
 
 void TrackGeometry::EnsureGeometryRoot() {
     if (geometryObject) return;
-    geometryObject = RailUtility::GetOrCreateGeneratedChild(segment.Owner(), "Geometry");
+    geometryObject = RailUtility::GetOrCreateGeneratedChild(segment.Owner(), std::string(TrackSegment::GeometryName));
     geometryObject->SetLocalPose({}, {});
     geometryObject->SetLocalScale(Vec3(1));
     renderer = geometryObject->GetOrAdd<MeshRenderer>();
@@ -166,7 +166,7 @@ void TrackGeometry::Show(TrackModel model, const char* nameSuffix) {
 }
 
 void TrackGeometry::SetCollider(MeshData strip) {
-    if (!collider) collider = geometryObject->AddChild("Collider");
+    if (!collider) collider = geometryObject->AddChild(std::string(TrackSegment::ColliderName));
     MeshCollider* shape = collider->Get<MeshCollider>();
     if (strip.positions.empty()) {
         if (shape) shape->DestroyNow();
