@@ -63,6 +63,12 @@ TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
     EXPECT_NEAR(Distance(plain.ComputeBounds().min, Vec3(-2.6f, -0.66f, 0)), 0, 1e-4f);
     EXPECT_NEAR(Distance(plain.ComputeBounds().max, Vec3(2.6f, 0, 10)), 0, 1e-4f);
 
+    const auto lowered = build({.ballastOffsetY = -0.003f});
+    float sleeperTop = -Infinity;
+    for (const std::uint32_t i : lowered.subMeshes[TrackMeshBuilder::Sleepers])
+        sleeperTop = std::max(sleeperTop, lowered.positions[i].y);
+    EXPECT_FLOAT_EQ(sleeperTop, -profile.railHeight) << "a lowered bed leaves the sleepers under the rails";
+
     const TrackPathSample vertical[] = {{{}, Axis::Up, 0}, {{0, 10, 0}, Axis::Up, 10}};
     EXPECT_EQ(TrackMeshBuilder::Build(vertical, profile, Axis::Up, {}).VertexCount(), 0);
     EXPECT_EQ(TrackMeshBuilder::Build(std::span(spine, 1), profile, Axis::Up, {}).VertexCount(), 0);
