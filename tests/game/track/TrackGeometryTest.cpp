@@ -38,15 +38,19 @@ protected:
 };
 
 TEST_F(TrackGeometryTest, TheSpineIsDenseInBendsAndSparseOnStraights) {
-    const auto arc = TrackPathSampler::Sample([](float t) { return AngleAxis(90 * t, Axis::Up) * Vec3(50, 0, 0); },
-                                              {.fineResolution = 400, .startTangent = Axis::Forward});
+    std::vector<TrackPathSample> arc;
+    ASSERT_TRUE(TrackPathSampler::Sample([](float t) { return AngleAxis(90 * t, Axis::Up) * Vec3(50, 0, 0); }, 400, 2,
+                                         4, Axis::Forward, {}, arc));
     EXPECT_EQ(arc.front().tangent, Axis::Back) << "the curve decides the sign";
     EXPECT_NEAR(arc.back().distance, 25 * Pi, 0.01f);
     EXPECT_LT(arc.size(), 55u);
     for (size_t i = 1; i < arc.size(); ++i) EXPECT_LE(Angle(arc[i - 1].tangent, arc[i].tangent), 2.01f);
 
-    EXPECT_EQ(TrackPathSampler::Sample([](float t) { return Vec3(0, 0, 32 * t); }, {.fineResolution = 128}).size(), 9u);
-    EXPECT_TRUE(TrackPathSampler::Sample([](float) { return Vec3(1); }, {}).empty());
+    std::vector<TrackPathSample> line;
+    ASSERT_TRUE(TrackPathSampler::Sample([](float t) { return Vec3(0, 0, 32 * t); }, 128, 2, 4, {}, {}, line));
+    EXPECT_EQ(line.size(), 9u);
+    EXPECT_FALSE(TrackPathSampler::Sample([](float) { return Vec3(1); }, 8, 2, 4, {}, {}, line));
+    EXPECT_TRUE(line.empty());
 }
 
 TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
