@@ -182,6 +182,7 @@ void CargoStation::BuildBand(const std::shared_ptr<Material>& material) {
     line.SetWidth(BandWidth);
     line.startColor = line.endColor = zoneColor;
     line.alignment = LineAlignment::Object;
+    line.receiveShadows = false;
 }
 
 void CargoStation::BuildNameBoard(const std::shared_ptr<Material>& material) {
