@@ -170,7 +170,7 @@ TEST_F(TrackGeometryTest, DetailFollowsTheCameraWithHysteresisAndTheColliderStay
     }
 }
 
-TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtOnce) {
+TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtTheNextTick) {
     track.Network().streamGeometry = true;
     TrackStreaming::Ensure();
     std::vector<TrackSegment*> yard;
@@ -180,8 +180,10 @@ TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtOnce) {
     ASSERT_EQ(TrackStreaming::FullCount() + TrackStreaming::LiteCount(), 0);
 
     camera.SetPosition({5000, 10, 0});
-    scene.RunFrame(0.25f);
-    EXPECT_EQ(TrackStreaming::FullCount(), 40);
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(TrackStreaming::FullCount(), 0) << "a jump waits for the tick like any move";
+    scene.RunFrame(0.2f);
+    EXPECT_EQ(TrackStreaming::FullCount(), 40) << "and is then built at once";
 }
 
 }  // namespace
