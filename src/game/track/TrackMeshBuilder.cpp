@@ -68,12 +68,12 @@ public:
             return Rect{x - width / 2, bottom, width, top - bottom};
         };
         if (options.lite || profile.simpleBoxRail)
-            return AddRailBox(slab(profile.railHeadWidth, -profile.railHeight, 0), true, false);
+            return AddBoxExtrusion(slab(profile.railHeadWidth, -profile.railHeight, 0), true, false);
 
         const float footTop = profile.railFootHeight - profile.railHeight;
-        AddRailBox(slab(profile.railHeadWidth, -profile.railHeadHeight, 0), true, true);
-        AddRailBox(slab(profile.railWebWidth, footTop, -profile.railHeadHeight), false, false);
-        AddRailBox(slab(profile.railFootWidth, -profile.railHeight, footTop), true, false);
+        AddBoxExtrusion(slab(profile.railHeadWidth, -profile.railHeadHeight, 0), true, true);
+        AddBoxExtrusion(slab(profile.railWebWidth, footTop, -profile.railHeadHeight), false, false);
+        AddBoxExtrusion(slab(profile.railFootWidth, -profile.railHeight, footTop), true, false);
     }
 
     void AddSleepers() {
@@ -116,7 +116,7 @@ private:
         return std::max(SpineLength(), ShortestSpine) / static_cast<float>(FittedCount(SpineLength(), wished));
     }
 
-    void AddRailBox(Rect box, bool top, bool bottom) {
+    void AddBoxExtrusion(Rect box, bool top, bool bottom) {
         const Vec2 low = box.Min(), high = box.Max();
         const Skin face{SubMesh::Rails, 1, FittedTile(profile.railUvLength)};
         if (top) ExtrudeEdge({low.x, high.y}, high, {0, 1}, face);
