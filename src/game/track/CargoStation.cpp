@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
@@ -30,8 +31,8 @@ constexpr float BandWidth = 2.2f;
 constexpr float BoardSideOffset = 4.5f;
 constexpr float BoardHeight = 3.6f;
 constexpr float TextBeforeBoard = 0.08f;
-constexpr float PostTop = 3.2f;
-constexpr Vec3 PostSize{0.2f, 4, 0.2f};  // reaches the ground beside the ballast
+constexpr float PostHeight = 1.6f;  // of its centre
+constexpr Vec3 PostSize{0.2f, 3.2f, 0.2f};
 constexpr Vec3 BoardSize{5.5f, 1.3f, 0.12f};
 
 constexpr size_t HeadingPoint = 4;  // the board stands square to the line from the first point to this one
@@ -44,8 +45,8 @@ const StartupHook resetHook(StartupHook::Reset, [] { all.clear(); });
 
 /// What the markers of all zones share.
 struct MarkerMaterials final : SceneSystem {
-    std::shared_ptr<Material> zone = RuntimeMaterials::Unlit(Color::White, "CargoZone (auto)");
-    std::shared_ptr<Material> post = RuntimeMaterials::Lit(PostColor);
+    std::shared_ptr<Material> fallbackMaterial = RuntimeMaterials::UnlitBase()->Copy("CargoZone (auto)");
+    std::shared_ptr<Material> postMaterial = RuntimeMaterials::Lit(PostColor);
 };
 
 /// Appends points along the track ahead of the cursor; both ends of every span are among them.
@@ -73,6 +74,10 @@ MeshRenderer& AddBlock(Object& parent, std::string name, Vec3 center, Quat rotat
 
 const std::vector<Ref<CargoStation>>& CargoStation::All() {
     return all;
+}
+
+const std::shared_ptr<Material>& CargoStation::PostMaterial() {
+    return Scene::System<MarkerMaterials>().postMaterial;
 }
 
 CargoStation* CargoStation::Nearest(std::string_view factoryId, Vec3 point, bool (*accepts)(const CargoStation&)) {
@@ -142,7 +147,7 @@ void CargoStation::BuildPoints() {
 }
 
 void CargoStation::OnEnable() {
-    all.push_back(this);
+    if (std::ranges::find(all, Ref<CargoStation>(this)) == all.end()) all.push_back(this);
     Loc::Changed.Add(this, &CargoStation::RefreshLabel);
     RailwayGame::Ready.Add(this, &CargoStation::RefreshLabel);
 }
@@ -160,7 +165,7 @@ void CargoStation::OnStart() {
 }
 
 void CargoStation::BuildMarkers() {
-    const auto material = markerMaterial ? markerMaterial : Scene::System<MarkerMaterials>().zone;
+    const auto material = markerMaterial ? markerMaterial : Scene::System<MarkerMaterials>().fallbackMaterial;
     BuildBand(material);
     BuildNameBoard(material);
 }
@@ -177,6 +182,7 @@ void CargoStation::BuildBand(const std::shared_ptr<Material>& material) {
     line.SetWidth(BandWidth);
     line.startColor = line.endColor = zoneColor;
     line.alignment = LineAlignment::Object;
+    line.receiveShadows = false;
 }
 
 void CargoStation::BuildNameBoard(const std::shared_ptr<Material>& material) {
@@ -185,8 +191,7 @@ void CargoStation::BuildNameBoard(const std::shared_ptr<Material>& material) {
     const Vec3 foot = points.front() + right * BoardSideOffset;
     const Vec3 boardCenter = foot + Axis::Up * BoardHeight;
 
-    AddBlock(Owner(), "Sign post", foot + Axis::Up * (PostTop - PostSize.y / 2), {}, PostSize,
-             Scene::System<MarkerMaterials>().post);
+    AddBlock(Owner(), "Sign post", foot + Axis::Up * PostHeight, {}, PostSize, PostMaterial());
     MeshRenderer& board = AddBlock(Owner(), "Sign board", boardCenter, LookRotation(-right), BoardSize, material);
     board.SetColor(BoardColor);
     board.Owner().Add<BoxCollider>();

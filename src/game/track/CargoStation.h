@@ -38,6 +38,8 @@ public:
     /// The enabled zones, in the order they were enabled.
     static const std::vector<Ref<CargoStation>>& All();
     /// Of a site's zones that pass the filter, the one whose centre is nearest; the first among equals.
+    /// The lit grey of the name boards' posts, shared by every zone of the scene.
+    static const std::shared_ptr<Material>& PostMaterial();
     static CargoStation* Nearest(std::string_view factoryId, Vec3 point,
                                  bool (*accepts)(const CargoStation&) = nullptr);
 

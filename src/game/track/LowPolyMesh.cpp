@@ -60,14 +60,16 @@ void LowPolyMesh::Taper(Vec3 a, Vec3 b, float radiusA, float radiusB, Color colo
         const Vec3 from = spoke(i), to = spoke(i + 1), middle = (from + to) / 2.0f;
         const Vec3 a0 = a + radiusA * from, a1 = a + radiusA * to, b0 = b + radiusB * from, b1 = b + radiusB * to;
         const Vec3 normal = Normalized(middle) + along * ((radiusA - radiusB) * Length(middle) / Distance(a, b));
-        if (radiusB == 0)
+        // A cone's tip is one corner; a cylinder keeps its four, whatever its radius.
+        const bool cone = radiusA != radiusB;
+        if (cone && radiusB == 0)
             AddFace({a0, a1, b}, normal, ink);
-        else if (radiusA == 0)
+        else if (cone && radiusA == 0)
             AddFace({a, b1, b0}, normal, ink);
         else
             AddFace({a0, a1, b1, b0}, normal, ink);
-        if (caps && radiusA != 0) AddFace({a, a1, a0}, -along, ink);
-        if (caps && radiusB != 0) AddFace({b, b0, b1}, along, ink);
+        if (caps && !(cone && radiusA == 0)) AddFace({a, a1, a0}, -along, ink);
+        if (caps && !(cone && radiusB == 0)) AddFace({b, b0, b1}, along, ink);
     }
 }
 

@@ -13,12 +13,11 @@ namespace Railway {
 
 namespace {
 
-constexpr Color32 UnusedSlot(255, 0, 255);
+constexpr Color32 UnusedSlot(255, 0, 255, 255);  // magenta, so that a texel nobody was given shows
 
 // Any thread, under the lock.
 std::mutex slotsLock;
 std::vector<Color32> slots;
-bool warnedFull = false;
 
 // The main thread.
 std::shared_ptr<Texture> texture;
@@ -29,7 +28,6 @@ std::shared_ptr<Material> vertexColorMaterial;
 const StartupHook resetHook(StartupHook::Reset, [] {
     const std::scoped_lock lock(slotsLock);
     slots.clear();
-    warnedFull = false;
     texture = nullptr;
     appliedSlots = 0;
     paletteMaterial = vertexColorMaterial = nullptr;
@@ -48,10 +46,7 @@ Color32 KeyOf(Color color) {
 size_t SlotOf(Color32 key) {
     const std::scoped_lock lock(slotsLock);
     if (const auto found = std::ranges::find(slots, key); found != slots.end()) return found - slots.begin();
-    if (slots.size() < LowPolyPalette::Size)
-        slots.push_back(key);
-    else if (!std::exchange(warnedFull, true))
-        Log::Warning("[Railway] Палитра LowPoly заполнена: новые цвета рисуются последним.");
+    if (slots.size() < LowPolyPalette::Size) slots.push_back(key);
     return slots.size() - 1;
 }
 
@@ -73,6 +68,7 @@ const std::shared_ptr<Material>& LowPolyPalette::Material() {
         texture = Texture::Create("LowPolyPalette", Size, 1, {.filter = TextureFilter::Point}, UnusedSlot);
         paletteMaterial = RuntimeMaterials::Lit(Color::White, "LowPoly");
         paletteMaterial->texture = texture;
+        paletteMaterial->smoothness = 0.2f;
         Scene::System<PaletteUpload>();
     }
     Apply();

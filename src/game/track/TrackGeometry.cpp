@@ -64,7 +64,7 @@ void TrackGeometry::DestroyGeometry() {
 
 void TrackGeometry::EnsureGeometryRoot() {
     if (geometryObject) return;
-    geometryObject = RailUtility::GetOrCreateGeneratedChild(segment.Owner(), "Geometry");
+    geometryObject = RailUtility::GetOrCreateGeneratedChild(segment.Owner(), std::string(TrackSegment::GeometryName));
     geometryObject->SetLocalPose({}, {});
     geometryObject->SetLocalScale(Vec3(1));
     renderer = geometryObject->GetOrAdd<MeshRenderer>();
@@ -93,8 +93,8 @@ void TrackGeometry::RebuildPlain(const RailNetwork& network) {
 void TrackGeometry::RebuildStreamed(const RailNetwork& network) {
     const TrackProfile& profile = *network.profile;
     if (MeshCollider* own = geometryObject->Get<MeshCollider>()) own->DestroyNow();
-    const std::vector<TrackPathSample> spine =
-        network.generateColliders ? SampleCurve(profile, true) : std::vector<TrackPathSample>();
+    static const std::vector<TrackPathSample> none;
+    const std::vector<TrackPathSample>& spine = network.generateColliders ? SampleCurve(profile, true) : none;
     if (spine.empty()) {
         if (collider) collider->DestroyNow();
     } else {
@@ -123,24 +123,20 @@ TrackModel TrackGeometry::BuildProcedural(const TrackProfile& profile, bool lite
 }
 
 // The curve is sampled about its own start: kilometres from the origin, coordinates are too
-// coarse for the directions between fine points.
-std::vector<TrackPathSample> TrackGeometry::SampleCurve(const TrackProfile& profile, bool coarse) const {
+// coarse for the directions between fine points. One list serves every segment in turn.
+const std::vector<TrackPathSample>& TrackGeometry::SampleCurve(const TrackProfile& profile, bool coarse) const {
+    static std::vector<TrackPathSample> spine;
     const Bezier& world = segment.Curve().Shape();
     const Vec3 start = geometryObject->InverseTransformPoint(world.p0);
     const Bezier fromStart{Vec3(), geometryObject->InverseTransformPoint(world.p1) - start,
                            geometryObject->InverseTransformPoint(world.p2) - start,
                            geometryObject->InverseTransformPoint(world.p3) - start};
-    const TrackPathSampler::Settings settings{
-        .fineResolution = TrackPathSampler::SuggestResolution(segment.Length(), profile.fineSamplesPerMeter),
-        .maxBendAngle = profile.maxBendAngle,
-        .maxStepLength = profile.maxStepLength * (coarse ? CoarseStepFactor : 1),
-        .startTangent =
-            geometryObject->InverseTransformDirection(segment.StartNode()->OutwardDirection(segment.StartSide())),
-        .endTangent =
-            geometryObject->InverseTransformDirection(-segment.EndNode()->OutwardDirection(segment.EndSide())),
-    };
-    std::vector<TrackPathSample> spine =
-        TrackPathSampler::Sample([&](float t) { return fromStart.Point(t); }, settings);
+    TrackPathSampler::Sample(
+        [&](float t) { return fromStart.Point(t); },
+        TrackPathSampler::SuggestResolution(segment.Length(), profile.fineSamplesPerMeter), profile.maxBendAngle,
+        profile.maxStepLength * (coarse ? CoarseStepFactor : 1),
+        geometryObject->InverseTransformDirection(segment.StartNode()->OutwardDirection(segment.StartSide())),
+        geometryObject->InverseTransformDirection(-segment.EndNode()->OutwardDirection(segment.EndSide())), spine);
     for (TrackPathSample& sample : spine) sample.position += start;
     return spine;
 }
@@ -166,7 +162,7 @@ void TrackGeometry::Show(TrackModel model, const char* nameSuffix) {
 }
 
 void TrackGeometry::SetCollider(MeshData strip) {
-    if (!collider) collider = geometryObject->AddChild("Collider");
+    if (!collider) collider = geometryObject->AddChild(std::string(TrackSegment::ColliderName));
     MeshCollider* shape = collider->Get<MeshCollider>();
     if (strip.positions.empty()) {
         if (shape) shape->DestroyNow();

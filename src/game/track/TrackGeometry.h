@@ -31,7 +31,8 @@ private:
     void RebuildStreamed(const RailNetwork& network);
     void BuildVisual(const TrackProfile& profile, int detail);
     TrackModel BuildProcedural(const TrackProfile& profile, bool lite) const;
-    std::vector<TrackPathSample> SampleCurve(const TrackProfile& profile, bool coarse) const;
+    /// Valid until the next call.
+    const std::vector<TrackPathSample>& SampleCurve(const TrackProfile& profile, bool coarse) const;
     TrackMeshOptions MakeOptions(const TrackProfile& profile) const;
     void Show(TrackModel model, const char* nameSuffix);
     /// The collider strip of the streamed form, on a child of its own; an empty strip leaves the child bare.

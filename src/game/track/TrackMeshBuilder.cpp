@@ -1,11 +1,9 @@
 #include "game/track/TrackMeshBuilder.h"
 
-#include "engine/base/Random.h"
 #include "game/track/TrackProfile.h"
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace Railway {
 
@@ -70,21 +68,20 @@ public:
             return Rect{x - width / 2, bottom, width, top - bottom};
         };
         if (options.lite || profile.simpleBoxRail)
-            return AddRailBox(slab(profile.railHeadWidth, -profile.railHeight, 0), Color::White, false);
+            return AddBoxExtrusion(slab(profile.railHeadWidth, -profile.railHeight, 0), true, false);
 
         const float footTop = profile.railFootHeight - profile.railHeight;
-        AddRailBox(slab(profile.railHeadWidth, -profile.railHeadHeight, 0), Color::White, true);
-        AddRailBox(slab(profile.railWebWidth, footTop, -profile.railHeadHeight), std::nullopt, false);
-        AddRailBox(slab(profile.railFootWidth, -profile.railHeight, footTop), profile.railFlankTint, false);
+        AddBoxExtrusion(slab(profile.railHeadWidth, -profile.railHeadHeight, 0), true, true);
+        AddBoxExtrusion(slab(profile.railWebWidth, footTop, -profile.railHeadHeight), false, false);
+        AddBoxExtrusion(slab(profile.railFootWidth, -profile.railHeight, footTop), true, false);
     }
 
     void AddSleepers() {
         const int count = FittedCount(SpineLength(), profile.sleeperSpacing);
-        RandomGenerator weathering(count);
         for (int i = 0; i < count; ++i) {
             const float s = SpineLength() / static_cast<float>(count) * (static_cast<float>(i) + 0.5f);
             if (s < options.sleeperSkipStart || s > SpineLength() - options.sleeperSkipEnd) continue;
-            AddSleeper(FrameAt(s), Color::White.Shaded(1 - profile.sleeperWeathering * weathering.Value()));
+            AddSleeper(FrameAt(s));
         }
     }
 
@@ -92,7 +89,7 @@ public:
         const Vec2 top(profile.ballastTopWidth / 2, profile.BallastTopY() + options.ballastOffsetY);
         const Vec2 foot(profile.ballastBottomWidth / 2, top.y - profile.ballastHeight);
         AddBed(top, foot, SubMesh::Ballast);
-        AddEndCaps({Mirrored(foot), foot, top, Mirrored(top)}, SubMesh::Ballast, Color::White);
+        AddEndCaps({Mirrored(foot), foot, top, Mirrored(top)}, SubMesh::Ballast);
     }
 
     void AddWalkway() {
@@ -108,7 +105,6 @@ private:
     /// What is laid on a long surface.
     struct Skin {
         SubMesh subMesh;
-        Color32 tint;
         float uEnd;   ///< texture repeats across it
         float vTile;  ///< metres of one repeat along it
     };
@@ -120,14 +116,14 @@ private:
         return std::max(SpineLength(), ShortestSpine) / static_cast<float>(FittedCount(SpineLength(), wished));
     }
 
-    void AddRailBox(Rect box, std::optional<Color> topTint, bool underside) {
+    void AddBoxExtrusion(Rect box, bool top, bool bottom) {
         const Vec2 low = box.Min(), high = box.Max();
-        const Skin flank{SubMesh::Rails, profile.railFlankTint, 1, FittedTile(profile.railUvLength)};
-        if (topTint) ExtrudeEdge({low.x, high.y}, high, {0, 1}, {flank.subMesh, *topTint, 1, flank.vTile});
-        ExtrudeEdge(high, {high.x, low.y}, {1, 0}, flank);
-        ExtrudeEdge(low, {low.x, high.y}, {-1, 0}, flank);
-        if (underside) ExtrudeEdge({high.x, low.y}, low, {0, -1}, flank);
-        AddEndCaps({low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, flank.subMesh, flank.tint);
+        const Skin face{SubMesh::Rails, 1, FittedTile(profile.railUvLength)};
+        if (top) ExtrudeEdge({low.x, high.y}, high, {0, 1}, face);
+        ExtrudeEdge(high, {high.x, low.y}, {1, 0}, face);
+        ExtrudeEdge(low, {low.x, high.y}, {-1, 0}, face);
+        if (bottom) ExtrudeEdge({high.x, low.y}, low, {0, -1}, face);
+        AddEndCaps({low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, face.subMesh);
     }
 
     /// A flat top and two slopes, given by the right-hand corners.
@@ -135,8 +131,8 @@ private:
         const float repeat = std::max(profile.ballastUvLength, 0.01f);
         const float vTile = FittedTile(profile.ballastUvLength);
         const Vec2 slopeNormal = Normalized(Vec2(top.y - foot.y, foot.x - top.x));
-        const Skin slope{subMesh, Color::White, Distance(top, foot) / repeat, vTile};
-        ExtrudeEdge(Mirrored(top), top, {0, 1}, {subMesh, Color::White, 2 * top.x / repeat, vTile});
+        const Skin slope{subMesh, Distance(top, foot) / repeat, vTile};
+        ExtrudeEdge(Mirrored(top), top, {0, 1}, {subMesh, 2 * top.x / repeat, vTile});
         ExtrudeEdge(top, foot, slopeNormal, slope);
         ExtrudeEdge(Mirrored(foot), Mirrored(top), Mirrored(slopeNormal), slope);
     }
@@ -145,8 +141,8 @@ private:
         for (const Frame& frame : frames) {
             const Vec3 facing = Normalized(frame.Direction(normal));
             const float v = frame.distance / skin.vTile;
-            AddVertex(frame.Point(a), facing, {0, v}, skin.tint);
-            AddVertex(frame.Point(b), facing, {skin.uEnd, v}, skin.tint);
+            AddVertex(frame.Point(a), facing, {0, v});
+            AddVertex(frame.Point(b), facing, {skin.uEnd, v});
             if (&frame != &frames.front()) CloseQuad(skin.subMesh);
         }
     }
@@ -161,43 +157,52 @@ private:
                           worldUp, low->right, s);
     }
 
-    // Sleepers sink with their ballast: where two branches' sleepers overlap, their tops would otherwise flicker.
-    void AddSleeper(const Frame& frame, Color32 tint) {
-        const Vec3 center =
-            frame.Point({0, profile.SleeperTopY() - profile.sleeperHeight / 2 + options.ballastOffsetY});
+    // The top of every sleeper touches the feet of the rails.
+    void AddSleeper(const Frame& frame) {
+        const Vec3 center = frame.Point({0, profile.SleeperTopY() - profile.sleeperHeight / 2});
         const Vec3 x = frame.right * (profile.sleeperLength / 2);
         const Vec3 y = frame.up * (profile.sleeperHeight / 2);
         const Vec3 z = frame.forward * (profile.sleeperWidth / 2);
-        AddFace(center + y, x, z, frame.up, tint);
-        AddFace(center + x, y, z, frame.right, tint);
-        AddFace(center - x, y, z, -frame.right, tint);
-        AddFace(center + z, x, y, frame.forward, tint);
-        AddFace(center - z, x, y, -frame.forward, tint);
+        AddFace(center + y, x, z, frame.up);
+        AddFace(center + x, y, z, frame.right);
+        AddFace(center - x, y, z, -frame.right);
+        AddFace(center + z, x, y, frame.forward);
+        AddFace(center - z, x, y, -frame.forward);
     }
 
-    void AddFace(Vec3 center, Vec3 a, Vec3 b, Vec3 normal, Color32 tint) {
-        AddVertex(center - a - b, normal, {0, 0}, tint);
-        AddVertex(center + a - b, normal, {1, 0}, tint);
-        AddVertex(center - a + b, normal, {0, 1}, tint);
-        AddVertex(center + a + b, normal, {1, 1}, tint);
+    void AddFace(Vec3 center, Vec3 a, Vec3 b, Vec3 normal) {
+        AddVertex(center - a - b, normal, {0, 0});
+        AddVertex(center + a - b, normal, {1, 0});
+        AddVertex(center - a + b, normal, {0, 1});
+        AddVertex(center + a + b, normal, {1, 1});
         CloseQuad(SubMesh::Sleepers);
     }
 
-    void AddEndCaps(const std::array<Vec2, 4>& outline, SubMesh subMesh, Color32 tint) {
+    /// A fan over the outline, its texture in metres of the cross-section.
+    void AddEndCaps(const std::array<Vec2, 4>& outline, SubMesh subMesh) {
         const auto cap = [&](const Frame& frame, Vec3 normal) {
-            for (const int corner : {0, 1, 3, 2})
-                AddVertex(frame.Point(outline[corner]), normal, outline[corner], tint);
-            CloseQuad(subMesh);
+            const auto first = static_cast<std::uint32_t>(mesh.VertexCount());
+            for (const Vec2 corner : outline) AddVertex(frame.Point(corner), normal, corner);
+            for (std::uint32_t j = 0; j + 2 < outline.size(); ++j) AddTri(subMesh, first, first + j + 1, first + j + 2);
         };
         if (options.capStart) cap(frames.front(), -frames.front().forward);
         if (options.capEnd) cap(frames.back(), frames.back().forward);
     }
 
-    void AddVertex(Vec3 position, Vec3 normal, Vec2 uv, Color32 tint) {
+    void AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
         mesh.positions.push_back(position);
         mesh.normals.push_back(normal);
         mesh.uvs.push_back(uv);
-        mesh.colors.push_back(tint);
+    }
+
+    /// A triangle whose front is the side of the first corner's normal.
+    void AddTri(SubMesh subMesh, std::uint32_t i, std::uint32_t a, std::uint32_t b) {
+        const Vec3 winding = Cross(mesh.positions[a] - mesh.positions[i], mesh.positions[b] - mesh.positions[i]);
+        MeshData::Indices& list = mesh.SubMesh(subMesh);
+        if (Dot(winding, mesh.normals[i]) >= 0)
+            list.insert(list.end(), {i, a, b});
+        else
+            list.insert(list.end(), {i, b, a});
     }
 
     /// Joins the last four vertices, two and two across, into a quad whose front is the side of their normals.

@@ -12,33 +12,24 @@ constexpr int MaxResolution = 4096;
 constexpr float ShortestCurve = 1e-4f;  // metres
 constexpr float FinestBend = 0.1f;      // degrees
 constexpr float FinestStep = 0.05f;     // metres
+constexpr size_t UsualFinePoints = 256;
 
-Vec3 FixTangent(Vec3 given, Vec3 approximate) {
-    if (LengthSquared(given) < 1e-8f) return Normalized(approximate);
-    return Normalized(Dot(given, approximate) < 0 ? -given : given);
+template <class T> std::vector<T> Reserved() {
+    std::vector<T> values;
+    values.reserve(UsualFinePoints);
+    return values;
 }
 
-/// Walks the curve in equal steps of its parameter and gives every point its direction and distance.
-std::vector<TrackPathSample> WalkFinely(const std::function<Vec3(float)>& evaluate,
-                                        const TrackPathSampler::Settings& settings) {
-    const int last = std::max(settings.fineResolution, 2);
-    std::vector<TrackPathSample> fine(last + 1);
-    for (int i = 0; i <= last; ++i) {
-        fine[i].position = evaluate(static_cast<float>(i) / static_cast<float>(last));
-        if (i > 0) fine[i].distance = fine[i - 1].distance + Distance(fine[i - 1].position, fine[i].position);
-    }
-
-    fine[0].tangent = FixTangent(settings.startTangent, fine[1].position - fine[0].position);
-    fine[last].tangent = FixTangent(settings.endTangent, fine[last].position - fine[last - 1].position);
-    for (int i = 1; i < last; ++i) {
-        Vec3 difference = fine[i + 1].position - fine[i - 1].position;
-        if (LengthSquared(difference) <= 1e-12f) difference = fine[i + 1].position - fine[i].position;
-        fine[i].tangent = LengthSquared(difference) <= 1e-12f ? fine[last].tangent : Normalized(difference);
-    }
-    return fine;
+/// In degrees; 0 when either direction is missing.
+float AngleBetween(Vec3 a, Vec3 b) {
+    const float lengths = Length(a) * Length(b);
+    return lengths < 1e-15f ? 0 : std::acos(Clamp(Dot(a, b) / lengths, -1, 1)) * 57.29578f;
 }
 
 }  // namespace
+
+std::vector<Vec3> TrackPathSampler::fine = Reserved<Vec3>();
+std::vector<float> TrackPathSampler::fineDist = Reserved<float>();
 
 int TrackPathSampler::SuggestResolution(float approxLength, float samplesPerMeter) {
     const float wanted = std::ceil(approxLength * samplesPerMeter);
@@ -46,22 +37,54 @@ int TrackPathSampler::SuggestResolution(float approxLength, float samplesPerMete
                                  : MinResolution;
 }
 
-std::vector<TrackPathSample> TrackPathSampler::Sample(const std::function<Vec3(float)>& evaluate,
-                                                      const Settings& settings) {
-    if (!evaluate) return {};
-    const std::vector<TrackPathSample> fine = WalkFinely(evaluate, settings);
-    if (!(fine.back().distance >= ShortestCurve)) return {};
+bool TrackPathSampler::Sample(const std::function<Vec3(float)>& evaluate, int fineResolution, float maxBendAngle,
+                              float maxStepLength, Vec3 startTangent, Vec3 endTangent,
+                              std::vector<TrackPathSample>& output) {
+    output.clear();
+    if (!evaluate) return false;
 
-    const float maxBend = std::max(settings.maxBendAngle, FinestBend);
-    const float maxStep = std::max(settings.maxStepLength, FinestStep);
-    std::vector<TrackPathSample> spine{fine.front()};
-    for (size_t i = 1; i + 1 < fine.size(); ++i) {
-        const TrackPathSample& next = fine[i + 1];
-        if (Angle(spine.back().tangent, next.tangent) > maxBend || next.distance - spine.back().distance > maxStep)
-            spine.push_back(fine[i]);
+    // Equal steps of the parameter, not of length.
+    const int last = std::max(fineResolution, 2);
+    fine.resize(last + 1);
+    fineDist.resize(last + 1);
+    for (int i = 0; i <= last; ++i) {
+        fine[i] = evaluate(static_cast<float>(i) / static_cast<float>(last));
+        fineDist[i] = i > 0 ? fineDist[i - 1] + Distance(fine[i - 1], fine[i]) : 0;
     }
-    spine.push_back(fine.back());
-    return spine;
+    const float total = fineDist[last];
+    if (!(total >= ShortestCurve)) return false;
+
+    const Vec3 start = FixTangent(startTangent, fine[1] - fine[0]);
+    const Vec3 end = FixTangent(endTangent, fine[last] - fine[last - 1]);
+    const float bend = std::max(maxBendAngle, FinestBend);
+    const float step = std::max(maxStepLength, FinestStep);
+
+    output.push_back({fine[0], start, 0});
+    Vec3 lastTangent = start;
+    float lastDistance = 0;
+    for (int i = 1; i < last; ++i) {
+        const int j = i + 1;
+        if (AngleBetween(lastTangent, TangentAt(j, last, end)) > bend || fineDist[j] - lastDistance > step) {
+            lastTangent = TangentAt(i, last, end);
+            lastDistance = fineDist[i];
+            output.push_back({fine[i], lastTangent, lastDistance});
+        }
+    }
+    output.push_back({fine[last], end, total});
+    return true;
+}
+
+Vec3 TrackPathSampler::TangentAt(int i, int last, Vec3 endTangent) {
+    if (i >= last) return endTangent;
+    Vec3 difference = fine[i + 1] - fine[i - 1];
+    if (LengthSquared(difference) <= 1e-12f) difference = fine[i + 1] - fine[i];
+    return LengthSquared(difference) <= 1e-12f ? endTangent : Normalized(difference);
+}
+
+Vec3 TrackPathSampler::FixTangent(Vec3 given, Vec3 approxDir) {
+    if (LengthSquared(given) < 1e-8f) return Normalized(approxDir);
+    const Vec3 unit = Normalized(given);
+    return Dot(unit, approxDir) < 0 ? -unit : unit;
 }
 
 }  // namespace Railway

@@ -17,20 +17,21 @@ struct TrackPathSample {
 /// Turns a curve into a short spine of cross-sections: dense where it bends, sparse where it runs straight.
 ///
 /// The curve is first walked finely; a fine point is kept just before the turn or the distance since the last kept
-/// one would pass its limit.
+/// one would pass its limit. The fine walk goes into buffers of the class, so sampling belongs to the main thread.
 class TrackPathSampler {
 public:
-    struct Settings {
-        int fineResolution = 8;   ///< intervals of the fine walk
-        float maxBendAngle = 2;   ///< degrees between neighbouring samples
-        float maxStepLength = 4;  ///< metres between neighbouring samples
-        Vec3 startTangent;        ///< zero takes it from the curve; the curve decides its sign
-        Vec3 endTangent;
-    };
-
     static int SuggestResolution(float approxLength, float samplesPerMeter);
-    /// The spine of the curve that `evaluate` draws from 0 to 1; empty when it has no length.
-    static std::vector<TrackPathSample> Sample(const std::function<Vec3(float)>& evaluate, const Settings& settings);
+    /// Fills `output` with the spine of the curve that `evaluate` draws from 0 to 1; false, and `output` empty, when
+    /// the curve has no length. Zero end tangents are taken from the curve, and the curve decides their sign.
+    static bool Sample(const std::function<Vec3(float)>& evaluate, int fineResolution, float maxBendAngle,
+                       float maxStepLength, Vec3 startTangent, Vec3 endTangent, std::vector<TrackPathSample>& output);
+
+private:
+    static Vec3 FixTangent(Vec3 given, Vec3 approxDir);
+    static Vec3 TangentAt(int i, int last, Vec3 endTangent);
+
+    static std::vector<Vec3> fine;
+    static std::vector<float> fineDist;
 };
 
 }  // namespace Railway

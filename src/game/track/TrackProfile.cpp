@@ -12,7 +12,6 @@ namespace Railway {
 namespace {
 
 constexpr Color Steel = Color::Hex(0xDDE2E8);
-constexpr Color RustOnSteel{0.40f, 0.35f, 0.34f};
 constexpr Color Timber = Color::Hex(0x94714F);
 constexpr Color Gravel = Color::Hex(0xBAB5AD);
 
@@ -37,7 +36,6 @@ constexpr Limits FieldLimits[] = {
     {&TrackProfile::sleeperWidth, 0.02f},
     {&TrackProfile::sleeperHeight, 0.02f},
     {&TrackProfile::sleeperSpacing, 0.1f},
-    {&TrackProfile::sleeperWeathering, 0, 1},
     {&TrackProfile::ballastTopWidth, 0.1f},
     {&TrackProfile::ballastBottomWidth, 0.1f},
     {&TrackProfile::ballastHeight, 0.01f},
@@ -97,11 +95,9 @@ std::shared_ptr<TrackProfile> TrackProfile::CreateDefault() {
 
     profile->simpleBoxRail = true;
     profile->railHeadWidth = 0.1f;
-    profile->railFlankTint = RustOnSteel;
     profile->sleeperLength = 2.6f;
     profile->sleeperWidth = 0.34f;
     profile->sleeperSpacing = 0.85f;
-    profile->sleeperWeathering = 0.2f;
     profile->maxBendAngle = 1.5f;
     profile->maxStepLength = 8;
     profile->fineSamplesPerMeter = 2;

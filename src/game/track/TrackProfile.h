@@ -26,14 +26,12 @@ struct TrackProfile {
     float railWebWidth = 0.018f;
     float railFootWidth = 0.15f;
     float railFootHeight = 0.03f;
-    bool simpleBoxRail = false;          ///< one plain box instead of head, web and foot
-    Color railFlankTint = Color::White;  ///< on every face but the running surface
+    bool simpleBoxRail = false;  ///< one plain box instead of head, web and foot
 
     float sleeperLength = 2.75f;  ///< across the track
     float sleeperWidth = 0.25f;   ///< along the track
     float sleeperHeight = 0.18f;
     float sleeperSpacing = 0.55f;  ///< wished for; fitted to each segment so that joins show no gap
-    float sleeperWeathering = 0;   ///< 0 to 1: how much darker than their material some sleepers are
 
     float ballastTopWidth = 3.4f;
     float ballastBottomWidth = 5.2f;

@@ -23,6 +23,10 @@ public:
     static constexpr int LiteDetail = 1;  ///< box rails and ballast
     static constexpr int FullDetail = 2;  ///< shaped rails, sleepers and ballast
 
+    /// The generated child that carries the meshes, and its child that carries the streamed collider.
+    static constexpr std::string_view GeometryName = "Geometry";
+    static constexpr std::string_view ColliderName = "Collider";
+
     /// The detail that a streamed segment should be built at; empty while nothing streams the track.
     static inline std::function<int(const TrackSegment&)> StreamDetail;
 

@@ -59,7 +59,7 @@ int TrackStreaming::LiteCount() {
 }
 
 int TrackStreaming::Desired(const TrackSegment& segment) {
-    if (!havePosition && !SampleCamera(0)) return TrackSegment::LiteDetail;
+    if (!havePos && !SampleCamera(0)) return TrackSegment::LiteDetail;
     return Level(DistanceTo(segment), segment.BuiltDetail());
 }
 
@@ -74,12 +74,9 @@ void TrackStreaming::OnDisable() {
     TrackSegment::StreamDetail = nullptr;
 }
 
-// A cut to a far place, such as the first view after loading, is judged in the same frame rather than at the next
-// tick, so that the picture after the cut already stands on built track.
+// A jump of the camera, such as the first view after loading, is answered at the next tick like any other move.
 void TrackStreaming::OnUpdate() {
-    const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
-    const bool cut = havePosition && camera && Distance(*camera, position) > JumpDistance;
-    if ((timer -= Time::RealDelta()) <= 0 || cut) {
+    if ((timer -= Time::RealDelta()) <= 0) {
         timer = TickEvery;
         Tick();
     }
@@ -89,27 +86,27 @@ void TrackStreaming::OnUpdate() {
 bool TrackStreaming::SampleCamera(float dt) {
     const std::optional<Vec3> camera = ActiveCamera::TryGetPosition();
     if (!camera) return false;
-    const Vec3 travel = havePosition ? *camera - position : Vec3();
+    const Vec3 travel = havePos ? *camera - pos : Vec3();
     jump = Length(travel) > JumpDistance;
     const Vec3 velocity = dt > 0.001f && !jump ? travel / dt : Vec3();
 
-    position = *camera;
-    havePosition = true;
-    ahead = position + ClampLength(velocity * LookAhead, MaxLookAhead);
-    farRadius = GraphicsOptions::DrawDistance() + FarMargin;
-    fullRadius = std::min(farRadius, PhotoMode::Active() ? PhotoFullRadius : FullRadius);
+    pos = *camera;
+    havePos = true;
+    ahead = pos + ClampLength(velocity * LookAhead, MaxLookAhead);
+    farR = GraphicsOptions::DrawDistance() + FarMargin;
+    fullR = std::min(farR, PhotoMode::Active() ? PhotoFullRadius : FullRadius);
     return true;
 }
 
 float TrackStreaming::DistanceTo(const TrackSegment& segment) const {
-    return std::min(DistXZ(position, segment.WorldBounds()), DistXZ(ahead, segment.WorldBounds()));
+    return std::min(DistXZ(pos, segment.WorldBounds()), DistXZ(ahead, segment.WorldBounds()));
 }
 
 int TrackStreaming::Level(float distance, int current) const {
     const bool isFull = current == TrackSegment::FullDetail;
     const bool hasMesh = current > TrackSegment::NoDetail;
-    if (distance < fullRadius + (isFull ? FullHysteresis : 0)) return TrackSegment::FullDetail;
-    return distance < farRadius + (hasMesh ? FarHysteresis : 0) ? TrackSegment::LiteDetail : TrackSegment::NoDetail;
+    if (distance < fullR + (isFull ? FullHysteresis : 0)) return TrackSegment::FullDetail;
+    return distance < farR + (hasMesh ? FarHysteresis : 0) ? TrackSegment::LiteDetail : TrackSegment::NoDetail;
 }
 
 void TrackStreaming::Tick() {

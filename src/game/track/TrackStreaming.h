@@ -47,13 +47,13 @@ private:
     size_t cursor = 0;  ///< the next entry of `pending` to apply
     float timer = 0;
     float lastTick = 0;
-    Vec3 position;
+    Vec3 pos;  ///< the camera at the last sample
     Vec3 ahead;
-    bool havePosition = false;
+    bool havePos = false;
     bool jump = false;
     bool first = true;
-    float fullRadius = 300;
-    float farRadius = 1000;
+    float fullR = 300;
+    float farR = 1000;
 };
 
 }  // namespace Railway

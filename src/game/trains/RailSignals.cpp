@@ -39,12 +39,6 @@ struct StopHook {
 
 }  // namespace
 
-/// Who was found in a stretch of track.
-struct RailSignals::Occupants {
-    std::shared_ptr<TrainConsist> first;
-    bool several = false;
-};
-
 Ref<RailSignals> RailSignals::GetOrCreate() {
     if (!Instance) Instance = Scene::Find<RailSignals>();
     if (!Instance) Instance = Object::Create("RailSignals").Add<RailSignals>();
@@ -85,19 +79,29 @@ SignalAhead RailSignals::FirstSignal(const TrackPathWalker& walk, float beyond, 
 }
 
 SignalAhead RailSignals::NextSignal(const TrackCursor& cursor, float maxDistance) {
-    walker.Walk(cursor, maxDistance);
-    return FirstSignal(walker, NearestSeen, [](const RailSignal&) { return true; });
+    walker2.Walk(cursor, maxDistance);
+    return FirstSignal(walker2, NearestSeen, [](const RailSignal&) { return true; });
 }
 
 float RailSignals::StopDistance(const TrainConsist& consist, const TrackPathWalker& walk) const {
     if (NoAutoStop && NoAutoStop(consist)) return Infinity;
-    return FirstSignal(walk, NearestSeen, [&](const RailSignal& signal) { return signal.IsRedFor(consist); }).distance;
+    // Span by span until the nearest red found lies before the next span begins.
+    float result = Infinity;
+    for (const TrackSpan& span : walk.Spans()) {
+        if (result < span.offset) break;
+        for (const auto& signal : SignalsOn(span.segment)) {
+            if (!signal || !signal->IsRedFor(consist)) continue;
+            const std::optional<float> distance = signal->DistanceOn(span);
+            if (distance && *distance > NearestSeen && *distance < result) result = *distance;
+        }
+    }
+    return result;
 }
 
 bool RailSignals::Occupied(Ref<TrackSegment> segment, float a, float b) const {
     Occupants found;
     CollectOccupants(segment, a, b, found);
-    return found.first != nullptr;
+    return found.cause != nullptr;
 }
 
 void RailSignals::OnWake() {
@@ -138,10 +142,11 @@ void RailSignals::OnUpdate() {
 }
 
 void RailSignals::IndexCrossings() {
+    crossBySeg.clear();
     for (const TrackCrossing& crossing : crossings) {
         if (!crossing.a || !crossing.b) continue;
-        bySegment[crossing.a].diamonds.push_back({crossing.da, crossing.b, crossing.db});
-        bySegment[crossing.b].diamonds.push_back({crossing.db, crossing.a, crossing.da});
+        crossBySeg[crossing.a].push_back({crossing.da, crossing.b, crossing.db});
+        crossBySeg[crossing.b].push_back({crossing.db, crossing.a, crossing.da});
     }
 }
 
@@ -151,22 +156,22 @@ void RailSignals::RebuildOccupancy() {
     for (const auto& consist : TrainManager::Instance->Consists()) {
         if (consist->IsEmpty()) continue;
         const float length = consist->CouplerLength() + MarginPerVehicle * static_cast<float>(consist->Count());
-        walker.Walk(consist->EndCouplerCursor(true).Reversed(), length);
-        for (const TrackSpan& span : walker.Spans())
+        walker2.Walk(consist->EndCouplerCursor(true).Reversed(), length);
+        for (const TrackSpan& span : walker2.Spans())
             bySegment[span.segment].occupancy.push_back({span.Low(), span.High(), consist});
     }
 }
 
 void RailSignals::Evaluate(Ref<RailSignal> signal) {
     if (!signal || !signal->segment || !signal->segment->IsValid()) return;
-    blockWalker.Walk(signal->Cursor(), maxBlockLength);
+    walker.Walk(signal->Cursor(), maxBlockLength);
     const SignalAhead next =
-        FirstSignal(blockWalker, ShortestBlock, [&](const RailSignal& other) { return signal != &other; });
-    const Occupants occupants = OccupantsOfBlock(next ? next.distance : blockWalker.Length());
-    const bool blocked = blockWalker.Stop() == TrackStop::SwitchBlocked || blockWalker.Stop() == TrackStop::Broken;
+        FirstSignal(walker, ShortestBlock, [&](const RailSignal& other) { return signal != &other; });
+    const Occupants occupants = OccupantsOfBlock(next ? next.distance : walker.Length());
+    const bool blocked = walker.Stop() == TrackStop::SwitchBlocked || walker.Stop() == TrackStop::Broken;
 
-    signal->SetRedCause(blocked || occupants.several ? nullptr : occupants.first);
-    if (blocked || occupants.first)
+    signal->SetRedCause(blocked || occupants.manyCauses ? nullptr : occupants.cause);
+    if (blocked || occupants.cause)
         signal->SetAspect(SignalAspect::Red);
     else if (next && next.signal->Aspect() == SignalAspect::Red)
         signal->SetAspect(SignalAspect::Yellow);
@@ -176,13 +181,15 @@ void RailSignals::Evaluate(Ref<RailSignal> signal) {
 
 RailSignals::Occupants RailSignals::OccupantsOfBlock(float blockLength) const {
     Occupants found;
-    for (const TrackSpan& span : blockWalker.Spans()) {
-        if (found.several || span.offset >= blockLength) break;
+    for (const TrackSpan& span : walker.Spans()) {
+        if (found.manyCauses || span.offset >= blockLength) break;
         const float end = span.SegmentDistanceAt(blockLength);
         CollectOccupants(span.segment, span.from, end, found);
 
         const auto [low, high] = std::minmax(span.from, end);
-        for (const Diamond& diamond : At(span.segment).diamonds) {
+        const auto diamonds = crossBySeg.find(span.segment);
+        if (diamonds == crossBySeg.end()) continue;
+        for (const Diamond& diamond : diamonds->second) {
             if (diamond.distance < low - DiamondReach || diamond.distance > high + DiamondReach) continue;
             CollectOccupants(diamond.other, diamond.otherDistance - crossingGuard,
                              diamond.otherDistance + crossingGuard, found);
@@ -194,8 +201,8 @@ RailSignals::Occupants RailSignals::OccupantsOfBlock(float blockLength) const {
 void RailSignals::CollectOccupants(Ref<TrackSegment> segment, float a, float b, Occupants& found) const {
     for (const Stretch& stretch : At(segment).occupancy) {
         if (std::min(a, b) > stretch.high || std::max(a, b) < stretch.low) continue;
-        if (!found.first) found.first = stretch.consist;
-        if (found.first != stretch.consist) found.several = true;
+        if (!found.cause) found.cause = stretch.consist;
+        if (found.cause != stretch.consist) found.manyCauses = true;
     }
 }
 
@@ -204,11 +211,11 @@ void RailSignals::CheckPassing() {
     const auto& consists = TrainManager::Instance->Consists();
     std::erase_if(approaching,
                   [&](const Approach& entry) { return std::ranges::find(consists, entry.consist) == consists.end(); });
-    // By index and by copy: whoever hears of a passed signal may change the consists.
-    for (size_t i = 0; i < consists.size(); ++i) {
-        const std::shared_ptr<TrainConsist> consist = consists[i];
+    // Over a copy: whoever hears of a passed signal may change the consists.
+    tmpConsists.assign(consists.begin(), consists.end());
+    for (const std::shared_ptr<TrainConsist>& consist : tmpConsists)
         if (!consist->IsEmpty() && std::abs(consist->Speed()) >= PassingSpeed) CheckPassing(consist);
-    }
+    tmpConsists.clear();
 }
 
 void RailSignals::CheckPassing(const std::shared_ptr<TrainConsist>& consist) {
@@ -222,9 +229,9 @@ void RailSignals::CheckPassing(const std::shared_ptr<TrainConsist>& consist) {
     if (!before.signal || before.signal == next || !before.red) return;
 
     // A signal also drops out of sight ahead when the train backs away from it.
-    walker.Walk(front.Reversed(), PassedLookBack);
+    walker2.Walk(front.Reversed(), PassedLookBack);
     const TrackCursor place = before.signal->Cursor();
-    if (walker.TryLocate(place.segment, place.distance)) RedPassed.Raise(*consist, *before.signal);
+    if (walker2.TryLocate(place.segment, place.distance)) RedPassed.Raise(*consist, *before.signal);
 }
 
 void RailSignals::UpdateVisibility() {

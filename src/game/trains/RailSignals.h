@@ -70,9 +70,12 @@ private:
     struct SegmentIndex {
         std::vector<Ref<RailSignal>> signals;
         std::vector<Stretch> occupancy;
-        std::vector<Diamond> diamonds;
     };
-    struct Occupants;
+    /// Who was found in a stretch of track.
+    struct Occupants {
+        std::shared_ptr<TrainConsist> cause;  ///< the first consist found
+        bool manyCauses = false;              ///< a second, different consist was found too
+    };
     struct Approach {
         std::shared_ptr<TrainConsist> consist;
         Ref<RailSignal> signal;
@@ -97,9 +100,11 @@ private:
 
     std::vector<Ref<RailSignal>> signals;
     std::unordered_map<Ref<TrackSegment>, SegmentIndex> bySegment;
+    std::unordered_map<Ref<TrackSegment>, std::vector<Diamond>> crossBySeg;
     std::vector<Approach> approaching;
-    TrackPathWalker blockWalker;
-    TrackPathWalker walker;
+    std::vector<std::shared_ptr<TrainConsist>> tmpConsists;
+    TrackPathWalker walker;   ///< block walks
+    TrackPathWalker walker2;  ///< occupancy, next-signal and passing walks
     float timer = 0;
     float passTimer = 0;
     float visTimer = 0;

@@ -9,6 +9,8 @@
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSpawner.h"
 
+#include <limits>
+
 namespace Railway {
 
 using namespace Game;
@@ -18,13 +20,24 @@ namespace {
 constexpr float CrawlSpeed = 0.3f;     // m/s; at or below it nothing is judged
 constexpr float WarningSpeed = 1;      // m/s
 constexpr float WarningInterval = 25;  // seconds
+constexpr float NoneAhead = std::numeric_limits<float>::max();
+
+bool IsPlayers(const TrainConsist& consist) {
+    return &consist == SignalRules::PlayerConsist().get();
+}
 
 }  // namespace
 
+std::shared_ptr<TrainConsist> SignalRules::PlayerConsist() {
+    return TrainSpawner::DeployedConsist();
+}
+
+void SignalRules::Show(std::string_view text) {
+    TrainInteraction::Post(text);
+}
+
 void SignalRules::OnEnable() {
-    RailSignals::NoAutoStop = [](const TrainConsist& consist) {
-        return &consist == TrainSpawner::DeployedConsist().get();
-    };
+    RailSignals::NoAutoStop = IsPlayers;
 }
 
 void SignalRules::OnDisable() {
@@ -33,22 +46,24 @@ void SignalRules::OnDisable() {
 
 void SignalRules::OnUpdate() {
     warnCooldown -= Time::Delta();
-    const std::shared_ptr<TrainConsist> consist = TrainSpawner::DeployedConsist();
-    if (!consist) last = {};
+    const std::shared_ptr<TrainConsist> consist = PlayerConsist();
+    if (!consist) lastSig = nullptr;
     if (!consist || !RailSignals::Instance) return;
-    const float speed = std::abs(consist->Speed());
-    if (speed <= CrawlSpeed) return;
+    const float speed = consist->Speed();
+    if (std::abs(speed) <= CrawlSpeed) return;
 
-    const bool towardA = consist->Speed() > 0;
-    const SignalAhead next = RailSignals::Instance->NextSignal(consist->EndCouplerCursor(towardA), warnDistance);
-    const Sighting now{next.signal, next && next.signal->IsRedFor(*consist), next.distance, towardA};
-    const bool droppedOutOfSight = last.signal && last.signal != now.signal && last.towardA == now.towardA;
-    if (droppedOutOfSight && last.red && last.distance < passDistance) PassedRed();
-    last = now;
+    const SignalAhead next = RailSignals::Instance->NextSignal(consist->EndCouplerCursor(speed > 0), warnDistance);
+    const bool red = next && next.signal->IsRedFor(*consist);
+    const int dir = speed > 0 ? 1 : -1;
+    if (lastSig && next.signal != lastSig && dir == lastDir && lastRed && lastDist < passDistance) PassedRed();
+    lastSig = next.signal;
+    lastRed = red;
+    lastDir = dir;
+    lastDist = next ? next.distance : NoneAhead;
 
-    if (warnCooldown <= 0 && speed > WarningSpeed && now.red && now.distance < warnDistance) {
+    if (warnCooldown <= 0 && std::abs(speed) > WarningSpeed && red && next.distance < warnDistance) {
         warnCooldown = WarningInterval;
-        TrainInteraction::Post(Loc::T("signal.red_ahead"));
+        Show(Loc::T("signal.red_ahead"));
     }
 }
 
@@ -59,7 +74,7 @@ void SignalRules::PassedRed() {
             return Loc::T("signal.red_fine", Wallet::WithIcon(Currency::Coins, paid));
         });
     else
-        TrainInteraction::Post(Loc::T("signal.red_passed_nofine", SpeedLimits::NoFineReason()));
+        Show(Loc::T("signal.red_passed_nofine", SpeedLimits::NoFineReason()));
 }
 
 }  // namespace Railway

@@ -49,5 +49,18 @@ TEST_F(CargoStationTest, AnUnknownSiteGoesByItsIdAndItsOwnClips) {
     EXPECT_EQ(zone.Announcement(), zone.announcementEn);
 }
 
+TEST_F(CargoStationTest, TheNameBoardStandsBesideTheZonesFirstPoint) {
+    CargoStation& zone = track.Zone("mill", line, 200);
+    zone.showMarkers = true;
+    scene.RunFrame(0.02f);
+    const Object* post = zone.Owner().Find("Sign post");
+    const Object* board = zone.Owner().Find("Sign board");
+    ASSERT_TRUE(post && board);
+    EXPECT_NEAR(Distance(post->Position(), {4.5f, 1.6f, 120}), 0, 1e-3f);
+    EXPECT_NEAR(Distance(post->LocalScale(), {0.2f, 3.2f, 0.2f}), 0, 1e-5f);
+    EXPECT_NEAR(Distance(board->Position(), {4.5f, 3.6f, 120}), 0, 1e-3f);
+    EXPECT_NEAR(Distance(board->LocalScale(), {5.5f, 1.3f, 0.12f}), 0, 1e-5f);
+}
+
 }  // namespace
 }  // namespace Railway

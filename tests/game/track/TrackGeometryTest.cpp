@@ -38,15 +38,19 @@ protected:
 };
 
 TEST_F(TrackGeometryTest, TheSpineIsDenseInBendsAndSparseOnStraights) {
-    const auto arc = TrackPathSampler::Sample([](float t) { return AngleAxis(90 * t, Axis::Up) * Vec3(50, 0, 0); },
-                                              {.fineResolution = 400, .startTangent = Axis::Forward});
+    std::vector<TrackPathSample> arc;
+    ASSERT_TRUE(TrackPathSampler::Sample([](float t) { return AngleAxis(90 * t, Axis::Up) * Vec3(50, 0, 0); }, 400, 2,
+                                         4, Axis::Forward, {}, arc));
     EXPECT_EQ(arc.front().tangent, Axis::Back) << "the curve decides the sign";
     EXPECT_NEAR(arc.back().distance, 25 * Pi, 0.01f);
     EXPECT_LT(arc.size(), 55u);
     for (size_t i = 1; i < arc.size(); ++i) EXPECT_LE(Angle(arc[i - 1].tangent, arc[i].tangent), 2.01f);
 
-    EXPECT_EQ(TrackPathSampler::Sample([](float t) { return Vec3(0, 0, 32 * t); }, {.fineResolution = 128}).size(), 9u);
-    EXPECT_TRUE(TrackPathSampler::Sample([](float) { return Vec3(1); }, {}).empty());
+    std::vector<TrackPathSample> line;
+    ASSERT_TRUE(TrackPathSampler::Sample([](float t) { return Vec3(0, 0, 32 * t); }, 128, 2, 4, {}, {}, line));
+    EXPECT_EQ(line.size(), 9u);
+    EXPECT_FALSE(TrackPathSampler::Sample([](float) { return Vec3(1); }, 8, 2, 4, {}, {}, line));
+    EXPECT_TRUE(line.empty());
 }
 
 TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
@@ -62,6 +66,12 @@ TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
     EXPECT_TRUE(FacesOutward(build({.capStart = true, .capEnd = true})));
     EXPECT_NEAR(Distance(plain.ComputeBounds().min, Vec3(-2.6f, -0.66f, 0)), 0, 1e-4f);
     EXPECT_NEAR(Distance(plain.ComputeBounds().max, Vec3(2.6f, 0, 10)), 0, 1e-4f);
+
+    const auto lowered = build({.ballastOffsetY = -0.003f});
+    float sleeperTop = -Infinity;
+    for (const std::uint32_t i : lowered.subMeshes[TrackMeshBuilder::Sleepers])
+        sleeperTop = std::max(sleeperTop, lowered.positions[i].y);
+    EXPECT_FLOAT_EQ(sleeperTop, -profile.railHeight) << "a lowered bed leaves the sleepers under the rails";
 
     const TrackPathSample vertical[] = {{{}, Axis::Up, 0}, {{0, 10, 0}, Axis::Up, 10}};
     EXPECT_EQ(TrackMeshBuilder::Build(vertical, profile, Axis::Up, {}).VertexCount(), 0);
@@ -160,7 +170,7 @@ TEST_F(TrackGeometryTest, DetailFollowsTheCameraWithHysteresisAndTheColliderStay
     }
 }
 
-TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtOnce) {
+TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtTheNextTick) {
     track.Network().streamGeometry = true;
     TrackStreaming::Ensure();
     std::vector<TrackSegment*> yard;
@@ -170,8 +180,10 @@ TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtOnce) {
     ASSERT_EQ(TrackStreaming::FullCount() + TrackStreaming::LiteCount(), 0);
 
     camera.SetPosition({5000, 10, 0});
-    scene.RunFrame(0.25f);
-    EXPECT_EQ(TrackStreaming::FullCount(), 40);
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(TrackStreaming::FullCount(), 0) << "a jump waits for the tick like any move";
+    scene.RunFrame(0.2f);
+    EXPECT_EQ(TrackStreaming::FullCount(), 40) << "and is then built at once";
 }
 
 }  // namespace
