@@ -7,6 +7,7 @@
 #include "game/trains/CrashFx.h"
 #include "game/trains/DepotHangar.h"
 #include "game/trains/RailCar.h"
+#include "game/trains/VehicleVisuals.h"
 #include "support/TestTrain.h"
 
 #include <gmock/gmock.h>
@@ -158,6 +159,47 @@ TEST_F(VehicleTest, CrashEffectsGrowWithThePowerPlayThroughAPauseAndGoAway) {
     Time::Scale = 1;
     RunFor(14.1f);
     EXPECT_FALSE(light || heavy);
+}
+
+TEST_F(VehicleTest, AVehicleWithoutAModelIsBuiltOfBoxesOfItsKindsSize) {
+    struct Case {
+        bool isLoco;
+        RailCarType type;
+        float length, bogieSpacing, coupler, mass;
+    };
+    const Case cases[] = {
+        {true, RailCarType::Ore, 18, 11.16f, 9.4f, 120'000},
+        {false, RailCarType::Passenger, 24, 14.88f, 12.4f, 24'000},
+        {false, RailCarType::Timber, 16, 9.92f, 8.4f, 24'000},
+        {false, RailCarType::Liquid, 14, 8.68f, 7.4f, 24'000},
+        {false, static_cast<RailCarType>(7), 14, 8.68f, 7.4f, 24'000},
+    };
+    for (const Case& c : cases) {
+        Object& model = VehicleVisuals::BuildFallback("Box", c.isLoco, c.type, Color::Gray);
+        EXPECT_FALSE(model.IsActive());
+        const RailVehicle& vehicle = *model.Get<RailVehicle>();
+        EXPECT_NEAR(vehicle.bogieSpacing, c.bogieSpacing, 1e-4f) << c.length;
+        EXPECT_NEAR(vehicle.frontCouplerDistance, c.coupler, 1e-4f);
+        EXPECT_NEAR(vehicle.rearCouplerDistance, c.coupler, 1e-4f);
+        EXPECT_EQ(vehicle.emptyMass, c.mass);
+        EXPECT_EQ(model.Find("Body")->LocalScale(), Vec3(3, 3, c.length));
+        EXPECT_EQ(model.Find("Bogie R")->LocalPosition(), Vec3(0, 0.55f, -c.bogieSpacing / 2));
+        EXPECT_EQ(model.Find("Front Marker")->LocalPosition(), Vec3(0, 3.3f, c.length / 2 + 0.05f));
+        EXPECT_TRUE(model.Find("Body")->Get<BoxCollider>());
+        EXPECT_FALSE(model.Find("Bogie F")->Get<BoxCollider>());
+        if (c.isLoco) {
+            const auto& controller = *model.Get<LocomotiveController>();
+            EXPECT_EQ(controller.cabSeat->LocalPosition(), Vec3(0, 3, 6.5f));
+            EXPECT_EQ(controller.exitPoint->LocalPosition(), Vec3(3.6f, 0.2f, 5));
+            EXPECT_TRUE(model.Find("Cab")->Get<BoxCollider>());
+        } else {
+            EXPECT_EQ(model.Get<RailCar>()->Load(), 0);
+            EXPECT_EQ(model.Find("Cab"), nullptr);
+        }
+        model.DestroyNow();
+    }
+    EXPECT_EQ(VehicleVisuals::CarTypeFor(Game::CargoClass::Covered), RailCarType::Boxcar);
+    EXPECT_EQ(VehicleVisuals::CarTypeFor(Game::CargoClass::Bulk), RailCarType::Ore);
 }
 
 TEST_F(VehicleTest, HangarsHideTogetherIncludingOnesMadeLater) {
