@@ -45,7 +45,7 @@ void TrainManager::OnWake() {
 }
 
 void TrainManager::OnDestroy() {
-    for (const auto& consist : consists) SwitchOccupancy::Release(*consist);
+    for (const auto& consist : consists) SwitchOccupancy::ReleaseSwitches(*consist);
 }
 
 void TrainManager::OnFixedStep() {
@@ -146,7 +146,7 @@ std::shared_ptr<TrainConsist> TrainManager::AddConsist() {
 }
 
 void TrainManager::RemoveConsist(TrainConsist& consist) {
-    SwitchOccupancy::Release(consist);
+    SwitchOccupancy::ReleaseSwitches(consist);
     std::erase(consists, consist.shared_from_this());
 }
 
