@@ -161,6 +161,55 @@ TEST_F(VehicleTest, CrashEffectsGrowWithThePowerPlayThroughAPauseAndGoAway) {
     EXPECT_FALSE(light || heavy);
 }
 
+TEST_F(VehicleTest, AConsistsEndsLieBeyondItsBogiesAndItTurnsRoundWithoutMoving) {
+    const TrainConsist& alone = *train.Consist();
+    const TrackCursor endA = alone.EndCouplerCursor(true), endB = alone.EndCouplerCursor(false);
+    EXPECT_NEAR(endA.distance, 100, 1e-4f);
+    EXPECT_EQ(endA.direction, 1);
+    EXPECT_NEAR(endB.distance, 86, 1e-4f);
+    EXPECT_EQ(endB.direction, -1);
+
+    const auto hauled = TestTrain::Hauled({line, 600, 1}, 2);
+    TrainConsist& consist = *hauled.Consist();
+    consist.SetSpeed(3);
+    consist.ReverseOrientation();
+    EXPECT_EQ(consist.EndVehicle(true), &hauled.Vehicle(2));
+    EXPECT_TRUE(hauled.Vehicle(0).IsFlippedInConsist());
+    EXPECT_EQ(hauled.Vehicle(0).BogieA().direction, -1);
+    EXPECT_EQ(consist.Speed(), -3);
+    consist.ReverseOrientation();
+    for (int i = 0; i < 3; ++i) {
+        const RailVehicle& vehicle = hauled.Vehicle(i);
+        EXPECT_EQ(consist.IndexOf(&vehicle), i);
+        EXPECT_FALSE(vehicle.IsFlippedInConsist());
+        EXPECT_EQ(vehicle.BogieA().distance, 600 - 2 - 14 * i);
+        EXPECT_EQ(vehicle.BogieB().distance, 600 - 12 - 14 * i);
+        EXPECT_EQ(vehicle.BogieB().direction, 1);
+    }
+    EXPECT_EQ(consist.Speed(), 3);
+
+    const auto atTheEnd = TestTrain::Hauled({line, 999, 1}, 1);
+    const TrackMove move = atTheEnd.Consist()->Shift(5);
+    EXPECT_NEAR(move.moved, 3, 1e-4f);
+    EXPECT_EQ(move.stop, TrackStop::DeadEnd);
+    EXPECT_NEAR(atTheEnd.Vehicle(1).BogieB().distance, 973 + 3, 1e-4f);
+
+    TrainConsist empty;
+    EXPECT_EQ(empty.TotalMass(), 0);
+    EXPECT_EQ(empty.EndVehicle(true), nullptr);
+    EXPECT_EQ(empty.Shift(5).moved, 0);
+}
+
+TEST_F(VehicleTest, TheConsistIsDrivenFromTheFirstLocomotiveSomebodyControls) {
+    const auto second = TestTrain::Hauled({line, 86 - 0.5f, 1});
+    ASSERT_EQ(second.Consist(), train.Consist());
+    EXPECT_EQ(train.Consist()->ControllingLocomotive(), nullptr);
+    second.Drive(0, 1);
+    EXPECT_EQ(train.Consist()->ControllingLocomotive(), &second.Locomotive());
+    train.Drive(0, 1);
+    EXPECT_EQ(train.Consist()->ControllingLocomotive(), train.Consist()->EndVehicle(true)->Locomotive());
+}
+
 TEST_F(VehicleTest, AVehicleWithoutAModelIsBuiltOfBoxesOfItsKindsSize) {
     struct Case {
         bool isLoco;
