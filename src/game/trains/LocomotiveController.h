@@ -81,6 +81,8 @@ public:
 
     float Throttle() const { return throttle; }
     float Brake() const { return brake; }
+    /// The brake as the driver has it now; the same as `Brake`.
+    float BrakeCommand() const { return brake; }
     int Direction() const { return direction < 0 ? -1 : 1; }
     /// The way that traction pushes the consist: +1 toward its end A.
     int ForceSign() const;

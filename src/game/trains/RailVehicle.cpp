@@ -64,14 +64,22 @@ std::optional<TrackCursor> RailVehicle::TryFindStartCursor() const {
     return Dot(nearest->GetPose().forward, ModelForwardWorld()) >= 0 ? *nearest : nearest->Reversed();
 }
 
-void RailVehicle::PlaceFromCenter(const TrackCursor& center) {
+void RailVehicle::SetBogiesFromCenter(const TrackCursor& center) {
     const float half = bogieSpacing / 2;
     TrackCursor a = center, b = center;
     const float reach = std::min(TrackNavigator::Move(a, half).moved, -TrackNavigator::Move(b, -half).moved);
     if (reach < half - BogieTolerance)
         Log::Warning("[Railway] '" + Owner().name +
                      "': путь короче базы тележек или стрелка переведена не туда — единица стоит неровно.");
-    RestoreBogies(a, b, false);
+    live->bogieA = a;
+    live->bogieB = b;
+    live->flipped = false;
+}
+
+void RailVehicle::PlaceFromCenter(const TrackCursor& center) {
+    SetBogiesFromCenter(center);
+    live->onTrack = live->placedOnce = true;
+    ApplyPose(true);
 }
 
 void RailVehicle::RestoreBogies(const TrackCursor& a, const TrackCursor& b, bool flipped) {

@@ -108,6 +108,8 @@ public:
 
     /// The authored start the first time, else the nearest track; none when there is no track within `snapRadius`.
     std::optional<TrackCursor> TryFindStartCursor() const;
+    /// Puts the bogies either side of that middle, the model's front the way the cursor faces. Nothing moves yet.
+    void SetBogiesFromCenter(const TrackCursor& center);
     /// Stands the vehicle there at once, its front the way the cursor faces.
     void PlaceFromCenter(const TrackCursor& center);
     /// Stands the vehicle on those bogies at once.

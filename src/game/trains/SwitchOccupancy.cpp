@@ -34,44 +34,44 @@ void TrailToBranchInUse(RailSwitch& railSwitch, const TrainConsist& consist) {
 }  // namespace
 
 SwitchOccupancy::SwitchOccupancy() {
-    found.reserve(ManySwitches);
+    switchBuffer.reserve(ManySwitches);
 }
 
 void SwitchOccupancy::Update(TrainConsist& consist) {
     CollectSwitchesUnder(consist);
-    for (const auto& railSwitch : found) TrailToBranchInUse(*railSwitch, consist);
+    for (const auto& railSwitch : switchBuffer) TrailToBranchInUse(*railSwitch, consist);
 
     std::vector<Ref<RailSwitch>>& occupied = consist.occupiedSwitches;
     for (const auto& railSwitch : occupied)
-        if (railSwitch && !Has(found, railSwitch)) railSwitch->RemoveOccupant(&consist);
-    for (const auto& railSwitch : found)
+        if (railSwitch && !Has(switchBuffer, railSwitch)) railSwitch->RemoveOccupant(&consist);
+    for (const auto& railSwitch : switchBuffer)
         if (!consist.Occupies(railSwitch)) railSwitch->AddOccupant(&consist);
     occupied.reserve(ManySwitches);
-    occupied = found;
+    occupied = switchBuffer;
 }
 
-void SwitchOccupancy::Release(TrainConsist& consist) {
+void SwitchOccupancy::ReleaseSwitches(TrainConsist& consist) {
     for (const auto& railSwitch : consist.occupiedSwitches)
         if (railSwitch) railSwitch->RemoveOccupant(&consist);
     consist.occupiedSwitches.clear();
 }
 
 void SwitchOccupancy::CollectSwitchesUnder(const TrainConsist& consist) {
-    found.clear();
+    switchBuffer.clear();
     if (consist.IsEmpty()) return;
 
     TrackCursor behind = consist.EndCouplerCursor(false);
     TrackNavigator::Move(behind, LockMargin);
     const float reach = consist.CouplerLength() + SlackPerVehicle * consist.Count() + 2 * LockMargin + Slack;
-    walker.Walk(behind.Reversed(), reach);
+    occupancyWalker.Walk(behind.Reversed(), reach);
 
     // The walk misses end A when a switch under the consist is set against it.
     const TrackCursor endA = consist.EndCouplerCursor(true);
-    const float limit = walker.TryLocate(endA.segment, endA.distance).value_or(Infinity) + LockMargin;
-    for (const TrackSpan& span : walker.Spans()) {
+    const float limit = occupancyWalker.TryLocate(endA.segment, endA.distance).value_or(Infinity) + LockMargin;
+    for (const TrackSpan& span : occupancyWalker.Spans()) {
         if (!span.exitNode || span.EndOffset() > limit) continue;
         const Ref<RailSwitch> railSwitch = span.exitNode->Switch();
-        if (railSwitch && !Has(found, railSwitch)) found.push_back(railSwitch);
+        if (railSwitch && !Has(switchBuffer, railSwitch)) switchBuffer.push_back(railSwitch);
     }
 }
 

@@ -15,13 +15,13 @@ public:
 
     /// Also forces each of those switches over to the branch that the consist is really on.
     void Update(TrainConsist& consist);
-    static void Release(TrainConsist& consist);
+    static void ReleaseSwitches(TrainConsist& consist);
 
 private:
     void CollectSwitchesUnder(const TrainConsist& consist);
 
-    TrackPathWalker walker;
-    std::vector<Ref<RailSwitch>> found;
+    TrackPathWalker occupancyWalker;
+    std::vector<Ref<RailSwitch>> switchBuffer;  ///< those under the consist in this step
 };
 
 }  // namespace Railway

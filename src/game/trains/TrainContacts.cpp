@@ -35,7 +35,7 @@ struct CenterLine {
 };
 
 /// Where on each of two lines, 0..1, they come nearest to each other on the map.
-std::pair<float, float> ClosestOnMap(const CenterLine& first, const CenterLine& second) {
+std::pair<float, float> SegSeg2D(const CenterLine& first, const CenterLine& second) {
     const Vec2 d1 = OnMap(first.Along()), d2 = OnMap(second.Along()), r = OnMap(first.front - second.front);
     const float a = Dot(d1, d1), e = Dot(d2, d2);
     if (a < LeastSquaredLength || e < LeastSquaredLength) return {0, 0};
@@ -52,7 +52,7 @@ std::pair<float, float> ClosestOnMap(const CenterLine& first, const CenterLine& 
 /// Where two vehicles overlap, unless they merely stand end to end, which is the business of contacts.
 std::optional<Vec3> SideTouch(const CenterLine& first, const CenterLine& second) {
     if (std::abs(first.At(0.5f).y - second.At(0.5f).y) > ClearHeight) return {};
-    const auto [s, t] = ClosestOnMap(first, second);
+    const auto [s, t] = SegSeg2D(first, second);
     if (Distance(OnMap(first.At(s)), OnMap(second.At(t))) > VehicleWidth) return {};
 
     const auto isTip = [](float share) { return share < TipShare || share > 1 - TipShare; };

@@ -45,7 +45,7 @@ void TrainManager::OnWake() {
 }
 
 void TrainManager::OnDestroy() {
-    for (const auto& consist : consists) SwitchOccupancy::Release(*consist);
+    for (const auto& consist : consists) SwitchOccupancy::ReleaseSwitches(*consist);
 }
 
 void TrainManager::OnFixedStep() {
@@ -77,9 +77,8 @@ NeighbourEnd TrainManager::NearestEndOn(const TrackPathWalker& walk, const Train
 }
 
 void TrainManager::Register(RailVehicle& vehicle) {
-    const bool isPending =
-        std::ranges::any_of(pending, [&](const Pending& entry) { return entry.vehicle == &vehicle; });
-    if (!isPending && !vehicle.Consist()) pending.push_back({vehicle});
+    const bool isPending = std::find(pending.begin(), pending.end(), &vehicle) != pending.end();
+    if (!isPending && !vehicle.Consist()) pending.emplace_back(vehicle);
 }
 
 void TrainManager::Unregister(RailVehicle& vehicle) {
@@ -89,7 +88,7 @@ void TrainManager::Unregister(RailVehicle& vehicle) {
 }
 
 void TrainManager::DropPending(const RailVehicle& vehicle) {
-    std::erase_if(pending, [&](const Pending& entry) { return entry.vehicle == &vehicle; });
+    std::erase(pending, &vehicle);
 }
 
 void TrainManager::ProcessPending() {
@@ -101,19 +100,21 @@ void TrainManager::ProcessPending(const std::vector<Ref<Object>>& only) {
 }
 
 void TrainManager::PlacePending(const std::vector<Ref<Object>>* only) {
-    std::erase_if(pending, [](const Pending& entry) { return !entry.vehicle; });
+    std::erase_if(pending, [](const Ref<RailVehicle>& vehicle) { return !vehicle; });
 
     // Newest first: a train is built from its tail, so its locomotive gathers the rest and stands at end A.
     std::vector<std::shared_ptr<TrainConsist>> newlyPlaced;
     for (std::size_t i = pending.size(); i-- > 0;) {
-        RailVehicle& vehicle = *pending[i].vehicle;
+        RailVehicle& vehicle = *pending[i];
         if (only && std::find(only->begin(), only->end(), &vehicle.Owner()) == only->end()) continue;
         if (const auto start = vehicle.TryFindStartCursor()) {
             DropPending(vehicle);
             vehicle.PlaceFromCenter(*start);
             newlyPlaced.push_back(AddConsist());
             newlyPlaced.back()->AddInternal(vehicle);
-        } else if (!std::exchange(pending[i].warnedNoTrack, true)) {
+        } else if (std::find(warnedNoTrack.begin(), warnedNoTrack.end(), &vehicle) == warnedNoTrack.end()) {
+            std::erase_if(warnedNoTrack, [](const Ref<RailVehicle>& warned) { return !warned; });
+            warnedNoTrack.emplace_back(vehicle);
             Log::Warning(Format("[Railway] '{0}': рядом нет пути (Snap Radius {1} м). "
                                 "Укажите Start Segment или поставьте ближе.",
                                 vehicle.Owner().name, vehicle.snapRadius));
@@ -145,7 +146,7 @@ std::shared_ptr<TrainConsist> TrainManager::AddConsist() {
 }
 
 void TrainManager::RemoveConsist(TrainConsist& consist) {
-    SwitchOccupancy::Release(consist);
+    SwitchOccupancy::ReleaseSwitches(consist);
     std::erase(consists, consist.shared_from_this());
 }
 

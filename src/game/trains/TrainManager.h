@@ -86,11 +86,6 @@ public:
 private:
     friend class TrainContacts;
 
-    struct Pending {
-        Ref<RailVehicle> vehicle;
-        bool warnedNoTrack = false;
-    };
-
     void OnWake() override;
     void OnDestroy() override;
     void OnFixedStep() override;
@@ -115,7 +110,9 @@ private:
     void Split(TrainConsist& consist, int index);
 
     std::vector<std::shared_ptr<TrainConsist>> consists;
-    std::vector<Pending> pending;
+    std::vector<Ref<RailVehicle>> pending;
+    /// Those told of once that they have no track near; for the manager's whole life.
+    std::vector<Ref<RailVehicle>> warnedNoTrack;
     TrackPathWalker walker;
     std::unique_ptr<TrainMotion> motion;
     std::unique_ptr<TrainContacts> contacts;

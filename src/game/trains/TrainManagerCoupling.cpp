@@ -12,6 +12,7 @@ namespace {
 
 constexpr float LeastGap = 1e-4f;  ///< metres; a narrower gap is not worth closing
 constexpr int MostMergesAtOnce = 64;
+constexpr int MostStartPasses = 1024;
 
 Outcome NotOnTrack() {
     return Outcome::Refused(Loc::T("couple.not_on_track"));
@@ -80,7 +81,7 @@ void TrainManager::AutoCoupleOnStart(const std::vector<std::shared_ptr<TrainCons
         return !consist->IsEmpty() && (CoupleOnStart({consist, true}) || CoupleOnStart({consist, false}));
     };
     // Each merge gives a consist new ends, so the search starts over.
-    while (std::ranges::any_of(newlyPlaced, coupleEitherEnd)) {
+    for (int pass = 0; pass < MostStartPasses && std::ranges::any_of(newlyPlaced, coupleEitherEnd); ++pass) {
     }
 }
 

@@ -72,6 +72,10 @@ Ref<RailSwitch> SwitchSetAgainst(const TrackSpan& span) {
 
 std::optional<Contact> TrainMotion::Step(TrainConsist& consist, float dt) {
     if (consist.IsEmpty()) return {};
+    if (WaitsForThrottle(consist)) {
+        consist.speed = 0;
+        return {};
+    }
     if (IsHeld(consist)) {
         consist.speed = 0;
         consist.autoBrakeActive = consist.obstacleAhead = false;
@@ -95,12 +99,16 @@ std::optional<Contact> TrainMotion::Step(TrainConsist& consist, float dt) {
     return Move(consist, shift, scan);
 }
 
-bool TrainMotion::IsHeld(TrainConsist& consist) {
-    if (consist.heldAfterRestore) {
-        const LocomotiveController* driven = consist.ControllingLocomotive();
-        if (!driven || driven->throttle <= 0) return true;
-        consist.heldAfterRestore = false;
-    }
+/// A restored trip stands, and its flags stay as they are, until its driver first opens the throttle.
+bool TrainMotion::WaitsForThrottle(TrainConsist& consist) {
+    if (!consist.heldAfterRestore) return false;
+    const LocomotiveController* driven = consist.ControllingLocomotive();
+    if (!driven || driven->throttle <= 0) return true;
+    consist.heldAfterRestore = false;
+    return false;
+}
+
+bool TrainMotion::IsHeld(const TrainConsist& consist) {
     return consist.derailed || (Game::Tutorial::Instance && Game::Tutorial::Instance->HoldsDeparture(consist));
 }
 
@@ -119,7 +127,7 @@ TrainMotion::Forces TrainMotion::SumForces(const TrainConsist& consist, float dt
         if (!locomotive || !locomotive->IsRunning()) continue;
         forces.hasLocomotive = true;
         forces.traction += locomotive->ComputeTractionForce(consist.speed);
-        forces.brakeCommand = std::max(forces.brakeCommand, locomotive->brake);
+        forces.brakeCommand = std::max(forces.brakeCommand, locomotive->BrakeCommand());
         forces.brakeDeceleration = std::max(forces.brakeDeceleration, locomotive->AvailableBrakeDeceleration());
         locomotive->Simulate(dt, consist.speed);
     }

@@ -40,7 +40,8 @@ private:
         float signal = Infinity;
     };
 
-    static bool IsHeld(TrainConsist& consist);
+    static bool WaitsForThrottle(TrainConsist& consist);
+    static bool IsHeld(const TrainConsist& consist);
     Forces SumForces(const TrainConsist& consist, float dt) const;
     float NextSpeed(const TrainConsist& consist, const Forces& forces, int sign, float dt) const;
     static std::optional<Contact> Move(TrainConsist& consist, float shift, const Scan& scan);

@@ -19,17 +19,8 @@ constexpr float CouplerReach = 0.4f;                           ///< metres beyon
 constexpr float LocomotiveMass = 120'000, WagonMass = 24'000;  ///< kg
 constexpr Color BogieColor{0.1f, 0.1f, 0.1f}, MarkerColor{1, 0.85f, 0.1f};
 
-/// All boxes share one mesh and one material, so they are drawn together.
-Object& AddBox(Object& parent, std::string name, Vec3 position, Vec3 size, Color color) {
-    MeshRenderer& box = Primitives::Create(Primitive::Cube, std::move(name), &parent, RuntimeMaterials::LitBase());
-    box.SetColor(color);
-    box.Owner().SetLocalPosition(position);
-    box.Owner().SetLocalScale(size);
-    return box.Owner();
-}
-
 void AddCab(Object& model, float front, Color color) {
-    AddBox(model, "Cab", {0, 4.3f, front - 2.5f}, {3, 1.3f, 4}, color).Add<BoxCollider>();
+    VehicleVisuals::AddBox(model, "Cab", true, {0, 4.3f, front - 2.5f}, {3, 1.3f, 4}, color);
     auto& controller = model.Add<LocomotiveController>();
     controller.cabSeat = model.AddChild("CabSeat", {0, 3, front - 2.5f});
     controller.exitPoint = model.AddChild("ExitPoint", {3.6f, 0.2f, front - 4});
@@ -45,15 +36,29 @@ Object& VehicleVisuals::BuildFallback(std::string name, bool isLoco, RailCarType
     vehicle.frontCouplerDistance = vehicle.rearCouplerDistance = length / 2 + CouplerReach;
     vehicle.emptyMass = isLoco ? LocomotiveMass : WagonMass;
 
-    AddBox(model, "Body", {0, 2.4f, 0}, {3, 3, length}, color).Add<BoxCollider>();
-    AddBox(model, "Bogie F", {0, 0.55f, vehicle.bogieSpacing / 2}, {2.4f, 0.8f, 3}, BogieColor);
-    AddBox(model, "Bogie R", {0, 0.55f, -vehicle.bogieSpacing / 2}, {2.4f, 0.8f, 3}, BogieColor);
-    AddBox(model, "Front Marker", {0, 3.3f, length / 2 + 0.05f}, {1.6f, 0.7f, 0.1f}, MarkerColor);
+    AddBox(model, "Body", true, {0, 2.4f, 0}, {3, 3, length}, color);
+    AddBox(model, "Bogie F", false, {0, 0.55f, vehicle.bogieSpacing / 2}, {2.4f, 0.8f, 3}, BogieColor);
+    AddBox(model, "Bogie R", false, {0, 0.55f, -vehicle.bogieSpacing / 2}, {2.4f, 0.8f, 3}, BogieColor);
+    AddBox(model, "Front Marker", false, {0, 3.3f, length / 2 + 0.05f}, {1.6f, 0.7f, 0.1f}, MarkerColor);
     if (isLoco)
         AddCab(model, length / 2, color);
     else
         model.Add<RailCar>().SetCarType(carType);
     return model;
+}
+
+Object& VehicleVisuals::AddBox(Object& parent, std::string name, bool collider, Vec3 localPosition, Vec3 localSize,
+                               Color color) {
+    MeshRenderer& box = Primitives::Create(Primitive::Cube, std::move(name), &parent, BaseMaterial());
+    box.SetColor(color);
+    box.Owner().SetLocalPosition(localPosition);
+    box.Owner().SetLocalScale(localSize);
+    if (collider) box.Owner().Add<BoxCollider>();
+    return box.Owner();
+}
+
+const std::shared_ptr<Material>& VehicleVisuals::BaseMaterial() {
+    return RuntimeMaterials::LitBase();
 }
 
 void VehicleVisuals::StripToVisuals(const Object& model, bool keepLights) {

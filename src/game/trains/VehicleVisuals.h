@@ -3,7 +3,12 @@
 #include "game/core/VehicleKinds.h"
 #include "game/trains/RailCar.h"
 
+#include <memory>
 #include <string>
+
+namespace Engine {
+class Material;
+}
 
 namespace Railway {
 
@@ -12,6 +17,12 @@ class VehicleVisuals {
 public:
     /// The object is inactive, for the caller to set up and activate. A locomotive ignores `carType`.
     static Object& BuildFallback(std::string name, bool isLoco, RailCarType carType, Color color);
+
+    /// A unit cube under the parent, at that local position and scale, in the shared material and its own colour.
+    static Object& AddBox(Object& parent, std::string name, bool collider, Vec3 localPosition, Vec3 localSize,
+                          Color color);
+    /// What every box is drawn with, so that all of them draw together.
+    static const std::shared_ptr<Material>& BaseMaterial();
 
     /// Leaves of an inactive copy of any model only what is seen, so that it neither drives, collides nor sounds.
     static void StripToVisuals(const Object& model, bool keepLights = false);

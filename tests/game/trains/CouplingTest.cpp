@@ -49,11 +49,14 @@ TEST_F(CouplingTest, VehiclesPlacedCloseTogetherStartCoupled) {
     EXPECT_THAT(messages, testing::IsEmpty());
 }
 
-TEST_F(CouplingTest, AVehicleOffTheTrackWarnsOnceAndIsPlacedWhenTrackComes) {
+TEST_F(CouplingTest, AVehicleOffTheTrackWarnsOnceEvenWhenEnabledAgainAndIsPlacedWhenTrackComes) {
     LogCapture warnings(Log::Level::Warning);
     Object& object = Object::Create("Stray");
     object.SetPose({100, 2, 50}, Euler(0, 170, 0));
     const RailVehicle& vehicle = object.Add<RailVehicle>();
+    RunFor(1);
+    object.SetActive(false);
+    object.SetActive(true);
     RunFor(1);
     EXPECT_FALSE(vehicle.IsOnTrack());
     EXPECT_EQ(warnings.lines.size(), 1u);

@@ -1,6 +1,7 @@
 #include "TripFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "game/trains/TripPlaces.h"
 
 namespace Railway::Game {
 namespace {
@@ -191,6 +192,16 @@ TEST_F(SavedTripTest, ThePlayerNeverDerailsAgainstVehiclesThatAreNotAnAiTrain) {
     game.Run(0.5f);
     EXPECT_LT(wagons.Speed(), -5);
     EXPECT_FALSE(Train()->Derailed());
+}
+
+TEST(TripPlaces, APlaceThatTwoSegmentsFitIsFoundNowhere) {
+    Scene scene;
+    TrackLayout track;
+    TrackSegment& one = track.Straight(100);
+    const Game::TripTrackPosition place = TripPlaces::SaveCursor({one, 40, 1});
+    ASSERT_TRUE(TripPlaces::TryResolve(place));
+    track.Connect(*one.StartNode(), *one.EndNode());
+    EXPECT_FALSE(TripPlaces::TryResolve(place));
 }
 
 }  // namespace

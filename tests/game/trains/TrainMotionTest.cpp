@@ -169,6 +169,22 @@ TEST_F(TrainMotionTest, TrailsThroughASwitchUnlessAnotherTrainStandsOnIt) {
     EXPECT_EQ(turnout.railSwitch.ActiveBranch(), &turnout.diverging);
 }
 
+TEST_F(TrainMotionTest, AConsistStandingAcrossASwitchHoldsItOnItsOwnBranchUntilItGoes) {
+    TrackSegment& toe = track.Straight(200);
+    const auto turnout = track.Fork(*toe.EndNode(), 300, 12);
+    ASSERT_TRUE(turnout.railSwitch.Toggle());
+    const auto wagon = TestTrain::Wagons({turnout.diverging, 5, 1}, 1);
+    ASSERT_TRUE(turnout.railSwitch.Toggle()) << "nothing holds it before the first step";
+    ASSERT_EQ(turnout.railSwitch.ActiveBranch(), &turnout.straight);
+    RunFor(0.1f);
+    EXPECT_EQ(turnout.railSwitch.ActiveBranch(), &turnout.diverging);
+    EXPECT_FALSE(turnout.railSwitch.Toggle());
+
+    wagon.Vehicle(0).Owner().SetActive(false);
+    EXPECT_TRUE(manager.Consists().empty());
+    EXPECT_TRUE(turnout.railSwitch.Toggle());
+}
+
 TEST_F(TrainMotionTest, ARestoredTrainWaitsForTheThrottle) {
     const auto train = TestTrain::Hauled({track.Straight(500, {}, 0, -0.02f), 100, 1});
     train.Consist()->SetHeldAfterRestore(true);

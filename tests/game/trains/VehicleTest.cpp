@@ -7,6 +7,7 @@
 #include "game/trains/CrashFx.h"
 #include "game/trains/DepotHangar.h"
 #include "game/trains/RailCar.h"
+#include "game/trains/VehicleVisuals.h"
 #include "support/TestTrain.h"
 
 #include <gmock/gmock.h>
@@ -158,6 +159,96 @@ TEST_F(VehicleTest, CrashEffectsGrowWithThePowerPlayThroughAPauseAndGoAway) {
     Time::Scale = 1;
     RunFor(14.1f);
     EXPECT_FALSE(light || heavy);
+}
+
+TEST_F(VehicleTest, AConsistsEndsLieBeyondItsBogiesAndItTurnsRoundWithoutMoving) {
+    const TrainConsist& alone = *train.Consist();
+    const TrackCursor endA = alone.EndCouplerCursor(true), endB = alone.EndCouplerCursor(false);
+    EXPECT_NEAR(endA.distance, 100, 1e-4f);
+    EXPECT_EQ(endA.direction, 1);
+    EXPECT_NEAR(endB.distance, 86, 1e-4f);
+    EXPECT_EQ(endB.direction, -1);
+
+    const auto hauled = TestTrain::Hauled({line, 600, 1}, 2);
+    TrainConsist& consist = *hauled.Consist();
+    consist.SetSpeed(3);
+    consist.ReverseOrientation();
+    EXPECT_EQ(consist.EndVehicle(true), &hauled.Vehicle(2));
+    EXPECT_TRUE(hauled.Vehicle(0).IsFlippedInConsist());
+    EXPECT_EQ(hauled.Vehicle(0).BogieA().direction, -1);
+    EXPECT_EQ(consist.Speed(), -3);
+    consist.ReverseOrientation();
+    for (int i = 0; i < 3; ++i) {
+        const RailVehicle& vehicle = hauled.Vehicle(i);
+        EXPECT_EQ(consist.IndexOf(&vehicle), i);
+        EXPECT_FALSE(vehicle.IsFlippedInConsist());
+        EXPECT_EQ(vehicle.BogieA().distance, 600 - 2 - 14 * i);
+        EXPECT_EQ(vehicle.BogieB().distance, 600 - 12 - 14 * i);
+        EXPECT_EQ(vehicle.BogieB().direction, 1);
+    }
+    EXPECT_EQ(consist.Speed(), 3);
+
+    const auto atTheEnd = TestTrain::Hauled({line, 999, 1}, 1);
+    const TrackMove move = atTheEnd.Consist()->Shift(5);
+    EXPECT_NEAR(move.moved, 3, 1e-4f);
+    EXPECT_EQ(move.stop, TrackStop::DeadEnd);
+    EXPECT_NEAR(atTheEnd.Vehicle(1).BogieB().distance, 973 + 3, 1e-4f);
+
+    TrainConsist empty;
+    EXPECT_EQ(empty.TotalMass(), 0);
+    EXPECT_EQ(empty.EndVehicle(true), nullptr);
+    EXPECT_EQ(empty.Shift(5).moved, 0);
+}
+
+TEST_F(VehicleTest, TheConsistIsDrivenFromTheFirstLocomotiveSomebodyControls) {
+    const auto second = TestTrain::Hauled({line, 86 - 0.5f, 1});
+    ASSERT_EQ(second.Consist(), train.Consist());
+    EXPECT_EQ(train.Consist()->ControllingLocomotive(), nullptr);
+    second.Drive(0, 1);
+    EXPECT_EQ(train.Consist()->ControllingLocomotive(), &second.Locomotive());
+    train.Drive(0, 1);
+    EXPECT_EQ(train.Consist()->ControllingLocomotive(), train.Consist()->EndVehicle(true)->Locomotive());
+}
+
+TEST_F(VehicleTest, AVehicleWithoutAModelIsBuiltOfBoxesOfItsKindsSize) {
+    struct Case {
+        bool isLoco;
+        RailCarType type;
+        float length, bogieSpacing, coupler, mass;
+    };
+    const Case cases[] = {
+        {true, RailCarType::Ore, 18, 11.16f, 9.4f, 120'000},
+        {false, RailCarType::Passenger, 24, 14.88f, 12.4f, 24'000},
+        {false, RailCarType::Timber, 16, 9.92f, 8.4f, 24'000},
+        {false, RailCarType::Liquid, 14, 8.68f, 7.4f, 24'000},
+        {false, static_cast<RailCarType>(7), 14, 8.68f, 7.4f, 24'000},
+    };
+    for (const Case& c : cases) {
+        Object& model = VehicleVisuals::BuildFallback("Box", c.isLoco, c.type, Color::Gray);
+        EXPECT_FALSE(model.IsActive());
+        const RailVehicle& vehicle = *model.Get<RailVehicle>();
+        EXPECT_NEAR(vehicle.bogieSpacing, c.bogieSpacing, 1e-4f) << c.length;
+        EXPECT_NEAR(vehicle.frontCouplerDistance, c.coupler, 1e-4f);
+        EXPECT_NEAR(vehicle.rearCouplerDistance, c.coupler, 1e-4f);
+        EXPECT_EQ(vehicle.emptyMass, c.mass);
+        EXPECT_EQ(model.Find("Body")->LocalScale(), Vec3(3, 3, c.length));
+        EXPECT_EQ(model.Find("Bogie R")->LocalPosition(), Vec3(0, 0.55f, -c.bogieSpacing / 2));
+        EXPECT_EQ(model.Find("Front Marker")->LocalPosition(), Vec3(0, 3.3f, c.length / 2 + 0.05f));
+        EXPECT_TRUE(model.Find("Body")->Get<BoxCollider>());
+        EXPECT_FALSE(model.Find("Bogie F")->Get<BoxCollider>());
+        if (c.isLoco) {
+            const auto& controller = *model.Get<LocomotiveController>();
+            EXPECT_EQ(controller.cabSeat->LocalPosition(), Vec3(0, 3, 6.5f));
+            EXPECT_EQ(controller.exitPoint->LocalPosition(), Vec3(3.6f, 0.2f, 5));
+            EXPECT_TRUE(model.Find("Cab")->Get<BoxCollider>());
+        } else {
+            EXPECT_EQ(model.Get<RailCar>()->Load(), 0);
+            EXPECT_EQ(model.Find("Cab"), nullptr);
+        }
+        model.DestroyNow();
+    }
+    EXPECT_EQ(VehicleVisuals::CarTypeFor(Game::CargoClass::Covered), RailCarType::Boxcar);
+    EXPECT_EQ(VehicleVisuals::CarTypeFor(Game::CargoClass::Bulk), RailCarType::Ore);
 }
 
 TEST_F(VehicleTest, HangarsHideTogetherIncludingOnesMadeLater) {
