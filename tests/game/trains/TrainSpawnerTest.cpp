@@ -113,6 +113,18 @@ TEST_F(TrainSpawnerTest, BackInTheDepotThePlayersEyesLookAtIt) {
     ASSERT_TRUE(Spawner().TryReturn());
     EXPECT_LT(Distance(head.Position(), {30, 22, 15}), 0.01f);
     EXPECT_LT(Angle(head.Forward(), Vec3(0, 0, 60) - head.Position()), 0.1f);
+
+    // A view straight down leaves the body turned as it was.
+    Object& above = Object::Create("Above");
+    above.SetPose({5, 80, 40}, Euler(90, 0, 0));
+    Spawner().depotViewPoint = above;
+    Player().Body().SetRotation(Euler(0, 30, 0));
+    const Vec3 facing = Player().Body().Forward();
+    Spawner().SetEnabled(false);
+    Spawner().SetEnabled(true);
+    EXPECT_LT(Distance(head.Position(), above.Position()), 0.01f);
+    EXPECT_LT(Angle(head.Forward(), Axis::Down), 0.1f);
+    EXPECT_LT(Distance(Player().Body().Forward(), facing), 1e-3f);
 }
 
 }  // namespace
