@@ -16,6 +16,7 @@ TEST(MapPicture, CoversTheTracksWithAMarginOrElseADefaultSquare) {
     const MapPicture empty(settings);
     EXPECT_EQ(empty.ToUv({0, 50, 1000}), Vec2(0.5f, 1));
     EXPECT_EQ(empty.tex->GetPixel(255, 255), Color32(settings.lowColor.Shaded(0.8f)));
+    EXPECT_EQ(empty.tex->Settings().filter, TextureFilter::Trilinear);
 
     TrackLayout().Straight(1205);
     const MapPicture picture(settings);

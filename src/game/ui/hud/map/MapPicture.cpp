@@ -98,7 +98,7 @@ MapPicture::MapPicture(const MapSettings& settings)
     tex = Resources::Load<Texture>(BakedImageName);
     if (!tex)
         tex = Texture::Create("RailwayMap", PaintHeights(settings, worldMin, worldSize),
-                              {.mipmaps = true, .followsQuality = false});
+                              {.filter = TextureFilter::Trilinear, .mipmaps = true, .followsQuality = false});
 
     std::vector<MapLine> lines;
     for (const TrackSegment* segment : segments) lines.push_back(ToLine(PointsAlong(*segment)));
