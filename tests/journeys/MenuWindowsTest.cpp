@@ -376,6 +376,12 @@ TEST_F(MenuJourney, DropsAPinThatNamesNothing) {
     EXPECT_EQ(State().trackedGoal, "");
 }
 
+/// A slider's value keeps to its column of 80, in which a longer value such as "1000 m" wraps.
+bool IsSliderValue(const UiText& text) {
+    const Object* row = text.Owner().Parent();
+    return text.Owner().name == "Value" && row && row->name.starts_with("s:");
+}
+
 /// Finds no fault with any text or control on the screen. Set DOVRANA_PICTURES to a folder to look at them.
 class Inspection {
 public:
@@ -383,7 +389,7 @@ public:
 
     void Look(std::string_view name) {
         play.Wait(0.1);
-        ExpectASoundScreen(name);
+        ExpectASoundScreen(name, IsSliderValue);
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
             play.Shot(Format("{0}/{1}_{2}.png", folder, display, name));
     }

@@ -106,9 +106,11 @@ void Texture::Allocate() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
 
-    const bool smooth = settings.filter == TextureFilter::Bilinear;
+    const bool smooth = settings.filter != TextureFilter::Point;
     const GLint enlarged = smooth ? GL_LINEAR : GL_NEAREST;
-    const GLint reduced = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    const GLint reduced = settings.filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                          : smooth                                    ? GL_LINEAR_MIPMAP_NEAREST
+                                                                      : GL_NEAREST_MIPMAP_NEAREST;
     const GLint wrap = settings.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmaps ? reduced : enlarged);

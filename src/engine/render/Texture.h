@@ -8,7 +8,11 @@
 
 namespace Engine {
 
-enum class TextureFilter { Point, Bilinear };
+enum class TextureFilter {
+    Point,
+    Bilinear,
+    Trilinear,  ///< with mipmaps, also blends between the two nearest of them
+};
 enum class TextureWrap { Clamp, Repeat };
 
 enum class TextureFormat {

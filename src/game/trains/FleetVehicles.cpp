@@ -114,7 +114,7 @@ void FleetVehicles::ApplyStats(LocomotiveController& controller, const std::shar
     controller.fuelCapacity = std::max(stats.fuelCapacity, 1.f);
     controller.fuel = record->fuel < 0 ? controller.fuelCapacity : std::min(record->fuel, controller.fuelCapacity);
     controller.wearScale = balance ? balance->wearMultiplier : 1;
-    controller.Vehicle()->condition = Clamp(record->condition, 0, 100);
+    controller.Vehicle()->condition = record->condition;
 
     const auto definition = game.Fleet().Definition(record);
     if (!definition) return;

@@ -36,6 +36,8 @@ constexpr float ViewPointReach = 50;          ///< metres from an authored view 
 constexpr float DepotTargetDistance = 60;     ///< metres from the dead end to what the default view looks at
 constexpr Vec3 DepotViewOffset{30, 22, -45};  ///< from there to the eye: right, up and along the track
 constexpr Vec2 BesideDeadEnd{6, 0.5f};        ///< where a walking player is put down: right and up
+constexpr float LeastDepotRun = 0.001f;       ///< square metres; a shorter flat run of the depot track has no way
+constexpr float LeastFacing = 0.0001f;  ///< square metres; a view down on the target leaves the body turned as it is
 
 const StartupHook resetHook(StartupHook::Reset, [] { TrainSpawner::DepartAt = nullptr; });
 
@@ -71,7 +73,9 @@ std::optional<View> DepotView(const TrainSpawner& spawner) {
     const Vec3 deadEnd = cursor->Position();
     TrackNavigator::Move(*cursor, DepotTargetDistance);
     const Vec3 target = cursor->Position();
-    return View{target + LookRotation(Flat(target - deadEnd)) * DepotViewOffset, target};
+    const Vec3 along = Flat(target - deadEnd);
+    const Vec3 ahead = LengthSquared(along) > LeastDepotRun ? Normalized(along) : Axis::Forward;
+    return View{target + LookRotation(ahead) * DepotViewOffset, target};
 }
 
 /// Keeps the body's character controller out of a move that is not a walk.
@@ -330,9 +334,10 @@ void TrainSpawner::ParkPlayer() const {
     Object& body = player->Body();
     Camera* camera = player->Eyes();
     Relocate(body, [&] {
-        body.SetPose(view->eye, LookRotation(Flat(view->target - view->eye)));
-        if (!camera || !camera->Owner().IsWithin(body)) return;
-        body.SetPosition(view->eye - (camera->Owner().Position() - body.Position()));
+        if (const Vec3 facing = Flat(view->target - view->eye); LengthSquared(facing) > LeastFacing)
+            body.SetRotation(LookRotation(facing));
+        if (!camera || !camera->Owner().IsWithin(body)) return body.SetPosition(view->eye);
+        body.SetPosition(body.Position() + view->eye - camera->Owner().Position());
         camera->Owner().LookAt(view->target);
     });
 }

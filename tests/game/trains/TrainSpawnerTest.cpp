@@ -98,6 +98,39 @@ TEST_F(TrainSpawnerTest, ATripFromTheShowroomAndBackIsWrittenIntoTheLocomotivesR
     EXPECT_THAT(Record()->condition, testing::AllOf(testing::Lt(80), testing::Gt(79.9f)));
 }
 
+TEST_F(TrainSpawnerTest, HalfAMetreOrLessWaitsForTheNextSyncAndTheBackgroundSyncsAtOnce) {
+    std::vector<float> reported;
+    GameEvents::Subscribe<DistanceDriven>([&](const DistanceDriven& event) { reported.push_back(event.meters); });
+    DepartAt(*line, 150);
+    game.Run(1.1f);
+    const float start = LocoZ();
+    const auto creep = [&] {
+        for (int frame = 0; frame < 10; ++frame) {
+            Train()->SetSpeed(0.4f);
+            game.Run(0.1f);
+        }
+        Train()->SetSpeed(0);
+    };
+    creep();
+    game.Run(0.5f);
+    EXPECT_THAT(reported, testing::IsEmpty());
+    EXPECT_EQ(Record()->odometerKm, 0);
+
+    creep();
+    game.Run(1);
+    // The first 0.4 m came in with the next sync that had more than half a metre; what follows it still waits.
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_GT(reported[0], 0.5f);
+    EXPECT_THAT(LocoZ() - start - reported[0], testing::AllOf(testing::Gt(0.1f), testing::Le(0.5f)));
+    EXPECT_NEAR(Record()->odometerKm * 1000, reported[0], 0.01f);
+
+    Loco().fuel = 1234;
+    Loco().Vehicle()->condition = 42;
+    Scene::Current().NotifyPause(true);
+    EXPECT_EQ(Record()->fuel, 1234);
+    EXPECT_EQ(Record()->condition, 42);
+}
+
 TEST_F(TrainSpawnerTest, ADepartureHookCentresTheTrainOnItsCursor) {
     DepartAt(*line, 150, -1);
     const float ends = Train()->EndCouplerCursor(true).distance + Train()->EndCouplerCursor(false).distance;
@@ -113,6 +146,18 @@ TEST_F(TrainSpawnerTest, BackInTheDepotThePlayersEyesLookAtIt) {
     ASSERT_TRUE(Spawner().TryReturn());
     EXPECT_LT(Distance(head.Position(), {30, 22, 15}), 0.01f);
     EXPECT_LT(Angle(head.Forward(), Vec3(0, 0, 60) - head.Position()), 0.1f);
+
+    // A view straight down leaves the body turned as it was.
+    Object& above = Object::Create("Above");
+    above.SetPose({5, 80, 40}, Euler(90, 0, 0));
+    Spawner().depotViewPoint = above;
+    Player().Body().SetRotation(Euler(0, 30, 0));
+    const Vec3 facing = Player().Body().Forward();
+    Spawner().SetEnabled(false);
+    Spawner().SetEnabled(true);
+    EXPECT_LT(Distance(head.Position(), above.Position()), 0.01f);
+    EXPECT_LT(Angle(head.Forward(), Axis::Down), 0.1f);
+    EXPECT_LT(Distance(Player().Body().Forward(), facing), 1e-3f);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void StatusPanel::FitConsistText() {
 
 void StatusPanel::LayoutStatusPanel(bool fuel, float extra) {
     extra = std::max(Round(extra), 0.f);
-    if (fuel == statusFuel && extra == statusExtra) return;
+    if (statusCached && fuel == statusFuel && extra == statusExtra) return;
+    statusCached = true;
     statusFuel = fuel;
     statusExtra = extra;
 

@@ -36,6 +36,7 @@ private:
     Ref<UiText> consistText;
     std::vector<Row> statusRows;  ///< those under the fuel bar
     Vec2 panelSize, consistSize;  ///< as authored
+    bool statusCached = false;    ///< laid out once, so that what the panel shows follows the first call
     bool statusFuel = true;
     float statusExtra = 0;
 };

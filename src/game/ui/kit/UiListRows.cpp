@@ -10,7 +10,7 @@ constexpr float NarrowestMeasuredLabel = 60;  ///< a narrower label has not been
 constexpr float TextMargin = 10;
 constexpr float SliderWidth = 420;
 constexpr float SliderLabelMinWidth = 160;
-constexpr float SliderValueWidth = 120;  ///< holds a distance such as "1000 m" on one line
+constexpr float SliderValueWidth = 80;
 
 /// The child "Label"; else the first text that is not part of a button; else the first text.
 UiText* FindLabel(const Object& row) {

@@ -85,6 +85,9 @@ TEST_F(HudControls, TheStatusPanelClosesUpOverTheFuelRowAndGrowsWithItsTextWitho
     UiRect& icon = Ui::Node(box, "FuelIcon", row(-52));
     UiText& text = Ui::Label(box, "Consist", row(-96), "one\ntwo\nthree");
     StatusPanel panel(fuel, text);
+    fuel.Owner().SetActive(false);
+    panel.ShowFuel(true);
+    EXPECT_TRUE(fuel.Owner().IsActive()) << "the first layout shows what it is given";
 
     panel.FitConsistText();
     const float grown = box.Height();

@@ -127,6 +127,8 @@ TEST_F(List, ASliderIsSetSilentlyAndReportsThePlayersMoves) {
         return Part<UiText>("s:s/Value").Text();
     };
     EXPECT_EQ(show(0.125f), "12%");
+    EXPECT_EQ(Part<UiRect>("s:s/Slider").Width(), 420);
+    EXPECT_EQ(Part<UiRect>("s:s/Value").Width(), 80);
     EXPECT_EQ(show(0.375f), "38%");
     show(0.3754f);
     EXPECT_EQ(Part<UiSlider>("s:s/Slider").Value(), 0.375f);

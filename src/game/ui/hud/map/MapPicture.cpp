@@ -52,6 +52,12 @@ Color LandColor(const MapSettings& settings, std::optional<float> height, float 
                              : Lerp(settings.highColor, settings.peakColor, (share - HighShare) / (1 - HighShare));
 }
 
+/// Halves go to the even neighbour, as with every rounded figure of the game.
+Color32 ToPixel(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Round(Clamp01(channel) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), 255};
+}
+
 Image PaintHeights(const MapSettings& settings, Vec2 worldMin, Vec2 worldSize) {
     const float scale = std::max(worldSize.x, worldSize.y) / static_cast<float>(settings.textureSize);
     Image image(std::max(RoundToInt(worldSize.x / scale), SmallestSide),
@@ -70,7 +76,7 @@ Image PaintHeights(const MapSettings& settings, Vec2 worldMin, Vec2 worldSize) {
     }
 
     std::vector<Color32> colors;
-    for (const auto height : heights) colors.emplace_back(LandColor(settings, height, lowest, highest).WithAlpha(1));
+    for (const auto height : heights) colors.push_back(ToPixel(LandColor(settings, height, lowest, highest)));
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) image.At(x, y) = colors[y / BlockSize * blocks.x + x / BlockSize];
     return image;
@@ -98,7 +104,7 @@ MapPicture::MapPicture(const MapSettings& settings)
     tex = Resources::Load<Texture>(BakedImageName);
     if (!tex)
         tex = Texture::Create("RailwayMap", PaintHeights(settings, worldMin, worldSize),
-                              {.mipmaps = true, .followsQuality = false});
+                              {.filter = TextureFilter::Trilinear, .mipmaps = true, .followsQuality = false});
 
     std::vector<MapLine> lines;
     for (const TrackSegment* segment : segments) lines.push_back(ToLine(PointsAlong(*segment)));
