@@ -26,6 +26,7 @@ TEST_F(MainScreen, TheDepotSellsALocomotiveFromItsLevelOn) {
     Press(view.mainButton);
     EXPECT_TRUE(game->Fleet().OwnsLocomotive(wanted->id));
     EXPECT_EQ(view.servicePanel->Width(), 408) << "an electric has no fuel column";
+    EXPECT_EQ(view.mainButtonText->Text(), "Select");
     Press(view.mainButton);
     EXPECT_EQ(game->Garage().SelectedLocomotive()->defId, wanted->id);
     EXPECT_EQ(Screens().Current(), Stage::Consist);
@@ -43,7 +44,7 @@ TEST_F(MainScreen, ARepairHoldsUpUpgradesUntilGemsFinishIt) {
     Settle();
     Press(view.repairButton);
     EXPECT_EQ(view.repairAdButton->Frame().Position().y, -114);
-    EXPECT_EQ(view.upgradeCards[0]->buttonText->Text(), "Busy");
+    EXPECT_EQ(view.upgradeCards[0]->buttonText->Text(), "busy");
     Press(view.repairButton);
     EXPECT_EQ(locomotive->condition, 100);
 
