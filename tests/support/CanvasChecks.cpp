@@ -18,7 +18,7 @@ namespace {
 /// above it, the full map's close button, the folded station window, the graphics screen's sliders, 50 high, which
 /// take a press anywhere along them, the buttons of the news cards, whose cards are 240 units tall, and the buttons of
 /// the industries window's drawn rows of 56 and 60, the chains header, the source tabs and the list's filter, which
-/// fill their rows but for a few pixels.
+/// fill their rows but for a few pixels, and the depot's service buttons, 50 high in rows of 58.
 bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
     const bool settingSlider =
         fault.path.find("/Graphics master UI/") != std::string::npos && fault.path.ends_with("/Slider");
@@ -27,9 +27,12 @@ bool SmallByDesign(const Engine::CanvasQuery::ControlFault& fault) {
         fault.path.find("/FactoriesWindow/") != std::string::npos &&
         std::ranges::any_of(std::array{"/c:chains", "/c:routes", "/c:factoryFilter"},
                             [&](const char* row) { return fault.path.find(row) != std::string::npos; });
+    const bool serviceButton =
+        std::ranges::any_of(std::array{"/Service/Repair", "/Service/RepairAd", "/Service/Refuel"},
+                            [&](const char* button) { return fault.path.ends_with(button); });
     return fault.kind == Engine::CanvasQuery::ControlFault::Small &&
            (fault.path.ends_with("MiniMap/Open") || fault.path.ends_with("FullMap/Close") ||
-            fault.path.ends_with("StationCollapsed") || settingSlider || newsCard || productionButton);
+            fault.path.ends_with("StationCollapsed") || settingSlider || newsCard || productionButton || serviceButton);
 }
 
 }  // namespace

@@ -63,9 +63,6 @@ void AddServicePanel(UiParent screen, DepotView& view) {
     view.repairButtonText = LabelOf(view.repairButton);
     view.repairAdText = LabelOf(view.repairAdButton);
     view.refuelButtonText = LabelOf(view.refuelButton);
-    // The panel's rows are low, so each button also takes the taps that just miss it; the layout sets how far.
-    for (const UiButton* button : {view.repairButton, view.repairAdButton, view.refuelButton})
-        Ui::Box(button, "Reach", At::Fill(), {.color = Color::Clear});
 }
 
 void AddNamePlate(UiParent screen, DepotView& view) {

@@ -49,6 +49,29 @@ TEST_F(Company, StaffEarnForEightHoursOfAbsenceAndOnlyOnce) {
     EXPECT_NEAR(Coins() - before, 8 * 3 * 180 + 9, 1) << "fractions of a coin add up";
 }
 
+TEST_F(Company, SlotsRoundHalfToEvenTheLastWagonLevelGivesThirtyAndGemsBuyByTheirPack) {
+    GameBalance& balance = *game->Catalog()->balance;
+    std::vector<UpgradeLevel>& sheds = balance.BaseUpgrade(BaseService::LocoSlots)->track.levels;
+    std::vector<UpgradeLevel>& yards = balance.BaseUpgrade(BaseService::WagonSlots)->track.levels;
+    sheds[0].value = 2.5f, sheds[1].value = 3.5f, yards.back().value = 12;
+    const auto slotsAt = [&](const char* key, int level) {
+        game->State().baseUpgrades = {{key, level}};
+        return std::string(key) == BaseService::LocoSlots ? game->Base().LocoSlotCount()
+                                                          : game->Base().WagonSlotCount();
+    };
+    const int last = static_cast<int>(yards.size());
+    EXPECT_EQ(slotsAt(BaseService::LocoSlots, 1), 2);
+    EXPECT_EQ(slotsAt(BaseService::LocoSlots, 2), 4);
+    EXPECT_EQ(slotsAt(BaseService::WagonSlots, 0), 6);
+    EXPECT_EQ(slotsAt(BaseService::WagonSlots, last - 1), RoundToInt(yards[last - 2].value));
+    EXPECT_EQ(slotsAt(BaseService::WagonSlots, last), 30);
+    EXPECT_EQ(slotsAt(BaseService::WagonSlots, last + 3), 30);
+
+    const std::int64_t before = Coins();
+    ASSERT_TRUE(game->Base().TryBuyCoins(60));
+    EXPECT_EQ(Coins() - before, 6900) << "the pack of 50 adds 15 %";
+}
+
 TEST_F(Company, AMultipleUnitShedsFreightWagonsAndADeployedTrainIsFrozen) {
     GarageService& garage = game->Garage();
     ASSERT_TRUE(garage.TryBuyWagon(game->Catalog()->Wagon("timber_car"), 30));

@@ -1,5 +1,6 @@
 #include "EconomyFixture.h"
 
+#include "game/core/GameClock.h"
 #include "game/economy/ExchangeService.h"
 
 namespace Railway::Game {
@@ -40,6 +41,31 @@ TEST_F(Industries, TradeMovesPricesAndIsForgotten) {
     ASSERT_TRUE(Sites().TryBuy("forest"));
     EXPECT_EQ(Sites().PriceToPlayer("forest", "wood"), 0);
     EXPECT_EQ(Sites().PriceNote("forest", "wood", true), "");
+}
+
+TEST_F(Industries, OnlySpentOldMemoriesOfTradeAreForgottenAndOnlyPastSixtyFour) {
+    const std::int64_t now = game->Clock().Now();
+    auto& records = game->State().tradePressure;
+    const auto remember = [&](std::string good, float sold, std::int64_t ago) {
+        records.push_back(
+            std::make_shared<TradePressure>(TradePressure{"forest", std::move(good), sold, 0, now - ago}));
+    };
+    remember("spent", 0.9f, 3601);
+    remember("weighty", 1, 3601);
+    remember("recent", 0.9f, 3599);
+    for (int filler = 0; filler < 61; ++filler) remember(Format("filler{0}", filler), 0, 3601);
+    ASSERT_EQ(records.size(), 64u);
+    Sites().UpdatePriceEvents();
+    EXPECT_EQ(records.size(), 64u) << "sixty-four are kept whatever they hold";
+
+    remember("spent again", 0.9f, 3601);
+    Sites().UpdatePriceEvents();
+    const auto kept = [&](std::string_view good) {
+        return std::ranges::count(records, good, [](const auto& record) { return std::string_view(record->good); }) > 0;
+    };
+    EXPECT_TRUE(kept("weighty") && kept("recent"));
+    EXPECT_FALSE(kept("spent") || kept("spent again") || kept("filler0"));
+    EXPECT_EQ(records.size(), 2u);
 }
 
 TEST_F(Industries, TwoPriceEventsRunAtMostAndEachMovesOneSide) {

@@ -12,7 +12,6 @@
 #include "game/localisation/Loc.h"
 #include "game/platform/AdRewards.h"
 #include "game/trains/TrainSpawner.h"
-#include "game/ui/kit/Theme.h"
 #include "game/ui/screens/RailwayUI.h"
 #include "game/ui/screens/TopBar.h"
 
@@ -43,13 +42,6 @@ bool InWork(const Record& record) {
 
 std::string TimeLeft(const std::shared_ptr<JobRecord>& job) {
     return GameClock::FormatDuration(TheGame().Jobs().Remaining(job));
-}
-
-/// Gives a button that is drawn lower than a fingertip the taps just above and below it, through its clear child
-/// "Reach": `above` and `below` in units.
-void SetReach(const Ref<UiButton>& button, float above, float below) {
-    if (UiRect* reach = button ? FindChild<UiRect>(button->Owner(), "Reach") : nullptr)
-        reach->Place(At::Fill({0, -below, 0, -above}));
 }
 
 void OfferSkipAd(const Ref<UiButton>& button, const Ref<UiText>& text, const std::shared_ptr<JobRecord>& job) {
@@ -264,29 +256,23 @@ void DepotScreen::LayoutService() {
     if (!view.servicePanel) return;
     constexpr float Pad = 14, Column = 380, SecondColumn = 414, BarHeight = 34;
     constexpr float FirstRow = 56, RowPitch = 58, ButtonHeight = 50;
-    // Each button reaches a fingertip's height; two in one column share the gap between them and reach the rest of
-    // the way on their far sides, so that neither takes the other's taps.
-    constexpr float Spare = Theme::TouchSize - ButtonHeight, Shared = (RowPitch - ButtonHeight) / 2;
     const auto place = [](const Component* piece, float x, float y, float height) {
         PlaceTL(piece, x, y, Column, height);
     };
     const bool repair = IsShown(view.repairButton);
-    const bool stacked = repair && IsShown(view.repairAdButton);
     const int rows = std::max<int>(repair + IsShown(view.repairAdButton), serviceDiesel && IsShown(view.refuelButton));
+    // Lower while the mission's claim button stands under the top bar.
     const UiButton* claim = ui.Top().view.missionClaimButton;
-    const float top = claim && claim->Owner().IsActive() ? 160 : 96;
+    const Vec2 position = claim && claim->Owner().IsActive() ? Vec2(0, -160) : Vec2(0, -96);
     const float width = (serviceDiesel ? SecondColumn : Pad) + Column + Pad;
 
-    view.servicePanel->Place(At::Top({0, -top}, {width, static_cast<float>(rows) * RowPitch + BarHeight + 2 * Pad}));
+    view.servicePanel->Place(At::Top(position, {width, static_cast<float>(rows) * RowPitch + BarHeight + 2 * Pad}));
     SetActive(view.fuelBar, serviceDiesel);
     place(view.conditionBar, Pad, Pad, BarHeight);
     place(view.fuelBar, SecondColumn, Pad, BarHeight);
     place(view.repairButton, Pad, FirstRow, ButtonHeight);
     place(view.repairAdButton, Pad, FirstRow + (repair ? RowPitch : 0), ButtonHeight);
     place(view.refuelButton, SecondColumn, FirstRow, ButtonHeight);
-    SetReach(view.repairButton, stacked ? Spare - Shared : Spare / 2, stacked ? Shared : Spare / 2);
-    SetReach(view.repairAdButton, stacked ? Shared : Spare / 2, stacked ? Spare - Shared : Spare / 2);
-    SetReach(view.refuelButton, Spare / 2, Spare / 2);
 }
 
 void DepotScreen::OnMainButton() {

@@ -1,4 +1,6 @@
 #include "MainScreenFixture.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/PointerRouter.h"
 #include "game/core/GamePause.h"
 #include "game/economy/GarageService.h"
 #include "game/platform/Phone.h"
@@ -28,11 +30,14 @@ protected:
     }
 };
 
-TEST_F(AdOffers, ShortenARepairFromTheRowBelowItWithoutTakingItsTaps) {
+TEST_F(AdOffers, ARepairIsShortenedFromTheButtonBelowItAndEachTakesOnlyItsOwnFace) {
     const DepotView& view = Screens().Depot().view;
-    const auto eachAFingertipHighAndApart = [] {
-        for (const CanvasQuery::ControlFault& fault : CanvasQuery::ControlFaults())
-            EXPECT_EQ(fault.path.find("/Service/"), std::string::npos) << fault.Describe();
+    // What a press reaches at a point `down` units below the top of the panel, halfway along its left column.
+    const auto pressedAt = [&](float down) -> const Object* {
+        const Rect panel = view.servicePanel->ScreenRect();
+        const float scale = panel.width / view.servicePanel->Width();
+        const UiGraphic* hit = Canvas::HitTest({panel.Min().x + (14 + 190) * scale, panel.Max().y - down * scale});
+        return hit ? PointerRouter::PressTarget(&hit->Owner()) : nullptr;
     };
     phone->Garage().SelectedLocomotive()->condition = 40;
     phone->State().hintsSeen.emplace_back("wear");
@@ -40,13 +45,19 @@ TEST_F(AdOffers, ShortenARepairFromTheRowBelowItWithoutTakingItsTaps) {
     Screens().Windows().view.dailyWindow->Close();
     phone.game.Run(1);
     EXPECT_EQ(view.servicePanel->Height(), 58 + 62);
-    eachAFingertipHighAndApart();
     view.repairButton->Click();
     phone.game.Run(10);
     ASSERT_TRUE(view.repairAdButton->IsInteractable());
     EXPECT_EQ(view.repairAdButton->Frame().Position().y, -114);
     EXPECT_EQ(view.servicePanel->Height(), 2 * 58 + 62);
-    eachAFingertipHighAndApart();
+
+    // The repair button spans 56 to 106 from the panel's top, the ad button 114 to 164.
+    EXPECT_EQ(pressedAt(81), &view.repairButton->Owner());
+    EXPECT_EQ(pressedAt(139), &view.repairAdButton->Owner());
+    for (const float miss : {53.f, 110.f, 168.f}) {
+        const Object* pressed = pressedAt(miss);
+        EXPECT_TRUE(pressed != &view.repairButton->Owner() && pressed != &view.repairAdButton->Owner()) << miss;
+    }
 }
 
 TEST_F(AdOffers, DoubleTheTripOnce) {

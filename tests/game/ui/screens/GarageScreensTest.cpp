@@ -26,9 +26,37 @@ TEST_F(MainScreen, TheDepotSellsALocomotiveFromItsLevelOn) {
     Press(view.mainButton);
     EXPECT_TRUE(game->Fleet().OwnsLocomotive(wanted->id));
     EXPECT_EQ(view.servicePanel->Width(), 408) << "an electric has no fuel column";
+    EXPECT_EQ(view.mainButtonText->Text(), "Select");
     Press(view.mainButton);
     EXPECT_EQ(game->Garage().SelectedLocomotive()->defId, wanted->id);
     EXPECT_EQ(Screens().Current(), Stage::Consist);
+}
+
+TEST_F(MainScreen, LockedUpgradesAndALocomotiveAboveTheLevelSayWhenTheyOpen) {
+    const DepotView& view = Screens().Depot().view;
+    ASSERT_FALSE(Unlocks::Open(Feature::LocoUpgrades));
+    const auto expectLockedCards = [&] {
+        for (const auto& card : view.upgradeCards) {
+            if (!Widgets::IsShown(card)) continue;
+            EXPECT_EQ(card->level->Text(), "<color=#ffb060>" + Unlocks::LockedText(Feature::LocoUpgrades) + "</color>");
+            EXPECT_FALSE(card->button->IsInteractable());
+            EXPECT_EQ(card->buttonText->Text(), Loc::T("unlock.lock_short", Unlocks::Level(Feature::LocoUpgrades)));
+            EXPECT_FALSE(Widgets::IsShown(card->adButton));
+        }
+    };
+    expectLockedCards();
+
+    const auto& list = game->Catalog()->locomotives;
+    const auto above = std::ranges::find_if(list, [&](const auto& one) { return one->requiredLevel > 1; });
+    ASSERT_NE(above, list.end());
+    while (view.locoName->Text() != (*above)->LocalizedName()) Press(view.nextLoco);
+    const std::string level = std::to_string((*above)->requiredLevel);
+    EXPECT_TRUE(view.locoInfo->Text().ends_with("  <color=#ffb060>Requires level " + level + "</color>"))
+        << view.locoInfo->Text();
+    EXPECT_EQ(view.mainButtonText->Text(), "Needs lvl " + level);
+    EXPECT_FALSE(view.mainButton->IsInteractable());
+    EXPECT_FALSE(Widgets::IsShown(view.servicePanel));
+    expectLockedCards();
 }
 
 TEST_F(MainScreen, ARepairHoldsUpUpgradesUntilGemsFinishIt) {
@@ -43,7 +71,7 @@ TEST_F(MainScreen, ARepairHoldsUpUpgradesUntilGemsFinishIt) {
     Settle();
     Press(view.repairButton);
     EXPECT_EQ(view.repairAdButton->Frame().Position().y, -114);
-    EXPECT_EQ(view.upgradeCards[0]->buttonText->Text(), "Busy");
+    EXPECT_EQ(view.upgradeCards[0]->buttonText->Text(), "busy");
     Press(view.repairButton);
     EXPECT_EQ(locomotive->condition, 100);
 
