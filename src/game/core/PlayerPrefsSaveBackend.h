@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/ISaveBackend.h"
-#include "game/localisation/Loc.h"
 
 #include <optional>
 #include <string_view>
@@ -28,7 +27,7 @@ public:
     /// Far above any real save. A file that is larger is damaged, and a kept text is cut to it.
     static constexpr std::size_t ReadLimit = std::size_t{32} << 20;
 
-    std::string Name() const override { return Loc::Pick("Файл (фоновая запись)", "File (written in the background)"); }
+    std::string Name() const override { return "Файл (фоновая запись)"; }
     std::string Status() const override { return "локальное хранилище"; }
 
     /// Answers before it returns.
