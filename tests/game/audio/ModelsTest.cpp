@@ -74,6 +74,14 @@ TEST(Ed4mSound, ARegroupingDipsTheWhineMoreThanItsOvertones) {
     for (Bench<ElectricMotorSound>* bench : {&dipping, &steady}) bench->Run(2.2f, 23);
     EXPECT_NEAR(share("motor 1"), 1, 0.001f);
 
+    // Leaving the train silences the whine at once, and lets a clack that has begun ring out.
+    dipping.Run(Frame, 56);
+    ASSERT_TRUE(dipping.Source("contactors").IsPlaying());
+    dipping.model.Stop();
+    EXPECT_TRUE(dipping.Source("contactors").IsPlaying());
+    for (const char* part : {"motor 0", "motor 1", "motor 2", "metal 0", "metal 1", "metal 2"})
+        EXPECT_FALSE(dipping.Source(part).IsPlaying()) << part;
+
     // Without traction the regrouping is not heard.
     for (Bench<ElectricMotorSound>* bench : {&dipping, &steady}) {
         bench->model.Reset(20);
