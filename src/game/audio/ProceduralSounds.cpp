@@ -4,6 +4,7 @@
 #include "game/audio/LazyClip.h"
 #include "game/audio/SoundSynth.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Railway::Game {
@@ -160,7 +161,99 @@ const LazyClip rain("rain", 0.6f, [] {
     return loop;
 });
 
+// The ED4M
+
+/// What the car's body lets through.
+float Muffled(float hz, float cornerHz) {
+    return 1 / (1 + std::pow(hz / cornerHz, 3.f));
+}
+
+int Ed4mZone(int zone) {
+    return std::clamp(zone, 0, ProceduralSounds::Ed4mZones - 1);
+}
+
+/// A motor car. No two have wheels of quite the same size.
+struct Unit {
+    double detune;
+    float weight, metalWeight;
+    double wobbleHz;
+};
+constexpr Unit Units[] = {{0, 1, 1, 0.5}, {0.015, 0.7f, 0.8f, 1.5}, {-0.008, 0.4f, 0, 1}};
+
+Samples MotorWhine(int zone) {
+    const float baseHz = ProceduralSounds::Ed4mBase[zone], halfOrders = ProceduralSounds::Ed4mHalfOrders[zone];
+    const ProceduralSounds::Ed4mLevels levels = ProceduralSounds::Ed4mAmps(zone);
+    SubtractiveRandom random(40 + zone);
+    Samples loop(LoopLength);
+    for (int index = 0; const Unit& unit : Units) {
+        const Samples wobble = SoundSynth::Wobble(unit.wobbleHz, 0.25, index++);
+        const double fundamental = Round(2 * baseHz * (1 + unit.detune)) / 2;
+        const auto add = [&](float order, float level) {
+            const float amplitude = level * unit.weight * Muffled(baseHz * order, 1300);
+            AddTone(loop, fundamental * order, amplitude, RandomPhase(random), wobble);
+        };
+        for (float order = 1; const float level : levels) add(order++, level);
+        if (halfOrders <= 0) continue;
+        for (const float order : {0.5f, 1.5f, 2.5f}) add(order, halfOrders * (order < 2 ? 1 : 0.6f));
+    }
+    return loop;
+}
+
+/// High orders, stretched a little sharp and strongest at the ninth, ring like metal.
+Samples MetalRing(int zone) {
+    const float baseHz = ProceduralSounds::Ed4mBase[zone];
+    std::vector<SoundSynth::Tone> tones;
+    for (const Unit& unit : Units) {
+        if (unit.metalWeight <= 0) continue;
+        for (float order = 5; order <= 18; ++order) {
+            const double hz = (1 + 0.0035 * (order - 5)) * (1 + unit.detune) * baseHz * order;
+            tones.push_back({hz, unit.metalWeight / (1 + 0.35f * std::abs(order - 9)) * Muffled(baseHz * order, 900)});
+        }
+    }
+    return SoundSynth::Tones(50 + zone, tones);
+}
+
+const LazyClip ed4mMotor[] = {
+    {"ed4m_motor_0", 0.8f, [] { return MotorWhine(0); }},
+    {"ed4m_motor_1", 0.8f, [] { return MotorWhine(1); }},
+    {"ed4m_motor_2", 0.8f, [] { return MotorWhine(2); }},
+};
+const LazyClip ed4mMetal[] = {
+    {"ed4m_metal_0", 0.8f, [] { return MetalRing(0); }},
+    {"ed4m_metal_1", 0.8f, [] { return MetalRing(1); }},
+    {"ed4m_metal_2", 0.8f, [] { return MetalRing(2); }},
+};
+
+const LazyClip contactor("contactor", 0.7f, [] {
+    SubtractiveRandom random(71);
+    return Render(Buffer(0.3f), [&](double t) {
+        const double noise = White(random), sinceBounce = t - 0.045;
+        const double hit =
+            0.5 * Sine(120, t) * Decay(30, t) + 0.3 * Sine(1900, t) * Decay(90, t) + noise * Decay(160, t);
+        if (sinceBounce <= 0) return hit;
+        return hit + 0.2 * Sine(2600, sinceBounce) * Decay(100, sinceBounce) + 0.6 * noise * Decay(180, sinceBounce);
+    });
+});
+
 }  // namespace
+
+ProceduralSounds::Ed4mLevels ProceduralSounds::Ed4mAmps(int zone) {
+    Ed4mLevels levels = Ed4mProfile[Ed4mZone(zone)];
+    for (float& level : levels) level = std::max(0.f, std::pow(10.f, level / 20) - 1);
+    const float largest = std::ranges::max(levels);
+    for (float& level : levels) level /= largest;
+    return levels;
+}
+
+SharedClip ProceduralSounds::Contactor() {
+    return contactor.Get();
+}
+SharedClip ProceduralSounds::Ed4mMotor(int zone) {
+    return ed4mMotor[Ed4mZone(zone)].Get();
+}
+SharedClip ProceduralSounds::Ed4mMetal(int zone) {
+    return ed4mMetal[Ed4mZone(zone)].Get();
+}
 
 SharedClip ProceduralSounds::Click() {
     return click.Get();

@@ -59,14 +59,18 @@ Samples Firing(float rpm, int cylinders, std::span<const Resonance> resonances, 
         Render(Samples(BurstLength), [](double t) { return Attack(BurstAttack, t) * Decay(PulseDecay, t); });
 
     // A cycle takes two revolutions, so two seconds hold as many cycles as one second holds revolutions.
-    const int firings = RoundToInt(rpm / 60) * cylinders;
+    const int cycles = RoundToInt(rpm / 60);
+    const double cycleLength = 2.0 / std::max(cycles, 1);  // seconds
     Samples loop(LoopLength);
-    for (int firing = 0; firing < firings; ++firing) {
-        const float gain = cylinderGains[firing % cylinders] * (1 + cycleJitter * static_cast<float>(White(random)));
-        const Samples& burst = bursts[random.Next(BurstVariants)];
-        const std::size_t start = LoopLength * firing / firings;
-        AddWrapped(loop, start, burst, gain);
-        if (envelope) AddWrapped(*envelope, start, pulse, gain);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        for (int cylinder = 0; cylinder < cylinders; ++cylinder) {
+            const float gain = cylinderGains[cylinder] * (1 + cycleJitter * static_cast<float>(White(random)));
+            const Samples& burst = bursts[random.Next(BurstVariants)];
+            const double firesAt = cycleLength * cycle + cycleLength * cylinder / cylinders;
+            const auto start = static_cast<std::size_t>(firesAt * Rate);
+            AddWrapped(loop, start, burst, gain);
+            if (envelope) AddWrapped(*envelope, start, pulse, gain);
+        }
     }
     return loop;
 }

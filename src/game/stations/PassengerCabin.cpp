@@ -19,10 +19,6 @@ constexpr float LegRoom = 0.4f;  // before a seat
 constexpr float AisleMargin = 0.6f, StandingPitch = 0.65f, StandingRowGap = 0.48f;
 constexpr float TooNearToTurn = 0.01f;
 
-/// The share of the screen's height under which a rider is not drawn. Seen through a window from afar it is a speck,
-/// and a full train holds hundreds of them; the level of detail's bias brings the limit nearer on the lower presets.
-constexpr float RiderScreenHeight = 0.02f;
-
 struct Pace {
     float walk;  // m/s
     float turn;  // degrees a second
@@ -42,16 +38,19 @@ void Pose(const Rider& rider) {
     rider.person.Show(PeopleKit::Sitting(rider.person.variant, eased));
 }
 
-/// Only while it rides: on its way along the platform it is as much to be seen as anybody there.
-void DrawOnlyNear(const Rider& rider) {
+/// A rider in its place is part of the car's interior, and is drawn while the car is near enough to show its interior.
+/// From farther off the car is a closed shell whose windows are painted on, and nobody inside could be seen anyway.
+/// On its way in or out it is drawn at any distance, as anybody on the platform is.
+void DrawWithTheInterior(const Rider& rider, bool inside) {
     if (!rider.person.mf) return;  // a copy of the platform's template, which may be anything
-    LodGroup& group = rider.person.t->GetOrAdd<LodGroup>();
-    group.SetLevels({{RiderScreenHeight, {rider.person.mf.Get()}}});
-    group.RecalculateBounds();
-}
-
-void DrawAtAnyDistance(const Rider& rider) {
-    if (LodGroup* group = rider.person.t->Get<LodGroup>()) group->DestroyNow();
+    LodGroup* group = rider.person.t->GetInParents<LodGroup>(Include::Inactive);
+    if (!group || group->Levels().empty()) return;
+    std::vector<LodLevel> levels = group->Levels();
+    std::vector<Ref<Renderer>>& interior = levels.front().renderers;
+    const Renderer* figure = rider.person.mf.Get();
+    std::erase_if(interior, [&](const Ref<Renderer>& renderer) { return !renderer || renderer.Get() == figure; });
+    if (inside) interior.emplace_back(rider.person.mf.Get());
+    group->SetLevels(std::move(levels));
 }
 
 void Settle(Rider& rider) {
@@ -62,7 +61,7 @@ void Settle(Rider& rider) {
     rider.platform = nullptr;
     rider.sit = rider.seat >= 0 ? 1 : 0;
     Pose(rider);
-    DrawOnlyNear(rider);
+    DrawWithTheInterior(rider, true);
 }
 
 }  // namespace
@@ -174,7 +173,7 @@ void PassengerCabin::Alight(const std::string& station, int count) {
         rider->next = 0;
         rider->hurry = false;
         rider->phase = rider->sit > 0 ? Phase::StandingUp : Phase::Leaving;
-        DrawAtAnyDistance(*rider);
+        DrawWithTheInterior(*rider, false);
     }
 }
 

@@ -17,10 +17,20 @@ using Phase = PassengerCabin::Phase;
 
 constexpr float LowestPresetView = 2.3f;  ///< metres of view height a metre away: 60 degrees at the lowest bias
 
-/// Whether the figure is drawn from so far off on the lowest preset.
-bool DrawnFrom(const Object& figure, float metres) {
-    const LodGroup* group = figure.Get<LodGroup>();
-    return !group || group->LevelFrom(figure.Position() + Axis::Right * metres, LowestPresetView) >= 0;
+/// Whether the figure is drawn from so far off on the lowest preset, by the levels of detail that it belongs to.
+bool DrawnFrom(const PlatformCrowd::Person& figure, float metres) {
+    const LodGroup* group = figure.t->GetInParents<LodGroup>(Include::Inactive);
+    if (!group) return true;
+    const int shown = group->LevelFrom(figure.t->Position() + Axis::Right * metres, LowestPresetView);
+    bool listed = false;
+    for (int level = 0; level < std::ssize(group->Levels()); ++level) {
+        for (const auto& renderer : group->Levels()[level].renderers) {
+            if (renderer.Get() != figure.mf.Get()) continue;
+            if (level == shown) return true;
+            listed = true;
+        }
+    }
+    return !listed;
 }
 
 class Passengers : public StationFixture {
@@ -102,9 +112,9 @@ TEST_F(Passengers, WalkFromThePlatformToTheirSeatsAndOffIntoTheTown) {
     const PassengerDoors& doors = *Wagon().Owner().GetInChildren<PassengerDoors>();
     for (const auto& rider : Wagon().Cabin()->Riders()) {
         EXPECT_LT(Length(Flat(rider.person.t->LocalPosition() - doors.seats.at(rider.seat).position)), 0.01f);
-        // Through a window from afar a rider would be a speck, and a full train holds hundreds of them.
-        EXPECT_TRUE(DrawnFrom(*rider.person.t, 5));
-        EXPECT_FALSE(DrawnFrom(*rider.person.t, 200));
+        // A rider is drawn with the car's interior, and from where the car is a closed shell nobody inside is.
+        EXPECT_TRUE(DrawnFrom(rider.person, 5));
+        EXPECT_FALSE(DrawnFrom(rider.person, 200));
     }
 
     Service().CloseDoors();
@@ -112,7 +122,7 @@ TEST_F(Passengers, WalkFromThePlatformToTheirSeatsAndOffIntoTheTown) {
     ServePassengers();
     RunUntil([] { return Wagon().Cabin()->Riders().empty(); });
     EXPECT_THAT(Platform("stop_lake").People(), Not(IsEmpty()));
-    for (const PlatformCrowd::Person& person : Platform("stop_lake").People()) EXPECT_TRUE(DrawnFrom(*person.t, 200));
+    for (const PlatformCrowd::Person& person : Platform("stop_lake").People()) EXPECT_TRUE(DrawnFrom(person, 200));
     RunUntil([] { return Platform("stop_lake").People().empty(); });
 }
 

@@ -96,6 +96,20 @@ TEST_F(Lighting, TheSkyShowsTheSunAndFollowsExposureAndWeather) {
     EXPECT_LT(BrightnessAt(camera.Owner().Forward()), 0.8f);
 }
 
+/// Rain darkens the world through the lighting that the time of day sets for it, and no further on its way to the
+/// screen: an overcast sky leaves a lit surface as it was.
+TEST_F(Lighting, AnOvercastSkyLeavesTheLightOnSurfacesAsItIs) {
+    Environment::Fog.enabled = false;
+    camera.Owner().SetPose({0, 0, -5}, {});
+    Put(Primitive::Sphere, {}, Material::Lit(), Vec3(2));
+    const Image clear = Shot();
+    Environment::Overcast = 1;
+    const Image rain = Shot();
+    for (const Vec3 point : {Vec3(0, 0.8f, -0.6f), Vec3(0, 0, -1), Vec3(-0.7f, 0, -0.7f)})
+        EXPECT_NEAR(Brightness(PixelAt(rain, camera, point)), Brightness(PixelAt(clear, camera, point)), 0.004f)
+            << point.x << " " << point.y;
+}
+
 TEST_F(Lighting, AmbientLightComesFromTheSkyTheHorizonAndTheGround) {
     sun.Owner().SetActive(false);
     Environment::Fog.enabled = false;

@@ -48,10 +48,50 @@ TEST(Clips, AllAreFiniteAndNoneClicksAtItsSeam) {
         EXPECT_TRUE(Resources::Load<AudioClip>(name)) << name;
 }
 
-TEST(Clips, LengthsAreRoundedUpInSinglePrecision) {
+/// Every built-in clip by its name, its length in samples (rounded up in single precision) and its peak.
+TEST(Clips, EachBuiltInClipHasItsNameLengthAndPeak) {
+    const struct {
+        SharedClip clip;
+        const char* name;
+        std::size_t samples;
+        float peak;
+    } cases[] = {
+        {ProceduralSounds::Click(), "click", 1323, 0.6f},
+        {ProceduralSounds::Coin(), "coin", 9923, 0.7f},
+        {ProceduralSounds::LevelUp(), "level_up", 28'665, 0.75f},
+        {ProceduralSounds::DieselEngine(), "engine_diesel", 22'050, 0.8f},
+        {ProceduralSounds::ElectricEngine(), "engine_electric", 22'050, 0.7f},
+        {ProceduralSounds::Clack(), "rail_clack", 3087, 0.9f},
+        {ProceduralSounds::BrakeSqueal(), "brake_squeal", 22'050, 0.6f},
+        {ProceduralSounds::Horn(), "horn", 22'050, 0.85f},
+        {ProceduralSounds::Couple(), "coupling", 11'025, 0.9f},
+        {ProceduralSounds::Crash(), "crash", 52'921, 0.95f},
+        {ProceduralSounds::SpeedBeep(), "speed_beep", 22'050, 0.7f},
+        {ProceduralSounds::Rain(), "rain", 44'100, 0.6f},
+        {ProceduralSounds::RollRumble(), "roll_rumble", 44'100, 0.8f},
+        {ProceduralSounds::RollHiss(), "roll_hiss", 44'100, 0.7f},
+        {ProceduralSounds::Contactor(), "contactor", 6616, 0.7f},
+        {ProceduralSounds::Ed4mMotor(0), "ed4m_motor_0", 44'100, 0.8f},
+        {ProceduralSounds::Ed4mMotor(2), "ed4m_motor_2", 44'100, 0.8f},
+        {ProceduralSounds::Ed4mMetal(1), "ed4m_metal_1", 44'100, 0.8f},
+    };
+    for (const auto& [clip, name, samples, peak] : cases) {
+        EXPECT_EQ(clip->Name(), name);
+        EXPECT_EQ(clip->Samples().size(), samples) << name;
+        EXPECT_FLOAT_EQ(Peak(clip->Samples()), peak) << name;
+    }
     EXPECT_EQ(Waveforms::Buffer(0.3f).size(), 6616u);
-    EXPECT_EQ(ProceduralSounds::Crash()->Samples().size(), 52'921u);
-    EXPECT_EQ(ProceduralSounds::Click()->Samples().size(), 1323u);
+    EXPECT_EQ(Waveforms::Buffer(2.4f).size(), 52'921u);
+}
+
+TEST(Clips, TheEd4mZonesAreClampedAndTheirLevelsRiseAboveTheNoise) {
+    EXPECT_EQ(ProceduralSounds::Ed4mMotor(-1), ProceduralSounds::Ed4mMotor(0));
+    EXPECT_EQ(ProceduralSounds::Ed4mMetal(3), ProceduralSounds::Ed4mMetal(2));
+    // 19 dB is the loudest of zone 0, and 9 dB is 10^(9/20) - 1 over 10^(19/20) - 1 of it.
+    const ProceduralSounds::Ed4mLevels levels = ProceduralSounds::Ed4mAmps(0);
+    EXPECT_FLOAT_EQ(levels[2], 1);
+    EXPECT_NEAR(levels[0], 0.2298f, 0.0001f);
+    EXPECT_NEAR(ProceduralSounds::Ed4mAmps(2)[0], 1, 1e-6f);
 }
 
 TEST(Clips, AClipIsTheSameWhoeverMakesIt) {

@@ -12,7 +12,6 @@ constexpr float SunGain = 0.78f;  ///< shows a colour in the day's full sun abou
 constexpr float Daylight = 0.6f;  ///< the brightness of the sky's ambient colour by day
 constexpr float MostAdaptation = 1.8f;
 constexpr float LowSunBoost = 1.5f;  ///< gilds the morning and the evening
-constexpr float OvercastGloom = 0.78f;
 constexpr float LampGain = 0.36f;
 
 constexpr float HazeAtFogEnd = 0.36f;  ///< how much of the far distance the air would hide without any fog
@@ -25,8 +24,7 @@ Vec4 AsLight(Color color, float gain) {
 /// The eye makes up for some of the dusk, so that a night is dark but can be played in.
 float Adaptation() {
     const float brightness = Dot(Rgb(Environment::Ambient.sky), Vec3(0.3f, 0.6f, 0.1f));
-    return Clamp(std::sqrt(Daylight / std::max(brightness, TinyLength)), 1, MostAdaptation) *
-           Lerp(1, OvercastGloom, Environment::Overcast);
+    return Clamp(std::sqrt(Daylight / std::max(brightness, TinyLength)), 1, MostAdaptation);
 }
 
 Vec4 FogTerms(const FogSettings& settings) {

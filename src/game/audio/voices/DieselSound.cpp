@@ -8,10 +8,10 @@ namespace {
 using namespace SoundSynth;
 
 constexpr int Cylinders = 16;
-constexpr float GenBaseRpm = 600;  ///< at which the generator's loop has pitch 1
+constexpr float GenBase = 60;  ///< Hz: the generator's loop at pitch 1, a tenth of the engine's rpm
 
 LazyClip CoreLoop(const DieselLoops::Design& engine, float rpm, int seed) {
-    return {engine.name + "_core_" + std::to_string(RoundToInt(rpm)), 0.8f, [&engine, rpm, seed] {
+    return {engine.coreName + std::to_string(RoundToInt(rpm)), 0.8f, [&engine, rpm, seed] {
                 Samples pulses(LoopLength);
                 Samples core =
                     Firing(rpm, Cylinders, engine.coreRes, engine.coreSpread, engine.coreJitter, seed, &pulses);
@@ -25,7 +25,7 @@ LazyClip CoreLoop(const DieselLoops::Design& engine, float rpm, int seed) {
 }
 
 LazyClip BarkLoop(const DieselLoops::Design& engine, float rpm, int seed) {
-    return {engine.name + "_bark_" + std::to_string(RoundToInt(rpm)), 0.75f, [&engine, rpm, seed] {
+    return {engine.barkName + std::to_string(RoundToInt(rpm)), 0.75f, [&engine, rpm, seed] {
                 return Firing(rpm, Cylinders, engine.barkRes, engine.barkSpread, engine.barkJitter, seed);
             }};
 }
@@ -33,27 +33,27 @@ LazyClip BarkLoop(const DieselLoops::Design& engine, float rpm, int seed) {
 }  // namespace
 
 DieselLoops::DieselLoops(Design engine)
-    : design(std::move(engine)), coreLo(CoreLoop(design, design.loRpm, design.seed)),
-      coreHi(CoreLoop(design, design.hiRpm, design.seed + 1)), barkLo(BarkLoop(design, design.loRpm, design.seed + 2)),
-      barkHi(BarkLoop(design, design.hiRpm, design.seed + 3)) {}
+    : design(std::move(engine)), cCoreLo(CoreLoop(design, design.loRpm, design.seed)),
+      cCoreHi(CoreLoop(design, design.hiRpm, design.seed + 1)),
+      cBarkLo(BarkLoop(design, design.loRpm, design.seed + 2)),
+      cBarkHi(BarkLoop(design, design.hiRpm, design.seed + 3)) {}
 
-DieselSound::DieselSound(std::string name, const RunningGear& gear, const Machinery& machinery,
-                         std::vector<float> rpmByPosition)
-    : LocoSoundBase(std::move(name), gear), machinery(machinery), rpmByPosition(std::move(rpmByPosition)),
-      rpm(this->rpmByPosition.front()), turbo01(machinery.turboIdle) {}
+DieselSound::DieselSound(std::string name, const RunningGear& gear, const Machinery& machinery)
+    : LocoSoundBase(std::move(name), gear), machinery(machinery) {}
 
 void DieselSound::Reset(float) {
     pos = load = 0;
-    rpm = rpmByPosition.front();
+    rpm = IdleRpm();
     turbo01 = machinery.turboIdle;
 }
 
 void DieselSound::TickMachinery(const LocoSoundInput& input) {
-    const int positions = static_cast<int>(rpmByPosition.size()) - 1;
+    if (rpm < 0) Reset(input.kmh);
+    const int positions = Positions();
     const float handle = input.powered ? std::ceil(input.throttle * static_cast<float>(positions) - 0.001f) : 0;
     pos = MoveTowards(pos, handle, machinery.positionRate * input.dt);
 
-    targetRpm = input.powered ? rpmByPosition[Clamp(RoundToInt(pos), 0, positions)] : 0;
+    targetRpm = input.powered ? RpmAt(RoundToInt(pos)) : 0;
     rpm = MoveTowards(rpm, targetRpm, (targetRpm > rpm ? machinery.rpmRiseRate : machinery.rpmFallRate) * input.dt);
     load = Follow(load, input.powered ? input.traction : 0, machinery.loadAttack, machinery.loadRelease, input.dt);
 
@@ -62,21 +62,22 @@ void DieselSound::TickMachinery(const LocoSoundInput& input) {
     turbo01 = Follow(turbo01, boost, machinery.turboSpoolUp, machinery.turboSpoolDown, input.dt);
 }
 
-void DieselSound::DriveEngine(EngineLayers& layers, const DieselLoops& loops, float engineRpm, float core, float bark) {
+void DieselSound::DriveEngine(Layer& coreLo, Layer& coreHi, Layer& barkLo, Layer& barkHi, const DieselLoops& loops,
+                              float engineRpm, float core, float bark) {
     const float high = Smooth(loops.design.handOverFrom, loops.design.handOverTo, engineRpm);
     const float loPitch = engineRpm / loops.design.loRpm, hiPitch = engineRpm / loops.design.hiRpm;
-    Drive(layers.coreLo, loops.coreLo, (1 - high) * core, loPitch);
-    Drive(layers.coreHi, loops.coreHi, high * core, hiPitch);
-    Drive(layers.barkLo, loops.barkLo, (1 - high) * bark, loPitch);
-    Drive(layers.barkHi, loops.barkHi, high * bark, hiPitch);
+    Drive(coreLo, loops.cCoreLo, (1 - high) * core, loPitch);
+    Drive(coreHi, loops.cCoreHi, high * core, hiPitch);
+    Drive(barkLo, loops.cBarkLo, (1 - high) * bark, loPitch);
+    Drive(barkHi, loops.cBarkHi, high * bark, hiPitch);
 }
 
 void DieselSound::DriveGenerator(const LazyClip& clip, float layerVolume) {
-    Drive(gen, clip, layerVolume, rpm / GenBaseRpm);
+    Drive(gen, clip, layerVolume, rpm / 10 / GenBase);
 }
 
 float DieselSound::RunningLevel(const LocoSoundInput& input) const {
-    return Level(input) * (input.powered ? 1 : Clamp01(rpm / std::max(rpmByPosition.front(), 1.f)));
+    return Level(input) * (input.powered ? 1 : Clamp01(rpm / std::max(IdleRpm(), 1.f)));
 }
 
 }  // namespace Railway::Game

@@ -11,7 +11,7 @@ namespace Railway::Game {
 /// A loop stays believable only so far from its own pitch, so each is made at a low and at a high engine speed.
 struct DieselLoops {
     struct Design {
-        std::string name;
+        std::string coreName, barkName;  ///< each followed by the engine speed of its loop
         std::vector<SoundSynth::Resonance> coreRes, barkRes;
         float coreSpread, coreJitter, barkSpread, barkJitter;  ///< see `SoundSynth::Firing`
         float noiseLowHz, noiseHighHz;                         ///< the roar in the core
@@ -24,7 +24,7 @@ struct DieselLoops {
     explicit DieselLoops(Design engine);
 
     const Design design;
-    const LazyClip coreLo, coreHi, barkLo, barkHi;
+    const LazyClip cCoreLo, cCoreHi, cBarkLo, cBarkHi;
 };
 
 /// What the diesel-electric locomotives share: a controller that sets the engine's speed through a governor, a load
@@ -41,38 +41,35 @@ public:
     };
 
     Machinery machinery;
-    std::vector<float> rpmByPosition;  ///< from position 0, which is idle, to the last; never empty
 
     void Reset(float kmh) override;
 
 protected:
-    struct EngineLayers {
-        /// The tag tells the engines of two sections apart.
-        explicit EngineLayers(const std::string& tag = {})
-            : coreLo{"Diesel " + tag + "lo"}, coreHi{"Diesel " + tag + "hi"}, barkLo{"Bark " + tag + "lo"},
-              barkHi{"Bark " + tag + "hi"} {}
+    DieselSound(std::string name, const RunningGear& gear, const Machinery& machinery);
 
-        Layer coreLo, coreHi, barkLo, barkHi;
-    };
+    /// The positions of the controller, and the engine speed that each asks of the governor.
+    virtual int Positions() const = 0;
+    virtual float RpmAt(int position) const = 0;
+    virtual float IdleRpm() const = 0;
+    virtual float MaxRpm() const = 0;
 
-    DieselSound(std::string name, const RunningGear& gear, const Machinery& machinery,
-                std::vector<float> rpmByPosition);
-
+    /// Runs `Reset` first while the model has not been reset since it was made.
     void TickMachinery(const LocoSoundInput& input);
     /// Both pairs of loops are pitched so that they fire exactly as often as an engine at that speed.
-    void DriveEngine(EngineLayers& layers, const DieselLoops& loops, float engineRpm, float core, float bark);
+    void DriveEngine(Layer& coreLo, Layer& coreHi, Layer& barkLo, Layer& barkHi, const DieselLoops& loops,
+                     float engineRpm, float core, float bark);
     void DriveGenerator(const LazyClip& clip, float layerVolume);
 
     /// `Level`, fading as an engine that has stopped runs down.
     float RunningLevel(const LocoSoundInput& input) const;
     /// 0 at idle, 1 at the last position.
-    float RpmShare() const { return InverseLerp(rpmByPosition.front(), rpmByPosition.back(), rpm); }
+    float RpmShare() const { return InverseLerp(IdleRpm(), MaxRpm(), rpm); }
     /// How hard the engine is straining to speed up, 0..1: fully when it is so far behind under full load.
     float Strain(float rpmBehind) const { return Clamp01((targetRpm - rpm) / rpmBehind) * load; }
 
-    float rpm;
+    float rpm = -1;  ///< -1 until the first `Reset`
     float load = 0;
-    float turbo01;  ///< share of the turbocharger's full speed
+    float turbo01 = 0;  ///< share of the turbocharger's full speed
     Layer turbo{"Turbo"}, tm{"Traction motors"};
 
 private:

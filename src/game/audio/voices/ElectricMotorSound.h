@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Curve.h"
+#include "game/audio/ProceduralSounds.h"
 #include "game/audio/voices/LocoSoundBase.h"
 
 #include <array>
@@ -13,7 +14,7 @@ namespace Railway::Game {
 /// also change its timbre, which gives three zones: series, series-parallel and high speed.
 class ElectricMotorSound final : public LocoSoundBase {
 public:
-    static constexpr int Zones = 3;
+    static constexpr int Zones = ProceduralSounds::Ed4mZones;
 
     float hzPerKmh = 6.15f;
     float motorVolume = 0.55f;
@@ -27,15 +28,15 @@ public:
     float wobbleRate = 0.7f;  ///< Hz
     float jitter = 0.0015f;   ///< share by which it trembles
     float tractionAttack = 0.35f, tractionRelease = 0.6f;
-    float pitchSmoothing = 0.08f;  ///< time constant, in seconds
+    float pitchSmoothing = 0.08f;  ///< time constant, in seconds; 0 follows the speed at once
 
-    std::array<float, 3> regimeKmh{21, 55, 69};          ///< the regroupings
-    float blendKmh = 3;                                  ///< to either side of one, the zones blend
-    std::array<float, 3> dipDepths{0.4f, 0.45f, 0.45f};  ///< share of the whine that each leaves
-    std::array<float, 3> dipHolds{0.8f, 5, 1.5f};        ///< seconds
-    float dipFall = 0.8f, dipRise = 2;                   ///< seconds
-    float dipMetal = 0.4f;                               ///< share of a dip that reaches the overtones
-    float dipMinTraction = 0.2f;                         ///< with less, a regrouping is not heard
+    std::vector<float> regimeKmh{21, 55, 69};          ///< the regroupings
+    float blendKmh = 3;                                ///< to either side of one, the zones blend
+    std::vector<float> dipDepths{0.4f, 0.45f, 0.45f};  ///< share of the whine that each leaves
+    std::vector<float> dipHolds{0.8f, 5, 1.5f};        ///< seconds
+    float dipFall = 0.8f, dipRise = 2;                 ///< seconds
+    float dipMetal = 0.4f;                             ///< share of a dip that reaches the overtones
+    float dipMinTraction = 0.2f;                       ///< with less, a regrouping is not heard
     float contactorVolume = 0.35f;
 
     float rheostatStepKmh = 3;       ///< between resistor steps, below the second regrouping; 0 for none
@@ -43,8 +44,13 @@ public:
 
     ElectricMotorSound();
 
+    /// Makes all seven sources at once: each zone's motor and metal, then the contactors.
+    void Init(SourceFactory makeSource) override;
     void Reset(float kmh) override;
+    /// Nothing before `Init`.
     void Tick(const LocoSoundInput& input) override;
+    /// Silences the motors and the metal; a clack that has begun rings out.
+    void Stop() override;
 
 private:
     int RegimeAt(float kmh) const { return Reached(regimeKmh, kmh); }
@@ -54,7 +60,8 @@ private:
     float TickRheostat(const LocoSoundInput& input);
     std::array<float, Zones> ZoneWeights() const;
 
-    float traction = 0, kmhSmooth = 0;
+    bool initialised = false;  ///< `Init` has run
+    float tr = 0, kmhSmooth = 0;
     int regime = -1;  ///< regroupings passed; -1 until it is known
     int dipIndex = 0;
     int rheoStep = -1;

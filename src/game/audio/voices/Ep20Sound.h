@@ -2,8 +2,6 @@
 
 #include "game/audio/voices/LocoSoundBase.h"
 
-#include <array>
-
 namespace Railway::Game {
 
 /// The EP20: asynchronous motors fed by inverters. Its signature is the inverters' whistle, which holds one note at
@@ -50,9 +48,9 @@ private:
     float fade = 1;  ///< from the last mode to this one
 
     /// The two take turns, so that the last mode fades out at the pitch that it had.
-    std::array<Layer, 2> inverters{{{"Inverter A"}, {"Inverter B"}}};
-    std::array<float, 2> inverterPitch{1, 1};
-    int activeInverter = 0;
+    Layer invA{"Inverter A"}, invB{"Inverter B"};
+    bool aActive = true;  ///< A carries the current mode
+    float pitchA = 1, pitchB = 1;
     Layer motor{"Motors"}, trafo{"Transformer"}, cooling{"Cooling"}, gear{"Gear"};
 };
 

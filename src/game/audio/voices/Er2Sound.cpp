@@ -13,18 +13,18 @@ constexpr float FanToneBase = 300, MotorBase = 200;  ///< Hz at pitch 1
 constexpr float PinionTeeth = 23;
 constexpr float HandleOff = 0.03f;  ///< of the throttle
 
-const LazyClip fanClip("er2_fan", 0.7f, [] {
+const LazyClip cFan("er2_fan", 0.7f, [] {
     const Samples air = Mix(Noise(250, 2600, 411), Noise(500, 1100, 412), 1.3f);
     return Shaped(air, [](double t) { return 0.9 + 0.1 * Sine(1.5, t); });
 });
 
-const LazyClip fanToneClip("er2_fan_tone", 0.7f, [] {
+const LazyClip cFanTone("er2_fan_tone", 0.7f, [] {
     const Samples wobble = Wobble(1, 0.2, 0);
     return Mix(Tones(413, {{300, 1, wobble}, {600, 0.3f, wobble}}), Noise(255, 360, 414), 1.2f);
 });
 
 /// Every harmonic has a twin, from a motor that turns a little faster.
-const LazyClip motorClip("er2_motor", 0.75f, [] {
+const LazyClip cMotor("er2_motor", 0.75f, [] {
     std::vector<Tone> tones;
     double hz = 0;
     for (const float level : {1.f, 0.25f, 0.55f, 0.12f, 0.3f, 0.08f, 0.15f}) {
@@ -35,7 +35,7 @@ const LazyClip motorClip("er2_motor", 0.75f, [] {
     return Tones(421, tones);
 });
 
-const LazyClip mgClip("er2_mg", 0.7f, [] {
+const LazyClip cMg("er2_mg", 0.7f, [] {
     const Samples hum =
         Tones(431, {{50, 0.5f}, {100, 0.8f}, {150, 0.35f}, {200, 0.3f}, {300, 0.12f}, {1375, 0.08f}, {2750, 0.03f}});
     return Mix(hum, Noise(400, 3000, 432), 0.25f);
@@ -50,8 +50,8 @@ Samples PneumaticClick(float seconds, int seed) {
         return 0.3 * Sine(1300, t) * Decay(120, t) + White(random) * (Decay(200, t) + hiss + puff);
     });
 }
-const LazyClip clickClip("er2_click_401", 0.6f, [] { return PneumaticClick(0.12f, 401); });
-const LazyClip transitionClip("er2_click_402", 0.6f, [] { return PneumaticClick(0.35f, 402); });
+const LazyClip cClick("er2_click_401", 0.6f, [] { return PneumaticClick(0.12f, 401); });
+const LazyClip cTransition("er2_click_402", 0.6f, [] { return PneumaticClick(0.35f, 402); });
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void Er2Sound::Tick(const LocoSoundInput& input) {
     TickCurrent(input);
     TickMotors(input);
     const float mgPitch = 1 - mgSag * current + 0.001f * Drift(input.time, 0.2f, 6.6f);
-    Drive(mg, mgClip, input.powered ? Level(input) * mgVolume : 0, mgPitch);
+    Drive(mg, cMg, input.powered ? Level(input) * mgVolume : 0, mgPitch);
 }
 
 int Er2Sound::MaxNotch(float throttle) const {
@@ -94,15 +94,15 @@ void Er2Sound::TickController(const LocoSoundInput& input) {
     const float level = Level(input) * contactorVolume;
     if (target < notch) {
         notch = target;
-        if (notch == 0) PlayOnce(clicks, transitionClip, 0.8f * level);
+        if (notch == 0) PlayOnce(clicks, cTransition, 0.8f * level);
     } else if (target > notch && input.time - lastStep >= notchInterval) {
         lastStep = input.time;
         stepEnv = 1;
         if (++notch == parallelNotch) {
             transT = 0;
-            PlayOnce(clicks, transitionClip, 1.4f * level);
+            PlayOnce(clicks, cTransition, 1.4f * level);
         } else {
-            PlayOnce(clicks, clickClip, level);
+            PlayOnce(clicks, cClick, level);
         }
     }
 }
@@ -118,14 +118,14 @@ void Er2Sound::TickCurrent(const LocoSoundInput& input) {
 void Er2Sound::TickMotors(const LocoSoundInput& input) {
     const float rps = motorRpsPerKmh * input.kmh;
     const float air = Level(input) * fanVolume * std::max(fanBySpeed.Evaluate(input.kmh), 0.f);
-    Drive(fan, fanClip, air, std::min(rps / 28 + 0.35f, 1.6f));
+    Drive(fan, cFan, air, std::min(rps / 28 + 0.35f, 1.6f));
 
     const float bladeHz = rps * static_cast<float>(fanBlades) * (1 + 0.003f * Drift(input.time, 0.5f, 4.4f));
-    Drive(fanTone, fanToneClip, 0.35f * air * Smooth(40, 120, bladeHz), bladeHz / FanToneBase);
+    Drive(fanTone, cFanTone, 0.35f * air * Smooth(40, 120, bladeHz), bladeHz / FanToneBase);
 
     const float meshHz = rps * PinionTeeth * (1 + 0.002f * Drift(input.time, 0.8f, 5.1f));
     const float level = Level(input) * motorVolume * Lerp(motorCoast, 1, current) * Smooth(1, 15, input.kmh);
-    Drive(motor, motorClip, level, meshHz / MotorBase);
+    Drive(motor, cMotor, level, meshHz / MotorBase);
 }
 
 }  // namespace Railway::Game

@@ -13,6 +13,15 @@ constexpr float QuietestLayer = 0.0005f;
 constexpr float LowestPitch = 0.01f, HighestPitch = 3;
 constexpr float ShortestTau = 0.001f;  ///< seconds
 
+/// Sets the volume and pitch; stops a layer that is too quiet to be worth its voice.
+bool Audible(AudioSource& source, float volume, float pitch) {
+    source.pitch = Clamp(pitch, LowestPitch, HighestPitch);
+    source.volume = volume;
+    if (volume > QuietestLayer) return true;
+    source.Stop();
+    return false;
+}
+
 }  // namespace
 
 void LocoSoundBase::Stop() {
@@ -34,19 +43,23 @@ int LocoSoundBase::Reached(std::span<const float> thresholds, float value) {
 }
 
 void LocoSoundBase::Drive(Layer& layer, const LazyClip& clip, float layerVolume, float pitch) {
-    AudioSource* source = Src(layer, true);
-    if (!source) return;
-    source->pitch = Clamp(pitch, LowestPitch, HighestPitch);
-    source->volume = layerVolume;
-    if (layerVolume > QuietestLayer)
+    if (AudioSource* source = Src(layer, true); source && Audible(*source, layerVolume, pitch))
         KeepPlaying(*source, clip.Get());
-    else
-        source->Stop();
+}
+
+void LocoSoundBase::Drive(Layer& layer, const SharedClip& clip, float layerVolume, float pitch) {
+    if (AudioSource* source = Src(layer, true); source && Audible(*source, layerVolume, pitch))
+        KeepPlaying(*source, clip);
 }
 
 void LocoSoundBase::PlayOnce(Layer& layer, const LazyClip& clip, float shotVolume) {
     if (shotVolume <= 0) return;
     if (AudioSource* source = Src(layer, false)) source->PlayOneShot(clip.Get(), shotVolume);
+}
+
+void LocoSoundBase::PlayOnce(Layer& layer, const SharedClip& clip, float shotVolume) {
+    if (shotVolume <= 0) return;
+    if (AudioSource* source = Src(layer, false)) source->PlayOneShot(clip, shotVolume);
 }
 
 AudioSource* LocoSoundBase::Src(Layer& layer, bool loop) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/audio/SharedClip.h"
 
 #include <functional>
 #include <span>
@@ -53,11 +54,12 @@ public:
     virtual ~LocoSoundBase() = default;
 
     /// Until this is called the model is silent.
-    void Init(SourceFactory makeSource) { factory = std::move(makeSource); }
+    virtual void Init(SourceFactory makeSource) { factory = std::move(makeSource); }
     /// Comes to rest, for a locomotive that is already moving at that speed.
     virtual void Reset(float kmh) = 0;
     virtual void Tick(const LocoSoundInput& input) = 0;
-    void Stop();
+    /// Silences every source that the model made.
+    virtual void Stop();
 
     /// Approaches the target exponentially, with one time constant for rising and another for falling.
     static float Follow(float current, float target, float tauUp, float tauDown, float dt);
@@ -80,11 +82,13 @@ protected:
     /// The factor on the volume of every layer.
     float Level(const LocoSoundInput& input) const { return volume * input.sfx; }
     void Drive(Layer& layer, const LazyClip& clip, float layerVolume, float pitch = 1);
+    void Drive(Layer& layer, const SharedClip& clip, float layerVolume, float pitch = 1);
     void PlayOnce(Layer& layer, const LazyClip& clip, float shotVolume);
-
-private:
+    void PlayOnce(Layer& layer, const SharedClip& clip, float shotVolume);
+    /// The layer's source, made when it has none; none until `Init`.
     AudioSource* Src(Layer& layer, bool loop);
 
+private:
     std::string name;
     SourceFactory factory;
     std::vector<Ref<AudioSource>> sources;

@@ -14,11 +14,11 @@ constexpr float ShortestClickGap = 0.12f;            ///< seconds
 constexpr float FullThrottle = 0.97f;
 constexpr float FansOnKmh = 2;
 
-const LazyClip humIdleClip("vl60_hum_idle", 0.7f, [] {
+const LazyClip cHumIdle("vl60_hum_idle", 0.7f, [] {
     return Tones(301, {{100, 1}, {200, 0.45f}, {300, 0.2f}, {400, 0.12f}, {600, 0.06f}, {50, 0.08f}});
 });
 
-const LazyClip humLoadClip("vl60_hum_load", 0.75f, [] {
+const LazyClip cHumLoad("vl60_hum_load", 0.75f, [] {
     std::vector<Tone> harmonics;
     for (int order = 1; order <= 20; ++order) {
         const float emphasis = order <= 3 || order == 6 ? 1.6f : 1;
@@ -40,16 +40,16 @@ Samples GearWhine(double hz, int seed) {
                                        {2 * hz + 100, 0.1f}});
     return Mix(tones, Noise(0.7 * hz, 1.4 * hz, seed + 5), 0.6f);
 }
-const LazyClip gearLoClip("vl60_gear_150", 0.75f, [] { return GearWhine(GearLoBase, 31); });
-const LazyClip gearHiClip("vl60_gear_450", 0.75f, [] { return GearWhine(GearHiBase, 32); });
+const LazyClip cGearLo("vl60_gear_150", 0.75f, [] { return GearWhine(GearLoBase, 31); });
+const LazyClip cGearHi("vl60_gear_450", 0.75f, [] { return GearWhine(GearHiBase, 32); });
 
-const LazyClip auxClip("vl60_aux", 0.7f, [] {
+const LazyClip cAux("vl60_aux", 0.7f, [] {
     const Samples air = Mix(Noise(120, 1800, 311), Noise(50, 220, 312), 0.9f);
     return Tones(313, {{290, 0.06f}, {580, 0.025f}, {100, 0.05f}, {1150, 0.012f}}, air);
 });
 
 /// The servo whirrs, then the contactor falls in.
-const LazyClip ekgClip("vl60_ekg", 0.7f, [] {
+const LazyClip cEkg("vl60_ekg", 0.7f, [] {
     constexpr double ServoTime = 0.2;
     SubtractiveRandom random(321);
     OnePole dull;
@@ -60,7 +60,7 @@ const LazyClip ekgClip("vl60_ekg", 0.7f, [] {
     });
 });
 
-const LazyClip fieldClip("vl60_field", 0.6f, [] {
+const LazyClip cField("vl60_field", 0.6f, [] {
     SubtractiveRandom random(322);
     return Render(Samples(4410),
                   [&](double t) { return 0.6 * Sine(140, t) * Decay(40, t) + White(random) * Decay(120, t); });
@@ -98,22 +98,22 @@ void Vl60Sound::TickTapChanger(const LocoSoundInput& input) {
 
     const int before = std::exchange(lastPos, RoundToInt(pos));
     if (lastPos == before || input.time - lastClick <= ShortestClickGap) return;
-    PlayOnce(clicks, ekgClip, Level(input) * ekgVolume * (lastPos > before ? 1 : 0.7f));
+    PlayOnce(clicks, cEkg, Level(input) * ekgVolume * (lastPos > before ? 1 : 0.7f));
     lastClick = input.time;
 }
 
 void Vl60Sound::TickFieldWeakening(const LocoSoundInput& input) {
     const bool flatOut = lastPos >= positions && input.throttle > FullThrottle;
     const int stage = flatOut ? Reached(fieldWeakKmh, input.kmh) : 0;
-    if (std::exchange(fwStage, stage) != stage) PlayOnce(clicks, fieldClip, Level(input) * ekgVolume * 0.8f);
+    if (std::exchange(fwStage, stage) != stage) PlayOnce(clicks, cField, Level(input) * ekgVolume * 0.8f);
 }
 
 void Vl60Sound::TickTransformer(const LocoSoundInput& input) {
-    Drive(humIdle, humIdleClip, input.powered ? Level(input) * humIdleVolume : 0);
+    Drive(humIdle, cHumIdle, input.powered ? Level(input) * humIdleVolume : 0);
 
     const float voltage = Lerp(humLowPositionShare, 1, InverseLerp(0, static_cast<float>(positions), pos));
     const float pitch = 1 + 0.002f * Drift(input.time, 0.3f, 1.3f);
-    Drive(humLoad, humLoadClip, Level(input) * humLoadVolume * current * voltage, pitch);
+    Drive(humLoad, cHumLoad, Level(input) * humLoadVolume * current * voltage, pitch);
 }
 
 void Vl60Sound::TickGears(const LocoSoundInput& input) {
@@ -121,14 +121,14 @@ void Vl60Sound::TickGears(const LocoSoundInput& input) {
     const float pull = Lerp(gearCoast, 1, std::pow(current, 0.8f)) * (1 + fieldWeakBoost * static_cast<float>(fwStage));
     const float level = Level(input) * gearVolume * std::max(gearBySpeed.Evaluate(input.kmh), 0.f) * pull;
     const float high = Smooth(250, 380, hz);
-    Drive(gearLo, gearLoClip, (1 - high) * level, hz / GearLoBase);
-    Drive(gearHi, gearHiClip, high * level, hz / GearHiBase);
+    Drive(gearLo, cGearLo, (1 - high) * level, hz / GearLoBase);
+    Drive(gearHi, cGearHi, high * level, hz / GearHiBase);
 }
 
 void Vl60Sound::TickFans(const LocoSoundInput& input) {
     const bool on = input.powered && (current > 0.05f || input.kmh > FansOnKmh);
     auxSpin = Follow(auxSpin, on ? 1 : 0, auxSpinUp, auxSpinDown, input.dt);
-    Drive(aux, auxClip, Level(input) * auxVolume * auxSpin, Lerp(0.45f, 1, auxSpin));
+    Drive(aux, cAux, Level(input) * auxVolume * auxSpin, Lerp(0.45f, 1, auxSpin));
 }
 
 }  // namespace Railway::Game
