@@ -77,8 +77,11 @@ void WorldDiagnostics::OnLateUpdate() {
     groups->Count();
 }
 
+/// A run cut short this way ends as if finished, with nothing reported.
 void WorldDiagnostics::OnDestroy() {
+    if (!bench) return;
     bench.reset();
+    GraphicsOptions::Reapply();
 }
 
 /// True once for each hold.

@@ -14,7 +14,7 @@ namespace Railway::Game {
 namespace {
 
 constexpr float DepthAboveSource = 30;
-constexpr int FramesBetweenChores = 30;  ///< for what is too slow to do in every measured frame
+constexpr int FramesBetweenChores = 30;  ///< for what is too slow to do in every frame
 
 }  // namespace
 
@@ -38,10 +38,9 @@ Benchmark::~Benchmark() {
 
 void Benchmark::Advance(float dt) {
     results.seconds += dt;
-    if (visit.settled < SettleSeconds)
-        visit.settled += dt;
-    else if (FrameSamples::Counts(dt))
-        Measure(dt);
+    // Every frame of the wait counts, however long; measuring begins in the frame that ends it.
+    if (visit.settled < SettleSeconds) visit.settled += dt;
+    if (visit.settled >= SettleSeconds && FrameSamples::Counts(dt)) Measure(dt);
     if (Turned() >= 1) FinishVisit();
 
     takeover.CameraObject().SetPose(Spot().pos, Spot().Look(Turned()));
@@ -51,8 +50,7 @@ void Benchmark::Advance(float dt) {
 void Benchmark::Measure(float dt) {
     visit.frames.Add(dt);
     visit.timings.AddThisFrame();
-    if (visit.memPeak == 0 || Time::Frame() % FramesBetweenChores == 0)
-        visit.memPeak = std::max(visit.memPeak, MemoryGuard::UsedMb());
+    visit.memPeak = std::max(visit.memPeak, MemoryGuard::UsedMb());
     const std::optional<RenderStats> stats = Graphics::Stats();
     if (!stats) return;
     visit.batches += stats->batches;
