@@ -113,6 +113,21 @@ TEST(CrashWatch, TwoKilledLaunchesLeadToSafeModeAndAGoodOneEndsIt) {
     EXPECT_FALSE(CrashWatch::SafeMode());
 }
 
+TEST(CrashWatch, TheMarkerFollowsTheBackgroundUntilTheLaunchIsProven) {
+    TestGame game(WithGraphics());
+    const std::string marker = Paths::User("launch.txt");
+    Scene::Current().NotifyPause(true);
+    EXPECT_EQ(Files::Read(marker), "world|1|0");
+    Scene::Current().NotifyPause(false);
+    EXPECT_EQ(Files::Read(marker), "world|0|0");
+
+    game.Run(16, 0.5f);
+    ASSERT_FALSE(Files::Exists(marker));
+    Scene::Current().NotifyPause(true);
+    Scene::Current().NotifyPause(false);
+    EXPECT_FALSE(Files::Exists(marker));
+}
+
 TEST(CrashWatch, ALinkInPlaceOfTheMarkerIsNeitherReadNorWrittenThrough) {
     TestGame game(WithGraphics());
     game.Kill();
