@@ -64,8 +64,14 @@ void WorldDiagnostics::OnUpdate() {
         frameTimes.KeepLast(RecentFrames);
         timings.AddThisFrame();
     }
-    if (bench) bench->Advance(dt);
-    if (bench && bench->IsFinished()) FinishBench();
+    if (bench) {
+        const bool progressDue = bench->Advance(dt);
+        if (bench->IsFinished())
+            FinishBench();
+        else if (progressDue)
+            panel->SetBody(bench->Progress());
+        if (bench) return;
+    }
     if ((refresh -= dt) > 0) return;
     refresh = RefreshEvery;
     ShowStats();

@@ -14,6 +14,7 @@ namespace Railway::Game {
 namespace {
 
 constexpr float DepthAboveSource = 30;
+constexpr float ProgressEvery = 0.5f;    ///< seconds, while measuring
 constexpr int FramesBetweenChores = 30;  ///< for what is too slow to do in every frame
 
 }  // namespace
@@ -36,15 +37,27 @@ Benchmark::~Benchmark() {
     Screen::VSync = savedVSync;
 }
 
-void Benchmark::Advance(float dt) {
+bool Benchmark::Advance(float dt) {
     results.seconds += dt;
-    // Every frame of the wait counts, however long; measuring begins in the frame that ends it.
-    if (visit.settled < SettleSeconds) visit.settled += dt;
-    if (visit.settled >= SettleSeconds && FrameSamples::Counts(dt)) Measure(dt);
-    if (Turned() >= 1) FinishVisit();
+    // Every frame of the wait counts, however long, and tells so; measuring begins in the frame that ends it.
+    const bool settling = visit.settled < SettleSeconds;
+    if (settling) visit.settled += dt;
+    bool due = settling && visit.settled < SettleSeconds;
+    if (visit.settled >= SettleSeconds) {
+        if (FrameSamples::Counts(dt)) Measure(dt);
+        if ((visit.label -= dt) <= 0) {
+            visit.label = ProgressEvery;
+            due = true;
+        }
+    }
+    if (Turned() >= 1) {
+        FinishVisit();
+        due = true;
+    }
 
     takeover.CameraObject().SetPose(Spot().pos, Spot().Look(Turned()));
     if (Time::Frame() % FramesBetweenChores == 0) takeover.HideCanvases();
+    return due;
 }
 
 void Benchmark::Measure(float dt) {
