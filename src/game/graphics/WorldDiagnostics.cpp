@@ -78,7 +78,9 @@ void WorldDiagnostics::OnUpdate() {
 }
 
 void WorldDiagnostics::OnLateUpdate() {
-    if (bench || !groups || (groupsTimer -= Time::RealDelta()) > 0) return;
+    // The main screen turns the main camera about the train in the depot, and the benchmark's camera is the main one.
+    if (bench) return bench->HoldCamera();
+    if (!groups || (groupsTimer -= Time::RealDelta()) > 0) return;
     groupsTimer = RecountEvery;
     groups->Count();
 }

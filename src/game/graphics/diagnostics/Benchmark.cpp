@@ -55,9 +55,13 @@ bool Benchmark::Advance(float dt) {
         due = true;
     }
 
-    takeover.CameraObject().SetPose(Spot().pos, Spot().Look(Turned()));
+    HoldCamera();
     if (Time::Frame() % FramesBetweenChores == 0) takeover.HideCanvases();
     return due;
+}
+
+void Benchmark::HoldCamera() const {
+    if (!IsFinished()) takeover.CameraObject().SetPose(Spot().pos, Spot().Look(Turned()));
 }
 
 void Benchmark::Measure(float dt) {

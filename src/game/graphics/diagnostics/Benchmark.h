@@ -20,6 +20,8 @@ public:
     /// Once a frame, with its real length, until the run is finished. Returns whether the progress text is due.
     bool Advance(float dt);
     bool IsFinished() const { return Done() == Total(); }
+    /// Puts the camera back where the spot has it, after whatever else moved it in this frame.
+    void HoldCamera() const;
     std::string Progress() const;
     const BenchmarkResults& Results() const { return results; }
 
