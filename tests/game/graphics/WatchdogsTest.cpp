@@ -52,6 +52,18 @@ TEST(AutoResolution, StepsDownWhileItHelpsAndCreepsBackUp) {
     EXPECT_EQ(Options::RenderScaleNow(), 0.85f);
 }
 
+TEST(AutoResolution, AStepThatGainsFourPerCentHelpedAndTheNextWaitsForItsCooldown) {
+    TestGame game(WithGraphics());
+    const auto rate = [](float scale) { return scale > 0.95f ? 45 : scale > 0.85f ? 47 : 49; };
+    Play(3.1f, rate);
+    EXPECT_NEAR(Options::AutoScale(), 0.9f, 0.001f);
+    Play(3, rate);  // 47 of 45 helped, though still slow: it is not undone, and the cooldown is not over
+    EXPECT_NEAR(Options::AutoScale(), 0.9f, 0.001f);
+    Play(6, rate);
+    EXPECT_NEAR(Options::AutoScale(), 0.8f, 0.001f);
+    EXPECT_TRUE(game.Sent("auto_res").empty());
+}
+
 TEST(AutoResolution, GivesUpWhenPixelsAreNotTheCost) {
     TestGame game(WithGraphics());
     const auto slow = [](float) { return 45; };
