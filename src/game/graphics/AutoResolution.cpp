@@ -51,12 +51,11 @@ void MigrateTier() {
 }  // namespace
 
 void AutoResolution::Boot() {
-    Object::Create("Auto resolution").Add<AutoResolution>();
+    if (!instance) instance = &Object::Create("Auto resolution").Add<AutoResolution>();
 }
 
 void AutoResolution::OnWake() {
     RailwayGame::Ready.Add(this, [] { MigrateTier(); });
-    if (RailwayGame::IsReady()) MigrateTier();
 }
 
 bool AutoResolution::Allowed() const {
@@ -79,11 +78,12 @@ void AutoResolution::Measure(float dt) {
 }
 
 void AutoResolution::Decide(float fps, float target) {
-    const float before = std::exchange(fpsBeforeDrop, 0);
-    if (fps >= LowRatio * target)
-        Raise(fps >= GoodRatio * target);
-    else if (fps < LeastGain * before)
+    const bool low = fps < LowRatio * target;
+    const bool dropFailed = std::exchange(checkDrop, false) && fps < LeastGain * fpsBeforeDrop && low;
+    if (dropFailed)
         UndoDrop(fps);
+    else if (!low)
+        Raise(fps >= GoodRatio * target);
     else
         Drop(fps);
 }
@@ -94,6 +94,7 @@ void AutoResolution::Drop(float fps) {
         if (!std::exchange(floorReported, true)) Report("floor", fps);
     } else if (cooldown <= 0) {
         fpsBeforeDrop = fps;
+        checkDrop = true;
         cooldown = DropCooldown;
         Nudge(-Step);
     }

@@ -31,11 +31,14 @@ private:
     float time = 0;
     int frames = 0;
     float cooldown = 0;       ///< measured seconds before the next change
-    float fpsBeforeDrop = 0;  ///< 0 unless the next window has a step down to judge
+    bool checkDrop = false;   ///< the next window judges the last step down
+    float fpsBeforeDrop = 0;  ///< the rate of the window that caused it
     int failed = 0;
     int goodWindows = 0;
     bool stopped = false, floorReported = false;
     bool focused = true;
+
+    static inline Ref<AutoResolution> instance;
 };
 
 }  // namespace Railway::Game

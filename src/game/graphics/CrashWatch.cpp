@@ -10,124 +10,148 @@
 #include "game/core/RailwayGame.h"
 #include "game/graphics/GraphicsOptions.h"
 
+#include <atomic>
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace Railway::Game {
 namespace {
 
-constexpr float ProvenSeconds = 15;  ///< after which a ready game counts as launched
-constexpr size_t MostQueued = 21;
+constexpr float ProvenSeconds = 15;                    ///< after which a ready game counts as launched
+constexpr std::size_t MostQueued = 20;                 ///< a queue this long takes one more, and then no more
 constexpr int MessageLength = 180, PlaceLength = 300;  ///< characters
-constexpr size_t PlaceLines = 3;
+constexpr int PlaceLines = 3;
 constexpr const char* SceneName = "Railway";
 constexpr std::size_t MarkerBytes = 1024;  ///< far more than a marker holds; what lies beyond is garbage anyway
 
-/// How far a launch has come: "stage|background|fails" in the file.
-struct Marker {
-    std::string stage = "boot";
-    bool background = false;
-    int fails = 0;  ///< launches in a row before it that ended early in the foreground
-
-    static std::string Path() { return Paths::User("launch.txt"); }
-    static std::optional<Marker> Read();
-    void Write() const;
-    bool IsDone() const { return stage == "done"; }
+/// An exception heard on some thread, waiting for the main one.
+struct HeardException {
+    std::string condition, stackTrace;
 };
 
-std::optional<Marker> Marker::Read() {
-    std::string text;
+// This run, from before there is a scene to keep it in. The marker "launch.txt" holds "stage|background|fails".
+std::string stage = "boot";
+bool background = false;
+int fails = 0;                         ///< launches in a row before this one that ended early in the foreground
+std::optional<std::string> prevStage;  ///< of the last run's marker, until it is reported
+bool prevBackground = false;
+bool safeMode = false;
+Ref<CrashWatch> instance;
+std::set<std::string> sentExceptions;
+std::atomic<int> exceptionCount = 0;  ///< written on the main thread alone
+std::mutex exLock;                    ///< for the queue, and for the count as the listener reads it
+std::deque<HeardException> exQueue;
+std::optional<Log::Listener> listener;
+
+std::string FilePath() {
+    return Paths::User("launch.txt");
+}
+
+/// Empty when there is none, or it cannot be read.
+std::string ReadMark() {
     try {
         // The marker is the game's own: a link in its place was put there by someone else, and is not followed.
-        text = Files::ReadBounded(Path(), MarkerBytes, LinkAtPath::Refuse).value_or(FileStart{}).bytes;
+        return Files::ReadBounded(FilePath(), MarkerBytes, LinkAtPath::Refuse).value_or(FileStart{}).bytes;
     } catch (const FileError&) {
         return {};
     }
-    if (text.empty()) return {};
-    std::vector<std::string> parts = Utf8::Split(text, '|');
-    parts.resize(3);
-    const std::int64_t fails = Clamp(ParseInteger(parts[2]).value_or(0), 0, std::numeric_limits<int>::max() - 1);
-    return Marker{parts[0].empty() ? "?" : parts[0], parts[1] == "1", static_cast<int>(fails)};
 }
 
-void Marker::Write() const {
+/// The empty text removes the marker.
+void WriteMark(const std::string& text) {
     try {
-        if (IsDone())
-            Files::Remove(Path());
+        if (text.empty())
+            Files::Remove(FilePath());
         else
-            Files::Replace(Path(), Format("{0}|{1}|{2}", stage, background ? 1 : 0, fails), LinkAtPath::Refuse);
+            Files::Replace(FilePath(), text, LinkAtPath::Refuse);
     } catch (const FileError& error) {
         Log::Warning(Format("[Railway] CrashWatch: {0}", error.what()));
     }
 }
 
-std::string FirstLines(std::string_view stack) {
-    std::vector<std::string> lines = Utf8::Split(stack, '\n');
-    if (lines.size() > PlaceLines) lines.resize(PlaceLines);
-    return Utf8::Substring(Utf8::Replace(Utf8::Join(lines, " | "), "\r", ""), 0, PlaceLength);
+void Save() {
+    WriteMark(Format("{0}|{1}|{2}", stage, background ? 1 : 0, fails));
 }
 
-/// Hears exceptions on any thread, and reports each distinct one from the main thread.
-class ExceptionReports {
-public:
-    void Flush(const std::string& stage) {
-        for (const Log::Entry& entry : TakeQueue()) {
-            const std::string message = Utf8::Substring(entry.text, 0, MessageLength), place = FirstLines(entry.stack);
-            if (std::ssize(sent) >= CrashWatch::MaxExceptions || !sent.insert(message + place).second) continue;
-            Analytics::Event("exception", {{"msg", message},
-                                           {"where", place},
-                                           {"stage", stage},
-                                           {"scene", SceneName},
-                                           {"device", Device::Facts.model},
-                                           {"version", Device::Facts.appVersion}});
-        }
+void Mark(std::string_view newStage) {
+    if (stage == newStage || stage == "done") return;
+    stage = newStage;
+    Save();
+}
+
+void SetBackground(bool bg) {
+    if (bg == background || stage == "done") return;
+    background = bg;
+    Save();
+}
+
+std::string Trim(std::string_view s, int max) {
+    return Utf8::Substring(s, 0, max);
+}
+
+std::string FirstLines(std::string_view s, int lines, int max) {
+    std::vector<std::string> pieces = Utf8::Split(s, '\n');
+    if (std::ssize(pieces) > lines) pieces.resize(lines);
+    return Trim(Utf8::Replace(Utf8::Join(pieces, " | "), "\r", ""), max);
+}
+
+/// On whatever thread logged.
+void OnLog(const std::string& condition, const std::string& stackTrace, Log::Level type) {
+    if (type != Log::Level::Exception) return;
+    const std::lock_guard guard(exLock);
+    if (exceptionCount < CrashWatch::MaxExceptions && exQueue.size() <= MostQueued)
+        exQueue.push_back({condition, stackTrace});
+}
+
+std::optional<HeardException> TakeException() {
+    const std::lock_guard guard(exLock);
+    if (exQueue.empty()) return {};
+    HeardException taken = std::move(exQueue.front());
+    exQueue.pop_front();
+    return taken;
+}
+
+/// Reports each distinct exception once, and ten at most.
+void FlushExceptions() {
+    while (const std::optional<HeardException> heard = TakeException()) {
+        const std::string msg = Trim(heard->condition, MessageLength);
+        const std::string where = FirstLines(heard->stackTrace, PlaceLines, PlaceLength);
+        if (!sentExceptions.insert(msg + where).second || exceptionCount >= CrashWatch::MaxExceptions) continue;
+        ++exceptionCount;
+        Analytics::Event("exception", {{"msg", msg},
+                                       {"where", where},
+                                       {"stage", stage},
+                                       {"scene", SceneName},
+                                       {"device", Device::Facts.model},
+                                       {"version", Device::Facts.appVersion}});
     }
+}
 
-private:
-    void OnLog(const Log::Entry& entry) {
-        if (entry.level != Log::Level::Exception) return;
-        const std::lock_guard guard(lock);
-        if (queue.size() < MostQueued) queue.push_back(entry);
-    }
-    std::vector<Log::Entry> TakeQueue() {
-        const std::lock_guard guard(lock);
-        return std::exchange(queue, {});
-    }
+void ResetStatics() {
+    listener.reset();
+    stage = "boot";
+    background = prevBackground = safeMode = false;
+    fails = 0;
+    prevStage.reset();
+    instance = nullptr;
+    sentExceptions.clear();
+    exceptionCount = 0;
+    const std::lock_guard guard(exLock);
+    exQueue.clear();
+}
 
-    std::set<std::string> sent;
-    std::mutex lock;  ///< for the queue
-    std::vector<Log::Entry> queue;
-    const Log::Listener listener{[this](const Log::Entry& entry) { OnLog(entry); }};
-};
-
-/// This run, from before there is a scene to keep it in.
-struct Launch {
-    const std::optional<Marker> previous = Marker::Read();
-    /// A game that was in the background may have been ended by the system, which is no failure of its own.
-    Marker marker{.fails = previous ? previous->fails + !previous->background : 0};
-    const bool safeMode = marker.fails >= CrashWatch::SafeModeAfter;
-    ExceptionReports exceptions;
-
-    void Mark(std::string_view stage) {
-        if (!marker.IsDone() && std::exchange(marker.stage, stage) != stage) marker.Write();
-    }
-    void SetBackground(bool background) {
-        if (!marker.IsDone() && std::exchange(marker.background, background) != background) marker.Write();
-    }
-};
-
-std::optional<Launch> launch;
-
-const StartupHook resetHook(StartupHook::Reset, [] { launch.reset(); });
+const StartupHook resetHook(StartupHook::Reset, &ResetStatics);
 const StartupHook bootHook(StartupHook::BeforeLoad, &CrashWatch::Boot, -1);
 const StartupHook sceneHook(StartupHook::AfterLoad, &CrashWatch::AfterScene);
 
-void ReportFailedLaunch(const Marker& previous) {
+void ReportFailedLaunch() {
     const DeviceFacts& device = Device::Facts;
-    Analytics::Event("startup_fail", {{"stage", previous.stage},
-                                      {"bg", previous.background},
-                                      {"fails", launch->marker.fails},
-                                      {"safe", launch->safeMode},
+    Analytics::Event("startup_fail", {{"stage", *prevStage},
+                                      {"bg", prevBackground},
+                                      {"fails", fails},
+                                      {"safe", safeMode},
                                       {"device", device.model},
                                       {"gpu", device.gpuName},
                                       {"api", device.graphicsApi},
@@ -140,54 +164,80 @@ void ReportFailedLaunch(const Marker& previous) {
 }  // namespace
 
 bool CrashWatch::SafeMode() {
-    return launch && launch->safeMode;
+    return safeMode;
 }
 
 void CrashWatch::Boot() {
-    launch.emplace().marker.Write();
-    if (SafeMode()) Quality::Shadows = false;  // The only costly thing that is on behind the loading screen.
+    listener.reset();
+    listener.emplace([](const Log::Entry& entry) { OnLog(entry.text, entry.stack, entry.level); });
+
+    if (const std::string mark = ReadMark(); !mark.empty()) {
+        std::vector<std::string> parts = Utf8::Split(mark, '|');
+        parts.resize(3);
+        prevStage = parts[0].empty() ? "?" : parts[0];
+        prevBackground = parts[1] == "1";
+        // A count that is not one, or one that only garbage could make, counts as none.
+        const auto n =
+            static_cast<int>(Clamp(ParseInteger(parts[2]).value_or(0), 0, std::numeric_limits<int>::max() - 1));
+        // A game that was in the background may have been ended by the system, which is no failure of its own.
+        fails = prevBackground ? n : n + 1;
+    }
+    safeMode = fails >= SafeModeAfter;
+    if (safeMode) Quality::Shadows = false;  // The only costly thing that is on behind the loading screen.
+
+    stage = "boot";
+    background = false;
+    Save();
 }
 
 void CrashWatch::AfterScene() {
-    launch->Mark("scene");
-    auto& watch = Object::Create("Crash watch").Add<CrashWatch>();
-    RailwayGame::Ready.Add(&watch, &CrashWatch::OnReady);
-    if (launch->previous) ReportFailedLaunch(*launch->previous);
-    if (RailwayGame::IsReady()) watch.OnReady();
+    Mark("scene");
+    if (!instance) instance = &Object::Create("Crash watch").Add<CrashWatch>();
+    RailwayGame::Ready.RemoveAll(instance.Get());
+    RailwayGame::Ready.Add(instance.Get(), &CrashWatch::OnReady);
+    if (prevStage) {
+        ReportFailedLaunch();
+        prevStage.reset();
+    }
+    // A game whose save was at hand became ready while the scene loaded.
+    if (RailwayGame::IsReady()) instance->OnReady();
 }
 
 void CrashWatch::OnUpdate() {
-    if (launch->marker.stage == "scene" && RailwayGame::Instance && !RailwayGame::IsReady()) launch->Mark("save");
-    launch->exceptions.Flush(launch->marker.stage);
+    if ((stage == "boot" || stage == "scene") && RailwayGame::Instance && !RailwayGame::IsReady()) Mark("save");
+    FlushExceptions();
 }
 
 void CrashWatch::OnReady() {
-    launch->Mark("world");
-    if (SafeMode() && !GraphicsOptions::Minimal()) {
+    Mark("world");
+    if (safeMode && RailwayGame::IsReady() && !GraphicsOptions::Minimal()) {
         GraphicsOptions::ApplyPreset(0);
-        Analytics::Event(
-            "safe_mode",
-            {{"fails", launch->marker.fails}, {"device", Device::Facts.model}, {"gpu", Device::Facts.gpuName}});
+        Analytics::Event("safe_mode",
+                         {{"fails", fails}, {"device", Device::Facts.model}, {"gpu", Device::Facts.gpuName}});
     }
     StartRoutine(LaunchOk());
 }
 
 Routine CrashWatch::LaunchOk() {
     co_await RealSeconds(ProvenSeconds);
-    launch->marker.fails = 0;
-    launch->Mark("done");
+    stage = "done";
+    fails = 0;
+    WriteMark("");
 }
 
 void CrashWatch::OnPause(bool inBackground) {
-    launch->SetBackground(inBackground);
+    SetBackground(inBackground);
 }
 
 void CrashWatch::OnFocus(bool focused) {
-    if (focused) launch->SetBackground(false);
+    if (focused) SetBackground(false);
 }
 
+/// A quit while starting is no failure.
 void CrashWatch::OnQuit() {
-    launch->SetBackground(true);
+    if (stage == "done") return;
+    background = true;
+    Save();
 }
 
 }  // namespace Railway::Game

@@ -145,6 +145,8 @@ private:
     void ApplyQuality();
     static PipelineSettings EffectivePipeline(PipelineSettings pipeline);
     static float BaseScale(float authored);
+    /// The automatic factor never takes the scale below 0.5, nor a base scale that is already under it.
+    static float ScaledByAuto(float baseScale);
     void ApplyRenderScale() const;
     void ApplyPostFx();
     void ApplyCameras();

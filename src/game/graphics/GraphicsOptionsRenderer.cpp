@@ -114,10 +114,12 @@ float GraphicsOptions::BaseScale(float authored) {
     return shortSide > target ? std::min(scale, std::max(LowestScale, target / shortSide)) : scale;
 }
 
+float GraphicsOptions::ScaledByAuto(float baseScale) {
+    return std::max(std::min(baseScale, LowestScale), autoScale * baseScale);
+}
+
 void GraphicsOptions::ApplyRenderScale() const {
-    if (!pipelineScale) return;
-    const float base = BaseScale(*pipelineScale);
-    Engine::Quality::Pipeline.renderScale = std::max(std::min(base, LowestScale), autoScale * base);
+    if (pipelineScale) Engine::Quality::Pipeline.renderScale = ScaledByAuto(BaseScale(*pipelineScale));
 }
 
 void GraphicsOptions::OnUpdate() {

@@ -64,21 +64,32 @@ void WorldDiagnostics::OnUpdate() {
         frameTimes.KeepLast(RecentFrames);
         timings.AddThisFrame();
     }
-    if (bench) bench->Advance(dt);
-    if (bench && bench->IsFinished()) FinishBench();
+    if (bench) {
+        const bool progressDue = bench->Advance(dt);
+        if (bench->IsFinished())
+            FinishBench();
+        else if (progressDue)
+            panel->SetBody(bench->Progress());
+        if (bench) return;
+    }
     if ((refresh -= dt) > 0) return;
     refresh = RefreshEvery;
     ShowStats();
 }
 
 void WorldDiagnostics::OnLateUpdate() {
-    if (bench || !groups || (groupsTimer -= Time::RealDelta()) > 0) return;
+    // The main screen turns the main camera about the train in the depot, and the benchmark's camera is the main one.
+    if (bench) return bench->HoldCamera();
+    if (!groups || (groupsTimer -= Time::RealDelta()) > 0) return;
     groupsTimer = RecountEvery;
     groups->Count();
 }
 
+/// A run cut short this way ends as if finished, with nothing reported.
 void WorldDiagnostics::OnDestroy() {
+    if (!bench) return;
     bench.reset();
+    GraphicsOptions::Reapply();
 }
 
 /// True once for each hold.

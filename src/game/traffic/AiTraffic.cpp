@@ -103,12 +103,11 @@ const ProfilerMarker ProfMarker("Railway.AiTraffic");
 void AiTraffic::OnUpdate() {
     const ProfilerMarker::Scope timed = ProfMarker.Time();
     if (timer) CountDownToSpawn();
-    if (!spawned) return;
-    if ((countTimer -= Time::RealDelta()) <= 0) {
+    if (spawned && (countTimer -= Time::RealDelta()) <= 0) {
         countTimer = CountInterval;
         FitCount();
     }
-    if ((checkTimer -= Time::Delta()) <= 0) {
+    if ((checkTimer -= Time::Delta()) <= 0 && spawned) {
         checkTimer = StuckInterval;
         ReplaceStuck();
     }

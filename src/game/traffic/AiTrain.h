@@ -101,7 +101,7 @@ private:
     float replanCooldown = 0;  ///< seconds to the next attempt to plan
     int planFailures = 0;      ///< in a row
     float stuckSeconds = 0;
-    float nextStuckReplan = 0;  ///< the value of `stuckSeconds` at which the route is given up
+    float nextStuckReplan = 60;  ///< the value of `stuckSeconds` at which the route is given up
     bool yielding = false;
     int yieldTries = 0;
 };

@@ -94,8 +94,13 @@ AiTrain* AiTrainBuilder::Build(const TrackCursor& head, int cars) const {
         row.Add(passenger ? MakeCarFrom(coach.get(), Passenger) : MakeCar(Random::Pick(FreightMix)), true);
     if (model && model->rearCab) row.Add(MakeSection(true));
 
+    // Each vehicle stands where the track reaches from the head, the last one farthest; its far coupler may hang
+    // beyond the track's end.
+    const TrainLayout::Entry& last = row.Entries().back();
+    const float lastTrailing = last.reversed ? last.vehicle->rearCouplerDistance : last.vehicle->frontCouplerDistance;
     TrackCursor tail = head.Reversed();
-    if (TrackNavigator::Move(tail, HeadMargin + row.Length()).stop != TrackStop::None) {
+    const float farthest = HeadMargin + row.Length() - lastTrailing - TrainLayout::VehicleGap;
+    if (TrackNavigator::Move(tail, farthest).stop != TrackStop::None) {
         for (const TrainLayout::Entry& entry : row.Entries()) entry.vehicle->Owner().DestroyNow();
         return nullptr;
     }

@@ -44,7 +44,8 @@ constexpr float WalkEndMargin = 20, BadSpotMargin = 60;
 
 constexpr int PlacingTries = 6;
 
-bool IsBadSpot(const TrackCursor& place) {
+/// Near a bridge, a tunnel, a station or a factory.
+bool BadSpot(const TrackCursor& place) {
     using enum SpeedLimits::Kind;
     return SpeedLimits::Instance && std::ranges::any_of(SpeedLimits::Instance->zones, [&](const auto& zone) {
                const bool builtUp =
@@ -152,15 +153,17 @@ bool TrackEvents::TrySpawn(const LocomotiveController& locomotive) {
     return false;
 }
 
-std::optional<TrackCursor> TrackEvents::FindCrossingAhead(float front) {
-    if (!crossings) {
-        crossings.emplace();
-        for (LevelCrossing* crossing : Scene::FindAll<LevelCrossing>()) {
-            if (crossing->pedestrian) continue;
-            if (const auto place = RailNetwork::FindClosestPoint(crossing->Owner().Position(), CrossingSnap))
-                crossings->push_back({crossing, *place});
-        }
+void TrackEvents::FindCrossings() {
+    crossings.emplace();
+    for (LevelCrossing* crossing : Scene::FindAll<LevelCrossing>()) {
+        if (crossing->pedestrian) continue;
+        if (const auto place = RailNetwork::FindClosestPoint(crossing->Owner().Position(), CrossingSnap))
+            crossings->push_back({crossing, *place});
     }
+}
+
+std::optional<TrackCursor> TrackEvents::FindCrossingAhead(float front) {
+    if (!crossings) FindCrossings();
     for (const auto& [crossing, place] : *crossings) {
         const std::optional<float> at = crossing ? walker.TryLocate(place.segment, place.distance) : std::nullopt;
         if (at && *at - front >= spawnAhead.x - CrossingNearer && *at - front <= spawnAhead.y + CrossingFarther)
@@ -173,7 +176,7 @@ std::optional<TrackCursor> TrackEvents::FindOpenLineAhead(float front) const {
     for (int attempt = 0; attempt < PlacingTries; ++attempt) {
         const float at = front + Random::Range(spawnAhead.x, spawnAhead.y);
         if (at > walker.Length() - WalkEndMargin) continue;
-        if (const auto place = CursorAt(at); place && !IsBadSpot(*place)) return place;
+        if (const auto place = CursorAt(at); place && !BadSpot(*place)) return place;
     }
     return {};
 }

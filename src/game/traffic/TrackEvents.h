@@ -58,6 +58,8 @@ private:
 
     void CountDown(const LocomotiveController& locomotive);
     bool TrySpawn(const LocomotiveController& locomotive);
+    /// The road crossings of the scene, each where it meets the track.
+    void FindCrossings();
     std::optional<TrackCursor> FindCrossingAhead(float front);
     std::optional<TrackCursor> FindOpenLineAhead(float front) const;
     void Track(const LocomotiveController& locomotive, float elapsed);

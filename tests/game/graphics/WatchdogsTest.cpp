@@ -52,6 +52,18 @@ TEST(AutoResolution, StepsDownWhileItHelpsAndCreepsBackUp) {
     EXPECT_EQ(Options::RenderScaleNow(), 0.85f);
 }
 
+TEST(AutoResolution, AStepThatGainsFourPerCentHelpedAndTheNextWaitsForItsCooldown) {
+    TestGame game(WithGraphics());
+    const auto rate = [](float scale) { return scale > 0.95f ? 45 : scale > 0.85f ? 47 : 49; };
+    Play(3.1f, rate);
+    EXPECT_NEAR(Options::AutoScale(), 0.9f, 0.001f);
+    Play(3, rate);  // 47 of 45 helped, though still slow: it is not undone, and the cooldown is not over
+    EXPECT_NEAR(Options::AutoScale(), 0.9f, 0.001f);
+    Play(6, rate);
+    EXPECT_NEAR(Options::AutoScale(), 0.8f, 0.001f);
+    EXPECT_TRUE(game.Sent("auto_res").empty());
+}
+
 TEST(AutoResolution, GivesUpWhenPixelsAreNotTheCost) {
     TestGame game(WithGraphics());
     const auto slow = [](float) { return 45; };
@@ -111,6 +123,21 @@ TEST(CrashWatch, TwoKilledLaunchesLeadToSafeModeAndAGoodOneEndsIt) {
     game.Kill();
     game.Start();
     EXPECT_FALSE(CrashWatch::SafeMode());
+}
+
+TEST(CrashWatch, TheMarkerFollowsTheBackgroundUntilTheLaunchIsProven) {
+    TestGame game(WithGraphics());
+    const std::string marker = Paths::User("launch.txt");
+    Scene::Current().NotifyPause(true);
+    EXPECT_EQ(Files::Read(marker), "world|1|0");
+    Scene::Current().NotifyPause(false);
+    EXPECT_EQ(Files::Read(marker), "world|0|0");
+
+    game.Run(16, 0.5f);
+    ASSERT_FALSE(Files::Exists(marker));
+    Scene::Current().NotifyPause(true);
+    Scene::Current().NotifyPause(false);
+    EXPECT_FALSE(Files::Exists(marker));
 }
 
 TEST(CrashWatch, ALinkInPlaceOfTheMarkerIsNeitherReadNorWrittenThrough) {

@@ -278,6 +278,10 @@ TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
 
     game.Tap("Тест ~9 мин");
     game.Until("круг 1/3, точка 1/24", 1);
+    // The depot still turns its camera about the train, and the benchmark's camera is now the main one.
+    game.Step();
+    const BenchmarkSpot first = BenchmarkRoute::FindSpots().front();
+    EXPECT_LT(Distance(Camera::OnScreen()->Owner().Position(), first.pos), 0.01f);
     game.Press(Key::Escape);
     EXPECT_TRUE(game.Shows("Тест прерван."));
     EXPECT_FALSE(Files::Exists(Paths::User("bench.txt")));

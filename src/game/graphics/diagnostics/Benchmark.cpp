@@ -14,7 +14,8 @@ namespace Railway::Game {
 namespace {
 
 constexpr float DepthAboveSource = 30;
-constexpr int FramesBetweenChores = 30;  ///< for what is too slow to do in every measured frame
+constexpr float ProgressEvery = 0.5f;    ///< seconds, while measuring
+constexpr int FramesBetweenChores = 30;  ///< for what is too slow to do in every frame
 
 }  // namespace
 
@@ -36,23 +37,37 @@ Benchmark::~Benchmark() {
     Screen::VSync = savedVSync;
 }
 
-void Benchmark::Advance(float dt) {
+bool Benchmark::Advance(float dt) {
     results.seconds += dt;
-    if (visit.settled < SettleSeconds)
-        visit.settled += dt;
-    else if (FrameSamples::Counts(dt))
-        Measure(dt);
-    if (Turned() >= 1) FinishVisit();
+    // Every frame of the wait counts, however long, and tells so; measuring begins in the frame that ends it.
+    const bool settling = visit.settled < SettleSeconds;
+    if (settling) visit.settled += dt;
+    bool due = settling && visit.settled < SettleSeconds;
+    if (visit.settled >= SettleSeconds) {
+        if (FrameSamples::Counts(dt)) Measure(dt);
+        if ((visit.label -= dt) <= 0) {
+            visit.label = ProgressEvery;
+            due = true;
+        }
+    }
+    if (Turned() >= 1) {
+        FinishVisit();
+        due = true;
+    }
 
-    takeover.CameraObject().SetPose(Spot().pos, Spot().Look(Turned()));
+    HoldCamera();
     if (Time::Frame() % FramesBetweenChores == 0) takeover.HideCanvases();
+    return due;
+}
+
+void Benchmark::HoldCamera() const {
+    if (!IsFinished()) takeover.CameraObject().SetPose(Spot().pos, Spot().Look(Turned()));
 }
 
 void Benchmark::Measure(float dt) {
     visit.frames.Add(dt);
     visit.timings.AddThisFrame();
-    if (visit.memPeak == 0 || Time::Frame() % FramesBetweenChores == 0)
-        visit.memPeak = std::max(visit.memPeak, MemoryGuard::UsedMb());
+    visit.memPeak = std::max(visit.memPeak, MemoryGuard::UsedMb());
     const std::optional<RenderStats> stats = Graphics::Stats();
     if (!stats) return;
     visit.batches += stats->batches;

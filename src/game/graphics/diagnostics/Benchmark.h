@@ -17,9 +17,11 @@ public:
     Benchmark(const Component& owner, std::vector<BenchmarkSpot> route, int loops);
     ~Benchmark();
 
-    /// Once a frame, with its real length, until the run is finished.
-    void Advance(float dt);
+    /// Once a frame, with its real length, until the run is finished. Returns whether the progress text is due.
+    bool Advance(float dt);
     bool IsFinished() const { return Done() == Total(); }
+    /// Puts the camera back where the spot has it, after whatever else moved it in this frame.
+    void HoldCamera() const;
     std::string Progress() const;
     const BenchmarkResults& Results() const { return results; }
 
@@ -27,6 +29,7 @@ private:
     /// The stay at one spot.
     struct Visit {
         float settled = 0;  ///< seconds
+        float label = 0;    ///< seconds to the next progress text while measuring
         FrameSamples frames{2048};
         TimingAverage timings;
         std::int64_t batches = 0, setpass = 0, tris = 0, shadows = 0, counted = 0;

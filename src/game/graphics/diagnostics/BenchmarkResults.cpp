@@ -41,7 +41,7 @@ std::string Line(const Row& row) {
     return Loc::Format("{0,-14} {1,4} {2,5:0} {3,3:0} {4,7:0.0} {5,7:0.0} {6,7} {7,5} ", row.name, row.loop, row.fps,
                        row.low1, row.timings.Main(), row.timings.Render(), GpuMs(row.timings), row.timings.Bound()) +
            Format("{0,7} {1,7} {2,9} {3,5} {4,6}\n", Num(row.batches), Num(row.setpass),
-                  Num(row.tris < 0 ? row.tris : row.tris / 1000), Num(row.shadows), row.memPeak);
+                  row.tris < 0 ? Num(row.tris) : std::to_string(row.tris / 1000), Num(row.shadows), row.memPeak);
 }
 
 }  // namespace
@@ -55,6 +55,7 @@ std::string BenchmarkResults::Report() const {
     text += Columns;
     for (const Row& row : rows) text += Line(row);
     for (int loop = 1; loop <= loops; ++loop) {
+        if (std::ranges::count(rows, loop, &Row::loop) == 0) continue;
         const Pass pass = PassOf(rows, loop);
         text += Format("Круг {0}: средний FPS {1:0}, 1% худших {2:0}, пик памяти {3} МБ\n", loop, pass.fps, pass.low1,
                        pass.memPeak);

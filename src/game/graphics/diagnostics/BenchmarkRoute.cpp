@@ -120,17 +120,17 @@ std::optional<Place> OpenLine() {
     std::vector<Vec3> busy = SwitchPositions();
     for (const Ref<CargoStation>& zone : CargoStation::All()) busy.push_back(zone->Center());
 
-    std::optional<Place> line;
-    float best = 0;
+    Place line{Vec3(0)};
+    float best = -1;
     for (const TrackPose& pose : TrackInTheOpen()) {
         float nearest = std::numeric_limits<float>::max();
         for (const Vec3 point : busy) nearest = std::min(nearest, LengthSquared(Flat(point - pose.position)));
         const bool tied = std::abs(nearest - best) <= 1;
-        if (line && (tied ? pose.position.x >= line->position.x : nearest < best)) continue;
+        if (nearest <= best + 1 && !(tied && pose.position.x < line.position.x)) continue;
         best = nearest;
         line = Place{pose.position, Yaw(pose.forward)};
     }
-    return line;
+    return best >= 0 ? std::optional(line) : std::nullopt;
 }
 
 /// What one would stand on there; none under a roof or a bridge.
