@@ -82,8 +82,6 @@ constexpr Row Rows[] = {
     {"hud.lever.auto", "А", "A"},
     {"hud.limit_next", "через {0} м", "in {0} m"},
     {"hud.limit_next_km", "через {0} км", "in {0} km"},
-    {"hud.couple", "Сцепить", "Couple"},
-    {"hud.uncouple", "Отцепить", "Uncouple"},
     {"hud.kmh", "км/ч", "km/h"},
     {"hud.dir_forward_short", "▲ ВПЕРЁД", "▲ FORWARD"},
     {"hud.dir_backward_short", "▼ НАЗАД", "▼ BACKWARD"},
