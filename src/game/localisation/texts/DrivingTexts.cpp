@@ -121,10 +121,11 @@ constexpr Row Rows[] = {
     {"loco.critical", "Локомотив сильно изношен — пора в ремонт", "The locomotive is badly worn — time for repairs"},
 
     {"couple.no_train", "Нет состава для сцепки", "No train to couple to"},
-    {"couple.none_near", "Рядом нет вагона (подъедьте ближе {0} м)", "No wagon to couple (get closer than {0} m)"},
+    {"couple.none_near", "Рядом нет вагона (подъезжайте ближе чем на {0} м)",
+     "No wagon to couple (get closer than {0} m)"},
     {"couple.not_on_track", "Вагон не на путях", "The wagon is not on the track"},
     {"couple.occupied", "Эта сцепка уже занята", "This coupler is already in use"},
-    {"couple.none_side", "С этой стороны нет вагона ближе {0} м", "No wagon within {0} m on this side"},
+    {"couple.none_side", "С этой стороны нет вагона ближе чем в {0} м", "No wagon within {0} m on this side"},
     {"couple.too_fast", "Слишком высокая скорость сближения (нужно ≤ {0} км/ч)",
      "Approach speed too high (must be ≤ {0} km/h)"},
     {"couple.unavailable", "Эти вагоны нельзя сцепить", "These vehicles cannot be coupled"},
