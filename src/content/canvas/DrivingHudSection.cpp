@@ -146,17 +146,28 @@ struct Slot {
     float column, row;
 };
 
-UiImage& RoundFace(UiParent parent, std::string name, Slot slot, const std::string& icon, const std::string& key) {
+/// A caption under a round button: a key of the text table, or words of its own in both languages.
+struct Words {
+    std::string key, ru, en;
+    Words(const char* key) : key(key) {}  // a key, as most captions are
+    Words(const char* ru, const char* en) : ru(ru), en(en) {}
+};
+
+UiImage& RoundFace(UiParent parent, std::string name, Slot slot, const std::string& icon, const Words& words) {
     const Vec2 center{-Margin - ButtonSize / 2 - slot.column * ButtonPitch.x,
                       40 + ButtonSize / 2 + slot.row * ButtonPitch.y};
     UiImage& face = Ui::Box(parent, std::move(name), At::Point({1, 0}, Vec2(0.5f), center, Vec2(ButtonSize)), Disc);
     Icon(face, "Icon", At::Fill(23), icon);
-    AddCaption(face).Owner().Add<LocalizedText>(key);
+    AddCaption(face).Owner().AddWith<LocalizedText>([&](LocalizedText& text) {
+        text.key = words.key;
+        text.ru = words.ru;
+        text.en = words.en;
+    });
     return face;
 }
 
-UiButton& RoundButton(UiParent parent, std::string name, Slot slot, const std::string& icon, const std::string& key) {
-    UiImage& face = RoundFace(parent, std::move(name), slot, icon, key);
+UiButton& RoundButton(UiParent parent, std::string name, Slot slot, const std::string& icon, const Words& words) {
+    UiImage& face = RoundFace(parent, std::move(name), slot, icon, words);
     return face.Owner().AddWith<UiButton>([&](UiButton& button) {
         button.targetGraphic = face;
         // The face is too dark to show a press by getting darker.
@@ -175,8 +186,10 @@ void BuildButtons(UiParent hud, DrivingHud& part) {
     view.touchCamera = RoundButton(controls, "CameraButton", {2, 0}, "hud_camera", "hint.camera");
     view.touchReverse = RoundButton(controls, "ReverseButton", {3, 0}, "hud_reverse", "hint.reverse");
     view.touchSwitch = RoundButton(controls, "SwitchButton", {4, 0}, "hud_switch", "hint.switch");
-    view.touchUncouple = RoundButton(controls, "UncoupleButton", {2, 1}, "hud_uncouple", "hud.uncouple");
-    view.touchCouple = RoundButton(controls, "CoupleButton", {3, 1}, "hud_couple", "hud.couple");
+    // The table's words for these two are the capitals of the driving buttons; beside "Camera" and "Reverse" they
+    // are written as those are.
+    view.touchUncouple = RoundButton(controls, "UncoupleButton", {2, 1}, "hud_uncouple", {"Отцепить", "Uncouple"});
+    view.touchCouple = RoundButton(controls, "CoupleButton", {3, 1}, "hud_couple", {"Сцепить", "Couple"});
 
     // It is the lamp that dims when the lights are off, not the face.
     UiImage& lights = RoundFace(hud, "LightsButton", {0, 1}, "hud_lights", "btn.lights");

@@ -3,9 +3,12 @@
 #include "engine/support/LogCapture.h"
 #include "engine/system/Device.h"
 #include "game/Prelude.h"
+#include "game/localisation/CurrencyMarks.h"
 #include "game/localisation/LocalizationTable.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Railway {
 namespace {
@@ -31,6 +34,40 @@ TEST_F(LocTest, FormatsInTheCurrentLanguage) {
     EXPECT_EQ(Loc::T("ui.btn.science", "7"), "7 <color=#b38cff>\uE030</color>");
     Loc::Toggle();
     EXPECT_EQ(Loc::T("hud.speed", 42), "42 км/ч");
+}
+
+/// Texts whose arguments are skipped, used twice or ordered otherwise in Russian, and texts of several lines.
+TEST_F(LocTest, EachTextTakesTheArgumentsItNamesInItsOwnOrder) {
+    const std::string coin(CurrencyMarks::Coin);
+    const std::string gem(CurrencyMarks::Gem);
+    struct Case {
+        const char* language;
+        std::function<std::string()> text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"en", [] { return Loc::T("time.h_m", 2, 7); }, "2h 07m"},
+        {"en", [] { return Loc::T("time.m_s", 0, 59); }, "0m 59s"},
+        {"en", [] { return Loc::T("onbnow.reach", 5, 120); },
+         "Carry passengers and cargo, do runs and tasks. 120 XP left to level 5."},
+        {"ru", [] { return Loc::T("onbnow.reach", 5, 120); },
+         "Возите пассажиров и грузы, выполняйте рейсы и задания. До 5 уровня осталось 120 опыта."},
+        {"en", [] { return Loc::T("onb.first_run.desc", 7, 8); }, "Deliver 8 passengers from Lake to Central station"},
+        {"en", [] { return Loc::T("ui.exchange.line", 40, 55, "t", 12); },
+         "Sell price 40 " + coin + " per t; in stock 12"},
+        {"en", [] { return Loc::T("station.warehouse_line", "Boards", 3, 50, "t", 40); },
+         "Boards: 3 / 50 t — market 40 " + coin + " per t"},
+        {"en", [] { return Loc::T("station.money", "1 500"); }, "Coins: 1 500 " + coin},
+        {"ru", [] { return Loc::T("station.money", "1 500"); }, "Монеты: 1 500 " + coin},
+        {"ru", [] { return Loc::T("ui.btn.gems", "20"); }, "20 " + gem},
+        {"en", [] { return Loc::T("ui.up.running", "5m 00s"); }, "Upgrading\n<size=20>5m 00s left</size>"},
+        {"en", [] { return Loc::T("promo.tg_message", "K7Q2M9XA"); },
+         "Dovrana video contest\nMy ID: K7Q2M9XA\nVideo link: "},
+    };
+    for (const Case& test : cases) {
+        Loc::SetLanguage(test.language);
+        EXPECT_EQ(test.text(), test.expected) << test.language;
+    }
 }
 
 TEST_F(LocTest, NumbersFollowTheDevicesCultureWhateverTheLanguage) {

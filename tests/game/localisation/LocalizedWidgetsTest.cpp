@@ -38,6 +38,21 @@ TEST_F(LocalizedWidgets, ATextFollowsTheLanguageWhileActiveAndCatchesUpAfterward
     EXPECT_EQ(label.Text(), "DOORS");
 }
 
+TEST_F(LocalizedWidgets, AKeyGivenBeforeTheFirstShowingIsWrittenThenAndAMissingOneIsShownAsItIs) {
+    Object& object = Object::Create("Label");
+    object.SetActive(false);
+    const UiText& label = object.Add<UiText>();
+    LocalizedText& text = object.Add<LocalizedText>();
+    text.upperCase = true;
+    text.SetKey("btn.brake");
+    EXPECT_EQ(label.Text(), "");
+    object.SetActive(true);
+    EXPECT_EQ(label.Text(), "BRAKE");
+
+    text.SetKey("btn.no_such_button");
+    EXPECT_EQ(label.Text(), "BTN.NO_SUCH_BUTTON");
+}
+
 TEST_F(LocalizedWidgets, ACloneIsRelabelledWithoutTouchingItsOriginal) {
     Object& original = Object::Create("Label");
     original.Add<UiText>();

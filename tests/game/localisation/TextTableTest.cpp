@@ -54,7 +54,35 @@ TEST(TextTable, BothLanguagesAgreeOnPlaceholdersMarkupAndLines) {
         EXPECT_EQ(Placeholders(text.ru), Placeholders(text.en));
         EXPECT_EQ(Enclosed(text.ru, '<', '>'), Enclosed(text.en, '<', '>'));
         EXPECT_EQ(std::ranges::count(text.ru, '\n'), std::ranges::count(text.en, '\n'));
+        EXPECT_EQ(text.ru.find_first_not_of(' '), text.en.find_first_not_of(' ')) << "the blanks that lead a text";
+        EXPECT_EQ(text.ru.size() - text.ru.find_last_not_of(' '), text.en.size() - text.en.find_last_not_of(' '))
+            << "the blanks that end a text";
     }
+}
+
+/// Segments of lower-case letters, digits and underscores; the wagon kinds and two states keep their own case.
+bool IsWellFormed(const std::string& key) {
+    static const std::set<std::string> OwnCase = {"dock.noCars",     "dock.noSpace",  "dock.car.Passengers",
+                                                  "dock.car.Liquid", "dock.car.Bulk", "dock.car.Timber",
+                                                  "dock.car.Covered"};
+    const auto dots = std::ranges::count(key, '.');
+    if (dots < 1 || dots > 2 || key.front() == '.' || key.back() == '.' || key.find("..") != key.npos) return false;
+    return OwnCase.contains(key) || key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_.") == key.npos;
+}
+
+TEST(TextTable, HoldsItsKeysAndTheNoticesOfSavingAndStartingAndNoOthers) {
+    // What the player is told when the game cannot save, keeps a text aside, or cannot start.
+    const std::set<std::string> notices = {
+        "ui.save.failed",        "ui.save.works_again",   "ui.save.folder_moved",      "ui.save.quitting",
+        "ui.save.quit_failed",   "ui.save.newer_kept",    "ui.save.newer_beside_kept", "ui.save.new_game_kept",
+        "ui.save.replaced_kept", "start.already_running", "start.no_data_folder",      "start.no_gles3"};
+    const TextMap& table = LocDefaults::Table();
+    for (const std::string& key : notices) EXPECT_TRUE(table.contains(key)) << key;
+    EXPECT_EQ(table.size(), 1230 + notices.size());
+
+    for (const auto& [key, text] : table) EXPECT_TRUE(IsWellFormed(key)) << key;
+    EXPECT_TRUE(table.contains("dock.car.Timber"));
+    EXPECT_FALSE(table.contains("dock.car.timber"));
 }
 
 TEST(TextTable, NoTextIsLeftInTheOtherLanguage) {

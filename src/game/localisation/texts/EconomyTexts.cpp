@@ -87,7 +87,7 @@ constexpr Row Rows[] = {
 
     {"task.cargo_any", "Доставьте {0} ед. любого груза", "Deliver {0} units of any cargo"},
     {"task.cargo_good", "Доставьте {0} {1} груза «{2}»", "Deliver {0} {1} of {2}"},
-    {"task.distance", "Проедьте {0} км", "Drive {0} km"},
+    {"task.distance", "Преодолейте {0} км", "Drive {0} km"},
     {"task.earn", "Заработайте монеты: {0}", "Earn {0} coins"},
     {"task.market", "Продайте {0} ед. груза (предприятиям или на бирже)",
      "Sell {0} units of cargo (to industries or on the exchange)"},
@@ -99,7 +99,7 @@ constexpr Row Rows[] = {
      "Deliver {0} units of any cargo (sale or unloading to the warehouse)"},
     {"ach.cond.cargo_good", "Доставьте {0} {1} груза «{2}»", "Deliver {0} {1} of {2}"},
     {"ach.cond.money", "Заработайте монеты: {0} (продажи, билеты, рейсы)", "Earn {0} coins (sales, tickets, runs)"},
-    {"ach.cond.distance", "Проедьте {0} км на своих поездах", "Drive {0} km with your trains"},
+    {"ach.cond.distance", "Преодолейте {0} км на своих поездах", "Drive {0} km with your trains"},
     {"ach.cond.orders", "Выполните особые заказы: {0} (раздел «Задания»)", "Complete {0} special orders (Tasks tab)"},
     {"ach.cond.runs", "Выполните рейсы по расписанию: {0} (раздел «Задания»)",
      "Complete {0} scheduled runs (Tasks tab)"},

@@ -152,7 +152,7 @@ constexpr Row Rows[] = {
     {"ui.level.title", "Новый уровень!", "Level up!"},
     {"ui.level.ok", "Отлично!", "Great!"},
     {"ui.level.banner", "Уровень {0}!", "Level {0}!"},
-    {"ui.level.unlocked", "Открыто нового: {0}", "New unlocks: {0}"},
+    {"ui.level.unlocked", "Теперь доступно: {0}", "New unlocks: {0}"},
     {"ui.level.nothing", "В этот раз ничего нового — всё впереди!", "No new unlocks this time — more to come!"},
     {"ui.level.unlock_factory", "Доступно предприятие", "Business available"},
     {"ui.level.unlock_loco", "Новый локомотив", "New locomotive"},
