@@ -281,7 +281,7 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     EXPECT_TRUE(offer.CanOffer());
 }
 
-TEST(LoadingScreen, FadesAtThreeASecondHoweverLongTheFrame) {
+TEST(LoadingScreen, ShowsTheDepotUntilItHasFadedAtThreeASecondHoweverLongTheFrame) {
     TestGame game({.build = [](RailwayGame& root) {
         const TrackSegment& line = TrackLayout().Straight(100);
         Object::Create("Depot").Add<TrainSpawner>().depotDeadEnds = {line.StartNode(), line.EndNode()};
@@ -289,8 +289,12 @@ TEST(LoadingScreen, FadesAtThreeASecondHoweverLongTheFrame) {
     }});
     ASSERT_TRUE(RailwayGame::IsReady());
     ASSERT_TRUE(Scene::FindObject("Loading screen"));
+    game.Run(0.2f);
+    EXPECT_TRUE(Scene::FindObject("Loading camera")) << "the view of the depot lasts through the fade";
+    EXPECT_TRUE(Scene::FindObject("Loading screen"));
     game.Run(1, 1);
     EXPECT_FALSE(Scene::FindObject("Loading screen")) << "a long frame ends the fade at once";
+    EXPECT_FALSE(Scene::FindObject("Loading camera"));
 }
 
 TEST(LoadingScreen, GoesOnceTheGameIsReadyButStaysToShowAFailure) {
