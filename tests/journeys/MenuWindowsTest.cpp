@@ -315,14 +315,23 @@ TEST_F(MenuJourney, LinksLanguageAndReset) {
     EXPECT_EQ(Screens().Current(), RailwayUI::Screen::Driving);
 }
 
-TEST_F(MenuJourney, TheFirstLevelSaysWhenAnotherTimeOfDayWillShow) {
+TEST_F(MenuJourney, SettingsChoicesHaveTheirWidthsAndTheFirstLevelKeepsAnotherTimeOfDayForLater) {
     State().onboarding.allOpen = false;
     State().profile.level = 1;
     Tap("TopBar/Settings");
+    for (const auto& [row, width] : {std::pair{"b:lang_row:2", 260.f},
+                                     {"b:gfx_row4:4", 190.f},
+                                     {"b:tod_row:4", 130.f},
+                                     {"b:penalty_row:2", 160.f}})
+        for (const UiButton* button : RowOfOpenWindow(row).GetAllInChildren<UiButton>())
+            EXPECT_EQ(button->Owner().Get<LayoutElement>()->Width().preferred, width) << row;
     Press("b:tod_row:4", TimeOfDay::Night);
     EXPECT_EQ(State().settings.timeOfDay, TimeOfDay::Night) << "kept for later";
     EXPECT_EQ(TimeOfDay::Current(), TimeOfDay::Day);
-    EXPECT_TRUE(play.Shows(Loc::T("unlock.locked", 2)));
+    const auto options = RowOfOpenWindow("b:tod_row:4").GetAllInChildren<UiButton>();
+    for (int option = 0; option < std::ssize(options); ++option)
+        EXPECT_EQ(options[option]->IsInteractable(), option != TimeOfDay::Day) << option;
+    EXPECT_FALSE(play.Shows(Loc::T("unlock.locked", 2)));
 }
 
 TEST_F(MenuJourney, TheDailyRewardOpensByItselfOnceAndNotOverAWindow) {
