@@ -591,6 +591,8 @@ TEST_P(FirstHourTour, FindsNoFault) {
     Tap("TitleBar/Close");
     EXPECT_EQ(ScreenRectOf(*Screens().Pause().view.pausePanel->Find("Window")), menu);
     Tap("PauseMenu/Window/ToDepot");
+    // The day's reward comes up with the trip's result, over it.
+    Answer("DailyReward", "DailyWindow/Panel/TitleBar/Close");
     Answer("Trip", "TripPopup/Window/Buttons/Ok");
     // The second level opens the wagon shop and the timber car with it, so its card does not say that nothing opens
     // beside the news of the features that follows.
@@ -602,7 +604,6 @@ TEST_P(FirstHourTour, FindsNoFault) {
         EXPECT_TRUE(play.Shows(RailwayGame::Instance->Catalog()->Wagon("timber_car")->LocalizedName()));
     });
     Answer("News", "LevelPopup/Window/Ok");
-    Answer("DailyReward", "DailyWindow/Panel/TitleBar/Close");
     EXPECT_EQ(WatchEffects("DepotLevel"), 0) << "the banner of the level rose with its card";
     inspection.Look("Depot");
     // A mission done and a level gained in the depot.

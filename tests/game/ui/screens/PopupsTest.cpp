@@ -94,6 +94,26 @@ TEST_F(MainScreen, ALevelThatComesWhileItsCardClosesShowsOnlyItsOwnCards) {
     EXPECT_FALSE(Shows(timberCar));
 }
 
+TEST_F(MainScreen, TheDailyRewardOpensByItselfOverATripResultButNotWithoutItsBalance) {
+    DailyRewardWindow& daily = *Screens().Windows().view.dailyWindow;
+    Depart();
+    game->Wallet().Add(Currency::Coins, 100, "fare");
+    daily.showOnStart = true;
+    Screens().OnToDepot();
+    Settle();
+    EXPECT_TRUE(Screens().Trip().IsShown());
+    ASSERT_TRUE(daily.IsOpen());
+    EXPECT_TRUE(daily.cards[0]->Owner().IsActive());
+
+    const std::shared_ptr<GameBalance> balance = std::exchange(game->catalog->balance, nullptr);
+    Screens().Bodies().UpdateSlow();
+    for (const DailyRewardCard* card : daily.cards) EXPECT_FALSE(card->Owner().IsActive());
+    daily.claimButton->Click();
+    Settle();
+    game->catalog->balance = balance;
+    EXPECT_EQ(game->State().dailyReward.streak, 0) << "nothing to claim without the balance";
+}
+
 TEST_F(MainScreen, OfflineIncomeIsShownOnlyAfterALongEnoughAbsence) {
     game->State().staff.push_back({"Drivers", 5});
     for (const auto& [away, shown] : {std::pair(100, false), std::pair(3600, true)}) {
