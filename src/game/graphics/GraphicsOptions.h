@@ -134,7 +134,6 @@ private:
     void OnWake() override { Instance = this; }
     void OnEnable() override;
     void OnStart() override;
-    void OnUpdate() override;
     void OnDisable() override;
 
     /// The saved ones, or a fresh record until the game is ready.
@@ -162,7 +161,6 @@ private:
     static inline float weatherFog = 0;
 
     std::optional<float> pipelineScale;  ///< of the pipeline in force, as it was authored
-    Vec2 screenSize{0};                  ///< that the render scale was worked out for
     bool fxaa = false;
     Ref<PostVolume> volume;
     // The scene's own values, as first seen
