@@ -115,8 +115,6 @@ public:
     static bool Is32Bit();
     static bool LowRamDevice();
     static bool VeryLowRam();
-    /// There is no GPU, and the processor draws.
-    static bool SoftwareRenderer();
     /// A stored quality value, or -1 for a name that is not known.
     static int GpuTier(std::string_view gpu);
     static int DetectTier();

@@ -18,7 +18,6 @@ constexpr int Unknown = -1, Least = GraphicsOptions::MinimalValue, Low = Graphic
 
 constexpr int VeryLowRamMb = 3000, LowRamMb = 4600, AmpleRamMb = 7000;
 constexpr int FewProcessors = 4, ManyProcessors = 8;
-constexpr std::string_view SoftwareRenderers[] = {"llvmpipe", "softpipe", "swiftshader", "software rasterizer"};
 
 /// The model numbers of one family up to `last`, from where the row above ends.
 struct Models {
@@ -87,11 +86,6 @@ bool GraphicsOptions::VeryLowRam() {
     return Is32Bit() || (Device::IsMobile() && RamBelow(VeryLowRamMb));
 }
 
-bool GraphicsOptions::SoftwareRenderer() {
-    const std::string gpu = Utf8::ToLower(Device::Facts.gpuName);
-    return std::ranges::any_of(SoftwareRenderers, [&](std::string_view name) { return gpu.find(name) != gpu.npos; });
-}
-
 int GraphicsOptions::GpuTier(std::string_view gpu) {
     const std::string name = Utf8::ToLower(gpu);
     const auto has = [&](std::string_view piece) { return name.find(piece) != name.npos; };
@@ -108,7 +102,6 @@ int GraphicsOptions::GpuTier(std::string_view gpu) {
 int GraphicsOptions::DetectTier() {
     const DeviceFacts& device = Device::Facts;
     if (device.graphicsApi == "OpenGLES2" || Is32Bit()) return Least;
-    if (SoftwareRenderer()) return device.processorCount >= FewProcessors ? Low : Least;
     if (!device.mobile) return High;
 
     int gpu = GpuTier(device.gpuName);

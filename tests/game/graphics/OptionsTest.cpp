@@ -45,8 +45,8 @@ TEST(DeviceTier, ByGpuName) {
 TEST(DeviceTier, ByTheWholeDevice) {
     const std::pair<DeviceFacts, int> cases[] = {{{}, High},
                                                  {{.graphicsApi = "OpenGLES2"}, Least},
-                                                 {{.gpuName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, Low},
-                                                 {{.gpuName = "llvmpipe", .processorCount = 2}, Least},
+                                                 {{.gpuName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, High},
+                                                 {{.gpuName = "llvmpipe", .processorCount = 2}, High},
                                                  {{.gpuName = "Adreno 830", .mobile = true, .pointerSize = 4}, Least},
                                                  {Phone("Adreno 830"), High},
                                                  {Phone("Adreno 830", 0), High},
