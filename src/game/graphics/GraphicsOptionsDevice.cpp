@@ -62,14 +62,15 @@ int MemoryTier() {
     return RamBelow(LowRamMb) || (processors > 0 && processors <= FewProcessors) ? Low : High;
 }
 
+/// The event names a reason only when there is one besides the tier.
 void LowerPreset(int to, std::string_view reason) {
     const int from = GraphicsOptions::UiLevel();
     GraphicsOptions::ApplyPreset(to);
-    Analytics::Event("tier_migrate", {{"from", from},
-                                      {"to", to},
-                                      {"reason", reason},
-                                      {"gpu", Device::Facts.gpuName},
-                                      {"device", Device::Facts.model}});
+    Analytics::Pairs pairs = {{"from", from}, {"to", to}};
+    if (!reason.empty()) pairs.push_back({"reason", reason});
+    pairs.push_back({"gpu", Device::Facts.gpuName});
+    pairs.push_back({"device", Device::Facts.model});
+    Analytics::Event("tier_migrate", pairs);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/render/Quality.h"
 #include "engine/system/Screen.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Railway::Game {
 namespace {
@@ -81,6 +81,10 @@ TEST(DeviceTier, AnOldSaveIsLoweredUnlessThePlayerHasTunedIt) {
         const TestGame game(options);
         EXPECT_EQ(Options::UiLevel(), tuned ? 3 : 1);
         EXPECT_EQ(game->State().settings.tierVersion, Options::TierVersion);
+        if (tuned) continue;
+        ASSERT_EQ(game.Sent("tier_migrate").size(), 1u);
+        EXPECT_THAT(game.Sent("tier_migrate")[0], testing::HasSubstr(R"("from":3,"to":1,"gpu":"Mali-G57",)"))
+            << "no reason but the tier";
     }
 }
 
