@@ -188,7 +188,6 @@ UiRect* MenuWindows::CardOrRow(std::string_view grid, std::string_view key, cons
     if (cardsStretch && (grid == "research" || grid == "staff")) CardLayouts::BigCard(*card, grid == "research");
     card->Set(item.photo, item.sprite, item.title, item.info, item.main.label, item.main.enabled, item.main.action,
               item.second.label, item.second.enabled, item.second.action, item.ribbon);
-    if (grid == "research" && card->button2) card->button2->targetGraphic->SetColor(AdColor);
     return card->button ? &card->button->Frame() : card->Owner().Get<UiRect>();
 }
 
