@@ -86,7 +86,8 @@ void GraphicsOptions::ApplyQuality() {
     Engine::Quality::Shadows = ShadowsOn();
 
     Screen::TargetFrameRate = FpsLimit() > 0 ? FpsLimit() : UncappedFrameRate();
-    Screen::VSync = FpsLimit() == 0 && !Device::IsMobile();
+    // Uncapped, a desktop keeps the vertical sync that it has.
+    if (FpsLimit() != 0 || Device::IsMobile()) Screen::VSync = false;
 }
 
 int GraphicsOptions::UncappedFrameRate() {

@@ -155,6 +155,22 @@ TEST(GraphicsOptions, OnlyAPhoneTradesMultisamplingForFxaaAndOnlyAtHigh) {
     }
 }
 
+TEST(GraphicsOptions, UncappedADesktopKeepsItsVerticalSyncAndAPhoneAimsAt120WithoutIt) {
+    for (const bool phone : {false, true}) {
+        const OnDevice device(phone ? Phone("Adreno 740") : DeviceFacts());
+        const TestGame game(WithGraphics());
+        for (const bool vsync : {true, false}) {
+            Screen::VSync = vsync;
+            Options::SetCustom([](SettingsState& s) { s.gfxFps = 0; });
+            EXPECT_EQ(Screen::VSync, vsync && !phone) << phone;
+            EXPECT_EQ(Screen::TargetFrameRate, phone ? 120 : -1);
+        }
+        Options::SetCustom([](SettingsState& s) { s.gfxFps = 30; });
+        EXPECT_FALSE(Screen::VSync);
+        Screen::Reset();
+    }
+}
+
 TEST(GraphicsOptions, PresetDistanceAboveHighIsTheReservedUltraOneButNoPresetStoresIt) {
     for (const auto& [level, metres] :
          {std::pair{-2, 300.f}, {0, 300.f}, {1, 500.f}, {3, 1000.f}, {4, 2000.f}, {9, 2000.f}})
