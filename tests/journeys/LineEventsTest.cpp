@@ -176,10 +176,19 @@ TEST_F(OnTheLine, AnOncomingTrainGivesWayToTheHorn) {
     Horn(0.5f);
     EXPECT_TRUE(Told("hint.yield_done"));
     // The way that it picks may be held ahead of it: a train that stands for a minute gives its route up and plans
-    // anew, and then needs a few seconds to plan and some ten to reach the speed.
+    // anew, and then needs a few seconds to plan and some ten to reach the speed. Once it has stopped for the horn it
+    // never comes on at the player again, however it crept as it stopped.
     constexpr double StuckReplanSeconds = 60, PlanAndStartSeconds = 25;
-    player.Until([&] { return train->Loco()->CabSpeed() > 5; }, StuckReplanSeconds + PlanAndStartSeconds,
-                 "the train to leave");
+    bool stopped = false, cameOn = false;
+    player.Until(
+        [&] {
+            const float speed = train->Loco()->CabSpeed();
+            stopped = stopped || std::abs(speed) < 0.1f;
+            cameOn = cameOn || (stopped && speed < -0.5f);
+            return speed > 5;
+        },
+        StuckReplanSeconds + PlanAndStartSeconds, "the train to leave");
+    EXPECT_FALSE(cameOn);
 }
 
 TEST_F(OnTheLine, ACrashWithAnAiTrainIsRepairedOrEndsTheTrip) {

@@ -315,14 +315,23 @@ TEST_F(MenuJourney, LinksLanguageAndReset) {
     EXPECT_EQ(Screens().Current(), RailwayUI::Screen::Driving);
 }
 
-TEST_F(MenuJourney, TheFirstLevelSaysWhenAnotherTimeOfDayWillShow) {
+TEST_F(MenuJourney, SettingsChoicesHaveTheirWidthsAndTheFirstLevelKeepsAnotherTimeOfDayForLater) {
     State().onboarding.allOpen = false;
     State().profile.level = 1;
     Tap("TopBar/Settings");
+    for (const auto& [row, width] : {std::pair{"b:lang_row:2", 260.f},
+                                     {"b:gfx_row4:4", 190.f},
+                                     {"b:tod_row:4", 130.f},
+                                     {"b:penalty_row:2", 160.f}})
+        for (const UiButton* button : RowOfOpenWindow(row).GetAllInChildren<UiButton>())
+            EXPECT_EQ(button->Owner().Get<LayoutElement>()->Width().preferred, width) << row;
     Press("b:tod_row:4", TimeOfDay::Night);
     EXPECT_EQ(State().settings.timeOfDay, TimeOfDay::Night) << "kept for later";
     EXPECT_EQ(TimeOfDay::Current(), TimeOfDay::Day);
-    EXPECT_TRUE(play.Shows(Loc::T("unlock.locked", 2)));
+    const auto options = RowOfOpenWindow("b:tod_row:4").GetAllInChildren<UiButton>();
+    for (int option = 0; option < std::ssize(options); ++option)
+        EXPECT_EQ(options[option]->IsInteractable(), option != TimeOfDay::Day) << option;
+    EXPECT_FALSE(play.Shows(Loc::T("unlock.locked", 2)));
 }
 
 TEST_F(MenuJourney, TheDailyRewardOpensByItselfOnceAndNotOverAWindow) {
@@ -588,6 +597,8 @@ TEST_P(FirstHourTour, FindsNoFault) {
     Tap("TitleBar/Close");
     EXPECT_EQ(ScreenRectOf(*Screens().Pause().view.pausePanel->Find("Window")), menu);
     Tap("PauseMenu/Window/ToDepot");
+    // The day's reward comes up with the trip's result, over it.
+    Answer("DailyReward", "DailyWindow/Panel/TitleBar/Close");
     Answer("Trip", "TripPopup/Window/Buttons/Ok");
     // The second level opens the wagon shop and the timber car with it, so its card does not say that nothing opens
     // beside the news of the features that follows.
@@ -599,7 +610,6 @@ TEST_P(FirstHourTour, FindsNoFault) {
         EXPECT_TRUE(play.Shows(RailwayGame::Instance->Catalog()->Wagon("timber_car")->LocalizedName()));
     });
     Answer("News", "LevelPopup/Window/Ok");
-    Answer("DailyReward", "DailyWindow/Panel/TitleBar/Close");
     EXPECT_EQ(WatchEffects("DepotLevel"), 0) << "the banner of the level rose with its card";
     inspection.Look("Depot");
     // A mission done and a level gained in the depot.

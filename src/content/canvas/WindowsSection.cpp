@@ -67,8 +67,7 @@ void BuildMenuWindows(UiParent parent, RailwayUI& ui) {
     windows.quietColor = Slate;
     view.factoriesWindow->tabColor = Raised;
 
-    // One, four, five, three and two of them fill a row.
-    windows.bannerCardSize = {1520, 116};
+    // Four, five, three and two of them fill a row.
     windows.shopCardSize = {368, 300};
     windows.pickerCardSize = {292, 350};
     windows.staffCardSize = {496, 480};

@@ -15,7 +15,6 @@ constexpr float PresetDistances[] = {300, 500, 750, 1000};  ///< metres, by `UiL
 constexpr float PresetDetail[] = {0.35f, 0.55f, 0.75f};     ///< by `Quality`
 constexpr int PresetFps[] = {30, 60, 60};                   ///< by `Quality`
 constexpr int SmoothFps = 60;
-constexpr int LowestFpsLimit = 10;  ///< any lower, from an edited save, and the menus could not undo it
 constexpr int FullTextures = 0, HalfTextures = 1, QuarterTextures = 2;
 
 /// A saved switch is 1, 0, or negative to follow the preset.
@@ -165,14 +164,13 @@ int GraphicsOptions::TextureLevel() {
     const int shortOfMemory = VeryLowRam() ? QuarterTextures : HalfTextures;
     int level = Minimal() || LowRamDevice() ? HalfTextures : FullTextures;
     if (s.lowMemoryDevice) level = shortOfMemory;
-    if (s.gfxTextures >= 0) level = std::min(s.gfxTextures, QuarterTextures);
+    if (s.gfxTextures >= 0) level = s.gfxTextures;
     return MemoryGuard::Pressure() ? std::max(level, shortOfMemory) : level;
 }
 
 int GraphicsOptions::FpsLimit() {
     const int saved = Settings().gfxFps;
-    if (saved < 0) return PresetFps[Quality()];
-    return saved == 0 ? 0 : std::max(saved, LowestFpsLimit);
+    return saved < 0 ? PresetFps[Quality()] : saved;
 }
 
 int GraphicsOptions::TargetFps() {

@@ -115,8 +115,6 @@ public:
     static bool Is32Bit();
     static bool LowRamDevice();
     static bool VeryLowRam();
-    /// There is no GPU, and the processor draws.
-    static bool SoftwareRenderer();
     /// A stored quality value, or -1 for a name that is not known.
     static int GpuTier(std::string_view gpu);
     static int DetectTier();
@@ -134,7 +132,6 @@ private:
     void OnWake() override { Instance = this; }
     void OnEnable() override;
     void OnStart() override;
-    void OnUpdate() override;
     void OnDisable() override;
 
     /// The saved ones, or a fresh record until the game is ready.
@@ -164,7 +161,6 @@ private:
     static inline float weatherFog = 0;
 
     std::optional<float> pipelineScale;  ///< of the pipeline in force, as it was authored
-    Vec2 screenSize{0};                  ///< that the render scale was worked out for
     bool fxaa = false;
     Ref<PostVolume> volume;
     // The scene's own values, as first seen

@@ -18,7 +18,6 @@ constexpr int Unknown = -1, Least = GraphicsOptions::MinimalValue, Low = Graphic
 
 constexpr int VeryLowRamMb = 3000, LowRamMb = 4600, AmpleRamMb = 7000;
 constexpr int FewProcessors = 4, ManyProcessors = 8;
-constexpr std::string_view SoftwareRenderers[] = {"llvmpipe", "softpipe", "swiftshader", "software rasterizer"};
 
 /// The model numbers of one family up to `last`, from where the row above ends.
 struct Models {
@@ -63,14 +62,15 @@ int MemoryTier() {
     return RamBelow(LowRamMb) || (processors > 0 && processors <= FewProcessors) ? Low : High;
 }
 
+/// The event names a reason only when there is one besides the tier.
 void LowerPreset(int to, std::string_view reason) {
     const int from = GraphicsOptions::UiLevel();
     GraphicsOptions::ApplyPreset(to);
-    Analytics::Event("tier_migrate", {{"from", from},
-                                      {"to", to},
-                                      {"reason", reason},
-                                      {"gpu", Device::Facts.gpuName},
-                                      {"device", Device::Facts.model}});
+    Analytics::Pairs pairs = {{"from", from}, {"to", to}};
+    if (!reason.empty()) pairs.push_back({"reason", reason});
+    pairs.push_back({"gpu", Device::Facts.gpuName});
+    pairs.push_back({"device", Device::Facts.model});
+    Analytics::Event("tier_migrate", pairs);
 }
 
 }  // namespace
@@ -85,11 +85,6 @@ bool GraphicsOptions::LowRamDevice() {
 
 bool GraphicsOptions::VeryLowRam() {
     return Is32Bit() || (Device::IsMobile() && RamBelow(VeryLowRamMb));
-}
-
-bool GraphicsOptions::SoftwareRenderer() {
-    const std::string gpu = Utf8::ToLower(Device::Facts.gpuName);
-    return std::ranges::any_of(SoftwareRenderers, [&](std::string_view name) { return gpu.find(name) != gpu.npos; });
 }
 
 int GraphicsOptions::GpuTier(std::string_view gpu) {
@@ -108,7 +103,6 @@ int GraphicsOptions::GpuTier(std::string_view gpu) {
 int GraphicsOptions::DetectTier() {
     const DeviceFacts& device = Device::Facts;
     if (device.graphicsApi == "OpenGLES2" || Is32Bit()) return Least;
-    if (SoftwareRenderer()) return device.processorCount >= FewProcessors ? Low : Least;
     if (!device.mobile) return High;
 
     int gpu = GpuTier(device.gpuName);

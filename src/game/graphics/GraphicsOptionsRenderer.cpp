@@ -16,7 +16,6 @@ constexpr const char* CopySuffix = " (runtime)";
 
 constexpr float LowestScale = 0.5f, MinimalScale = 0.7f;
 constexpr float ShortSidePixels[] = {720, 900, 1080};  ///< that the world is drawn at, by `Quality`
-constexpr int MostSamples = 8;
 
 // Metres
 constexpr float DefaultShadowDistance = 60, MobileShadowDistance = 80;
@@ -87,7 +86,8 @@ void GraphicsOptions::ApplyQuality() {
     Engine::Quality::Shadows = ShadowsOn();
 
     Screen::TargetFrameRate = FpsLimit() > 0 ? FpsLimit() : UncappedFrameRate();
-    Screen::VSync = FpsLimit() == 0 && !Device::IsMobile();
+    // Uncapped, a desktop keeps the vertical sync that it has.
+    if (FpsLimit() != 0 || Device::IsMobile()) Screen::VSync = false;
 }
 
 int GraphicsOptions::UncappedFrameRate() {
@@ -99,7 +99,7 @@ PipelineSettings GraphicsOptions::EffectivePipeline(PipelineSettings pipeline) {
     const SettingsState& s = Settings();
     pipeline.name += CopySuffix;
     if (Minimal() || Device::IsMobile()) pipeline.msaa = 1;
-    if (s.gfxMsaa > 0) pipeline.msaa = std::min(s.gfxMsaa, MostSamples);
+    if (s.gfxMsaa > 0) pipeline.msaa = s.gfxMsaa;
     pipeline.hdr = s.gfxHdr >= 0 ? s.gfxHdr == 1 : pipeline.hdr && !Minimal();
     pipeline.maxLights = std::min(pipeline.maxLights, Device::IsMobile() ? MobileLights : DesktopLights);
     TuneShadows(pipeline);
@@ -120,10 +120,6 @@ float GraphicsOptions::ScaledByAuto(float baseScale) {
 
 void GraphicsOptions::ApplyRenderScale() const {
     if (pipelineScale) Engine::Quality::Pipeline.renderScale = ScaledByAuto(BaseScale(*pipelineScale));
-}
-
-void GraphicsOptions::OnUpdate() {
-    if (std::exchange(screenSize, Screen::Size()) != Screen::Size()) ApplyRenderScale();
 }
 
 void GraphicsOptions::ApplyPostFx() {

@@ -37,7 +37,7 @@ void Report(float seconds, bool collected) {
 }  // namespace
 
 void LongFrameMonitor::Boot() {
-    Object::Create("Long frame monitor").Add<LongFrameMonitor>();
+    if (!instance) instance = &Object::Create("Long frame monitor").Add<LongFrameMonitor>();
 }
 
 void LongFrameMonitor::OnFocus(bool value) {

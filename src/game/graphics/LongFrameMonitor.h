@@ -17,6 +17,8 @@ private:
     void OnFocus(bool value) override;
     void OnPause(bool) override { focusFrame = Time::Frame(); }
 
+    static inline Ref<LongFrameMonitor> instance;
+
     int sent = 0;
     int collections = 0;  ///< the memory guard's count in the previous frame
     bool focused = true;

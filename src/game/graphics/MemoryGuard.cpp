@@ -84,7 +84,8 @@ void MemoryGuard::LowerSettings() const {
     SettingsState& settings = RailwayGame::Instance->State().settings;
     if (!std::exchange(settings.lowMemoryDevice, true)) RailwayGame::Instance->RequestSave();
     if (warnings > 1) return;
-    if (GraphicsOptions::SettingsDistance() > PressedDistance) settings.drawDistanceM = PressedDistance;
+    // A distance never set is left so, and still reads as the longest.
+    if (settings.drawDistanceM > PressedDistance) settings.drawDistanceM = PressedDistance;
     GraphicsOptions::Reapply();
 }
 

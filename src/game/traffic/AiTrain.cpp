@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "game/core/CatalogDefinitions.h"
 #include "game/track/CargoStation.h"
+#include "game/track/TrackNavigator.h"
 #include "game/traffic/AiTraffic.h"
 #include "game/traffic/RoutePlanner.h"
 #include "game/trains/LocomotiveController.h"
@@ -33,6 +34,7 @@ constexpr float LeastBraking = 0.1f;  ///< m/s²
 // Distances, in metres
 constexpr float RouteMargin = 1.5f, TrainMargin = 25, SignalMargin = 9, ZoneMargin = 5;
 constexpr float CoastingReach = 2, ArrivalReach = 2.5f;
+constexpr float CreepBack = 0.25f;  ///< that a train rolls on the other way after it planned at a crawl
 constexpr float SignalSight = 900;
 constexpr float SwitchLead = 400;       ///< beyond the braking distance
 constexpr float SwitchesBeyond = 1500;  ///< beyond a signal that is not green, which a switch may be the cause of
@@ -196,7 +198,7 @@ void AiTrain::AwaitRoute(const TrainConsist& consist) {
 void AiTrain::Drive(const TrainConsist& consist) {
     const float speed = std::abs(consist.Speed());
     const TrackCursor front = consist.EndCouplerCursor(moveSign > 0);
-    const float progress = RoutePlanner::Progress(route, front);
+    const float progress = Progress(front);
     if (progress < 0) {
         HoldBrake();
         if (speed < LostSpeed) hasRoute = false;
@@ -216,6 +218,17 @@ void AiTrain::Drive(const TrainConsist& consist) {
         targetStation = lastStation = nullptr;
         nextStuckReplan = stuckSeconds + StuckReplan;
     }
+}
+
+/// A train plans once it rolls slower than a crawl, and the brake may let it creep on the way it came for a moment: a
+/// front just short of the route's start has not left the route, it has yet to reach it.
+float AiTrain::Progress(const TrackCursor& front) const {
+    const float progress = RoutePlanner::Progress(route, front);
+    if (progress >= 0) return progress;
+    TrackCursor reach = front;
+    TrackNavigator::Move(reach, CreepBack);
+    const float reached = RoutePlanner::Progress(route, reach);
+    return reached >= 0 && reached < CreepBack ? 0 : -1;
 }
 
 /// Sets the switches ahead, and returns the speed that the end of the route, the traffic and the signals allow.

@@ -77,6 +77,8 @@ private:
     void Dwell();
     void AwaitRoute(const TrainConsist& consist);
     void Drive(const TrainConsist& consist);
+    /// Metres along the route, or -1 off it.
+    float Progress(const TrackCursor& front) const;
     float ClearWayAhead(const TrainConsist& consist, const TrackCursor& front, float progress);
     void Arrive();
 

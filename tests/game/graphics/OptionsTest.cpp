@@ -4,7 +4,7 @@
 #include "engine/render/Quality.h"
 #include "engine/system/Screen.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Railway::Game {
 namespace {
@@ -45,8 +45,8 @@ TEST(DeviceTier, ByGpuName) {
 TEST(DeviceTier, ByTheWholeDevice) {
     const std::pair<DeviceFacts, int> cases[] = {{{}, High},
                                                  {{.graphicsApi = "OpenGLES2"}, Least},
-                                                 {{.gpuName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, Low},
-                                                 {{.gpuName = "llvmpipe", .processorCount = 2}, Least},
+                                                 {{.gpuName = "llvmpipe (LLVM 15.0.6, 256 bits)"}, High},
+                                                 {{.gpuName = "llvmpipe", .processorCount = 2}, High},
                                                  {{.gpuName = "Adreno 830", .mobile = true, .pointerSize = 4}, Least},
                                                  {Phone("Adreno 830"), High},
                                                  {Phone("Adreno 830", 0), High},
@@ -81,6 +81,10 @@ TEST(DeviceTier, AnOldSaveIsLoweredUnlessThePlayerHasTunedIt) {
         const TestGame game(options);
         EXPECT_EQ(Options::UiLevel(), tuned ? 3 : 1);
         EXPECT_EQ(game->State().settings.tierVersion, Options::TierVersion);
+        if (tuned) continue;
+        ASSERT_EQ(game.Sent("tier_migrate").size(), 1u);
+        EXPECT_THAT(game.Sent("tier_migrate")[0], testing::HasSubstr(R"("from":3,"to":1,"gpu":"Mali-G57",)"))
+            << "no reason but the tier";
     }
 }
 
@@ -112,6 +116,8 @@ TEST(GraphicsOptions, PresetsReachTheRendererAndEveryCamera) {
 
     Screen::SetSize(3200, 1440);
     game.Run(0.1f);
+    EXPECT_EQ(Options::RenderScaleNow(), 1) << "worked out when the settings are applied";
+    Options::Reapply();
     EXPECT_EQ(Options::RenderScaleNow(), 0.75f);
     Options::SetAutoScale(0);
     EXPECT_EQ(Options::RenderScaleNow(), 0.5f);
@@ -149,6 +155,22 @@ TEST(GraphicsOptions, OnlyAPhoneTradesMultisamplingForFxaaAndOnlyAtHigh) {
     }
 }
 
+TEST(GraphicsOptions, UncappedADesktopKeepsItsVerticalSyncAndAPhoneAimsAt120WithoutIt) {
+    for (const bool phone : {false, true}) {
+        const OnDevice device(phone ? Phone("Adreno 740") : DeviceFacts());
+        const TestGame game(WithGraphics());
+        for (const bool vsync : {true, false}) {
+            Screen::VSync = vsync;
+            Options::SetCustom([](SettingsState& s) { s.gfxFps = 0; });
+            EXPECT_EQ(Screen::VSync, vsync && !phone) << phone;
+            EXPECT_EQ(Screen::TargetFrameRate, phone ? 120 : -1);
+        }
+        Options::SetCustom([](SettingsState& s) { s.gfxFps = 30; });
+        EXPECT_FALSE(Screen::VSync);
+        Screen::Reset();
+    }
+}
+
 TEST(GraphicsOptions, PresetDistanceAboveHighIsTheReservedUltraOneButNoPresetStoresIt) {
     for (const auto& [level, metres] :
          {std::pair{-2, 300.f}, {0, 300.f}, {1, 500.f}, {3, 1000.f}, {4, 2000.f}, {9, 2000.f}})
@@ -171,7 +193,9 @@ TEST(GraphicsOptions, DistancesGoInStepsAndPhotoModeOverridesThem) {
     }
 }
 
-TEST(GraphicsOptions, NonsenseInASaveIsClamped) {
+/// Where the rules clamp a saved value it is clamped; elsewhere it goes on as it stands, and the renderer keeps to what
+/// it can do.
+TEST(GraphicsOptions, ASaveOutOfRangeIsClampedOnlyWhereTheRulesSay) {
     TestGameOptions options = WithGraphics();
     options.save = [](GameState& state) {
         SettingsState& s = state.settings;
@@ -181,11 +205,11 @@ TEST(GraphicsOptions, NonsenseInASaveIsClamped) {
     };
     const TestGame game(options);
     EXPECT_EQ(Options::UiLevel(), 2);
-    EXPECT_LE(Options::MsaaNow(), 8);
-    EXPECT_EQ(Quality::TextureMipLimit, 2);
     EXPECT_EQ(Options::RenderScaleNow(), 1);
     EXPECT_EQ(Options::TreeDistance(), 1000);
-    EXPECT_GE(Screen::TargetFrameRate, 10);
+    EXPECT_EQ(Options::MsaaNow(), 9999);
+    EXPECT_EQ(Options::TextureLevel(), 9999);
+    EXPECT_EQ(Screen::TargetFrameRate, 1);
 }
 
 }  // namespace

@@ -94,6 +94,16 @@ TEST(MemoryGuard, TheFirstNoticeLowersTheSettingsAndHastyOnesAreDropped) {
     EXPECT_EQ(Options::TextureLevel(), 1);
 }
 
+TEST(MemoryGuard, ADistanceNeverSetIsLeftUnset) {
+    TestGameOptions options = WithGraphics();
+    options.save = [](GameState& state) { state.settings.drawDistanceM = 0; };
+    const TestGame game(options);
+    Scene::Current().NotifyLowMemory();
+    EXPECT_EQ(game->State().settings.drawDistanceM, 0);
+    EXPECT_EQ(Options::DrawDistance(), 1000);
+    EXPECT_EQ(Quality::TextureMipLimit, 1) << "the settings are applied again all the same";
+}
+
 TEST(LongFrameMonitor, ReportsTenButNotAReturnFromTheBackground) {
     TestGame game;
     Scene::Current().NotifyPause(false);

@@ -34,21 +34,6 @@ void BigCard(ProductCard& card, bool wide) {
     SpanButtons(card, {0.31f, 0.05f}, {0.97f, 0.3f});
 }
 
-void Banner(ProductCard& card) {
-    SetMax(card.title, 40);
-    SetMax(card.info, 24);
-    Span(card.icon, {0.115f, 0.12f}, {0.19f, 0.88f});
-    if (card.title) Span(&card.title->SetAlignment(Anchor::LowerLeft), {0.2f, 0.42f}, {0.7f, 0.92f});
-    if (card.info) Span(&card.info->SetAlignment(Anchor::UpperLeft), {0.2f, 0.08f}, {0.7f, 0.4f});
-    SpanButtons(card, {0.765f, 0.18f}, {0.99f, 0.82f});
-}
-
-void FitRibbon(ProductCard& card) {
-    constexpr float Shortest = 76, Longest = 170, Ends = 28;
-    if (card.ribbon && card.ribbonText)
-        card.ribbon->Get<UiRect>()->SetWidth(Clamp(card.ribbonText->PreferredWidth() + Ends, Shortest, Longest));
-}
-
 void Announcement(ProductCard& card, bool hasButton) {
     const float picture = hasButton ? 0.73f : 0.45f;
     const float title = hasButton ? 0.58f : 0.23f;

@@ -7,10 +7,6 @@ namespace Railway::Game::CardLayouts {
 
 /// Larger lettering; a wide card also gets its picture beside its text instead of above it.
 void BigCard(ProductCard& card, bool wide);
-/// A card as wide as its window and low: picture, words and button stand in a row.
-void Banner(ProductCard& card);
-/// Makes the ribbon no longer than its text needs, so that it keeps off the picture.
-void FitRibbon(ProductCard& card);
 /// A card that is mostly words, and gives them the room of its buttons when it has none.
 void Announcement(ProductCard& card, bool hasButton);
 

@@ -132,15 +132,6 @@ void LoadingScreen::UpdateProgress(bool done, float dt) {
     stage->SetText(error.empty() ? Loc::T(now.key) : Widgets::Tinted("ff7070", error));
 }
 
-/// The game's interface is up from the moment that it is ready, and belongs over the game's own view. So the view of
-/// the depot ends in that very frame, and the backdrop hides the change.
-void LoadingScreen::OnLateUpdate() {
-    if (!shotCam || !RailwayGame::IsReady()) return;
-    shotCam->Owner().DestroyNow();
-    backdrop->SetEnabled(true);
-    place->SetText("");
-}
-
 void LoadingScreen::FadeOut(float dt) {
     fade = MoveTowards(fade, 0, FadePerSecond * dt);
     group->SetAlpha(fade).SetBlocksPointer(fade > 0.5f);

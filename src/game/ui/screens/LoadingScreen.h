@@ -29,7 +29,6 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void OnLateUpdate() override;
     void OnFocus(bool value) override { focused = value; }
 
     void Build();

@@ -172,20 +172,9 @@ bool MenuWindows::EmitBody(UiWindow& window) {
     return filled;
 }
 
-Vec2 MenuWindows::StaffCardSize() const {
-    // Above the row of cards: the header, the spacing of the list and the padding of the grid.
-    constexpr float AboveTheRow = 100;
-    constexpr float TallestStaffCard = 1.4f;  ///< of the authored height
-    const UiScrollView* scroll = openWindow && openWindow->scroll ? openWindow->scroll.Get() : nullptr;
-    if (!scroll) return staffCardSize;
-    const float room = scroll->Frame().Height() - AboveTheRow;
-    return {staffCardSize.x, Clamp(room, staffCardSize.y, TallestStaffCard * staffCardSize.y)};
-}
-
 Vec2 MenuWindows::CardSize(std::string_view grid) const {
     if (grid == "research") return researchCardSize;
-    if (grid == "packs") return bannerCardSize;
-    if (grid == "staff") return StaffCardSize();
+    if (grid == "staff") return staffCardSize;
     return openWindow && openWindow == view.wagonPicker ? pickerCardSize : shopCardSize;
 }
 
@@ -197,11 +186,8 @@ UiRect* MenuWindows::CardOrRow(std::string_view grid, std::string_view key, cons
         return nullptr;
     }
     if (cardsStretch && (grid == "research" || grid == "staff")) CardLayouts::BigCard(*card, grid == "research");
-    if (cardsStretch && grid == "packs") CardLayouts::Banner(*card);
     card->Set(item.photo, item.sprite, item.title, item.info, item.main.label, item.main.enabled, item.main.action,
               item.second.label, item.second.enabled, item.second.action, item.ribbon);
-    CardLayouts::FitRibbon(*card);
-    if (grid == "research" && card->button2) card->button2->targetGraphic->SetColor(AdColor);
     return card->button ? &card->button->Frame() : card->Owner().Get<UiRect>();
 }
 

@@ -48,7 +48,6 @@ public:
 
     MenuWindowsView view;
     Vec2 shopCardSize{220, 280};
-    Vec2 bannerCardSize{700, 150};  ///< of the shop's free offer
     Vec2 pickerCardSize{250, 320};
     Vec2 researchCardSize{700, 290};
     Vec2 staffCardSize{460, 400};
@@ -97,7 +96,6 @@ private:
     Vec2 CardSize(std::string_view grid) const;
     /// The staff fill one row, and on a high screen, as at 4:3, they grow towards the foot of the window rather than
     /// leave half of it empty.
-    Vec2 StaffCardSize() const;
     void EmitRow(std::string_view key, const MenuItem& item);
 
     Ref<UiWindow> openWindow;

@@ -86,7 +86,7 @@ void DailyRewards::WireWindow(DailyRewardWindow& window) {
 bool DailyRewards::MayOpenByItself(const DailyRewardWindow& window) const {
     if (!window.showOnStart || ui.Current() != RailwayUI::Screen::Depot || Tutorial::Active()) return false;
     return !Root().offlinePending && !ui.Offline().IsShown() && !ui.Windows().Open() && !ui.Levels().IsShown() &&
-           !ui.Trip().IsShown() && !ui.UpdateNews().UpdatePending();
+           !ui.UpdateNews().UpdatePending();
 }
 
 void DailyRewards::OpenDaily() {
@@ -129,7 +129,7 @@ void DailyRewards::UpdateStrip() const {
 }
 
 void DailyRewards::UpdateDailyCards(const Cards& cards) const {
-    const std::vector<Reward>& rewards = GameBalance::OrDefault(Root().Balance()).dailyRewards;
+    const std::vector<Reward>& rewards = Rewards();
     for (int day = 0; day < std::ssize(cards); ++day) {
         SetActive(cards[day], day < std::ssize(rewards));
         if (Widgets::IsShown(cards[day])) FillCard(*cards[day], day, rewards[day]);
@@ -151,8 +151,14 @@ void DailyRewards::FillCard(DailyRewardCard& card, int day, const Reward& reward
     card.SetState(claimed, today);
 }
 
+/// None without the balance asset.
+const std::vector<Reward>& DailyRewards::Rewards() {
+    static const std::vector<Reward> none;
+    return Root().Balance() ? Root().Balance()->dailyRewards : none;
+}
+
 std::optional<Reward> DailyRewards::TodaysReward() {
-    const std::vector<Reward>& rewards = GameBalance::OrDefault(Root().Balance()).dailyRewards;
+    const std::vector<Reward>& rewards = Rewards();
     const int index = Root().Objectives().DailyRewardIndex();
     if (!Root().Objectives().CanClaimDailyReward() || index < 0 || index >= std::ssize(rewards)) return {};
     return rewards[index];

@@ -44,6 +44,7 @@ private:
     void UpdateDailyCards(const Cards& cards) const;
     void FillCard(DailyRewardCard& card, int day, const Reward& reward) const;
 
+    static const std::vector<Reward>& Rewards();
     /// None when nothing can be claimed.
     static std::optional<Reward> TodaysReward();
     bool OnClaimDaily();

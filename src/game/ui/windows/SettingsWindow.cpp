@@ -7,7 +7,6 @@
 #include "game/core/GameState.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/StorePlatform.h"
-#include "game/core/Unlocks.h"
 #include "game/core/Wallet.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/graphics/GraphicsMaster.h"
@@ -19,7 +18,6 @@
 #include "game/traffic/LoadingGuide.h"
 #include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainSpawner.h"
-#include "game/ui/kit/GameIcons.h"
 #include "game/ui/kit/SafeAreaFitter.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/RailwayUI.h"
@@ -42,7 +40,6 @@ constexpr float MaxAiTrains = AiTraffic::MaxTrains;
 constexpr float NoBadWeather = 0.005f;
 constexpr int CustomPreset = -1, MinimalPreset = 0;
 constexpr std::string_view NoteTint = "9fd3ff";
-constexpr Color DangerColor{0.85f, 0.28f, 0.26f, 1};
 
 /// What a position of the slider stands for, in metres.
 float DistanceAt(float position) {
@@ -104,7 +101,6 @@ void SettingsWindow::FillHelp() {
     };
     List().ActionRow("help_toggle", Loc::T("help.row"), Loc::T(helpOpen ? "help.hide" : "help.show"), true, toggle,
                      TwoLineHeight);
-    List().Icon(GameIcons::Key("hud_help"));
     if (!helpOpen) return;
     for (const std::string page : HelpKeys) List().Line("help_" + page, Loc::T("help." + page), 56);
 }
@@ -144,7 +140,7 @@ void SettingsWindow::FillGraphics() {
     ChoiceRow("gfx_row4", "",
               {Loc::T("ui.settings.gfx_min"), Loc::T("ui.settings.gfx_low"), Loc::T("ui.settings.gfx_medium"),
                Loc::T("ui.settings.gfx_high")},
-              preset, GraphicsOptions::ApplyPreset, 260);
+              preset, GraphicsOptions::ApplyPreset, 190);
     if (preset == CustomPreset) List().Line("gfx_custom_info", Small(Tinted(NoteTint, Loc::T("gm.custom_active"))), 36);
     if (preset == MinimalPreset)
         List().Line("gfx_min_info", Small(Tinted(NoteTint, Loc::T("ui.settings.gfx_min_info"))));
@@ -179,15 +175,11 @@ void SettingsWindow::FillWorld() {
     if (!Settings().trackGuide && LoadingGuide::Automatic()) guide += " " + Loc::T("ui.settings.track_guide_auto");
     SwitchRow("track_guide_row", guide, Settings().trackGuide, LoadingGuide::SetAlways);
 
-    // The first level keeps to the day: a choice is stored for later, and the player learns when it will show.
-    const auto chooseTime = [this](int time) {
-        TimeOfDay::Set(time);
-        if (time != TimeOfDay::Current()) ui.Say(Loc::T("unlock.locked", Unlocks::SafeModeEndsAt));
-    };
+    // The first level keeps to the day: a choice is stored for later, and the row shows the day meanwhile.
     ChoiceRow("tod_row", Loc::T("ui.settings.time_of_day"),
               {Loc::T("ui.settings.tod_morning"), Loc::T("ui.settings.tod_day"), Loc::T("ui.settings.tod_evening"),
                Loc::T("ui.settings.tod_night")},
-              TimeOfDay::Current(), chooseTime, 160);
+              TimeOfDay::Current(), TimeOfDay::Set, 130);
 }
 
 void SettingsWindow::FillRules() {
@@ -234,10 +226,10 @@ void SettingsWindow::FillSaving() {
     const auto press = [this] { OnReset(); };
     if (confirmReset)
         List().ActionRow("reset", Tinted("ff7060", Loc::T("ui.settings.reset_confirm")),
-                         Loc::T("ui.settings.reset_yes"), true, press, RowHeight, DangerColor);
+                         Loc::T("ui.settings.reset_yes"), true, press, RowHeight);
     else
-        List().ActionRow("reset", Loc::T("ui.settings.reset_hint"), Loc::T("ui.settings.reset"), true, press, RowHeight,
-                         ui.Windows().quietColor);
+        List().ActionRow("reset", Loc::T("ui.settings.reset_hint"), Loc::T("ui.settings.reset"), true, press,
+                         RowHeight);
 }
 
 void SettingsWindow::VolumeRow(std::string_view key, const std::string& text, float SettingsState::*volume) {

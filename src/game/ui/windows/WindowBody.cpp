@@ -27,15 +27,11 @@ void WindowBody::ChoiceRow(std::string_view key, std::string_view text, const st
                            int current, const std::function<void(int)>& choose, float buttonWidth, float height) const {
     std::vector<bool> enabled;
     std::vector<UiList::Action> actions;
-    std::vector<Color> colors;
     for (int i = 0; i < std::ssize(options); ++i) {
         enabled.push_back(i != current);
         actions.emplace_back([choose, i] { choose(i); });
-        colors.push_back(i == current ? ui.Windows().buttonColor : ui.Windows().quietColor);
     }
-    List().Buttons(key, text, options, enabled, actions, colors, height, buttonWidth);
-    // Dimmed like any other button that cannot be pressed, the current option would look like the one not chosen.
-    if (const Object* lit = List().LastButton(current)) lit->Get<UiButton>()->colors.disabled = Color::White;
+    List().Buttons(key, text, options, enabled, actions, {}, height, buttonWidth);
 }
 
 void WindowBody::SwitchRow(std::string_view key, std::string_view text, bool on, const std::function<void(bool)>& set,

@@ -25,7 +25,7 @@ protected:
 
     /// Without a balance it emits a line that says so.
     bool RequireBalance() const;
-    /// A button for each option, of which the current one is lit and cannot be pressed. `current` is -1 for none.
+    /// A button for each option, of which the current one cannot be pressed. `current` is -1 for none.
     void ChoiceRow(std::string_view key, std::string_view text, const std::vector<std::string>& options, int current,
                    const std::function<void(int)>& choose, float buttonWidth, float height = 64) const;
     /// The choice between On and Off.

@@ -94,6 +94,26 @@ TEST_F(MainScreen, ALevelThatComesWhileItsCardClosesShowsOnlyItsOwnCards) {
     EXPECT_FALSE(Shows(timberCar));
 }
 
+TEST_F(MainScreen, TheDailyRewardOpensByItselfOverATripResultButNotWithoutItsBalance) {
+    DailyRewardWindow& daily = *Screens().Windows().view.dailyWindow;
+    Depart();
+    game->Wallet().Add(Currency::Coins, 100, "fare");
+    daily.showOnStart = true;
+    Screens().OnToDepot();
+    Settle();
+    EXPECT_TRUE(Screens().Trip().IsShown());
+    ASSERT_TRUE(daily.IsOpen());
+    EXPECT_TRUE(daily.cards[0]->Owner().IsActive());
+
+    const std::shared_ptr<GameBalance> balance = std::exchange(game->catalog->balance, nullptr);
+    Screens().Bodies().UpdateSlow();
+    for (const DailyRewardCard* card : daily.cards) EXPECT_FALSE(card->Owner().IsActive());
+    daily.claimButton->Click();
+    Settle();
+    game->catalog->balance = balance;
+    EXPECT_EQ(game->State().dailyReward.streak, 0) << "nothing to claim without the balance";
+}
+
 TEST_F(MainScreen, OfflineIncomeIsShownOnlyAfterALongEnoughAbsence) {
     game->State().staff.push_back({"Drivers", 5});
     for (const auto& [away, shown] : {std::pair(100, false), std::pair(3600, true)}) {
@@ -281,7 +301,7 @@ TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     EXPECT_TRUE(offer.CanOffer());
 }
 
-TEST(LoadingScreen, FadesAtThreeASecondHoweverLongTheFrame) {
+TEST(LoadingScreen, ShowsTheDepotUntilItHasFadedAtThreeASecondHoweverLongTheFrame) {
     TestGame game({.build = [](RailwayGame& root) {
         const TrackSegment& line = TrackLayout().Straight(100);
         Object::Create("Depot").Add<TrainSpawner>().depotDeadEnds = {line.StartNode(), line.EndNode()};
@@ -289,8 +309,12 @@ TEST(LoadingScreen, FadesAtThreeASecondHoweverLongTheFrame) {
     }});
     ASSERT_TRUE(RailwayGame::IsReady());
     ASSERT_TRUE(Scene::FindObject("Loading screen"));
+    game.Run(0.2f);
+    EXPECT_TRUE(Scene::FindObject("Loading camera")) << "the view of the depot lasts through the fade";
+    EXPECT_TRUE(Scene::FindObject("Loading screen"));
     game.Run(1, 1);
     EXPECT_FALSE(Scene::FindObject("Loading screen")) << "a long frame ends the fade at once";
+    EXPECT_FALSE(Scene::FindObject("Loading camera"));
 }
 
 TEST(LoadingScreen, GoesOnceTheGameIsReadyButStaysToShowAFailure) {

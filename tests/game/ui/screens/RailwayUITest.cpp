@@ -13,12 +13,14 @@
 #include "game/trains/LocoHeadlights.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainInputHub.h"
+#include "game/ui/hud/MissionTexts.h"
 #include "game/ui/screens/SaveNotices.h"
 #include "game/ui/windows/AchievementsWindow.h"
 #include "game/ui/windows/SocialMenu.h"
 #include "game/ui/windows/WindowBodies.h"
 
 #include <limits>
+#include <map>
 
 namespace Railway::Game {
 namespace {
@@ -267,6 +269,30 @@ TEST_F(MainScreen, ThePassOpensAtTheLastLevelReached) {
         ui.CloseWindow(ui.Windows().view.passWindow);
         Settle();
     }
+}
+
+/// The size of a card follows its grid alone: the staff's and the research's their own, every other the shop's.
+TEST_F(MainScreen, CardsTakeTheSizeOfTheirGrid) {
+    game->State().onboarding.allOpen = true;
+    RailwayUI& ui = Screens();
+    MenuWindows& windows = ui.Windows();
+    const auto sizes = [&](UiWindow& window) {
+        std::map<std::string, Vec2> found;
+        for (const ProductCard* card : window.Owner().GetAllInChildren<ProductCard>())
+            if (card->Owner().IsActive()) found[card->Owner().name] = card->Owner().Get<UiRect>()->Size();
+        return found;
+    };
+    ui.OpenWindow(windows.view.shopWindow);
+    Settle();
+    const std::map<std::string, Vec2> shop = sizes(*windows.view.shopWindow);
+    ASSERT_TRUE(shop.contains("ad_coins") && shop.contains("coins_50"));
+    for (const auto& [name, size] : shop) EXPECT_EQ(size, windows.shopCardSize) << name;
+
+    windows.OpenBaseTab(Whereabouts::Staff);
+    Settle();
+    const std::map<std::string, Vec2> staff = sizes(*windows.view.baseWindow);
+    ASSERT_FALSE(staff.empty());
+    for (const auto& [name, size] : staff) EXPECT_EQ(size, windows.staffCardSize) << name;
 }
 
 TEST(AchievementBar, TheDoneShareIsGreenAndTheRestDarkGrey) {
