@@ -272,7 +272,8 @@ void AdsManager::HideOverlay() {
 }
 
 void AdsManager::Report(const char* result, const std::string& reason) const {
-    Analytics::Event("ad", {{"type", kind}, {"place", placement}, {"result", result}, {"reason", reason}});
+    const std::optional<std::string> given = reason.empty() ? std::nullopt : std::optional(reason);
+    Analytics::Event("ad", {{"type", kind}, {"place", placement}, {"result", result}, {"reason", given}});
 }
 
 void AdsManager::LogStep(std::string_view step) const {

@@ -144,7 +144,7 @@ void MobileAdsBackend::Complete(bool success, const std::string& reason) {
                                  {"place", load->place},
                                  {"result", success ? "loaded" : "error"},
                                  {"ms", RoundToInt((Now() - load->start) * 1000)},
-                                 {"reason", reason}});
+                                 {"reason", success ? std::nullopt : std::optional(reason)}});
 }
 
 void MobileAdsBackend::Cancel(const std::string& reason) {

@@ -50,6 +50,25 @@ TEST(Ads, WhateverTheNetworkDoesTheGameResumesAndPaysAtMostOnce) {
     }
 }
 
+TEST(Ads, OnlyAStepThatWentWrongIsReportedWithAReason) {
+    Phone phone;
+    phone.game.Run(1, Frame);
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}, "coins"));
+    phone.game.Run(30, Frame);
+    phone.ads->script = {.failedToShow = {0.5f}};
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}, "coins"));
+    phone.game.Run(2, Frame);
+
+    std::vector<std::string> reasons;
+    for (const std::string& json : phone.game.Sent("ad"))
+        if (json.find("\"reason\"") != std::string::npos) reasons.push_back(json);
+    EXPECT_THAT(reasons, testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"result\":\"error\""),
+                                                             testing::HasSubstr("\"reason\":\"stand-in failure\""))));
+    const std::vector<std::string> loads = phone.game.Sent("ad_load");
+    ASSERT_THAT(loads, testing::Contains(testing::HasSubstr("\"result\":\"loaded\"")));
+    for (const std::string& json : loads) EXPECT_THAT(json, testing::Not(testing::HasSubstr("reason"))) << json;
+}
+
 TEST(Ads, AnAdThatNeverLoadsIsGivenUpAndAskedForAgain) {
     for (const Fault fault : {Fault::Silent, Fault::Failing, Fault::Throwing}) {
         Phone phone;
