@@ -94,7 +94,7 @@ bool AdsManager::TryInterstitial(bool duringGameplay) {
 }
 
 bool AdsManager::TryInterstitialNow(const std::string& place) {
-    return Instance && Instance->StartInterstitial(false, place);
+    return Instance && Instance->StartInterstitial(false, place.empty() ? "menu" : place);
 }
 
 bool AdsManager::CooledDownIn(float seconds) const {
