@@ -1,11 +1,13 @@
 #include "game/platform/Phone.h"
 
 #include "engine/support/LogCapture.h"
+#include "engine/system/Device.h"
 #include "game/core/GamePause.h"
 #include "game/core/Wallet.h"
 #include "game/graphics/PerfMonitor.h"
 #include "game/platform/AdRewards.h"
 #include "game/platform/GameplayMarkup.h"
+#include "game/platform/MobileAdsBackend.h"
 #include "game/ui/screens/MainScreenFixture.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +16,122 @@ namespace Railway::Game {
 namespace {
 
 constexpr float Frame = 0.1f;
+
+/// A network that answers only when the test does.
+class HeldNetwork final : public AdPort {
+public:
+    struct Request {
+        AdKind kind;
+        std::string unitId;
+        AdLoader::Listener listener;
+    };
+    std::vector<Request> requests;
+    int loadersMade = 0, loadersStopped = 0;
+
+    void SetAgeRestricted(bool) override {}
+    std::shared_ptr<AdLoader> CreateLoader(AdKind kind) override {
+        ++loadersMade;
+        return std::make_shared<Loader>(*this, kind);
+    }
+
+private:
+    struct Loader final : AdLoader {
+        Loader(HeldNetwork& network, AdKind kind) : network(network), kind(kind) {}
+        void Load(const std::string& unitId, Listener listener) override {
+            network.requests.push_back({kind, unitId, std::move(listener)});
+        }
+        void Stop() override { ++network.loadersStopped; }
+
+        HeldNetwork& network;
+        AdKind kind;
+    };
+};
+
+struct SilentAd final : Ad {
+    void Show(Listener) override {}
+};
+
+/// The backend on its own, pumped once a frame.
+struct Backend {
+    TestGame game;
+    std::shared_ptr<HeldNetwork> network = std::make_shared<HeldNetwork>();
+    MobileAdsBackend backend;
+    MobileAdsBackend::Demand demand{.mayLoad = true};
+
+    Backend() { Ports::Current.ads = network; }
+    ~Backend() { Ports::Current = {}; }
+
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - Frame / 2; t += Frame) {
+            game.Run(Frame, Frame);
+            backend.Pump(demand);
+        }
+    }
+};
+
+TEST(AdsBackend, AnEmptyOrLateAdIsNotHeldAndAStuckLoaderIsReplaced) {
+    Backend ads;
+    ads.backend.Init("", "rewarded-1", false);
+    ads.backend.Init("interstitial-2", "rewarded-2", true);
+    ads.Run(1);
+    ASSERT_EQ(ads.network->requests.size(), 1u);
+    EXPECT_EQ(ads.network->requests[0].unitId, "rewarded-1");
+
+    ads.network->requests[0].listener.loaded(nullptr);
+    ads.Run(Frame);
+    EXPECT_FALSE(ads.backend.RewardedReady());
+    EXPECT_TRUE(ads.backend.RewardedLoadFailed());
+    EXPECT_THAT(ads.game.Sent("ad_load").back(), testing::HasSubstr("\"reason\":\"empty_ad\""));
+    ads.Run(29);
+    EXPECT_EQ(ads.network->requests.size(), 1u);
+    ads.Run(1.5f);
+    ASSERT_EQ(ads.network->requests.size(), 2u);
+    EXPECT_EQ(ads.network->requests[1].unitId, "rewarded-1");
+    EXPECT_FALSE(ads.backend.RewardedLoadFailed());
+
+    // No answer within a minute: the load is given up, and its answer that comes after all is thrown away.
+    ads.Run(60.5f);
+    EXPECT_TRUE(ads.backend.RewardedLoadFailed());
+    EXPECT_EQ(ads.network->loadersStopped, 1);
+    const std::weak_ptr<Ad> lateAd = [&] {
+        const auto ad = std::make_shared<SilentAd>();
+        ads.network->requests[1].listener.loaded(ad);
+        return ad;
+    }();
+    ads.Run(Frame);
+    EXPECT_FALSE(ads.backend.RewardedReady());
+    EXPECT_TRUE(lateAd.expired());
+    ads.Run(30);
+    ASSERT_EQ(ads.network->requests.size(), 3u);
+    EXPECT_EQ(ads.network->loadersMade, 2);
+    EXPECT_EQ(ads.network->requests[2].kind, AdKind::Rewarded);
+}
+
+TEST(AdsBackend, APhoneShortOfMemoryGivesUpItsRewardedAdForADueInterstitial) {
+    const DeviceFacts device = std::exchange(Device::Facts, {.mobile = true, .ramMb = 3500});
+    {
+        Backend ads;
+        ads.backend.Init("interstitial", "rewarded", false);
+        ads.Run(1);
+        ASSERT_EQ(ads.network->requests.size(), 1u);
+        const std::weak_ptr<Ad> rewarded = [&] {
+            const auto ad = std::make_shared<SilentAd>();
+            ads.network->requests[0].listener.loaded(ad);
+            return ad;
+        }();
+        ads.Run(12);
+        EXPECT_TRUE(ads.backend.RewardedReady());
+        EXPECT_EQ(ads.network->requests.size(), 1u);
+
+        ads.demand.interstitialDue = true;
+        ads.Run(Frame);
+        EXPECT_FALSE(ads.backend.RewardedReady());
+        EXPECT_TRUE(rewarded.expired());
+        ASSERT_EQ(ads.network->requests.size(), 2u);
+        EXPECT_EQ(ads.network->requests[1].kind, AdKind::Interstitial);
+    }
+    Device::Facts = device;
+}
 
 TEST(Ads, WhateverTheNetworkDoesTheGameResumesAndPaysAtMostOnce) {
     struct Case {
