@@ -150,6 +150,7 @@ TEST(Ads, WhateverTheNetworkDoesTheGameResumesAndPaysAtMostOnce) {
         {"never opens, rewards too late", {.shown = {}, .rewarded = {125}, .dismissed = {}}, 0, 2.5f},
         {"never closes", {.rewarded = {}, .dismissed = {}}, 0, 90},
         {"fails, then rewards", {.failedToShow = {1}}, 0, 1},
+        {"fails after it paid and closed", {.rewarded = {1}, .dismissed = {2}, .failedToShow = {3}}, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,6 +239,33 @@ TEST(Ads, InterstitialsKeepTheirDistanceAndOnlyOneThatOpenedCounts) {
     phone.game.Run(5, Frame);
     EXPECT_FALSE(GamePause::IsPaused());
     EXPECT_EQ(finished, 1);
+}
+
+TEST(Ads, ARewardedAdPutsOffTheNextInterstitialByTheWholeCooldown) {
+    Phone phone({}, {.save = [](GameState& state) { state.profile.level = 10; }});
+    phone.game.Run(1000, 0.25f);
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}));
+    phone.game.Run(3 + 299, 0.25f);
+    EXPECT_FALSE(AdsManager::TryInterstitialNow("depart"));
+    phone.game.Run(1.5f, 0.25f);
+    EXPECT_TRUE(AdsManager::TryInterstitialNow("depart"));
+}
+
+TEST(Ads, TheCloseOfAnEarlierAdDoesNotEndTheCountdownOfTheNext) {
+    Phone phone({}, {.save = [](GameState& state) { state.profile.level = 10; }});
+    phone.game.Run(1000, 0.25f);
+    // It never closes in time, and its close comes during the countdown of the next, 451 s after it was shown.
+    phone.ads->script = {.rewarded = {}, .dismissed = {451}};
+    ASSERT_TRUE(AdsManager::TryInterstitialNow("depart"));
+    phone.game.Run(91, 0.25f);
+    EXPECT_FALSE(GamePause::IsPaused());
+    phone.game.Run(359.5f, 0.25f);
+    ASSERT_TRUE(AdsManager::TryInterstitial(true));
+    phone.game.Run(1, 0.25f);
+    EXPECT_EQ(phone.game.Sent("ad").back().find("\"result\":\"closed\""), std::string::npos);
+    EXPECT_TRUE(GamePause::IsPaused());
+    phone.game.Run(1.5f, 0.25f);
+    EXPECT_THAT(phone.game.Sent("ad").back(), testing::HasSubstr("\"result\":\"shown\""));
 }
 
 TEST(Ads, DailyLimitsHoldAcrossARestartAndEndAtMidnight) {
