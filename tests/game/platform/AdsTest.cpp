@@ -40,7 +40,10 @@ private:
         void Load(const std::string& unitId, Listener listener) override {
             network.requests.push_back({kind, unitId, std::move(listener)});
         }
-        void Stop() override { ++network.loadersStopped; }
+        void Stop() override {
+            ++network.loadersStopped;
+            throw std::runtime_error("stuck");
+        }
 
         HeldNetwork& network;
         AdKind kind;
@@ -90,9 +93,12 @@ TEST(AdsBackend, AnEmptyOrLateAdIsNotHeldAndAStuckLoaderIsReplaced) {
     EXPECT_FALSE(ads.backend.RewardedLoadFailed());
 
     // No answer within a minute: the load is given up, and its answer that comes after all is thrown away.
+    LogCapture log(Log::Level::Warning);
     ads.Run(60.5f);
     EXPECT_TRUE(ads.backend.RewardedLoadFailed());
     EXPECT_EQ(ads.network->loadersStopped, 1);
+    EXPECT_THAT(log.lines, testing::ElementsAre("[Railway] Реклама не загрузилась: load_timeout",
+                                                "[Railway] Отмена загрузки рекламы: stuck"));
     const std::weak_ptr<Ad> lateAd = [&] {
         const auto ad = std::make_shared<SilentAd>();
         ads.network->requests[1].listener.loaded(ad);
