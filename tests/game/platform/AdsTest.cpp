@@ -113,6 +113,20 @@ TEST(AdsBackend, AnEmptyOrLateAdIsNotHeldAndAStuckLoaderIsReplaced) {
     EXPECT_EQ(ads.network->requests[2].kind, AdKind::Rewarded);
 }
 
+TEST(AdsBackend, AnOfferOnScreenIsLoadedForAtOnceAfterTheFocusReturns) {
+    Backend ads;
+    ads.backend.Init("", "rewarded", false);
+    ads.backend.OnFocus(false);
+    ads.Run(1);
+    ads.backend.OnFocus(true);
+    ads.Run(5);
+    EXPECT_TRUE(ads.network->requests.empty());
+    ads.demand.offerPlace = "trip_x2";
+    ads.Run(Frame);
+    ASSERT_EQ(ads.network->requests.size(), 1u);
+    EXPECT_THAT(ads.game.Sent("ad_load").back(), testing::HasSubstr("\"place\":\"trip_x2\""));
+}
+
 TEST(AdsBackend, APhoneShortOfMemoryGivesUpItsRewardedAdForADueInterstitial) {
     const DeviceFacts device = std::exchange(Device::Facts, {.mobile = true, .ramMb = 3500});
     {
