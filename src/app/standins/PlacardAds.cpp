@@ -70,11 +70,26 @@ private:
 
 }  // namespace
 
-void PlacardAds::Load(AdKind kind, const std::string&, Listener listener) {
-    Answer([=, this](bool succeeds) {
-        const std::shared_ptr<Game::Ad> ad = succeeds ? std::make_shared<PlacardAd>(kind, script) : nullptr;
-        CallFromAnotherThread([&] { ad ? listener.loaded(ad) : listener.failed("no fill"); });
-    });
+class PlacardLoader final : public Game::AdLoader {
+public:
+    PlacardLoader(std::shared_ptr<const PlacardAds> network, AdKind kind) : network(std::move(network)), kind(kind) {}
+
+    void Load(const std::string&, Listener listener) override {
+        network->Answer([kind = kind, &script = network->script, listener](bool succeeds) {
+            const std::shared_ptr<Game::Ad> ad = succeeds ? std::make_shared<PlacardAd>(kind, script) : nullptr;
+            CallFromAnotherThread([&] { ad ? listener.loaded(ad) : listener.failed("no fill"); });
+        });
+    }
+    void Stop() override { network->Enter(); }
+
+private:
+    std::shared_ptr<const PlacardAds> network;
+    AdKind kind;
+};
+
+std::shared_ptr<Game::AdLoader> PlacardAds::CreateLoader(AdKind kind) {
+    Enter();
+    return std::make_shared<PlacardLoader>(shared_from_this(), kind);
 }
 
 }  // namespace Railway::App

@@ -6,7 +6,7 @@
 namespace Railway::App {
 
 /// An ad network whose only ad is a placard. It calls back from another thread, as a real one does.
-class PlacardAds final : public Game::AdPort, public StandIn {
+class PlacardAds final : public Game::AdPort, public StandIn, public std::enable_shared_from_this<PlacardAds> {
 public:
     /// How an ad behaves once it is shown: each list gives the real seconds at which it reports that event.
     struct Script {
@@ -19,8 +19,10 @@ public:
     Script script;
 
     void SetAgeRestricted(bool) override { Enter(); }
-    void Load(Game::AdKind kind, const std::string& unitId, Listener listener) override;
-    void CancelLoading(Game::AdKind) override { Enter(); }
+    std::shared_ptr<Game::AdLoader> CreateLoader(Game::AdKind kind) override;
+
+private:
+    friend class PlacardLoader;
 };
 
 }  // namespace Railway::App

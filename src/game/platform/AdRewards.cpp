@@ -16,9 +16,8 @@ namespace {
 
 constexpr std::int64_t ShortestSkip = 60;
 
-/// The count comes from the save, so it may be anything.
 int Left(int limit, int used) {
-    return std::max(0, limit - std::max(0, used));
+    return std::max(0, limit - used);
 }
 
 }  // namespace

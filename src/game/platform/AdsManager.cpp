@@ -94,7 +94,7 @@ bool AdsManager::TryInterstitial(bool duringGameplay) {
 }
 
 bool AdsManager::TryInterstitialNow(const std::string& place) {
-    return Instance && Instance->StartInterstitial(false, place);
+    return Instance && Instance->StartInterstitial(false, place.empty() ? "menu" : place);
 }
 
 bool AdsManager::CooledDownIn(float seconds) const {
@@ -272,7 +272,8 @@ void AdsManager::HideOverlay() {
 }
 
 void AdsManager::Report(const char* result, const std::string& reason) const {
-    Analytics::Event("ad", {{"type", kind}, {"place", placement}, {"result", result}, {"reason", reason}});
+    const std::optional<std::string> given = reason.empty() ? std::nullopt : std::optional(reason);
+    Analytics::Event("ad", {{"type", kind}, {"place", placement}, {"result", result}, {"reason", given}});
 }
 
 void AdsManager::LogStep(std::string_view step) const {

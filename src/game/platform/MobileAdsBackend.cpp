@@ -118,10 +118,11 @@ void MobileAdsBackend::Load(Slot& slot, std::string place) {
         AdPort& network = *Ports::Current.ads;
         if (!configured) network.SetAgeRestricted(false);
         configured = true;
-        network.Load(slot.kind, slot.unitId,
-                     {.loaded = Posting(loading, [this](Loading&, const std::shared_ptr<Ad>& ad) { OnLoaded(ad); }),
-                      .failed = Posting(
-                          loading, [this](Loading&, const std::string& why) { Complete(false, OrUnknown(why)); })});
+        if (!slot.loader) slot.loader = network.CreateLoader(slot.kind);
+        slot.loader->Load(
+            slot.unitId, {.loaded = Posting(loading, [this](Loading&, const std::shared_ptr<Ad>& ad) { OnLoaded(ad); }),
+                          .failed = Posting(
+                              loading, [this](Loading&, const std::string& why) { Complete(false, OrUnknown(why)); })});
     } catch (const std::exception& exception) {
         Cancel(exception.what());
     }
@@ -144,13 +145,15 @@ void MobileAdsBackend::Complete(bool success, const std::string& reason) {
                                  {"place", load->place},
                                  {"result", success ? "loaded" : "error"},
                                  {"ms", RoundToInt((Now() - load->start) * 1000)},
-                                 {"reason", reason}});
+                                 {"reason", success ? std::nullopt : std::optional(reason)}});
 }
 
 void MobileAdsBackend::Cancel(const std::string& reason) {
-    const AdKind kind = loading->slot.kind;
+    Slot& slot = loading->slot;
     Complete(false, reason);
-    CallPort("Отмена загрузки рекламы", [kind] { Ports::Current.ads->CancelLoading(kind); });
+    // A loader that was stopped may be stuck, so the next load gets a new one.
+    if (const std::shared_ptr<AdLoader> loader = std::move(slot.loader))
+        CallPort("Отмена загрузки рекламы", [&loader] { loader->Stop(); });
 }
 
 bool MobileAdsBackend::Show(Slot& slot, Callbacks callbacks, float rewardGrace) {

@@ -47,7 +47,8 @@ public:
 private:
     struct Slot {
         AdKind kind;
-        double& loadAt;  ///< real time before which none is requested
+        double& loadAt;                     ///< real time before which none is requested
+        std::shared_ptr<AdLoader>& loader;  ///< made when first needed, and dropped when a load is cancelled
         std::string unitId;
         std::shared_ptr<Ad> ad;  ///< loaded and not yet shown
 
@@ -87,7 +88,9 @@ private:
 
     std::shared_ptr<Mailbox> queue;             ///< shared with the network's threads, which may outlive this
     double interstitialAt = 0, rewardedAt = 0;  ///< no load of that kind before this real time
-    Slot interstitial{AdKind::Interstitial, interstitialAt}, rewarded{AdKind::Rewarded, rewardedAt};
+    std::shared_ptr<AdLoader> interstitialLoader, rewardedLoader;
+    Slot interstitial{AdKind::Interstitial, interstitialAt, interstitialLoader};
+    Slot rewarded{AdKind::Rewarded, rewardedAt, rewardedLoader};
     std::shared_ptr<Loading> loading;
     std::vector<std::shared_ptr<Showing>> shows;
     const Showing* dismissedRewarded = nullptr;  ///< closed, and kept for a late reward

@@ -1,11 +1,13 @@
 #include "game/platform/Phone.h"
 
 #include "engine/support/LogCapture.h"
+#include "engine/system/Device.h"
 #include "game/core/GamePause.h"
 #include "game/core/Wallet.h"
 #include "game/graphics/PerfMonitor.h"
 #include "game/platform/AdRewards.h"
 #include "game/platform/GameplayMarkup.h"
+#include "game/platform/MobileAdsBackend.h"
 #include "game/ui/screens/MainScreenFixture.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +16,142 @@ namespace Railway::Game {
 namespace {
 
 constexpr float Frame = 0.1f;
+
+/// A network that answers only when the test does.
+class HeldNetwork final : public AdPort {
+public:
+    struct Request {
+        AdKind kind;
+        std::string unitId;
+        AdLoader::Listener listener;
+    };
+    std::vector<Request> requests;
+    int loadersMade = 0, loadersStopped = 0;
+
+    void SetAgeRestricted(bool) override {}
+    std::shared_ptr<AdLoader> CreateLoader(AdKind kind) override {
+        ++loadersMade;
+        return std::make_shared<Loader>(*this, kind);
+    }
+
+private:
+    struct Loader final : AdLoader {
+        Loader(HeldNetwork& network, AdKind kind) : network(network), kind(kind) {}
+        void Load(const std::string& unitId, Listener listener) override {
+            network.requests.push_back({kind, unitId, std::move(listener)});
+        }
+        void Stop() override {
+            ++network.loadersStopped;
+            throw std::runtime_error("stuck");
+        }
+
+        HeldNetwork& network;
+        AdKind kind;
+    };
+};
+
+struct SilentAd final : Ad {
+    void Show(Listener) override {}
+};
+
+/// The backend on its own, pumped once a frame.
+struct Backend {
+    TestGame game;
+    std::shared_ptr<HeldNetwork> network = std::make_shared<HeldNetwork>();
+    MobileAdsBackend backend;
+    MobileAdsBackend::Demand demand{.mayLoad = true};
+
+    Backend() { Ports::Current.ads = network; }
+    ~Backend() { Ports::Current = {}; }
+
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - Frame / 2; t += Frame) {
+            game.Run(Frame, Frame);
+            backend.Pump(demand);
+        }
+    }
+};
+
+TEST(AdsBackend, AnEmptyOrLateAdIsNotHeldAndAStuckLoaderIsReplaced) {
+    Backend ads;
+    ads.backend.Init("", "rewarded-1", false);
+    ads.backend.Init("interstitial-2", "rewarded-2", true);
+    ads.Run(1);
+    ASSERT_EQ(ads.network->requests.size(), 1u);
+    EXPECT_EQ(ads.network->requests[0].unitId, "rewarded-1");
+
+    ads.network->requests[0].listener.loaded(nullptr);
+    ads.Run(Frame);
+    EXPECT_FALSE(ads.backend.RewardedReady());
+    EXPECT_TRUE(ads.backend.RewardedLoadFailed());
+    EXPECT_THAT(ads.game.Sent("ad_load").back(), testing::HasSubstr("\"reason\":\"empty_ad\""));
+    ads.Run(29);
+    EXPECT_EQ(ads.network->requests.size(), 1u);
+    ads.Run(1.5f);
+    ASSERT_EQ(ads.network->requests.size(), 2u);
+    EXPECT_EQ(ads.network->requests[1].unitId, "rewarded-1");
+    EXPECT_FALSE(ads.backend.RewardedLoadFailed());
+
+    // No answer within a minute: the load is given up, and its answer that comes after all is thrown away.
+    LogCapture log(Log::Level::Warning);
+    ads.Run(60.5f);
+    EXPECT_TRUE(ads.backend.RewardedLoadFailed());
+    EXPECT_EQ(ads.network->loadersStopped, 1);
+    EXPECT_THAT(log.lines, testing::ElementsAre("[Railway] Реклама не загрузилась: load_timeout",
+                                                "[Railway] Отмена загрузки рекламы: stuck"));
+    const std::weak_ptr<Ad> lateAd = [&] {
+        const auto ad = std::make_shared<SilentAd>();
+        ads.network->requests[1].listener.loaded(ad);
+        return ad;
+    }();
+    ads.Run(Frame);
+    EXPECT_FALSE(ads.backend.RewardedReady());
+    EXPECT_TRUE(lateAd.expired());
+    ads.Run(30);
+    ASSERT_EQ(ads.network->requests.size(), 3u);
+    EXPECT_EQ(ads.network->loadersMade, 2);
+    EXPECT_EQ(ads.network->requests[2].kind, AdKind::Rewarded);
+}
+
+TEST(AdsBackend, AnOfferOnScreenIsLoadedForAtOnceAfterTheFocusReturns) {
+    Backend ads;
+    ads.backend.Init("", "rewarded", false);
+    ads.backend.OnFocus(false);
+    ads.Run(1);
+    ads.backend.OnFocus(true);
+    ads.Run(5);
+    EXPECT_TRUE(ads.network->requests.empty());
+    ads.demand.offerPlace = "trip_x2";
+    ads.Run(Frame);
+    ASSERT_EQ(ads.network->requests.size(), 1u);
+    EXPECT_THAT(ads.game.Sent("ad_load").back(), testing::HasSubstr("\"place\":\"trip_x2\""));
+}
+
+TEST(AdsBackend, APhoneShortOfMemoryGivesUpItsRewardedAdForADueInterstitial) {
+    const DeviceFacts device = std::exchange(Device::Facts, {.mobile = true, .ramMb = 3500});
+    {
+        Backend ads;
+        ads.backend.Init("interstitial", "rewarded", false);
+        ads.Run(1);
+        ASSERT_EQ(ads.network->requests.size(), 1u);
+        const std::weak_ptr<Ad> rewarded = [&] {
+            const auto ad = std::make_shared<SilentAd>();
+            ads.network->requests[0].listener.loaded(ad);
+            return ad;
+        }();
+        ads.Run(12);
+        EXPECT_TRUE(ads.backend.RewardedReady());
+        EXPECT_EQ(ads.network->requests.size(), 1u);
+
+        ads.demand.interstitialDue = true;
+        ads.Run(Frame);
+        EXPECT_FALSE(ads.backend.RewardedReady());
+        EXPECT_TRUE(rewarded.expired());
+        ASSERT_EQ(ads.network->requests.size(), 2u);
+        EXPECT_EQ(ads.network->requests[1].kind, AdKind::Interstitial);
+    }
+    Device::Facts = device;
+}
 
 TEST(Ads, WhateverTheNetworkDoesTheGameResumesAndPaysAtMostOnce) {
     struct Case {
@@ -32,6 +170,7 @@ TEST(Ads, WhateverTheNetworkDoesTheGameResumesAndPaysAtMostOnce) {
         {"never opens, rewards too late", {.shown = {}, .rewarded = {125}, .dismissed = {}}, 0, 2.5f},
         {"never closes", {.rewarded = {}, .dismissed = {}}, 0, 90},
         {"fails, then rewards", {.failedToShow = {1}}, 0, 1},
+        {"fails after it paid and closed", {.rewarded = {1}, .dismissed = {2}, .failedToShow = {3}}, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,6 +187,25 @@ TEST(Ads, WhateverTheNetworkDoesTheGameResumesAndPaysAtMostOnce) {
         EXPECT_EQ(payments, c.payments);
         EXPECT_TRUE(AdsManager::CanShowRewarded());
     }
+}
+
+TEST(Ads, OnlyAStepThatWentWrongIsReportedWithAReason) {
+    Phone phone;
+    phone.game.Run(1, Frame);
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}, "coins"));
+    phone.game.Run(30, Frame);
+    phone.ads->script = {.failedToShow = {0.5f}};
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}, "coins"));
+    phone.game.Run(2, Frame);
+
+    std::vector<std::string> reasons;
+    for (const std::string& json : phone.game.Sent("ad"))
+        if (json.find("\"reason\"") != std::string::npos) reasons.push_back(json);
+    EXPECT_THAT(reasons, testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"result\":\"error\""),
+                                                             testing::HasSubstr("\"reason\":\"stand-in failure\""))));
+    const std::vector<std::string> loads = phone.game.Sent("ad_load");
+    ASSERT_THAT(loads, testing::Contains(testing::HasSubstr("\"result\":\"loaded\"")));
+    for (const std::string& json : loads) EXPECT_THAT(json, testing::Not(testing::HasSubstr("reason"))) << json;
 }
 
 TEST(Ads, AnAdThatNeverLoadsIsGivenUpAndAskedForAgain) {
@@ -101,6 +259,33 @@ TEST(Ads, InterstitialsKeepTheirDistanceAndOnlyOneThatOpenedCounts) {
     phone.game.Run(5, Frame);
     EXPECT_FALSE(GamePause::IsPaused());
     EXPECT_EQ(finished, 1);
+}
+
+TEST(Ads, ARewardedAdPutsOffTheNextInterstitialByTheWholeCooldown) {
+    Phone phone({}, {.save = [](GameState& state) { state.profile.level = 10; }});
+    phone.game.Run(1000, 0.25f);
+    ASSERT_TRUE(AdsManager::ShowRewarded([] {}));
+    phone.game.Run(3 + 299, 0.25f);
+    EXPECT_FALSE(AdsManager::TryInterstitialNow("depart"));
+    phone.game.Run(1.5f, 0.25f);
+    EXPECT_TRUE(AdsManager::TryInterstitialNow("depart"));
+}
+
+TEST(Ads, TheCloseOfAnEarlierAdDoesNotEndTheCountdownOfTheNext) {
+    Phone phone({}, {.save = [](GameState& state) { state.profile.level = 10; }});
+    phone.game.Run(1000, 0.25f);
+    // It never closes in time, and its close comes during the countdown of the next, 451 s after it was shown.
+    phone.ads->script = {.rewarded = {}, .dismissed = {451}};
+    ASSERT_TRUE(AdsManager::TryInterstitialNow("depart"));
+    phone.game.Run(91, 0.25f);
+    EXPECT_FALSE(GamePause::IsPaused());
+    phone.game.Run(359.5f, 0.25f);
+    ASSERT_TRUE(AdsManager::TryInterstitial(true));
+    phone.game.Run(1, 0.25f);
+    EXPECT_EQ(phone.game.Sent("ad").back().find("\"result\":\"closed\""), std::string::npos);
+    EXPECT_TRUE(GamePause::IsPaused());
+    phone.game.Run(1.5f, 0.25f);
+    EXPECT_THAT(phone.game.Sent("ad").back(), testing::HasSubstr("\"result\":\"shown\""));
 }
 
 TEST(Ads, DailyLimitsHoldAcrossARestartAndEndAtMidnight) {

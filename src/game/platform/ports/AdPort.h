@@ -26,20 +26,29 @@ public:
     virtual void Show(Listener listener) = 0;
 };
 
-/// An ad network. Its answers, and an ad's, come on any thread.
-class AdPort {
+/// Loads the ads of one kind. Its answers come on any thread.
+class AdLoader {
 public:
     struct Listener {
         std::function<void(std::shared_ptr<Ad>)> loaded;
         std::function<void(const std::string& message)> failed;
     };
 
+    virtual ~AdLoader() = default;
+
+    /// Answers exactly once, though perhaps late.
+    virtual void Load(const std::string& unitId, Listener listener) = 0;
+    /// An answer may still come.
+    virtual void Stop() = 0;
+};
+
+/// An ad network.
+class AdPort {
+public:
     virtual ~AdPort() = default;
 
     virtual void SetAgeRestricted(bool restricted) = 0;
-    virtual void Load(AdKind kind, const std::string& unitId, Listener listener) = 0;
-    /// An answer may still come.
-    virtual void CancelLoading(AdKind kind) = 0;
+    virtual std::shared_ptr<AdLoader> CreateLoader(AdKind kind) = 0;
 };
 
 }  // namespace Railway::Game
