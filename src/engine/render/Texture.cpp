@@ -81,7 +81,16 @@ int Texture::MipCount() const {
 void Texture::SetWrap(TextureWrap wrap) {
     if (wrap == settings.wrap) return;
     settings.wrap = wrap;
-    handle = {};
+    if (!bytes.empty()) {
+        handle = {};
+        return;
+    }
+    if (!handle) return;
+    // An unreadable texture that has been drawn has nothing left to upload again: it is set where it is.
+    const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glBindTexture(GL_TEXTURE_2D, handle.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
 }
 
 void Texture::Bind(int unit) const {
@@ -91,12 +100,13 @@ void Texture::Bind(int unit) const {
     else
         Allocate();
     if (firstChangedRow < endChangedRow) UploadChangedRows();
+    if (!settings.readable && !bytes.empty()) std::vector<std::uint8_t>().swap(bytes);
     if (settings.mipmaps) ApplyQuality();
 }
 
 void Texture::Allocate() const {
     handle = Gl::Handle(Gl::Kind::Texture);
-    handle.SetBytes(static_cast<std::int64_t>(bytes.size()) * (settings.mipmaps ? 4 : 3) / 3);
+    handle.SetBytes(static_cast<std::int64_t>(Offset(0, height)) * (settings.mipmaps ? 4 : 3) / 3);
     glBindTexture(GL_TEXTURE_2D, handle.Name());
     const bool alphaOnly = settings.format == TextureFormat::Alpha8;
     glTexStorage2D(GL_TEXTURE_2D, MipCount(), alphaOnly ? GL_R8 : GL_RGBA8, width, height);
@@ -154,7 +164,7 @@ GraphicsAssetInfo Texture::Describe() const {
             .mipCount = MipCount(),
             .format = settings.format == TextureFormat::Alpha8 ? "A8" : "RGBA8",
             .pixelBytes = settings.format == TextureFormat::Alpha8 ? 1 : 4,
-            .readable = true};
+            .readable = settings.readable};
 }
 
 }  // namespace Engine

@@ -26,6 +26,9 @@ struct TextureSettings {
     bool mipmaps = false;
     TextureFormat format = TextureFormat::Rgba8;
     bool followsQuality = true;  ///< with mipmaps: obeys the mip limit and anisotropy; off for the interface
+    /// Off: the pixels in main memory are let go once they are on the GPU, and the texture can no longer be read or
+    /// written from code.
+    bool readable = true;
 };
 
 /// A picture that can be drawn. Row 0, at v = 0, is the bottom one.
@@ -44,7 +47,8 @@ public:
     const TextureSettings& Settings() const { return settings; }
     void SetWrap(TextureWrap wrap);
 
-    /// Outside the texture, reading gives transparent black and writing does nothing.
+    /// Outside the texture, or once an unreadable one has been drawn, reading gives transparent black and writing does
+    /// nothing.
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
     /// Copies a block, which must lie inside, from tightly packed rows in the texture's format.
@@ -72,7 +76,7 @@ private:
     int width;
     int height;
     TextureSettings settings;
-    std::vector<std::uint8_t> bytes;
+    mutable std::vector<std::uint8_t> bytes;  ///< let go once drawn when the texture is not readable
 
     mutable Gl::Handle handle;
     mutable int firstChangedRow = 0;

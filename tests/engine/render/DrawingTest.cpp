@@ -55,6 +55,25 @@ TEST_F(Drawing, MultipliesPaletteVertexAndRendererColoursPerSubMesh) {
     EXPECT_TRUE(IsNear(PixelAt(image, camera, {1, 0, 0}), Green));
 }
 
+TEST_F(Drawing, AnUnreadableTextureLetsItsPixelsGoOnceDrawnAndStillShowsThem) {
+    const auto texture = Texture::Create("Unread", 4, 4, {.filter = TextureFilter::Point, .readable = false}, Blue);
+    const auto listed = [&] {
+        for (const GraphicsAssetInfo& row : GraphicsAsset::ListLoaded(GraphicsAssetKind::Texture))
+            if (row.name == "Unread") return row;
+        return GraphicsAssetInfo{};
+    };
+    EXPECT_FALSE(listed().readable);
+    EXPECT_EQ(texture->GetPixel(1, 1), Color32(Blue)) << "until it is on the GPU";
+    Put(Primitive::Quad, {}, Paint(Color::White), Vec3(4)).GetMaterial()->texture = texture;
+    EXPECT_TRUE(IsNear(Middle(), Blue));
+
+    EXPECT_EQ(listed().bytes, 4 * 4 * 4) << "the GPU's copy alone";
+    EXPECT_EQ(texture->GetPixel(1, 1), Color32(0, 0, 0, 0));
+    texture->SetPixel(1, 1, Red);
+    texture->SetWrap(TextureWrap::Repeat);
+    EXPECT_TRUE(IsNear(Middle(), Blue));
+}
+
 TEST_F(Drawing, ALitMeshWithoutColoursDrawsAsIfTheyWereWhite) {
     LightOutdoors();
     const auto material = Material::Lit(Color{0.9f, 0.6f, 0.3f});

@@ -17,6 +17,7 @@ TEST(MapPicture, CoversTheTracksWithAMarginOrElseADefaultSquare) {
     EXPECT_EQ(empty.ToUv({0, 50, 1000}), Vec2(0.5f, 1));
     EXPECT_EQ(empty.tex->GetPixel(255, 255), Color32(settings.lowColor.Shaded(0.8f)));
     EXPECT_EQ(empty.tex->Settings().filter, TextureFilter::Trilinear);
+    EXPECT_FALSE(empty.tex->Settings().readable) << "the pixels go once the map has been drawn";
     // A channel of exactly 62.5 goes to the even neighbour.
     const MapPicture half({.textureSize = 64, .lowColor = {0.3063725531101227f, 0, 0, 1}});
     EXPECT_EQ(half.tex->GetPixel(0, 0).r, 62);

@@ -103,8 +103,9 @@ MapPicture::MapPicture(const MapSettings& settings)
 
     tex = Resources::Load<Texture>(BakedImageName);
     if (!tex)
-        tex = Texture::Create("RailwayMap", PaintHeights(settings, worldMin, worldSize),
-                              {.filter = TextureFilter::Trilinear, .mipmaps = true, .followsQuality = false});
+        tex = Texture::Create(
+            "RailwayMap", PaintHeights(settings, worldMin, worldSize),
+            {.filter = TextureFilter::Trilinear, .mipmaps = true, .followsQuality = false, .readable = false});
 
     std::vector<MapLine> lines;
     for (const TrackSegment* segment : segments) lines.push_back(ToLine(PointsAlong(*segment)));
