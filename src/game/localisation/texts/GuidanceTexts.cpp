@@ -64,13 +64,13 @@ constexpr Row Rows[] = {
      "Tap Depart — the train will appear right at the East platform. The passenger car is already in the train."},
     {"tut3.drive",
      "Пассажиры в вагоне — в путь! Слева — ползунок тяги: x1–x3 — тяга, 0 — выбег, т1–т3 — тормоз. Двигайте его "
-     "пальцем или мышью; на ПК W — вверх, S — вниз. Трогайтесь!",
+     "пальцем или мышью; на ПК W — вверх, S — вниз. Тронитесь с места!",
      "Passengers are on board — let's go! On the left is the power lever: x1–x3 power, 0 coast, b1–b3 brake. Drag "
      "it with a finger or mouse; on PC W — up, S — down. Start moving!"},
     {"tut3.go_first", "Доезжайте до первой остановки и встаньте у платформы.",
      "Drive to the first stop and pull up at the platform."},
     {"tut3.go_lake",
-     "Поезжайте до Озёрного: мост над рекой, потом тоннель. Остановитесь у платформы (тормоз — ползунок вниз).",
+     "Езжайте до Озёрного: мост над рекой, потом тоннель. Остановитесь у платформы (тормоз — ползунок вниз).",
      "Drive to Lake: over the river bridge, then through the tunnel. Stop at the platform (brake — lever down)."},
     {"tut3.unload", "Приехали! Откройте двери — пассажиры выйдут.",
      "You made it! Open the doors to let the passengers out."},
