@@ -82,7 +82,7 @@ Routine TimeSync::Attempt() {
     for (const std::string& url : urls) {
         if (url.empty()) continue;
         const double sentAt = Time::PreciseRealNow();
-        const auto request = Http::Head(url, requestTimeout);
+        const auto request = Http::Head(url, RequestTimeout);
         while (!request->IsDone()) co_await NextFrame();
 
         // The status does not matter: an error page tells the time as well as any other.

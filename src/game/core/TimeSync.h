@@ -14,9 +14,10 @@ public:
     /// The Unix time, at every successful attempt.
     static inline Event<std::int64_t> Synced;
 
+    static constexpr float RequestTimeout = 6;  ///< seconds for each site
+
     std::vector<std::string> timeUrls = GameSettings::Current.timeUrls;  ///< tried in order
     float resyncInterval = 300;                                          ///< seconds
-    float requestTimeout = 6;                                            ///< seconds for each site
     float loadWait = 5;  ///< seconds that the loading game waits for the first answer
 
     static bool HasTime();

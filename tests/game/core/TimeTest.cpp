@@ -34,7 +34,6 @@ TEST(TimeSync, TriesSitesInTurnUntilOneTellsTheTime) {
     const LoopbackServer silent, garbled, slow;
     auto& sync = Object::Create("Time").Add<TimeSync>();
     sync.timeUrls = {"", silent.url, garbled.url, slow.url};
-    sync.requestTimeout = 1;
     std::vector<std::int64_t> synced;
     TimeSync::Synced.Add([&](std::int64_t time) { synced.push_back(time); });
 
@@ -63,21 +62,22 @@ TEST(TimeSync, IgnoresAServerWhoseClockIsNotSet) {
     EXPECT_FALSE(TimeSync::HasTime());
 }
 
-TEST(TimeSync, ASlowServerDelaysTheStartByFiveSecondsAndTheTimeArrivesLater) {
+TEST(TimeSync, ASiteThatTimesOutDelaysTheStartByFiveSecondsAndTheNextTellsTheTimeLater) {
     TestGame game;
     game.Quit();
-    const LoopbackServer server;
+    const LoopbackServer silent, server;
     game.options.build = [&](RailwayGame& root) {
         Http::GoOnline(true);
-        auto& sync = root.Owner().Add<TimeSync>();
-        sync.timeUrls = {server.url};
-        sync.requestTimeout = 60;
+        root.Owner().Add<TimeSync>().timeUrls = {silent.url, server.url};
     };
     game.options.online = false;
+    const Stopwatch sinceStart;
     game.Start(5 * Hour);
     ASSERT_NEAR(Time::RealNow(), 5, 0.1);
     EXPECT_EQ(game->Clock().OfflineSeconds(), 0);
 
+    Await([&] { return server.HasRequest(); });
+    EXPECT_NEAR(sinceStart.Seconds(), TimeSync::RequestTimeout, 1) << "the first site is given its 6 s";
     server.Answer(Reply(Http::DateText(game.Now())));
     Await(&TimeSync::HasTime);
     EXPECT_NEAR(game->Clock().Now(), game.options.now + 5 * Hour, 10);
