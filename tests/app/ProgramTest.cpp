@@ -132,7 +132,8 @@ double PlaySeconds(const std::string& save) {
 }
 
 TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedNeverWritesIntoTheOneMadeInItsPlace) {
-    // The first game waits on its script while its folder goes and a second game plays in the one made in its place.
+    // The first game has played and saved, and waits on its script, while its folder goes and a second game plays in
+    // the one made in its place; what the first game then does comes after.
     // A moved folder is followed: the first game goes on saving there, says so, and quits saved. A deleted one takes
     // nothing more: the first game says that it cannot save, and quits unsaved.
     struct Case {
@@ -151,16 +152,17 @@ TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedNeverWritesIntoTheOneMadeInI
          "playtest: the last play could not be saved in (/.*/)?d\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Run(Format("rm -rf d d.moved script; mkdir d; mkfifo script; "
-                             "$bin/playtest --data-dir d - <script >first 2>&1 & first=$!; exec 3>script; "
-                             "echo 'wait 20' >&3; until [ -s d/railway_save.json ] || ! kill -0 $first; do sleep 0.1; "
-                             "done; sleep 1; {0}; mkdir d; "
-                             "echo 'wait 20' >second; $bin/playtest --data-dir d second >/dev/null 2>&1; "
-                             "echo \"second $?\"; ls -A d >names; sha256sum $(find d -type f) >sums; "
-                             "echo 'until \"{1}\" 120' >&3; echo texts >&3; echo 'wait 60' >&3; exec 3>&-; "
-                             "wait $first; echo \"first $?\"; cat first; "
-                             "sha256sum --quiet -c sums && ls -A d | cmp -s names - && echo untouched",
-                             c.fate, c.followed ? "was moved" : "cannot be written to")),
+        EXPECT_EQ(Run(Format(
+                      "rm -rf d d.moved script; mkdir d; mkfifo script; "
+                      "$bin/playtest --data-dir d - <script >first 2>&1 & first=$!; exec 3>script; "
+                      "echo 'wait 20' >&3; echo texts >&3; until grep -q km/h first || ! kill -0 $first; do sleep 0.1; "
+                      "done; {0}; mkdir d; "
+                      "echo 'wait 20' >second; $bin/playtest --data-dir d second >/dev/null 2>&1; "
+                      "echo \"second $?\"; ls -A d >names; sha256sum $(find d -type f) >sums; "
+                      "echo 'until \"{1}\" 120' >&3; echo texts >&3; echo 'wait 60' >&3; exec 3>&-; "
+                      "wait $first; echo \"first $?\"; cat first; "
+                      "sha256sum --quiet -c sums && ls -A d | cmp -s names - && echo untouched",
+                      c.fate, c.followed ? "was moved" : "cannot be written to")),
                   0)
             << c.fate << '\n'
             << output;

@@ -21,16 +21,21 @@ constexpr CarKind CarKinds[] = {
     {50, 1000, "car.unit.t", "car.type.boxcar"},
 };
 
-const CarKind& KindOf(RailCarType type) {
-    return CarKinds[static_cast<int>(type)];
+/// None for a type outside the table.
+const CarKind* KindOf(RailCarType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(CarKinds) ? &CarKinds[index] : nullptr;
 }
 
 }  // namespace
 
 void RailCar::SetCarType(RailCarType type) {
     carType = type;
-    capacity = KindOf(type).capacity;
-    unitMass = KindOf(type).unitMass;
+    // A type outside the table keeps the capacity and unit mass that it has.
+    if (const CarKind* kind = KindOf(type)) {
+        capacity = kind->capacity;
+        unitMass = kind->unitMass;
+    }
     SetLoad(load);
 }
 
@@ -46,11 +51,13 @@ float RailCar::AddCargo(float amount) {
 }
 
 std::string RailCar::UnitLabel() const {
-    return Loc::T(KindOf(carType).unitKey);
+    const CarKind* kind = KindOf(carType);
+    return kind ? Loc::T(kind->unitKey) : std::string();
 }
 
 std::string RailCar::TypeLabel() const {
-    return Loc::T(KindOf(carType).typeKey);
+    const CarKind* kind = KindOf(carType);
+    return kind ? Loc::T(kind->typeKey) : std::string();
 }
 
 void RailCar::ApplyMass() {
