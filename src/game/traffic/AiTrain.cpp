@@ -12,6 +12,7 @@
 #include "game/trains/TrainManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Railway::Game {
 
@@ -91,8 +92,9 @@ void AiTrain::OnDestroy() {
 
 void AiTrain::OnUpdate() {
     if (!loco) return Destroy();
+    if (!Consist() || (!ready && !Assemble())) return;
+    // Coupling may have taken the locomotive into the consist of a wagon.
     const std::shared_ptr<TrainConsist> consist = Consist();
-    if (!consist || (!ready && !Assemble(*consist))) return;
     if (!loco->IsControlledBy(this) && !loco->TryAcquireControl(this)) return;
     if (Time::Delta() <= 0) return;
 
@@ -111,19 +113,43 @@ void AiTrain::OnUpdate() {
 // Assembly
 
 /// Returns whether the train is ready now.
-bool AiTrain::Assemble(const TrainConsist& consist) {
+bool AiTrain::Assemble() {
     readyWait += Time::Delta();
-    if (consist.Count() < expectedCount) {
+    if (Consist()->Count() < expectedCount) {
         if ((coupleTimer -= Time::Delta()) <= 0) {
             coupleTimer = CoupleInterval;
-            TrainManager::Instance->CoupleAllNear(loco->Vehicle(), CoupleReach);
+            CoupleAll();
         }
         if (readyWait < LongestAssembly) return false;
-        RemoveStrays(consist);
+        RemoveStrays(*Consist());
     }
-    for (const auto& vehicle : consist.Vehicles()) vehicle->available = false;
-    TuneLocomotive(consist);
+    const std::shared_ptr<TrainConsist> consist = Consist();
+    for (const auto& vehicle : consist->Vehicles()) vehicle->available = false;
+    TuneLocomotive(*consist);
     return ready = true;
+}
+
+/// Couples the first part of the train that is still apart, and the next, as long as each finds a neighbour.
+void AiTrain::CoupleAll() {
+    TrainManager* const manager = TrainManager::Instance;
+    if (!manager) return;
+    const float couplingDistance =
+        std::exchange(manager->couplingDistance, std::max(manager->couplingDistance, CoupleReach));
+    for (std::size_t pass = 0; pass < vehicles.size(); ++pass) {
+        const std::shared_ptr<TrainConsist> apart = FirstPartApart();
+        if (!apart || !manager->TryCouple(apart, false)) break;
+    }
+    manager->couplingDistance = couplingDistance;
+}
+
+std::shared_ptr<TrainConsist> AiTrain::FirstPartApart() const {
+    const std::shared_ptr<TrainConsist> own = Consist();
+    for (const Ref<Object>& vehicle : vehicles) {
+        const RailVehicle* const rail = vehicle ? vehicle->Get<RailVehicle>() : nullptr;
+        std::shared_ptr<TrainConsist> part = rail ? rail->Consist() : nullptr;
+        if (part && part != own) return part;
+    }
+    return nullptr;
 }
 
 void AiTrain::RemoveStrays(const TrainConsist& consist) {

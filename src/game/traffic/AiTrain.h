@@ -67,7 +67,10 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    bool Assemble(const TrainConsist& consist);
+    bool Assemble();
+    void CoupleAll();
+    /// The consist of the first of `vehicles` that is not in the locomotive's; none when all are.
+    std::shared_ptr<TrainConsist> FirstPartApart() const;
     void RemoveStrays(const TrainConsist& consist);
     void TuneLocomotive(const TrainConsist& consist);
 

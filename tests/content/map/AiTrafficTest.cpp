@@ -215,7 +215,9 @@ protected:
         RecordProperty("arrivals", dispatcher.arrivals);
     }
 
-    const float seconds = Playtest::LongRuns() ? 7200 : 420;
+    // The trains set off together and most end their first trip after some seven minutes: a shorter run would count
+    // arrivals to the second.
+    const float seconds = Playtest::LongRuns() ? 7200 : 600;
     const LogCapture errors;
     TestGame game{WithTraffic()};
     Dispatcher dispatcher;

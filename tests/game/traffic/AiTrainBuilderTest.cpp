@@ -1,5 +1,7 @@
 #include "game/traffic/AiTraffic.h"
 #include "game/trains/RailVehicle.h"
+#include "game/trains/TrainConsist.h"
+#include "game/trains/TrainManager.h"
 
 #include "support/TrackLayout.h"
 
@@ -38,6 +40,32 @@ TEST_F(AiTrainBuilderTest, EveryVehicleStandsOnTheTrackAndAShortTrackLeavesNoneB
     scene.RunFrame(0.02f);
     EXPECT_EQ(Vehicles(), 0);
     EXPECT_TRUE(traffic.Trains().empty());
+}
+
+// Wagons that stood apart, as when the track was not quite long enough where they were laid.
+TEST_F(AiTrainBuilderTest, TheTrainGathersWhatStandsWithinReachAndLeavesTheRestBehind) {
+    TrainManager& manager = TrainManager::GetOrCreate();
+    const float couplingDistance = manager.couplingDistance;
+    AiTrain* train = SpawnAt(900);
+    ASSERT_NE(train, nullptr);
+    const std::vector<Ref<Object>> built = train->vehicles;
+    const auto moveBack = [&](std::size_t from, float metres) {
+        for (std::size_t i = from; i < built.size(); ++i) built[i]->Get<RailVehicle>()->startDistance -= metres;
+    };
+    moveBack(2, 2);                 // within the reach of the driver's coupling, beyond the manager's
+    moveBack(built.size() - 1, 5);  // out of every reach
+    train->SetEnabled(false);
+    scene.RunFrame(0.02f);
+    ASSERT_NE(train->Consist(), nullptr);
+    EXPECT_EQ(train->Consist()->Count(), 2) << "the gaps are wider than the manager couples by itself";
+    train->SetEnabled(true);
+
+    for (int frame = 0; frame < 600 && !train->Ready(); ++frame) scene.RunFrame(0.02f);
+    ASSERT_TRUE(train->Ready());
+    EXPECT_EQ(train->Consist()->Count(), std::ssize(built) - 1);
+    EXPECT_EQ(std::ssize(train->vehicles), std::ssize(built) - 1);
+    EXPECT_FALSE(built.back()) << "the wagon left behind is taken away";
+    EXPECT_EQ(manager.couplingDistance, couplingDistance);
 }
 
 }  // namespace
