@@ -118,9 +118,9 @@ void RailwayGame::WatchWrites() {
     if (const std::string folder = Paths::UserFolderNow(); folder != Paths::UserFolder() && folder != toldFolder) {
         toldFolder = folder;
         const bool madeAnew = Paths::UserFolderMadeAnew();
-        GameEvents::Publish(SaveNotice{
-            SaveNotice::Kind::Moved,
-            Loc::T(madeAnew ? "ui.save.folder_made_anew" : "ui.save.folder_moved", Paths::UserFolder(), folder)});
+        GameEvents::Publish(
+            SaveNotice{SaveNotice::Kind::Moved, Loc::T(madeAnew ? "ui.save.folder_made_anew" : "ui.save.folder_moved",
+                                                       Paths::UserFolder(), folder)});
         // The preferences went with the deleted folder: the new one is given them again.
         if (madeAnew) {
             Preferences::MarkUnsaved();

@@ -598,7 +598,8 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
         // Moved, it is followed; deleted, the game makes a folder of its own beside it. It goes on saving there, with
         // its preferences, and says where.
         const std::string now = fate == Fate::Moved ? moved : beside;
-        EXPECT_EQ(Told(), Loc::T(fate == Fate::Moved ? "ui.save.folder_moved" : "ui.save.folder_made_anew", folder, now));
+        EXPECT_EQ(Told(),
+                  Loc::T(fate == Fate::Moved ? "ui.save.folder_moved" : "ui.save.folder_made_anew", folder, now));
         EXPECT_EQ(Paths::UserFolderNow(), now);
         EXPECT_THAT(Files::Read(Paths::Join(now, PlayerPrefsSaveBackend::FileName)), science());
         EXPECT_THAT(Files::Read(Paths::Join(now, "preferences.json")), testing::HasSubstr(R"("changed")"));
