@@ -134,26 +134,26 @@ double PlaySeconds(const std::string& save) {
 TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedNeverWritesIntoTheOneMadeInItsPlace) {
     // The first game has played and saved, and waits on its script, while its folder goes and a second game plays in
     // the one made in its place; what the first game then does comes after.
-    // A moved folder is followed: the first game goes on saving there, says so, and quits saved. A deleted one takes
-    // nothing more: the first game says that it cannot save, and quits unsaved.
+    // A moved folder is followed, and in place of a deleted one the first game makes one of its own beside it: either
+    // way it goes on saving there, says so, and quits with all of its play saved.
     struct Case {
         const char* fate;
-        const char* told;      ///< what the first game's screen says, with the folders' names
-        const char* firstEnd;  ///< how the first game ends
-        const char* last;      ///< what the first game says last
-        bool followed;         ///< the first game's play is all in the folder where it was moved
+        const char* told;   ///< what the first game's screen says, with the folders' names
+        const char* saved;  ///< where the first game's play is
     };
     const Case cases[] = {
         {"mv d d.moved",
          "The data folder (/.*/)?d was moved while the game ran. The game is saved where the folder is "
          "now: (/.*/)?d.moved.",
-         "first 0", "", true},
-        {"rm -rf d", "the folder (/.*/)?d cannot be written to", "first 1",
-         "playtest: the last play could not be saved in (/.*/)?d\n"},
+         "d.moved"},
+        {"rm -rf d",
+         "The data folder (/.*/)?d was deleted while the game ran, and another was made in its place. The game is "
+         "saved in a new folder: (/.*/)?d-2.",
+         "d-2"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(Format(
-                      "rm -rf d d.moved script; mkdir d; mkfifo script; "
+                      "rm -rf d d.moved d-2 script; mkdir d; mkfifo script; "
                       "$bin/playtest --data-dir d - <script >first 2>&1 & first=$!; exec 3>script; "
                       "echo 'wait 20' >&3; echo texts >&3; until grep -q km/h first || ! kill -0 $first; do sleep 0.1; "
                       "done; {0}; mkdir d; "
@@ -162,20 +162,15 @@ TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedNeverWritesIntoTheOneMadeInI
                       "echo 'until \"{1}\" 120' >&3; echo texts >&3; echo 'wait 60' >&3; exec 3>&-; "
                       "wait $first; echo \"first $?\"; cat first; "
                       "sha256sum --quiet -c sums && ls -A d | cmp -s names - && echo untouched",
-                      c.fate, c.followed ? "was moved" : "cannot be written to")),
+                      c.fate, c.saved)),
                   0)
             << c.fate << '\n'
             << output;
-        for (const char* said : {"second 0", c.firstEnd, "untouched"})
+        for (const char* said : {"second 0", "first 0", "untouched"})
             EXPECT_THAT(output, HasSubstr(said)) << c.fate << '\n' << output;
         EXPECT_THAT(output, testing::ContainsRegex(c.told)) << c.fate << '\n' << output;
-        if (*c.last) {
-            EXPECT_THAT(output, testing::ContainsRegex(c.last)) << c.fate;
-        }
-        // Its 20 seconds before the move and the 60 after it.
-        if (c.followed) {
-            EXPECT_GE(PlaySeconds(Files::Read(home.Path() + "/d.moved/railway_save.json")), 80);
-        }
+        // Its 20 seconds before the folder went and the 60 after.
+        EXPECT_GE(PlaySeconds(Files::Read(Format("{0}/{1}/railway_save.json", home.Path(), c.saved))), 80) << c.fate;
     }
 }
 

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <utility>
 
+#include "engine/system/FileLock.h"
 #include "engine/system/Files.h"
 
 namespace Engine {
@@ -60,6 +62,12 @@ struct HeldFolder {
 HeldFolder heldFolder;
 /// Where the held folder was last found, when that is not where it was set.
 std::string movedTo;
+/// Whether the held folder is one that the game made for itself after the one that was set was deleted.
+bool madeAnew = false;
+/// The lock on a folder made anew, so that no second game starts in it while this one saves there.
+std::unique_ptr<FileLock> madeAnewLock;
+/// One thread at a time makes a folder anew, so that the game makes only one.
+std::mutex makingAnew;
 
 /// Whether this path leads to the folder.
 bool LeadsTo(const std::string& path, dev_t device, ino_t inode) {
@@ -74,6 +82,18 @@ std::string PlaceOf(int descriptor, dev_t device, ino_t inode) {
     const fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
     if (error || !LeadsTo(place.string(), device, inode)) return "";
     return place.string();
+}
+
+/// Makes a folder beside the one that was deleted, named after it with the first free number, "saves-2" for "saves":
+/// made by this call, so no other game has it. Empty when none can be made.
+std::string MakeFolderBeside(const std::string& folder) {
+    constexpr int Tries = 100;
+    for (int number = 2; number < Tries + 2; ++number) {
+        std::string fresh = folder + '-' + std::to_string(number);
+        if (mkdir(fresh.c_str(), 0755) == 0) return fresh;
+        if (errno != EEXIST) return "";
+    }
+    return "";
 }
 
 /// Whether the path is the folder or lies in it.
@@ -117,10 +137,13 @@ void Paths::SetUserFolder(const std::string& folder) {
         whole = error ? absolute.string() : resolved.string();
     }
     HeldFolder held = whole.empty() ? HeldFolder() : HeldFolder(whole);
+    const std::lock_guard making(makingAnew);
     const std::lock_guard guard(userFolderLock);
     userFolder = whole;
     heldFolder = std::move(held);
     movedTo.clear();
+    madeAnew = false;
+    madeAnewLock.reset();
 }
 
 std::string Paths::Locate(std::string_view path) {
@@ -142,7 +165,8 @@ std::string Paths::Locate(std::string_view path) {
         if (userFolder == folder) movedTo.clear();  // put back
         return std::string(path);
     }
-    const std::string place = PlaceOf(descriptor, device, inode);
+    std::string place = PlaceOf(descriptor, device, inode);
+    if (place.empty()) place = MakeAnew(folder, descriptor);
     if (place.empty())
         throw FileError(std::string(path) + ": the data folder " + folder +
                         " is no longer the one the game opened; it was deleted, or cannot be found where it was moved");
@@ -151,6 +175,42 @@ std::string Paths::Locate(std::string_view path) {
         if (userFolder == folder) movedTo = place;
     }
     return place + std::string(path.substr(folder.size()));
+}
+
+/// The held folder was deleted. With nothing made in its place there is nowhere that is the game's to save, and the
+/// game says so. A folder made at its path may be another game's: the game makes one of its own beside it, so that
+/// what it plays from now on is kept. Empty when it cannot.
+std::string Paths::MakeAnew(const std::string& folder, int deletedDescriptor) {
+    const std::lock_guard making(makingAnew);
+    {
+        // Another thread may have made one while this waited.
+        const std::lock_guard guard(userFolderLock);
+        if (userFolder != folder) return "";
+        if (heldFolder.descriptor != deletedDescriptor)
+            return PlaceOf(heldFolder.descriptor, heldFolder.device, heldFolder.inode);
+    }
+    struct stat facts {};
+    if (stat(folder.c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode)) return "";
+    const std::string fresh = MakeFolderBeside(folder);
+    if (fresh.empty()) return "";
+    HeldFolder held(fresh);
+    std::unique_ptr<FileLock> lock;
+    try {
+        lock = std::make_unique<FileLock>(fresh, FileLock::Kind::Folder);
+    } catch (const FileError&) {
+        return "";  // taken in the instant since it was made, or a folder that takes no lock: not the game's alone
+    }
+    if (held.descriptor < 0) return "";
+    const std::lock_guard guard(userFolderLock);
+    heldFolder = std::move(held);
+    madeAnewLock = std::move(lock);
+    madeAnew = true;
+    return fresh;
+}
+
+bool Paths::UserFolderMadeAnew() {
+    const std::lock_guard guard(userFolderLock);
+    return madeAnew;
 }
 
 std::string Paths::UserFolderNow() {

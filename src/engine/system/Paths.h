@@ -18,10 +18,16 @@ public:
     /// Where a path in the user folder lies now. While the folder's path leads to the folder that was set, that is the
     /// path itself. A folder that was moved away while the game runs is followed to where it is now, so that the game
     /// goes on with its own files and never touches whatever stands in the old place, which may be another game's.
-    /// Throws FileError when the folder was deleted or no path leads to it any more. Every file call asks this first.
+    /// A folder that was deleted while another was made at its path is replaced by one that the game makes beside it
+    /// ("saves-2" for "saves") and locks, since the one in the old place may be another game's. Throws FileError when
+    /// the folder was deleted and nothing stands in its place, or no path leads to it any more. Every file call asks
+    /// this first.
     static std::string Locate(std::string_view path);
-    /// Where the user folder was last found: `UserFolder()` until it is found moved. Asks nothing of the disk.
+    /// Where the user folder was last found: `UserFolder()` until it is found moved or made anew. Asks nothing of the
+    /// disk.
     static std::string UserFolderNow();
+    /// Whether `UserFolderNow()` is a folder that the game made for itself after the one that was set was deleted.
+    static bool UserFolderMadeAnew();
     /// The usual place for an application's files: under $XDG_DATA_HOME, or else ~/.local/share.
     static std::string StandardUserFolder(std::string_view application);
 
@@ -36,6 +42,9 @@ public:
 
     static std::string Join(std::string_view folder, std::string_view name);
     static std::string FolderOf(std::string_view path);
+
+private:
+    static std::string MakeAnew(const std::string& folder, int deletedDescriptor);
 };
 
 /// A fresh, empty folder that is removed, with everything in it, when this goes.

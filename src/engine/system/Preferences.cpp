@@ -108,6 +108,10 @@ void Preferences::Delete(std::string_view key) {
     if (Loaded().values.erase(std::string(key)) > 0) store.changed = true;
 }
 
+void Preferences::MarkUnsaved() {
+    Loaded().changed = true;
+}
+
 bool Preferences::Save() {
     const std::optional<Unsaved> unsaved = TakeUnsaved();
     return !unsaved || Write(*unsaved);

@@ -20,6 +20,9 @@ public:
     static void SetInt(std::string_view key, int value);
     static void Delete(std::string_view key);
 
+    /// Counts everything as changed, for a file that is gone: the next `Save` or `TakeUnsaved` writes it whole.
+    static void MarkUnsaved();
+
     /// Replaces the file atomically if anything changed. False, with a warning, when that fails.
     static bool Save();
 

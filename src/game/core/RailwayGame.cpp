@@ -1,6 +1,7 @@
 #include "game/core/RailwayGame.h"
 
 #include "engine/system/Paths.h"
+#include "engine/system/Preferences.h"
 #include "game/core/GameCatalog.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEvents.h"
@@ -112,11 +113,19 @@ void RailwayGame::WatchWrites() {
                         : SaveNotice{SaveNotice::Kind::WorksAgain, Loc::T("ui.save.works_again")});
     }
     for (const std::string& notice : notices) GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, notice});
-    // A folder moved away under the game is followed, and the player hears where their game is now saved.
+    // A folder moved away under the game is followed, one deleted under it is made anew beside the old place, and the
+    // player hears where their game is now saved.
     if (const std::string folder = Paths::UserFolderNow(); folder != Paths::UserFolder() && folder != toldFolder) {
         toldFolder = folder;
+        const bool madeAnew = Paths::UserFolderMadeAnew();
         GameEvents::Publish(
-            SaveNotice{SaveNotice::Kind::Moved, Loc::T("ui.save.folder_moved", Paths::UserFolder(), folder)});
+            SaveNotice{SaveNotice::Kind::Moved, Loc::T(madeAnew ? "ui.save.folder_made_anew" : "ui.save.folder_moved",
+                                                       Paths::UserFolder(), folder)});
+        // The preferences went with the deleted folder: the new one is given them again.
+        if (madeAnew) {
+            Preferences::MarkUnsaved();
+            PlayerPrefsSaveBackend::SavePreferences();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/base/Workers.h"
 #include "engine/support/LogCapture.h"
+#include "engine/system/FileLock.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "game/core/AntiCheat.h"
@@ -558,50 +559,64 @@ TEST_F(SaveSafety, ASavePutInPlaceOfACopyWhileTheGameRunsIsKeptAsideAndThePlayer
 TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
     WithMessageLine();
     namespace fs = std::filesystem;
-    const std::string folder = Paths::UserFolder(), moved = folder + ".moved";
+    const std::string folder = Paths::UserFolder(), moved = folder + ".moved", beside = folder + "-2";
     const auto names = [](const std::string& in) {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(in)) found.push_back(entry.path().filename());
         return found;
     };
     const auto science = [&] { return testing::HasSubstr(Format(R"("science":{0})", game->Wallet().Science())); };
-    for (const bool deleted : {false, true}) {
-        SCOPED_TRACE(deleted ? "deleted" : "moved away");
+    enum class Fate { Moved, DeletedAndMadeAgain, Deleted };
+    // In this order: the game goes on from where the last left it.
+    for (const Fate fate : {Fate::Moved, Fate::DeletedAndMadeAgain, Fate::Deleted}) {
+        SCOPED_TRACE(static_cast<int>(fate));
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
-        if (deleted)
-            fs::remove_all(folder);
-        else
-            fs::rename(folder, moved);
-        // Another game makes the folder again and saves there.
-        fs::create_directory(folder);
-        std::ofstream(game.SavePath()) << "another game's save";
+        const std::string before = Paths::UserFolderNow();
+        if (fate == Fate::Moved) fs::rename(folder, moved);
+        // Deleted at last with nothing in its place, nor at the path that was set.
+        if (fate == Fate::Deleted) fs::remove_all(folder);
+        if (fate != Fate::Moved) fs::remove_all(before);
+        if (fate != Fate::Deleted) {
+            // Another game makes the folder again and saves there.
+            fs::create_directory(folder);
+            std::ofstream(game.SavePath()) << "another game's save";
+        }
 
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
-        Preferences::SetInt("changed", deleted ? 2 : 1);
-        EXPECT_EQ(Preferences::Save(), !deleted);
+        Preferences::SetInt("changed", static_cast<int>(fate));
+        EXPECT_EQ(Preferences::Save(), fate != Fate::Deleted);
+        if (fate == Fate::Deleted) {
+            EXPECT_FALSE(fs::exists(folder) || fs::exists(folder + "-3"));
+            EXPECT_EQ(Told(), Loc::T("ui.save.failed", before));
+            continue;
+        }
         EXPECT_THAT(names(folder), testing::ElementsAre(PlayerPrefsSaveBackend::FileName));
         // Read past the game's own file calls, which follow the folder that it holds.
         EXPECT_EQ((std::stringstream() << std::ifstream(game.SavePath()).rdbuf()).str(), "another game's save");
-        if (deleted) {
-            EXPECT_EQ(Told(), Loc::T("ui.save.failed", folder));
-            continue;
+        // Moved, it is followed; deleted, the game makes a folder of its own beside it. It goes on saving there, with
+        // its preferences, and says where.
+        const std::string now = fate == Fate::Moved ? moved : beside;
+        EXPECT_EQ(Told(),
+                  Loc::T(fate == Fate::Moved ? "ui.save.folder_moved" : "ui.save.folder_made_anew", folder, now));
+        EXPECT_EQ(Paths::UserFolderNow(), now);
+        EXPECT_THAT(Files::Read(Paths::Join(now, PlayerPrefsSaveBackend::FileName)), science());
+        EXPECT_THAT(Files::Read(Paths::Join(now, "preferences.json")), testing::HasSubstr(R"("changed")"));
+        if (fate == Fate::Moved) {
+            // Put back, it is where the game saves again.
+            fs::remove_all(folder);
+            fs::rename(moved, folder);
+            game->Wallet().Add(Currency::Science, 1, "debug");
+            RunPastASave();
+            EXPECT_THAT(Files::Read(game.SavePath()), science());
+            EXPECT_EQ(Paths::UserFolderNow(), folder);
+        } else {
+            // The folder made anew is the game's alone: no second game takes it.
+            EXPECT_THROW(FileLock(beside, FileLock::Kind::Folder), FileInUse);
         }
-        // Moved, it is followed: the game goes on saving there, and says where.
-        EXPECT_EQ(Told(), Loc::T("ui.save.folder_moved", folder, moved));
-        const std::string there = Paths::Join(moved, PlayerPrefsSaveBackend::FileName);
-        EXPECT_THAT(Files::Read(there), science());
-        EXPECT_TRUE(fs::exists(Paths::Join(moved, "preferences.json")));
-
-        // Put back, it is where the game saves again.
-        fs::remove_all(folder);
-        fs::rename(moved, folder);
-        game->Wallet().Add(Currency::Science, 1, "debug");
-        RunPastASave();
-        EXPECT_THAT(Files::Read(game.SavePath()), science());
-        EXPECT_EQ(Paths::UserFolderNow(), folder);
     }
+    fs::remove_all(beside);
 }
 
 TEST_F(SaveSafety, OfTwoSavesMadeInOneSecondTheOneWithMorePlayIsTheNewer) {

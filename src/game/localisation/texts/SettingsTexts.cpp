@@ -46,6 +46,10 @@ constexpr Row Rows[] = {
     {"ui.save.works_again", "Игра снова сохраняется.", "The game is being saved again."},
     {"ui.save.folder_moved", "Папку данных {0} перенесли, пока шла игра. Игра сохраняется там, где папка теперь: {1}.",
      "The data folder {0} was moved while the game ran. The game is saved where the folder is now: {1}."},
+    {"ui.save.folder_made_anew",
+     "Папку данных {0} удалили, пока шла игра, и на её месте появилась другая. Игра сохраняется в новой папке: {1}.",
+     "The data folder {0} was deleted while the game ran, and another was made in its place. The game is saved in a "
+     "new folder: {1}."},
     {"start.already_running", "Игра уже запущена с папкой данных {0}. Закройте её или выберите другую папку.",
      "The game is already running on the data folder {0}. Close it, or choose another folder."},
     {"start.no_data_folder", "Не удаётся создать папку данных {0}: {1}", "The data folder {0} cannot be made: {1}"},
