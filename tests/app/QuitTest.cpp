@@ -167,11 +167,14 @@ TEST_F(Quit, TheNoticeOfASaveThatFailedAtOnceStandsItsTimeThoughTheFrameThatCarr
 TEST_F(Quit, AQuitInTheBackgroundWaitsForItsSaveOnlySoLongToo) {
     game->Notify(WindowNotice::FocusLost);
     game->Notify(WindowNotice::Background);
+    Preferences::SetInt("quit.test", 2);
     const Stopwatch sinceQuit;
     game->Notify(WindowNotice::Quit);
     EXPECT_NEAR(WaitOut(sinceQuit), 10, 0.5) << "the wait for the disk";
     EXPECT_NEAR(RunOut(), 6, 2 * Frame) << "then the notice's time";
     EXPECT_TRUE(game->QuitUnsaved());
+    // The preferences that waited behind the save were dropped with it, and are not counted as written.
+    EXPECT_TRUE(Preferences::TakeUnsaved());
 }
 
 TEST_F(Quit, ASlowSaveIsWaitedForOnTheClockHoweverFastTheFramesComeAndLandsAsSaved) {

@@ -141,10 +141,11 @@ public:
         Wake();
     }
 
-    void DropWaiting() {
+    /// True when a preferences text was among what was dropped.
+    bool DropWaiting() {
         const std::scoped_lock guard(fileLock);
         pendingJson.reset();
-        pendingPreferences.reset();
+        return std::exchange(pendingPreferences, std::nullopt).has_value();
     }
 
     std::optional<bool> TakeOutcome() {
@@ -321,7 +322,8 @@ bool PlayerPrefsSaveBackend::Saving() {
 }
 
 void PlayerPrefsSaveBackend::DropWaiting() {
-    writer.DropWaiting();
+    // What was dropped was counted as written when it was taken: it is not, so the next save writes it again.
+    if (writer.DropWaiting()) Preferences::MarkUnsaved();
 }
 
 std::optional<bool> PlayerPrefsSaveBackend::TakeWriteOutcome() {

@@ -42,7 +42,7 @@ public:
     /// counted.
     static bool Saving();
     /// Drops what waits for the writer, the text and the preferences, for a game that has given up on its last save;
-    /// the write under way goes on to its end.
+    /// the write under way goes on to its end. Main thread: dropped preferences count as unsaved again.
     static void DropWaiting();
     /// Has the writer save the preferences after whatever it has to do first, so that a disk that stalls holds up no
     /// frame: at a quit, which waits for it as for the save, and at a progress reset.
