@@ -11,6 +11,7 @@
 #include "game/core/TextEntry.h"
 #include "game/core/Unlocks.h"
 #include "game/localisation/Loc.h"
+#include "game/photo/FlightControls.h"
 #include "game/photo/FreeCamera.h"
 #include "game/photo/PhotoFrame.h"
 #include "game/photo/PhotoGrading.h"
@@ -70,6 +71,9 @@ LocomotiveController* PhotoMode::PlayerLoco() {
 }
 
 bool PhotoMode::Touch() {
+    // The hub says the driving controls are touch ones on every device, a desktop too; the free camera takes a
+    // mouse as a mouse there, not as a finger, so the hint of fingers would name controls that never answer.
+    if (!FlightControls::ByTouch()) return false;
     const TrainInputHub* hub = Scene::Find<TrainInputHub>();
     return hub ? hub->TouchControlsActive() : Device::IsMobile();
 }

@@ -48,7 +48,8 @@ public:
     static void Toggle();
     /// None unless the player's train is out on the line.
     static LocomotiveController* PlayerLoco();
-    /// Whether the player drives by touch, which chooses the hint on the overlay.
+    /// Whether the player drives by touch on a device whose free camera reads fingers, which chooses the hint on the
+    /// overlay.
     static bool Touch();
 
     void Enter();

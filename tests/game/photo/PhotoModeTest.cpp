@@ -3,11 +3,13 @@
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "game/core/GameBalance.h"
 #include "game/core/GamePause.h"
 #include "game/core/Stats.h"
 #include "game/core/Wallet.h"
+#include "game/localisation/Loc.h"
 #include "game/photo/FreeCamera.h"
 #include "game/photo/PhotoChecks.h"
 #include "game/photo/PhotoFrame.h"
@@ -112,6 +114,18 @@ TEST_F(Photo, TheCameraFliesOnItsLeash) {
     EXPECT_NEAR(Eye().y, Loco().y + 150, 0.01f);
     Hold(Key::W, 12);
     EXPECT_NEAR(Distance(Eye(), Loco()), 300, 0.01f);
+}
+
+TEST_F(Photo, TheHintNamesTheControlsThatTheDeviceAnswers) {
+    // A desktop's mouse is no finger to the free camera: its player is told the keys and the mouse.
+    const DeviceFacts desktop = Device::Facts;
+    for (const bool mobile : {false, true}) {
+        Device::Facts.mobile = mobile;
+        cab.Press(Key::O);
+        EXPECT_THAT(Texts(), testing::Contains(Loc::T(mobile ? "photo.hint_touch" : "photo.hint_pc"))) << mobile;
+        cab.Press(Key::Escape);
+    }
+    Device::Facts = desktop;
 }
 
 TEST_F(Photo, FingersSteerLookAndPinchUnlessTheyLandOnAButton) {
