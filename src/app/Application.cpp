@@ -16,6 +16,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace Railway::App {
 namespace {
@@ -23,11 +24,13 @@ namespace {
 /// Real seconds that the end waits for work still under way, after the quit has waited for the save.
 constexpr double EndWaitSeconds = 2;
 
-/// A write that is stuck on the disk may still land: until it does, no other game may start on the folder.
-void KeepLockedUntilWritten(std::shared_ptr<FolderLock> lock) {
+/// A write that is stuck on the disk may still land: until it does, no other game may start on the folder, and the
+/// write still finds the folder where it is now, never a folder made in its old place.
+void KeepUntilWritten(std::vector<std::shared_ptr<void>> locks, std::string folder) {
     constexpr auto Poll = std::chrono::milliseconds(100);
-    Workers::Run([lock = std::move(lock), Poll] {
+    Workers::Run([locks = std::move(locks), folder = std::move(folder), Poll] {
         while (!Game::PlayerPrefsSaveBackend::Flush(0)) std::this_thread::sleep_for(Poll);
+        Paths::ForgetUserFolder(folder);
     });
 }
 
@@ -41,6 +44,8 @@ Application::Application(const Surroundings& surroundings, const std::function<v
         Device::Facts = surroundings.device;
         Paths::SetUserFolder(surroundings.dataFolder);
         folderLock = surroundings.folderLock ? surroundings.folderLock : LockDataFolder(Paths::UserFolder());
+        // A folder that the game makes for itself, when the one it holds is deleted, is locked as this one is.
+        Paths::SetFolderLocker([](const std::string& folder) { return std::shared_ptr<void>(LockDataFolder(folder)); });
         Paths::SetPicturesFolder(surroundings.picturesFolder);
         Preferences::Reset();
         InputFeed::Reset();
@@ -100,10 +105,13 @@ void Application::End() {
     // nobody to wait for it.
     if (!Workers::WaitUntilIdle(quitUnsaved ? 0 : EndWaitSeconds) && !Game::PlayerPrefsSaveBackend::Flush(0)) {
         Log::Warning("The game ends while its last save is still being written.");
-        if (folderLock) KeepLockedUntilWritten(std::move(folderLock));
+        std::vector<std::shared_ptr<void>> locks{std::move(folderLock), Paths::MadeAnewLock()};
+        std::erase(locks, nullptr);
+        KeepUntilWritten(std::move(locks), Paths::UserFolder());
+    } else {
+        Paths::ForgetUserFolder(Paths::UserFolder());
     }
     InputFeed::Reset();
-    Paths::SetUserFolder("");
     Paths::SetPicturesFolder("");
     Device::Facts = {};
     Clock::SetSource({});
@@ -175,7 +183,7 @@ bool Application::Closed(float realSeconds) {
     if (!closing) {
         closing = true;
         closingSeconds = Game::RailwayGame::Instance ? Game::RailwayGame::Instance->QuitNoticeSeconds() : 0;
-        quitUnsaved = closingSeconds > 0;
+        quitUnsaved = Game::RailwayGame::Instance && Game::RailwayGame::Instance->QuitUnsaved();
         return closingSeconds <= 0;
     }
     // Only the time of frames that began with the notice drawn counts: a slow frame before it, or the quit's own work,

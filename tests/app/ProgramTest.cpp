@@ -159,14 +159,18 @@ TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedNeverWritesIntoTheOneMadeInI
                       "done; {0}; mkdir d; "
                       "echo 'wait 20' >second; $bin/playtest --data-dir d second >/dev/null 2>&1; "
                       "echo \"second $?\"; ls -A d >names; sha256sum $(find d -type f) >sums; "
-                      "echo 'until \"{1}\" 120' >&3; echo texts >&3; echo 'wait 60' >&3; exec 3>&-; "
+                      "echo 'until \"{1}\" 120' >&3; echo texts >&3; "
+                      "until grep -q '{1}[.]' first || ! kill -0 $first; do sleep 0.1; done; "
+                      "flock -n {1}/game.lock true && echo 'game.lock free' || echo 'game.lock held'; "
+                      "echo 'wait 60' >&3; exec 3>&-; "
                       "wait $first; echo \"first $?\"; cat first; "
                       "sha256sum --quiet -c sums && ls -A d | cmp -s names - && echo untouched",
                       c.fate, c.saved)),
                   0)
             << c.fate << '\n'
             << output;
-        for (const char* said : {"second 0", "first 0", "untouched"})
+        // The folder where it now saves is its own, against an earlier version too.
+        for (const char* said : {"second 0", "first 0", "untouched", "game.lock held"})
             EXPECT_THAT(output, HasSubstr(said)) << c.fate << '\n' << output;
         EXPECT_THAT(output, testing::ContainsRegex(c.told)) << c.fate << '\n' << output;
         // Its 20 seconds before the folder went and the 60 after.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 namespace Railway::Game {
@@ -132,6 +133,47 @@ TEST_F(Quit, AStalledDiskIsWaitedForOnlySoLongOnTheClockAndKeepsTheFolderUntilIt
     EXPECT_THROW(App::Application::LockDataFolder(folder.Path()), FileError) << "nor does it lose the folder's lock";
     EXPECT_EQ(ScienceSaved(), 0) << "the write under way lands, and the quit's save, given up, is not written after it";
     EXPECT_NO_THROW(App::Application::LockDataFolder(folder.Path())) << "and the lock goes once the write has landed";
+}
+
+/// The data folder deleted under the game just before the quit, and another made at its path, as by a second game.
+std::string DeleteTheFolderAndMakeAnother(const std::string& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    return folder + "-2";
+}
+
+TEST_F(Quit, AFolderMadeAnewAtTheQuitIsToldBeforeTheWindowGoes) {
+    disk->stallsSave = false;
+    Workers::WaitUntilIdle();  // the first save's, which would write into the folder while it is deleted
+    RailwayGame::Instance->Wallet().Add(Currency::Science, 777, "debug");
+    const std::string beside = DeleteTheFolderAndMakeAnother(folder.Path());
+    game->Notify(WindowNotice::Quit);
+    WaitOut(Stopwatch());
+    game->Advance(Frame);
+    EXPECT_EQ(Told(), Loc::T("ui.save.folder_made_anew", folder.Path(), beside));
+    EXPECT_NEAR(RunOut(), 6 - Frame, 2 * Frame) << "the player reads where the game is saved";
+    EXPECT_FALSE(game->QuitUnsaved());
+    game.reset();
+    EXPECT_EQ(GameState::FromJson(Files::Read(Paths::Join(beside, "railway_save.json")))->wallet.science, 777);
+    EXPECT_TRUE(std::filesystem::exists(Paths::Join(beside, "preferences.json")));
+    std::filesystem::remove_all(beside);
+}
+
+TEST_F(Quit, AFolderMadeAnewStaysLockedUntilAWriteThatTheQuitGaveUpLandsAndTakesNothingAfterIt) {
+    const std::string beside = DeleteTheFolderAndMakeAnother(folder.Path());
+    game->Notify(WindowNotice::Quit);
+    EXPECT_NEAR(WaitOut(Stopwatch()), 10, 0.5);
+    RunOut();
+    EXPECT_TRUE(game->QuitUnsaved());
+    game.reset();
+    EXPECT_THROW(App::Application::LockDataFolder(beside), FileError) << "the write under way keeps it";
+    disk->Release();
+    Workers::WaitUntilIdle();
+    EXPECT_NO_THROW(App::Application::LockDataFolder(beside)) << "until it has landed";
+    EXPECT_FALSE(std::filesystem::exists(Paths::Join(beside, "preferences.json"))) << "dropped with the quit's save";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        ADD_FAILURE() << entry.path() << " in the other game's folder";
+    std::filesystem::remove_all(beside);
 }
 
 TEST_F(Quit, PreferencesThatTheDiskHoldsUpStallNoFrameAndTheGameEndsOnceItsPlayIsSaved) {

@@ -62,10 +62,12 @@ struct HeldFolder {
 HeldFolder heldFolder;
 /// Where the held folder was last found, when that is not where it was set.
 std::string movedTo;
-/// Whether the held folder is one that the game made for itself after the one that was set was deleted.
-bool madeAnew = false;
-/// The lock on a folder made anew, so that no second game starts in it while this one saves there.
-std::unique_ptr<FileLock> madeAnewLock;
+/// How many times the game has made a folder of its own after the held one was deleted; each is a new folder.
+unsigned madeAnew = 0;
+/// The lock on the folder made anew last, so that no second game starts in it while this one saves there.
+std::shared_ptr<void> madeAnewLock;
+/// How a folder made anew is locked; unset, by its own folder lock.
+Paths::FolderLocker folderLocker;
 /// One thread at a time makes a folder anew, so that the game makes only one.
 std::mutex makingAnew;
 
@@ -85,7 +87,8 @@ std::string PlaceOf(int descriptor, dev_t device, ino_t inode) {
 }
 
 /// Makes a folder beside the one that was deleted, named after it with the first free number, "saves-2" for "saves":
-/// made by this call, so no other game has it. Empty when none can be made.
+/// made by this call, so no other game has it, unless one locks it in the instant between. Empty when none can be
+/// made, or the first that could be made was taken.
 std::string MakeFolderBeside(const std::string& folder) {
     constexpr int Tries = 100;
     for (int number = 2; number < Tries + 2; ++number) {
@@ -94,6 +97,19 @@ std::string MakeFolderBeside(const std::string& folder) {
         if (errno != EEXIST) return "";
     }
     return "";
+}
+
+/// The lock of a folder made anew; none for a folder that takes no lock, which is still the game's, since it made it.
+/// Throws FileError when another program took it first.
+std::shared_ptr<void> LockMadeAnew(const std::string& folder, const Paths::FolderLocker& locker) {
+    if (locker) return locker(folder);
+    try {
+        return std::make_shared<FileLock>(folder, FileLock::Kind::Folder);
+    } catch (const FileInUse&) {
+        throw;
+    } catch (const FileError&) {
+        return nullptr;
+    }
 }
 
 /// Whether the path is the folder or lies in it.
@@ -142,8 +158,23 @@ void Paths::SetUserFolder(const std::string& folder) {
     userFolder = whole;
     heldFolder = std::move(held);
     movedTo.clear();
-    madeAnew = false;
+    madeAnew = 0;
     madeAnewLock.reset();
+}
+
+void Paths::ForgetUserFolder(const std::string& folder) {
+    {
+        const std::lock_guard making(makingAnew);
+        const std::lock_guard guard(userFolderLock);
+        if (!userFolder.empty() && userFolder != folder) return;
+    }
+    SetUserFolder("");
+    SetFolderLocker({});
+}
+
+void Paths::SetFolderLocker(FolderLocker locker) {
+    const std::lock_guard making(makingAnew);
+    folderLocker = std::move(locker);
 }
 
 std::string Paths::Locate(std::string_view path) {
@@ -151,6 +182,7 @@ std::string Paths::Locate(std::string_view path) {
     int descriptor = -1;
     dev_t device = 0;
     ino_t inode = 0;
+    unsigned made = 0;
     {
         const std::lock_guard guard(userFolderLock);
         if (heldFolder.descriptor < 0 || !IsIn(path, userFolder)) return std::string(path);
@@ -158,6 +190,7 @@ std::string Paths::Locate(std::string_view path) {
         descriptor = heldFolder.descriptor;
         device = heldFolder.device;
         inode = heldFolder.inode;
+        made = madeAnew;
     }
     // The disk is asked outside the lock: a stalled disk must not hold up whoever only wants the folder's name.
     if (LeadsTo(folder, device, inode)) {
@@ -166,7 +199,7 @@ std::string Paths::Locate(std::string_view path) {
         return std::string(path);
     }
     std::string place = PlaceOf(descriptor, device, inode);
-    if (place.empty()) place = MakeAnew(folder, descriptor);
+    if (place.empty()) place = MakeAnew(folder, made);
     if (place.empty())
         throw FileError(std::string(path) + ": the data folder " + folder +
                         " is no longer the one the game opened; it was deleted, or cannot be found where it was moved");
@@ -180,37 +213,47 @@ std::string Paths::Locate(std::string_view path) {
 /// The held folder was deleted. With nothing made in its place there is nowhere that is the game's to save, and the
 /// game says so. A folder made at its path may be another game's: the game makes one of its own beside it, so that
 /// what it plays from now on is kept. Empty when it cannot.
-std::string Paths::MakeAnew(const std::string& folder, int deletedDescriptor) {
+std::string Paths::MakeAnew(const std::string& folder, unsigned madeBefore) {
     const std::lock_guard making(makingAnew);
+    HeldFolder* newer = nullptr;
     {
-        // Another thread may have made one while this waited.
         const std::lock_guard guard(userFolderLock);
         if (userFolder != folder) return "";
-        if (heldFolder.descriptor != deletedDescriptor)
-            return PlaceOf(heldFolder.descriptor, heldFolder.device, heldFolder.inode);
+        // Another thread made one while this waited: while this lock is held, nothing replaces it.
+        if (madeAnew != madeBefore) newer = &heldFolder;
     }
+    if (newer) return PlaceOf(newer->descriptor, newer->device, newer->inode);
     struct stat facts {};
     if (stat(folder.c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode)) return "";
     const std::string fresh = MakeFolderBeside(folder);
     if (fresh.empty()) return "";
     HeldFolder held(fresh);
-    std::unique_ptr<FileLock> lock;
+    std::shared_ptr<void> lock;
     try {
-        lock = std::make_unique<FileLock>(fresh, FileLock::Kind::Folder);
+        lock = LockMadeAnew(fresh, folderLocker);
     } catch (const FileError&) {
-        return "";  // taken in the instant since it was made, or a folder that takes no lock: not the game's alone
+        return "";  // another game took it in the instant since it was made: it is that game's now
     }
-    if (held.descriptor < 0) return "";
+    if (held.descriptor < 0) {
+        rmdir(fresh.c_str());
+        return "";
+    }
     const std::lock_guard guard(userFolderLock);
     heldFolder = std::move(held);
     madeAnewLock = std::move(lock);
-    madeAnew = true;
+    movedTo = fresh;
+    ++madeAnew;
     return fresh;
 }
 
-bool Paths::UserFolderMadeAnew() {
+Paths::Found Paths::UserFolderFound() {
     const std::lock_guard guard(userFolderLock);
-    return madeAnew;
+    return {movedTo.empty() ? userFolder : movedTo, madeAnew};
+}
+
+std::shared_ptr<void> Paths::MadeAnewLock() {
+    const std::lock_guard guard(userFolderLock);
+    return madeAnewLock;
 }
 
 std::string Paths::UserFolderNow() {

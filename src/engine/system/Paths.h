@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,9 @@ public:
     /// and ".." resolved as the system resolves them, so that a path shown to the player names the file wherever it
     /// is read.
     static void SetUserFolder(const std::string& folder);
+    /// Forgets the user folder and the locker of folders made anew, as `SetUserFolder("")` does, if the folder is
+    /// still this one.
+    static void ForgetUserFolder(const std::string& folder);
     /// Until one is set this is a scratch folder that goes with the process, so no test can touch a real save.
     static std::string UserFolder();
     static std::string User(std::string_view name) { return Join(UserFolder(), name); }
@@ -26,8 +31,20 @@ public:
     /// Where the user folder was last found: `UserFolder()` until it is found moved or made anew. Asks nothing of the
     /// disk.
     static std::string UserFolderNow();
-    /// Whether `UserFolderNow()` is a folder that the game made for itself after the one that was set was deleted.
-    static bool UserFolderMadeAnew();
+    /// Where the user folder was last found, as `UserFolderNow()` but empty before one is set, and how many times the
+    /// game has made a folder for itself after the one it held was deleted (the folder is the last of them once that
+    /// is above 0), read together.
+    struct Found {
+        std::string folder;
+        unsigned madeAnew = 0;
+    };
+    static Found UserFolderFound();
+    /// Takes the lock of a folder made anew: throws FileError when another program holds it, and gives none for a
+    /// folder that takes no lock. Unset, a folder made anew is locked by its own folder lock.
+    using FolderLocker = std::function<std::shared_ptr<void>(const std::string& folder)>;
+    static void SetFolderLocker(FolderLocker locker);
+    /// The lock of the folder made anew last, for whoever keeps it held past `SetUserFolder`; none before one is made.
+    static std::shared_ptr<void> MadeAnewLock();
     /// The usual place for an application's files: under $XDG_DATA_HOME, or else ~/.local/share.
     static std::string StandardUserFolder(std::string_view application);
 
@@ -44,7 +61,7 @@ public:
     static std::string FolderOf(std::string_view path);
 
 private:
-    static std::string MakeAnew(const std::string& folder, int deletedDescriptor);
+    static std::string MakeAnew(const std::string& folder, unsigned madeBefore);
 };
 
 /// A fresh, empty folder that is removed, with everything in it, when this goes.

@@ -14,6 +14,7 @@
 #include "game/platform/AdRewards.h"
 #include "game/trains/TrainSpawner.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Railway::Game {
@@ -92,11 +93,13 @@ void RailwayGame::WaitForLastSave() {
     savingAtQuit = false;
     // What waits behind a write that the disk holds up is not written once the game has said that it could not be:
     // it would only keep the folder locked, and the process going, long after the game has ended.
-    if (!written) PlayerPrefsSaveBackend::DropWaiting();
+    quitGaveUp = !written;
+    if (quitGaveUp) PlayerPrefsSaveBackend::DropWaiting();
     WatchWrites();
     if (!ready || (written && !saveFailing)) return;
     GameEvents::Publish(
         SaveNotice{SaveNotice::Kind::QuitUnsaved, Loc::T("ui.save.quit_failed", Paths::UserFolderNow())});
+    quitUnsaved = true;
     quitNoticeSeconds = QuitNoticeTime;
 }
 
@@ -115,17 +118,23 @@ void RailwayGame::WatchWrites() {
     for (const std::string& notice : notices) GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, notice});
     // A folder moved away under the game is followed, one deleted under it is made anew beside the old place, and the
     // player hears where their game is now saved.
-    if (const std::string folder = Paths::UserFolderNow(); folder != Paths::UserFolder() && folder != toldFolder) {
-        toldFolder = folder;
-        const bool madeAnew = Paths::UserFolderMadeAnew();
-        GameEvents::Publish(
-            SaveNotice{SaveNotice::Kind::Moved, Loc::T(madeAnew ? "ui.save.folder_made_anew" : "ui.save.folder_moved",
-                                                       Paths::UserFolder(), folder)});
-        // The preferences went with the deleted folder: the new one is given them again.
-        if (madeAnew) {
-            Preferences::MarkUnsaved();
-            PlayerPrefsSaveBackend::SavePreferences();
-        }
+    const auto [folder, madeAnew] = Paths::UserFolderFound();
+    if (folder == toldFolder && madeAnew == toldMadeAnew) return;
+    if (folder == Paths::UserFolder() && madeAnew == 0) return;  // put back where it was set
+    const bool fresh = madeAnew != toldMadeAnew;
+    GameEvents::Publish(SaveNotice{
+        SaveNotice::Kind::Moved,
+        fresh ? Loc::T("ui.save.folder_made_anew", Paths::UserFolder(), folder)
+              : Loc::T("ui.save.folder_moved", toldFolder.empty() ? Paths::UserFolder() : toldFolder, folder)});
+    toldFolder = folder;
+    toldMadeAnew = madeAnew;
+    // Told at the quit, it stands its time before the window goes.
+    if (quitting) quitNoticeSeconds = std::max(quitNoticeSeconds, QuitNoticeTime);
+    // The preferences went with the deleted folder: the new one is given them again, unless the quit has already
+    // given up on what waits for the disk.
+    if (fresh && !quitGaveUp) {
+        Preferences::MarkUnsaved();
+        PlayerPrefsSaveBackend::SavePreferences();
     }
 }
 

@@ -119,6 +119,8 @@ public:
     /// How long the screen should stay after a quit, so that the player can read why their last play was not saved;
     /// 0 when it was saved.
     float QuitNoticeSeconds() const { return quitNoticeSeconds; }
+    /// The quit ended without its last play saved, and said so.
+    bool QuitUnsaved() const { return quitUnsaved; }
 
     static void ResetStatics();
 
@@ -169,10 +171,13 @@ private:
     float autoSaveTimer = 0;
     bool saveFailing = false;
     std::string toldFolder;  ///< where the player last heard that the data folder is, when it was moved; empty before
+    unsigned toldMadeAnew = 0;  ///< how many folders made anew the player has heard of
     bool quitting = false;
     bool savingAtQuit = false;
     Stopwatch quitWait;  ///< since the quit, on the clock: frames may come faster or slower than it
     float quitNoticeSeconds = 0;
+    bool quitUnsaved = false;  ///< the quit said that its last play could not be saved
+    bool quitGaveUp = false;   ///< the quit stopped waiting for the disk, and dropped what waited behind the save
     std::string loadError;
     Reward offlineEarned;
 };

@@ -566,9 +566,10 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
         return found;
     };
     const auto science = [&] { return testing::HasSubstr(Format(R"("science":{0})", game->Wallet().Science())); };
-    enum class Fate { Moved, DeletedAndMadeAgain, Deleted };
-    // In this order: the game goes on from where the last left it.
-    for (const Fate fate : {Fate::Moved, Fate::DeletedAndMadeAgain, Fate::Deleted}) {
+    // In this order: the game goes on from where the last left it. A folder made anew and deleted in its turn is made
+    // anew again, with the first free name.
+    enum class Fate { Moved, DeletedAndMadeAgain, MadeAnewDeletedToo, Deleted };
+    for (const Fate fate : {Fate::Moved, Fate::DeletedAndMadeAgain, Fate::MadeAnewDeletedToo, Fate::Deleted}) {
         SCOPED_TRACE(static_cast<int>(fate));
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
@@ -583,8 +584,14 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
             std::ofstream(game.SavePath()) << "another game's save";
         }
 
+        const float toldBefore = Scene::Find<TrainInteraction>()->LastMessageTime();
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
+        EXPECT_GT(Scene::Find<TrainInteraction>()->LastMessageTime(), toldBefore) << "told anew";
+        if (fate == Fate::DeletedAndMadeAgain || fate == Fate::MadeAnewDeletedToo) {
+            Workers::WaitUntilIdle();  // the writer's, after the notice
+            EXPECT_TRUE(fs::exists(Paths::Join(beside, "preferences.json"))) << "given the preferences, unchanged";
+        }
         Preferences::SetInt("changed", static_cast<int>(fate));
         EXPECT_EQ(Preferences::Save(), fate != Fate::Deleted);
         if (fate == Fate::Deleted) {
