@@ -137,7 +137,11 @@ TEST_F(Quit, AStalledDiskIsWaitedForOnlySoLongOnTheClockAndKeepsTheFolderUntilIt
 
 /// The data folder deleted under the game just before the quit, and another made at its path, as by a second game.
 std::string DeleteTheFolderAndMakeAnother(const std::string& folder) {
-    std::filesystem::remove_all(folder);
+    // The game's first save may still come and go in it: what vanishes while it is being deleted is tried again.
+    std::error_code error;
+    for (int tries = 0; tries < 100 && (std::filesystem::remove_all(folder, error), error); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (error) throw std::filesystem::filesystem_error("the data folder cannot be deleted", folder, error);
     std::filesystem::create_directory(folder);
     return folder + "-2";
 }
