@@ -109,7 +109,8 @@ void Application::End() {
         std::erase(locks, nullptr);
         KeepUntilWritten(std::move(locks), Paths::UserFolder());
     } else {
-        Paths::ForgetUserFolder(Paths::UserFolder());
+        Paths::SetFolderLocker({});
+        Paths::SetUserFolder("");
     }
     InputFeed::Reset();
     Paths::SetPicturesFolder("");

@@ -151,10 +151,19 @@ TEST_F(Quit, AFolderMadeAnewAtTheQuitIsToldBeforeTheWindowGoes) {
     Workers::WaitUntilIdle();  // the first save's, which would write into the folder while it is deleted
     RailwayGame::Instance->Wallet().Add(Currency::Science, 777, "debug");
     const std::string beside = DeleteTheFolderAndMakeAnother(folder.Path());
+    // The quit's save takes a second: long enough for the notice that the game is being saved, which gives way.
+    disk->stallsSave = true;
+    std::jthread answering([&] {
+        disk->holding.wait(false);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        disk->Release();
+    });
     game->Notify(WindowNotice::Quit);
+    game->Advance(Frame);
+    EXPECT_TRUE(Shows(Loc::T("ui.save.quitting")));
     WaitOut(Stopwatch());
     game->Advance(Frame);
-    EXPECT_EQ(Told(), Loc::T("ui.save.folder_made_anew", folder.Path(), beside));
+    EXPECT_TRUE(Shows(Loc::T("ui.save.folder_made_anew", folder.Path(), beside)));
     EXPECT_NEAR(RunOut(), 6 - Frame, 2 * Frame) << "the player reads where the game is saved";
     EXPECT_FALSE(game->QuitUnsaved());
     game.reset();

@@ -163,13 +163,17 @@ void Paths::SetUserFolder(const std::string& folder) {
 }
 
 void Paths::ForgetUserFolder(const std::string& folder) {
-    {
-        const std::lock_guard making(makingAnew);
-        const std::lock_guard guard(userFolderLock);
-        if (!userFolder.empty() && userFolder != folder) return;
-    }
-    SetUserFolder("");
-    SetFolderLocker({});
+    HeldFolder released;
+    std::shared_ptr<void> lock;
+    const std::lock_guard making(makingAnew);
+    const std::lock_guard guard(userFolderLock);
+    if (userFolder.empty() || userFolder != folder) return;  // another game's by now, or none
+    userFolder.clear();
+    released = std::move(heldFolder);
+    movedTo.clear();
+    madeAnew = 0;
+    lock = std::move(madeAnewLock);
+    folderLocker = {};
 }
 
 void Paths::SetFolderLocker(FolderLocker locker) {

@@ -120,7 +120,10 @@ void RailwayGame::WatchWrites() {
     // player hears where their game is now saved.
     const auto [folder, madeAnew] = Paths::UserFolderFound();
     if (folder == toldFolder && madeAnew == toldMadeAnew) return;
-    if (folder == Paths::UserFolder() && madeAnew == 0) return;  // put back where it was set
+    if (folder == Paths::UserFolder() && madeAnew == 0) {  // put back where it was set: a later move is from there
+        toldFolder.clear();
+        return;
+    }
     const bool fresh = madeAnew != toldMadeAnew;
     GameEvents::Publish(SaveNotice{
         SaveNotice::Kind::Moved,

@@ -618,6 +618,13 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
             RunPastASave();
             EXPECT_THAT(Files::Read(game.SavePath()), science());
             EXPECT_EQ(Paths::UserFolderNow(), folder);
+            // Moved again, it is told as moved from where it was put back.
+            const std::string again = folder + ".again";
+            fs::rename(folder, again);
+            RunPastASave();
+            EXPECT_EQ(Told(), Loc::T("ui.save.folder_moved", folder, again));
+            fs::rename(again, folder);
+            RunPastASave();
         } else {
             // The folder made anew is the game's alone: no second game takes it.
             EXPECT_THROW(FileLock(beside, FileLock::Kind::Folder), FileInUse);

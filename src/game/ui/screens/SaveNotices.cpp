@@ -45,6 +45,9 @@ void SaveNotices::Owe(const std::string& message, bool ofSaving, bool standing) 
     if (message.empty()) return;
     const auto oweTo = [&](std::deque<Owed>& place) {
         if (ofSaving) std::erase_if(place, [](const Owed& owed) { return owed.ofSaving; });
+        // A notice that stands until another replaces it is replaced by any other: the wait it stood for is over, as
+        // for the quit's, after which only what its end tells comes.
+        if (!standing) std::erase_if(place, [](const Owed& owed) { return owed.seconds == UntilReplaced; });
         place.push_back({message, standing ? UntilReplaced : ReadingSeconds(message), ofSaving});
     };
     oweTo(line);
