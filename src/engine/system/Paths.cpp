@@ -112,6 +112,15 @@ std::shared_ptr<void> LockMadeAnew(const std::string& folder, const Paths::Folde
     }
 }
 
+/// The user folder from now on, with nothing found of the last one. Under both locks.
+void Hold(std::string folder, HeldFolder held) {
+    userFolder = std::move(folder);
+    heldFolder = std::move(held);
+    movedTo.clear();
+    madeAnew = 0;
+    madeAnewLock.reset();
+}
+
 /// Whether the path is the folder or lies in it.
 bool IsIn(std::string_view path, std::string_view folder) {
     return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
@@ -155,24 +164,14 @@ void Paths::SetUserFolder(const std::string& folder) {
     HeldFolder held = whole.empty() ? HeldFolder() : HeldFolder(whole);
     const std::lock_guard making(makingAnew);
     const std::lock_guard guard(userFolderLock);
-    userFolder = whole;
-    heldFolder = std::move(held);
-    movedTo.clear();
-    madeAnew = 0;
-    madeAnewLock.reset();
+    Hold(std::move(whole), std::move(held));
 }
 
 void Paths::ForgetUserFolder(const std::string& folder) {
-    HeldFolder released;
-    std::shared_ptr<void> lock;
     const std::lock_guard making(makingAnew);
     const std::lock_guard guard(userFolderLock);
     if (userFolder.empty() || userFolder != folder) return;  // another game's by now, or none
-    userFolder.clear();
-    released = std::move(heldFolder);
-    movedTo.clear();
-    madeAnew = 0;
-    lock = std::move(madeAnewLock);
+    Hold("", HeldFolder());
     folderLocker = {};
 }
 
@@ -232,15 +231,15 @@ std::string Paths::MakeAnew(const std::string& folder, unsigned madeBefore) {
     const std::string fresh = MakeFolderBeside(folder);
     if (fresh.empty()) return "";
     HeldFolder held(fresh);
+    if (held.descriptor < 0) {
+        rmdir(fresh.c_str());
+        return "";
+    }
     std::shared_ptr<void> lock;
     try {
         lock = LockMadeAnew(fresh, folderLocker);
     } catch (const FileError&) {
         return "";  // another game took it in the instant since it was made: it is that game's now
-    }
-    if (held.descriptor < 0) {
-        rmdir(fresh.c_str());
-        return "";
     }
     const std::lock_guard guard(userFolderLock);
     heldFolder = std::move(held);
