@@ -162,5 +162,24 @@ TEST_F(Company, AChainOfStopsIsDrivenLegByLegAndPaysLessWhenLate) {
     EXPECT_EQ(game->Orders().RunsLeftToday(), 3);
 }
 
+/// A save damaged past its stops: a run whose stage lies before its first stop goes on from its first leg, and one whose
+/// stage lies beyond its last stop waits for nothing.
+TEST_F(Company, ARunSavedWithAStageOutsideItsStopsGoesOnFromTheFirstLegOrNotAtAll) {
+    const auto run = game->Orders().Runs()[0];
+    run->from = "stop_east", run->via = {"stop_lake"}, run->to = "central_station";
+    ASSERT_TRUE(game->Orders().TryAccept(run));
+    GameEvents::Publish(PassengersBoarded{"stop_east", 5});
+
+    run->stage = -4;
+    GameEvents::Publish(PassengersDelivered{5, 0, "stop_east", "stop_lake"});
+    EXPECT_EQ(run->stage, 1);
+    EXPECT_EQ(game->Orders().RunDestination("stop_lake"), "central_station");
+
+    run->stage = 5;
+    GameEvents::Publish(PassengersDelivered{5, 0, "stop_lake", "central_station"});
+    EXPECT_EQ(run->stage, 5);
+    EXPECT_EQ(game->Orders().ActiveRun(), run);
+}
+
 }  // namespace
 }  // namespace Railway::Game
