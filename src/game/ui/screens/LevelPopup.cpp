@@ -113,7 +113,6 @@ void LevelPopup::ShowPendingLevel() {
     const int count = ShowUnlocks(levels);
     SetText(view.levelNumberText, std::to_string(highest));
     SetText(view.levelUnlocksText, count > 0 ? Loc::T("ui.level.unlocked", count) : Loc::T("ui.level.nothing"));
-    SetActive(view.levelUnlocksRow, count > 0);
     EndNewsMode();
     UiFade::Show(view.levelPopup);
     ui.SpawnBanner(Loc::T("ui.level.banner", highest));
@@ -156,7 +155,6 @@ void LevelPopup::ShowPendingNews() {
     SetText(view.levelNumberText, "!");
     SetText(view.levelUnlocksText,
             pending.size() == 1 ? Loc::T("unlock.subtitle_one") : Loc::T("unlock.subtitle", pending.size()));
-    SetActive(view.levelUnlocksRow, true);
     for (const Unlocks::News& news : pending) {
         if (ProductCard* card = AddCard({pending.size() < 4 ? 220 : 180, 240}, true)) {
             card->Set(nullptr, NewsIcon(ui.Tiles().view, news), news.Name(),
