@@ -3,11 +3,14 @@
 #include "game/core/Progression.h"
 #include "game/economy/Fleet.h"
 #include "game/economy/ObjectivesService.h"
+#include "game/economy/OrdersService.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/GuidancePanel.h"
+#include "game/ui/screens/DepotScreen.h"
 #include "game/ui/screens/MenuWindows.h"
 #include "game/ui/screens/PauseMenu.h"
 #include "game/ui/screens/TopBar.h"
+#include "game/ui/screens/UpdatePopup.h"
 
 namespace Railway::Game {
 namespace {
@@ -72,6 +75,33 @@ TEST_F(Guidance, AMissionThatIsPutAwayComesBackOnRequestAndKeepsPointingTheWay) 
     ++cab->game->State().profile.level;
     cab->Step();
     EXPECT_TRUE(View().tutorialPanel->IsActive()) << "a new level";
+}
+
+// The way is never shown from under a popup, and not on the line once the scheduled run is accepted: then the mission
+// waits for the departure from the depot.
+TEST_F(Guidance, NothingPulsesUnderAPopupOrOnTheLineWithTheRunAccepted) {
+    StartMission(OnbKind::BuyTimberWagon);
+    const UiRect& pauseButton = cab->ui->Top().view.pauseButton->Frame();
+    const auto pulses = [this](const UiRect& rect) {
+        cab->Run(0.3f);
+        return rect.Scale() != 1;
+    };
+    EXPECT_TRUE(pulses(pauseButton));
+    const Ref<Object> popup = cab->ui->UpdateNews().view.updatePopup;
+    popup->SetActive(true);
+    EXPECT_FALSE(pulses(pauseButton));
+    EXPECT_FALSE(View().tutorialPanel->IsActive()) << "nor does the mission show";
+    popup->SetActive(false);
+
+    StartMission(OnbKind::ScheduleRun);
+    const UiRect& toTasks = cab->ui->Top().view.pauseButton->Frame();
+    EXPECT_TRUE(pulses(toTasks));
+    OrdersService& orders = cab->game->Orders();
+    ASSERT_FALSE(orders.Runs().empty());
+    ASSERT_TRUE(orders.TryAccept(orders.Runs().front()));
+    EXPECT_FALSE(pulses(toTasks));
+    cab->ui->OnToDepot();
+    EXPECT_TRUE(pulses(cab->ui->Depot().view.mainButton->Frame()));
 }
 
 TEST_F(Guidance, AWindowMakesRoomForThePanelWhereItOpensAndStaysThere) {
