@@ -118,10 +118,7 @@ void GuidancePanel::UpdateTutorial() {
     const Mode previous = std::exchange(mode, Decide(GameHints::IsOpen()));
     // A help page hides the mission only while it is read: the panel stays worded and sized, so windows keep its room.
     const bool behindHint = mode == Mode::None && Decide(false) == Mode::Mission;
-    if (mode != previous) {
-        missionPanelTimer = 0;
-        SetTextKey(LabelOf(view.tutorialSkip), mode == Mode::Mission ? "tut.hide" : "tut.skip");
-    }
+    if (mode != previous) SetTextKey(LabelOf(view.tutorialSkip), mode == Mode::Mission ? "tut.hide" : "tut.skip");
     view.tutorialPanel->SetActive(mode == Mode::Lesson || mode == Mode::Mission);
     UpdateHelpButton(mode == Mode::MissionHidden);
     pulse.Point(Hint());
@@ -195,6 +192,7 @@ std::string GuidancePanel::OnboardingUiHint() const {
 }
 
 void GuidancePanel::ShowLesson(const Tutorial& lesson) {
+    missionPanelTimer = 0;  // so the mission that follows the lesson is worded at once
     const bool wantsReading =
         lesson.IsInfo() || lesson.SwitchTip() || lesson.SkipArmed() || lesson.FirstStationLesson();
     UpdateCompact(!wantsReading, "t:" + std::to_string(lesson.StepNumber()));
