@@ -151,6 +151,28 @@ TEST_F(HudControls, TheBuiltInHudDrivesATrainUntilAnotherTakesOver) {
     EXPECT_TRUE(ShowsText(Loc::T("hud.scheme.touch")));
 }
 
+// The metres to the switch stand as the track gives them, with their fraction.
+TEST_F(HudControls, TheSwitchPanelTellsTheMetresToTheSwitchAheadAndWhereItLeads) {
+    TrackLayout track;
+    TrackSegment& line = track.Straight(300);
+    track.Fork(*line.EndNode(), 100, 12);
+    const TestTrain train = TestTrain::Hauled({&line, 100.3f, 1});
+    Object& player = Object::Create("Player");
+    player.Add<TrainHud>();
+    TrainInteraction& interaction = *player.Get<TrainInteraction>();
+    interaction.EnterLocomotive(&train.Locomotive());
+    Step(2);
+
+    const SwitchAheadInfo& ahead = interaction.SwitchAhead();
+    ASSERT_TRUE(ahead.Exists());
+    ASSERT_NE(ahead.distance, std::round(ahead.distance)) << "a distance with a fraction shows it is not rounded";
+    const bool touch = player.Get<TrainInputHub>()->TouchControlsActive();
+    const std::string& shown = Scene::FindObject("TrainHUD")->Find("Switch/TextBox/Text")->Get<UiText>()->Text();
+    EXPECT_EQ(shown, Loc::T("hud.switch_in", ahead.distance) + "\n" +
+                         Loc::T("hud.you_go", RailSwitch::DirectionLabel(ahead.direction)) + "\n" +
+                         Loc::T(touch ? "hud.switch_hint.touch_drive" : "hud.switch_hint.keys_drive"));
+}
+
 // Why the train stands belongs to the instruments: the message line is for what the game has to say.
 TEST_F(HudControls, PushingAgainstTheEndOfTheTrackIsExplainedByTheInstrumentsAlone) {
     TrackLayout track;
