@@ -116,7 +116,10 @@ TEST_F(HudControls, AMessageStaysLongEnoughToReadOutlastsAPauseAndGivesWayToTheN
     while (speech.size() < 200) speech += "Mind the gap. ";
     TrainInteraction::Post(speech);
     Step();
-    EXPECT_EQ(Scene::FindObject("Message")->Get<UiRect>()->Width(), MessageLine::WidestBox);
+    const UiRect& box = *Scene::FindObject("Message")->Get<UiRect>();
+    EXPECT_EQ(box.Width(), MessageLine::WidestBox);
+    EXPECT_GT(box.Height(), 2 * MessageLine::LowestBox)
+        << "the box grows to the lines that its width breaks the text into";
     EXPECT_TRUE(CanvasQuery::Faults().empty());
 
     TrainInteraction::Post("Doors closed");
