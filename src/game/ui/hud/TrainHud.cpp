@@ -161,7 +161,7 @@ void TrainHud::UpdateSwitchPanel(bool touch, bool driving) {
     switchPanel->SetColor(color.Shaded(0.25f).WithAlpha(0.75f));
     switchArrowText->SetText(RailSwitch::DirectionArrow(info.direction)).SetColor(color);
 
-    std::string text = driving ? Loc::T("hud.switch_in", Whole(info.distance)) : Bold(Loc::T("hud.switch"));
+    std::string text = driving ? Loc::T("hud.switch_in", info.distance) : Bold(Loc::T("hud.switch"));
     text += '\n' + Loc::T("hud.you_go", RailSwitch::DirectionLabel(info.direction));
     text += '\n' + (info.locked ? Tinted(Warning, Loc::T("hud.switch_locked")) : SwitchHint(touch, driving));
     switchText->SetText(text);

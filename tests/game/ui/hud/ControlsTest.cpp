@@ -116,7 +116,10 @@ TEST_F(HudControls, AMessageStaysLongEnoughToReadOutlastsAPauseAndGivesWayToTheN
     while (speech.size() < 200) speech += "Mind the gap. ";
     TrainInteraction::Post(speech);
     Step();
-    EXPECT_EQ(Scene::FindObject("Message")->Get<UiRect>()->Width(), MessageLine::WidestBox);
+    const UiRect& box = *Scene::FindObject("Message")->Get<UiRect>();
+    EXPECT_EQ(box.Width(), MessageLine::WidestBox);
+    EXPECT_GT(box.Height(), 2 * MessageLine::LowestBox)
+        << "the box grows to the lines that its width breaks the text into";
     EXPECT_TRUE(CanvasQuery::Faults().empty());
 
     TrainInteraction::Post("Doors closed");
@@ -149,6 +152,28 @@ TEST_F(HudControls, TheBuiltInHudDrivesATrainUntilAnotherTakesOver) {
     Step();
     EXPECT_FALSE(ShowsText("ТЯГА") || ShowsText("Тяга"));
     EXPECT_TRUE(ShowsText(Loc::T("hud.scheme.touch")));
+}
+
+// The metres to the switch stand as the track gives them, with their fraction.
+TEST_F(HudControls, TheSwitchPanelTellsTheMetresToTheSwitchAheadAndWhereItLeads) {
+    TrackLayout track;
+    TrackSegment& line = track.Straight(300);
+    track.Fork(*line.EndNode(), 100, 12);
+    const TestTrain train = TestTrain::Hauled({&line, 100.3f, 1});
+    Object& player = Object::Create("Player");
+    player.Add<TrainHud>();
+    TrainInteraction& interaction = *player.Get<TrainInteraction>();
+    interaction.EnterLocomotive(&train.Locomotive());
+    Step(2);
+
+    const SwitchAheadInfo& ahead = interaction.SwitchAhead();
+    ASSERT_TRUE(ahead.Exists());
+    ASSERT_NE(ahead.distance, std::round(ahead.distance)) << "a distance with a fraction shows it is not rounded";
+    const bool touch = player.Get<TrainInputHub>()->TouchControlsActive();
+    const std::string& shown = Scene::FindObject("TrainHUD")->Find("Switch/TextBox/Text")->Get<UiText>()->Text();
+    EXPECT_EQ(shown, Loc::T("hud.switch_in", ahead.distance) + "\n" +
+                         Loc::T("hud.you_go", RailSwitch::DirectionLabel(ahead.direction)) + "\n" +
+                         Loc::T(touch ? "hud.switch_hint.touch_drive" : "hud.switch_hint.keys_drive"));
 }
 
 // Why the train stands belongs to the instruments: the message line is for what the game has to say.
