@@ -98,8 +98,10 @@ void TrackGeometry::RebuildStreamed(const RailNetwork& network) {
     if (spine.empty()) {
         if (collider) collider->DestroyNow();
     } else {
-        SetCollider(TrackMeshBuilder::BuildCollider(spine, profile, geometryObject->InverseTransformDirection(Axis::Up),
-                                                    MakeOptions(profile)));
+        MeshData strip;
+        TrackMeshBuilder::BuildCollider(strip, spine, profile, geometryObject->InverseTransformDirection(Axis::Up),
+                                        MakeOptions(profile));
+        SetCollider(std::move(strip));
     }
 
     builtDetail = -1;
@@ -117,9 +119,10 @@ void TrackGeometry::BuildVisual(const TrackProfile& profile, int detail) {
 TrackModel TrackGeometry::BuildProcedural(const TrackProfile& profile, bool lite) const {
     TrackMeshOptions options = MakeOptions(profile);
     options.lite = lite;
-    return {TrackMeshBuilder::Build(SampleCurve(profile, lite), profile,
-                                    geometryObject->InverseTransformDirection(Axis::Up), options),
-            profile.GetMaterials()};
+    TrackModel model{{}, profile.GetMaterials()};
+    TrackMeshBuilder::Build(model.mesh, SampleCurve(profile, lite), profile,
+                            geometryObject->InverseTransformDirection(Axis::Up), options);
+    return model;
 }
 
 // The curve is sampled about its own start: kilometres from the origin, coordinates are too

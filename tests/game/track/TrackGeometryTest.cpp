@@ -56,7 +56,11 @@ TEST_F(TrackGeometryTest, TheSpineIsDenseInBendsAndSparseOnStraights) {
 TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
     const TrackPathSample spine[] = {{{0, 0, 0}, Axis::Forward, 0}, {{0, 0, 10}, {}, 10}};
     const TrackProfile profile;
-    const auto build = [&](TrackMeshOptions options) { return TrackMeshBuilder::Build(spine, profile, {}, options); };
+    const auto build = [&](TrackMeshOptions options) {
+        MeshData mesh;
+        EXPECT_TRUE(TrackMeshBuilder::Build(mesh, spine, profile, {}, options));
+        return mesh;
+    };
 
     const auto plain = build({});
     EXPECT_EQ(Sleepers(plain), 18);
@@ -73,9 +77,16 @@ TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
         sleeperTop = std::max(sleeperTop, lowered.positions[i].y);
     EXPECT_FLOAT_EQ(sleeperTop, -profile.railHeight) << "a lowered bed leaves the sleepers under the rails";
 
+    // A failed build leaves the mesh as it was.
+    MeshData kept = plain;
     const TrackPathSample vertical[] = {{{}, Axis::Up, 0}, {{0, 10, 0}, Axis::Up, 10}};
-    EXPECT_EQ(TrackMeshBuilder::Build(vertical, profile, Axis::Up, {}).VertexCount(), 0);
-    EXPECT_EQ(TrackMeshBuilder::Build(std::span(spine, 1), profile, Axis::Up, {}).VertexCount(), 0);
+    const TrackPathSample tooShort[] = {{{}, Axis::Forward, 0}, {{0, 0, 0.0005f}, Axis::Forward, 0.0005f}};
+    EXPECT_FALSE(TrackMeshBuilder::Build(kept, vertical, profile, Axis::Up, {}));
+    EXPECT_FALSE(TrackMeshBuilder::Build(kept, std::span(spine, 1), profile, Axis::Up, {}));
+    EXPECT_FALSE(TrackMeshBuilder::Build(kept, tooShort, profile, Axis::Up, {}));
+    EXPECT_EQ(kept.VertexCount(), plain.VertexCount());
+    EXPECT_TRUE(TrackMeshBuilder::BuildCollider(kept, tooShort, profile, Axis::Up, {})) << "a collider of any length";
+    EXPECT_TRUE(kept.normals.empty() && kept.uvs.empty() && kept.subMeshes.size() == 1);
 }
 
 TEST_F(TrackGeometryTest, TheGamesTrackStaysCheapEvenFarFromTheOrigin) {
