@@ -76,7 +76,8 @@ void TrackGeometry::EnsureGeometryRoot() {
 void TrackGeometry::RebuildPlain(const RailNetwork& network) {
     TrackModel model;
     if (network.geometryMode == RailNetwork::GeometryMode::Prefab) {
-        if (network.trackPrefab) model = PrefabTrackBuilder::Build(segment, *geometryObject, network);
+        if (network.trackPrefab)
+            PrefabTrackBuilder::Build(model.mesh, segment, *geometryObject, network, model.materials);
     } else if (network.profile) {
         model = BuildProcedural(*network.profile, false);
     }

@@ -127,10 +127,18 @@ TEST_F(TrackGeometryTest, AModuleIsRepeatedAWholeNumberOfTimesWithItsTopOnTheCur
 
     const Mesh& mesh = *RendererOf(line).GetMesh();
     EXPECT_EQ(mesh.TriangleCount(), 3 * 12);
-    EXPECT_TRUE(FacesOutward(PrefabTrackBuilder::Build(line, line.Owner(), network).mesh));
+    TrackModel copy;
+    ASSERT_TRUE(PrefabTrackBuilder::Build(copy.mesh, line, line.Owner(), network, copy.materials));
+    EXPECT_TRUE(FacesOutward(copy.mesh));
     EXPECT_NEAR(Distance(mesh.LocalBounds().min, Vec3(-1, -0.5f, 0)), 0, 1e-3f);
     EXPECT_NEAR(Distance(mesh.LocalBounds().max, Vec3(1, 0, 10)), 0, 1e-3f);
     EXPECT_EQ(RendererOf(line).GetMaterial(), network.prefabMaterialOverrides[0]);
+
+    network.moduleLength = 2;
+    network.RebuildAllNow();
+    const Mesh& overlapping = *RendererOf(line).GetMesh();
+    EXPECT_EQ(overlapping.TriangleCount(), 5 * 12);
+    EXPECT_NEAR(overlapping.LocalBounds().max.z, 10, 1e-3f) << "the last copy's overhang squashed onto the end";
 }
 
 TEST_F(TrackGeometryTest, WithoutAModuleTheRendererStaysEmptyAndTheStreamedFormMovesTheCollider) {
