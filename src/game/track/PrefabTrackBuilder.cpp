@@ -6,7 +6,6 @@
 #include "game/track/RailNetwork.h"
 
 #include <algorithm>
-#include <map>
 
 namespace Railway {
 
@@ -14,104 +13,168 @@ namespace {
 
 constexpr float ShortestModule = 0.01f;  // metres
 constexpr std::int64_t MaxVertices = 4'000'000;
+constexpr float LeastNormal = 1e-5f;
+constexpr float LeastSquaredAcross = 1e-8f;
 
-/// A module in the frame of the track: x sideways, y up, z along it.
-struct Source {
-    MeshData mesh;                                     ///< one sub-mesh for each material
-    std::vector<std::shared_ptr<Material>> materials;  ///< distinct, in the order of first appearance
-    Bounds extent;
+constexpr std::size_t UsualVertices = 4096, UsualIndices = 8192;
+constexpr std::size_t UsualModuleVertices = 1024, UsualModuleIndices = 4096;
 
-    int SlotOf(const std::shared_ptr<Material>& material) {
-        if (std::ranges::find(materials, material) == materials.end()) materials.push_back(material);
-        return static_cast<int>(std::ranges::find(materials, material) - materials.begin());
-    }
+template <class T> std::vector<T> Reserved(std::size_t capacity) {
+    std::vector<T> values;
+    values.reserve(capacity);
+    return values;
+}
 
-    void Append(const MeshRenderer& renderer, const Mat4& toTrack) {
-        MeshData part = renderer.GetMesh()->Data();
-        const std::vector<MeshData::Indices> subMeshes = std::exchange(part.subMeshes, {});
-        const int lastMaterial = std::max(static_cast<int>(renderer.materials.size()) - 1, 0);
-        for (int i = 0; i < std::ssize(subMeshes); ++i) {
-            MeshData::Indices& list = part.SubMesh(SlotOf(renderer.GetMaterial(std::min(i, lastMaterial))));
-            list.insert(list.end(), subMeshes[i].begin(), subMeshes[i].end());
-        }
-        mesh.Append(part, toTrack);
-        extent = mesh.ComputeBounds();
-    }
-};
-
-std::map<std::pair<Identity, ModelAxis>, Source> cache;
+Vec3 UnitOrZero(Vec3 v) {
+    const float length = Length(v);
+    return length > LeastNormal ? v / length : Vec3();
+}
 
 const StartupHook resetHook(StartupHook::Reset, &PrefabTrackBuilder::ClearCache);
 
-const Source& GetSource(const Object& module, ModelAxis axis) {
-    const auto [entry, isNew] = cache.try_emplace({module.Id(), axis});
-    if (!isNew) return entry->second;
+}  // namespace
 
-    const Mat4 worldToTrack = Compose({}, AxisCorrection(axis)) * module.WorldToLocal();
+std::map<std::uint64_t, PrefabTrackBuilder::Source> PrefabTrackBuilder::cache;
+std::vector<Vec3> PrefabTrackBuilder::outPos = Reserved<Vec3>(UsualVertices);
+std::vector<Vec3> PrefabTrackBuilder::outNrm = Reserved<Vec3>(UsualVertices);
+std::vector<Vec2> PrefabTrackBuilder::outUv = Reserved<Vec2>(UsualVertices);
+std::vector<std::uint32_t> PrefabTrackBuilder::outTris = Reserved<std::uint32_t>(UsualIndices);
+std::vector<Vec3> PrefabTrackBuilder::tmpV = Reserved<Vec3>(UsualModuleVertices);
+std::vector<Vec3> PrefabTrackBuilder::tmpN = Reserved<Vec3>(UsualModuleVertices);
+std::vector<Vec2> PrefabTrackBuilder::tmpUv = Reserved<Vec2>(UsualModuleVertices);
+std::vector<std::uint32_t> PrefabTrackBuilder::tmpTris = Reserved<std::uint32_t>(UsualModuleIndices);
+
+const PrefabTrackBuilder::Source& PrefabTrackBuilder::GetSource(const Object& module, ModelAxis axis) {
+    const std::uint64_t key = std::uint64_t{module.Id().serial} << 4 | static_cast<std::uint64_t>(axis);
+    const auto [entry, isNew] = cache.try_emplace(key);
+    Source& source = entry->second;
+    if (!isNew) return source;
+
+    const Quat correction = AxisCorrection(axis);
+    const Mat4 worldToModule = module.WorldToLocal();
     for (const MeshRenderer* renderer : module.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
         const std::shared_ptr<Mesh>& mesh = renderer->GetMesh();
         if (!mesh) continue;
-        if (mesh->IsReadable())
-            entry->second.Append(*renderer, worldToTrack * renderer->Owner().LocalToWorld());
-        else
+        if (!mesh->IsReadable()) {
             Log::Warning("[Railway] Меш '" + mesh->name +
                          "' недоступен для чтения в билде. Включите Read/Write в настройках импорта модели.");
+            continue;
+        }
+        ReadMesh(source, *renderer, worldToModule * renderer->Owner().LocalToWorld(), correction);
     }
-    return entry->second;
+
+    if (!source.positions.empty()) {
+        source.minZ = source.maxZ = source.positions.front().z;
+        source.topY = source.positions.front().y;
+        for (const Vec3 point : source.positions) {
+            source.minZ = std::min(source.minZ, point.z);
+            source.maxZ = std::max(source.maxZ, point.z);
+            source.topY = std::max(source.topY, point.y);
+        }
+    }
+    return source;
 }
 
-/// Straight track from the origin along +z, with its rail top at a height of 0.
-MeshData LayCopies(const Source& source, int copies, float moduleLength, const RailNetwork& network) {
-    const float railTop = network.prefabRailTop >= 0 ? network.prefabRailTop : source.extent.max.y;
-    const Vec3 first = Vec3(network.prefabOffset, 0) - Vec3(0, railTop, source.extent.min.z);
-    MeshData straight;
-    for (int i = 0; i < copies; ++i)
-        straight.Append(source.mesh, Compose(first + Axis::Forward * (moduleLength * static_cast<float>(i))));
-    return straight;
-}
+void PrefabTrackBuilder::ReadMesh(Source& source, const MeshRenderer& renderer, const Mat4& toModule, Quat correction) {
+    const MeshData& data = renderer.GetMesh()->Data();
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(toModule)));
+    const bool mirrored = glm::determinant(Mat3(toModule)) < 0;
 
-void BendAlong(MeshData& mesh, const TrackSegment& segment, float stretch, const Object& space) {
-    for (int i = 0; i < mesh.VertexCount(); ++i) {
-        const Vec3 point = mesh.positions[i];
-        const TrackPose pose = segment.GetPose(stretch * point.z);
-        const Vec3 across = Cross(Axis::Up, pose.forward);
-        const Vec3 right = LengthSquared(across) > 1e-8f ? Normalized(across) : Axis::Right;
-        const Mat3 frame(right, Cross(pose.forward, right), pose.forward);
-        mesh.positions[i] = space.InverseTransformPoint(pose.position + frame * Vec3(point.x, point.y, 0));
-        mesh.normals[i] = space.InverseTransformDirection(frame * mesh.normals[i]);
+    tmpV.clear();
+    tmpN.clear();
+    tmpUv.clear();
+    for (std::size_t i = 0; i < data.positions.size(); ++i) {
+        const Vec3 normal = i < data.normals.size() ? data.normals[i] : Axis::Up;
+        tmpV.push_back(correction * TransformPoint(toModule, data.positions[i]));
+        tmpN.push_back(UnitOrZero(correction * (normalMatrix * normal)));
+        tmpUv.push_back(i < data.uvs.size() ? data.uvs[i] : Vec2());
+    }
+    const auto base = static_cast<std::uint32_t>(source.positions.size());
+    source.positions.insert(source.positions.end(), tmpV.begin(), tmpV.end());
+    source.normals.insert(source.normals.end(), tmpN.begin(), tmpN.end());
+    source.uvs.insert(source.uvs.end(), tmpUv.begin(), tmpUv.end());
+
+    // A renderer with fewer materials than sub-meshes shows its last one on the rest.
+    const int materialCount = static_cast<int>(renderer.materials.size());
+    for (int s = 0; s < std::ssize(data.subMeshes); ++s) {
+        const std::shared_ptr<Material> material =
+            materialCount > 0 ? renderer.materials[std::min(s, materialCount - 1)] : nullptr;
+        auto slot = std::ranges::find(source.materials, material);
+        if (slot == source.materials.end()) {
+            source.materials.push_back(material);
+            source.triangles.emplace_back();
+            slot = source.materials.end() - 1;
+        }
+        tmpTris.clear();
+        for (const std::uint32_t index : data.subMeshes[s]) tmpTris.push_back(index + base);
+        // A mirroring transform turns the faces inside out; swapping two corners turns them back.
+        if (mirrored)
+            for (std::size_t i = 0; i + 2 < tmpTris.size(); i += 3) std::swap(tmpTris[i + 1], tmpTris[i + 2]);
+        auto& list = source.triangles[slot - source.materials.begin()];
+        list.insert(list.end(), tmpTris.begin(), tmpTris.end());
     }
 }
 
-std::vector<std::shared_ptr<Material>> MaterialsFor(const Source& source, const RailNetwork& network) {
-    std::vector<std::shared_ptr<Material>> materials = source.materials;
-    const auto& overrides = network.prefabMaterialOverrides;
-    for (size_t slot = 0; slot < std::min(materials.size(), overrides.size()); ++slot)
-        if (overrides[slot]) materials[slot] = overrides[slot];
-    return materials;
-}
-
-}  // namespace
-
-TrackModel PrefabTrackBuilder::Build(const TrackSegment& segment, const Object& space, const RailNetwork& network) {
-    if (!network.trackPrefab) return {};
+bool PrefabTrackBuilder::Build(MeshData& mesh, const TrackSegment& segment, const Object& space,
+                               const RailNetwork& network, std::vector<std::shared_ptr<Material>>& materialsOut) {
+    if (!network.trackPrefab) return false;
     const Source& source = GetSource(*network.trackPrefab, network.prefabForward);
-    if (source.mesh.positions.empty()) return {};
+    if (source.positions.empty()) return false;
 
-    const float moduleLength = network.moduleLength > ShortestModule ? network.moduleLength : source.extent.Size().z;
+    const float moduleLength = network.moduleLength > ShortestModule ? network.moduleLength : source.maxZ - source.minZ;
     if (moduleLength < ShortestModule) {
         Log::Warning("[Railway] Модуль пути имеет нулевую длину вдоль выбранной оси. Проверьте «Ось вдоль пути».");
-        return {};
+        return false;
     }
-    const int copies = std::max(1, RoundToInt(segment.Length() / moduleLength));
-    if (copies * std::ssize(source.mesh.positions) > MaxVertices) {
+    const float railTop = network.prefabRailTop >= 0 ? network.prefabRailTop : source.topY;
+    const float length = segment.Length();
+    const int copies = std::max(1, RoundToInt(length / moduleLength));
+    const std::int64_t vertexCount = std::ssize(source.positions);
+    if (copies * vertexCount > MaxVertices) {
         Log::Warning(
             Format("[Railway] Сегмент '{0}' слишком длинный для модуля ({1} вершин × {2}). Разбейте его на части.",
-                   segment.Owner().name, source.mesh.VertexCount(), copies));
-        return {};
+                   segment.Owner().name, vertexCount, copies));
+        return false;
     }
-    TrackModel model{LayCopies(source, copies, moduleLength, network), MaterialsFor(source, network)};
-    BendAlong(model.mesh, segment, segment.Length() / (moduleLength * static_cast<float>(copies)), space);
-    return model;
+    const float stretch = length / (moduleLength * static_cast<float>(copies));
+
+    // The module's along-track coordinate becomes distance along the curve; its sideways and vertical ones follow the
+    // curve's level right and its up, so that the module's rail top lies on the curve.
+    outPos.clear();
+    outNrm.clear();
+    outUv.clear();
+    for (int copy = 0; copy < copies; ++copy) {
+        for (std::size_t i = 0; i < source.positions.size(); ++i) {
+            const Vec3 point = source.positions[i], normal = source.normals[i];
+            const float s =
+                Clamp(stretch * (moduleLength * static_cast<float>(copy) + (point.z - source.minZ)), 0, length);
+            const TrackPose pose = segment.GetPose(s);
+            const Vec3 across = Cross(Axis::Up, pose.forward);
+            const Vec3 right = LengthSquared(across) > LeastSquaredAcross ? UnitOrZero(across) : Axis::Right;
+            const Vec3 up = Cross(pose.forward, right);
+            const float ox = point.x + network.prefabOffset.x, oy = point.y - railTop + network.prefabOffset.y;
+            outPos.push_back(space.InverseTransformPoint(pose.position + right * ox + up * oy));
+            outNrm.push_back(
+                space.InverseTransformDirection(right * normal.x + up * normal.y + pose.forward * normal.z));
+            outUv.push_back(source.uvs[i]);
+        }
+    }
+
+    mesh = MeshData();
+    mesh.positions = outPos;
+    mesh.normals = outNrm;
+    mesh.uvs = outUv;
+    const auto& overrides = network.prefabMaterialOverrides;
+    for (std::size_t j = 0; j < source.triangles.size(); ++j) {
+        outTris.clear();
+        for (int copy = 0; copy < copies; ++copy) {
+            const auto shift = static_cast<std::uint32_t>(copy * vertexCount);
+            for (const std::uint32_t index : source.triangles[j]) outTris.push_back(index + shift);
+        }
+        mesh.SubMesh(static_cast<int>(j)) = outTris;
+        materialsOut.push_back(j < overrides.size() && overrides[j] ? overrides[j] : source.materials[j]);
+    }
+    return true;
 }
 
 void PrefabTrackBuilder::ClearCache() {

@@ -76,7 +76,8 @@ void TrackGeometry::EnsureGeometryRoot() {
 void TrackGeometry::RebuildPlain(const RailNetwork& network) {
     TrackModel model;
     if (network.geometryMode == RailNetwork::GeometryMode::Prefab) {
-        if (network.trackPrefab) model = PrefabTrackBuilder::Build(segment, *geometryObject, network);
+        if (network.trackPrefab)
+            PrefabTrackBuilder::Build(model.mesh, segment, *geometryObject, network, model.materials);
     } else if (network.profile) {
         model = BuildProcedural(*network.profile, false);
     }
@@ -98,8 +99,10 @@ void TrackGeometry::RebuildStreamed(const RailNetwork& network) {
     if (spine.empty()) {
         if (collider) collider->DestroyNow();
     } else {
-        SetCollider(TrackMeshBuilder::BuildCollider(spine, profile, geometryObject->InverseTransformDirection(Axis::Up),
-                                                    MakeOptions(profile)));
+        MeshData strip;
+        TrackMeshBuilder::BuildCollider(strip, spine, profile, geometryObject->InverseTransformDirection(Axis::Up),
+                                        MakeOptions(profile));
+        SetCollider(std::move(strip));
     }
 
     builtDetail = -1;
@@ -117,9 +120,10 @@ void TrackGeometry::BuildVisual(const TrackProfile& profile, int detail) {
 TrackModel TrackGeometry::BuildProcedural(const TrackProfile& profile, bool lite) const {
     TrackMeshOptions options = MakeOptions(profile);
     options.lite = lite;
-    return {TrackMeshBuilder::Build(SampleCurve(profile, lite), profile,
-                                    geometryObject->InverseTransformDirection(Axis::Up), options),
-            profile.GetMaterials()};
+    TrackModel model{{}, profile.GetMaterials()};
+    TrackMeshBuilder::Build(model.mesh, SampleCurve(profile, lite), profile,
+                            geometryObject->InverseTransformDirection(Axis::Up), options);
+    return model;
 }
 
 // The curve is sampled about its own start: kilometres from the origin, coordinates are too

@@ -3,245 +3,277 @@
 #include "game/track/TrackProfile.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace Railway {
 
 namespace {
 
-using SubMesh = TrackMeshBuilder::SubMesh;
-
 constexpr float ShortestSpine = 0.001f;  // metres
+constexpr float LeastSquaredDirection = 1e-8f;
+constexpr float LeastSquaredChord = 1e-12f;
+constexpr float LeastNormal = 1e-5f;
+constexpr float LeastUvLength = 0.01f;  // metres
 
-/// One cross-section: x runs along `right` and y along `up`.
-struct Frame {
-    Vec3 position, right, up, forward;
-    float distance;
+constexpr std::size_t UsualFrames = 256;
+constexpr std::size_t UsualVertices = 4096;
+constexpr std::size_t UsualRailIndices = 8192, UsualSleeperIndices = 4096, UsualBallastIndices = 1024;
 
-    Vec3 Direction(Vec2 v) const { return v.x * right + v.y * up; }
-    Vec3 Point(Vec2 p) const { return position + Direction(p); }
-};
-
-/// A frame that does not bank. Where the spine runs straight up, `fallbackRight` serves.
-Frame LevelFrame(Vec3 position, Vec3 forward, Vec3 worldUp, Vec3 fallbackRight, float distance) {
-    const Vec3 across = Cross(worldUp, forward);
-    const Vec3 right = LengthSquared(across) < 1e-8f ? fallbackRight : Normalized(across);
-    return {position, right, Cross(forward, right), forward, distance};
+template <class T> std::vector<T> Reserved(std::size_t capacity) {
+    std::vector<T> values;
+    values.reserve(capacity);
+    return values;
 }
 
-/// Empty when some sample has no usable direction.
-std::vector<Frame> BuildFrames(std::span<const TrackPathSample> samples, Vec3 worldUp) {
-    std::vector<Frame> frames;
-    if (samples.size() < 2) return {};
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const size_t chord = std::min(i, samples.size() - 2);
-        Vec3 forward = samples[i].tangent;
-        if (LengthSquared(forward) < 1e-8f) forward = samples[chord + 1].position - samples[chord].position;
-        if (LengthSquared(forward) < 1e-12f) return {};
-
-        frames.push_back(LevelFrame(samples[i].position, forward / Length(forward), worldUp,
-                                    i > 0 ? frames.back().right : Vec3(), samples[i].distance - samples[0].distance));
-        if (frames.back().right == Vec3()) return {};
-    }
-    return frames;
+/// Zero for a vector too short to have a direction.
+Vec3 UnitOrZero(Vec3 v) {
+    const float length = Length(v);
+    return length > LeastNormal ? v / length : Vec3();
 }
 
-/// How many whole pieces of about this size fill the length.
-int FittedCount(float length, float size) {
-    const float count = length / std::max(size, 0.01f);
-    return std::isfinite(count) ? std::max(RoundToInt(count), 1) : 1;
+/// A whole number of pieces of about that size; at least one.
+int PieceCount(float ratio) {
+    return std::isfinite(ratio) ? std::max(RoundToInt(ratio), 1) : 1;
 }
 
-/// Gathers the surfaces of one mesh along one spine. Every surface has its own vertices, so all edges are hard.
-class Extruder {
-public:
-    Extruder(std::span<const TrackPathSample> samples, const TrackProfile& profile, Vec3 upHint,
-             const TrackMeshOptions& options)
-        : profile(profile), options(options), worldUp(LengthSquared(upHint) > 1e-8f ? Normalized(upHint) : Axis::Up),
-          frames(BuildFrames(samples, worldUp)) {}
-
-    bool HasSpine() const { return !frames.empty(); }
-    float SpineLength() const { return frames.back().distance; }
-
-    void AddRail(float x) {
-        const auto slab = [x](float width, float bottom, float top) {
-            return Rect{x - width / 2, bottom, width, top - bottom};
-        };
-        if (options.lite || profile.simpleBoxRail)
-            return AddBoxExtrusion(slab(profile.railHeadWidth, -profile.railHeight, 0), true, false);
-
-        const float footTop = profile.railFootHeight - profile.railHeight;
-        AddBoxExtrusion(slab(profile.railHeadWidth, -profile.railHeadHeight, 0), true, true);
-        AddBoxExtrusion(slab(profile.railWebWidth, footTop, -profile.railHeadHeight), false, false);
-        AddBoxExtrusion(slab(profile.railFootWidth, -profile.railHeight, footTop), true, false);
-    }
-
-    void AddSleepers() {
-        const int count = FittedCount(SpineLength(), profile.sleeperSpacing);
-        for (int i = 0; i < count; ++i) {
-            const float s = SpineLength() / static_cast<float>(count) * (static_cast<float>(i) + 0.5f);
-            if (s < options.sleeperSkipStart || s > SpineLength() - options.sleeperSkipEnd) continue;
-            AddSleeper(FrameAt(s));
-        }
-    }
-
-    void AddBallast() {
-        const Vec2 top(profile.ballastTopWidth / 2, profile.BallastTopY() + options.ballastOffsetY);
-        const Vec2 foot(profile.ballastBottomWidth / 2, top.y - profile.ballastHeight);
-        AddBed(top, foot, SubMesh::Ballast);
-        AddEndCaps({Mirrored(foot), foot, top, Mirrored(top)}, SubMesh::Ballast);
-    }
-
-    void AddWalkway() {
-        const Vec2 top(std::max(profile.ballastTopWidth, profile.sleeperLength) / 2, profile.SleeperTopY());
-        const Vec2 foot(std::max(profile.ballastBottomWidth / 2, top.x),
-                        profile.BallastBottomY() + options.ballastOffsetY);
-        AddBed(top, foot, SubMesh{});
-    }
-
-    MeshData Finish() { return std::move(mesh); }
-
-private:
-    /// What is laid on a long surface.
-    struct Skin {
-        SubMesh subMesh;
-        float uEnd;   ///< texture repeats across it
-        float vTile;  ///< metres of one repeat along it
-    };
-
-    static Vec2 Mirrored(Vec2 point) { return {-point.x, point.y}; }
-
-    /// The texture repeats a whole number of times, so that it meets itself at the joins.
-    float FittedTile(float wished) const {
-        return std::max(SpineLength(), ShortestSpine) / static_cast<float>(FittedCount(SpineLength(), wished));
-    }
-
-    void AddBoxExtrusion(Rect box, bool top, bool bottom) {
-        const Vec2 low = box.Min(), high = box.Max();
-        const Skin face{SubMesh::Rails, 1, FittedTile(profile.railUvLength)};
-        if (top) ExtrudeEdge({low.x, high.y}, high, {0, 1}, face);
-        ExtrudeEdge(high, {high.x, low.y}, {1, 0}, face);
-        ExtrudeEdge(low, {low.x, high.y}, {-1, 0}, face);
-        if (bottom) ExtrudeEdge({high.x, low.y}, low, {0, -1}, face);
-        AddEndCaps({low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}, face.subMesh);
-    }
-
-    /// A flat top and two slopes, given by the right-hand corners.
-    void AddBed(Vec2 top, Vec2 foot, SubMesh subMesh) {
-        const float repeat = std::max(profile.ballastUvLength, 0.01f);
-        const float vTile = FittedTile(profile.ballastUvLength);
-        const Vec2 slopeNormal = Normalized(Vec2(top.y - foot.y, foot.x - top.x));
-        const Skin slope{subMesh, Distance(top, foot) / repeat, vTile};
-        ExtrudeEdge(Mirrored(top), top, {0, 1}, {subMesh, 2 * top.x / repeat, vTile});
-        ExtrudeEdge(top, foot, slopeNormal, slope);
-        ExtrudeEdge(Mirrored(foot), Mirrored(top), Mirrored(slopeNormal), slope);
-    }
-
-    void ExtrudeEdge(Vec2 a, Vec2 b, Vec2 normal, const Skin& skin) {
-        for (const Frame& frame : frames) {
-            const Vec3 facing = Normalized(frame.Direction(normal));
-            const float v = frame.distance / skin.vTile;
-            AddVertex(frame.Point(a), facing, {0, v});
-            AddVertex(frame.Point(b), facing, {skin.uEnd, v});
-            if (&frame != &frames.front()) CloseQuad(skin.subMesh);
-        }
-    }
-
-    Frame FrameAt(float s) const {
-        if (s <= 0) return frames.front();
-        if (s >= SpineLength()) return frames.back();
-        const auto high = std::ranges::upper_bound(frames, s, {}, &Frame::distance);
-        const auto low = high - 1;
-        const float t = InverseLerp(low->distance, high->distance, s);
-        return LevelFrame(Lerp(low->position, high->position, t), Normalized(Slerp(low->forward, high->forward, t)),
-                          worldUp, low->right, s);
-    }
-
-    // The top of every sleeper touches the feet of the rails.
-    void AddSleeper(const Frame& frame) {
-        const Vec3 center = frame.Point({0, profile.SleeperTopY() - profile.sleeperHeight / 2});
-        const Vec3 x = frame.right * (profile.sleeperLength / 2);
-        const Vec3 y = frame.up * (profile.sleeperHeight / 2);
-        const Vec3 z = frame.forward * (profile.sleeperWidth / 2);
-        AddFace(center + y, x, z, frame.up);
-        AddFace(center + x, y, z, frame.right);
-        AddFace(center - x, y, z, -frame.right);
-        AddFace(center + z, x, y, frame.forward);
-        AddFace(center - z, x, y, -frame.forward);
-    }
-
-    void AddFace(Vec3 center, Vec3 a, Vec3 b, Vec3 normal) {
-        AddVertex(center - a - b, normal, {0, 0});
-        AddVertex(center + a - b, normal, {1, 0});
-        AddVertex(center - a + b, normal, {0, 1});
-        AddVertex(center + a + b, normal, {1, 1});
-        CloseQuad(SubMesh::Sleepers);
-    }
-
-    /// A fan over the outline, its texture in metres of the cross-section.
-    void AddEndCaps(const std::array<Vec2, 4>& outline, SubMesh subMesh) {
-        const auto cap = [&](const Frame& frame, Vec3 normal) {
-            const auto first = static_cast<std::uint32_t>(mesh.VertexCount());
-            for (const Vec2 corner : outline) AddVertex(frame.Point(corner), normal, corner);
-            for (std::uint32_t j = 0; j + 2 < outline.size(); ++j) AddTri(subMesh, first, first + j + 1, first + j + 2);
-        };
-        if (options.capStart) cap(frames.front(), -frames.front().forward);
-        if (options.capEnd) cap(frames.back(), frames.back().forward);
-    }
-
-    void AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
-        mesh.positions.push_back(position);
-        mesh.normals.push_back(normal);
-        mesh.uvs.push_back(uv);
-    }
-
-    /// A triangle whose front is the side of the first corner's normal.
-    void AddTri(SubMesh subMesh, std::uint32_t i, std::uint32_t a, std::uint32_t b) {
-        const Vec3 winding = Cross(mesh.positions[a] - mesh.positions[i], mesh.positions[b] - mesh.positions[i]);
-        MeshData::Indices& list = mesh.SubMesh(subMesh);
-        if (Dot(winding, mesh.normals[i]) >= 0)
-            list.insert(list.end(), {i, a, b});
-        else
-            list.insert(list.end(), {i, b, a});
-    }
-
-    /// Joins the last four vertices, two and two across, into a quad whose front is the side of their normals.
-    void CloseQuad(SubMesh subMesh) {
-        const auto a0 = static_cast<std::uint32_t>(mesh.VertexCount() - 4), b0 = a0 + 1, a1 = a0 + 2, b1 = a0 + 3;
-        const Vec3 winding = Cross(mesh.positions[a1] - mesh.positions[a0], mesh.positions[b0] - mesh.positions[a0]);
-        MeshData::Indices& list = mesh.SubMesh(subMesh);
-        if (Dot(winding, mesh.normals[a0] + mesh.normals[a1]) >= 0)
-            list.insert(list.end(), {a0, a1, b0, b0, a1, b1});
-        else
-            list.insert(list.end(), {a0, b0, a1, b0, b1, a1});
-    }
-
-    const TrackProfile& profile;
-    const TrackMeshOptions& options;
-    const Vec3 worldUp;
-    const std::vector<Frame> frames;
-    MeshData mesh;
-};
+Vec2 Mirrored(Vec2 point) {
+    return {-point.x, point.y};
+}
 
 }  // namespace
 
-MeshData TrackMeshBuilder::Build(std::span<const TrackPathSample> samples, const TrackProfile& profile, Vec3 upHint,
-                                 const TrackMeshOptions& options) {
-    Extruder extruder(samples, profile, upHint, options);
-    if (!extruder.HasSpine() || extruder.SpineLength() < ShortestSpine) return {};
-    extruder.AddRail(-profile.RailOffset());
-    extruder.AddRail(profile.RailOffset());
-    if (!options.lite) extruder.AddSleepers();
-    extruder.AddBallast();
-    return extruder.Finish();
+std::vector<TrackMeshBuilder::Frame> TrackMeshBuilder::frames = Reserved<Frame>(UsualFrames);
+std::vector<Vec3> TrackMeshBuilder::verts = Reserved<Vec3>(UsualVertices);
+std::vector<Vec3> TrackMeshBuilder::norms = Reserved<Vec3>(UsualVertices);
+std::vector<Vec2> TrackMeshBuilder::uvs = Reserved<Vec2>(UsualVertices);
+std::array<std::vector<std::uint32_t>, 3> TrackMeshBuilder::tris = {Reserved<std::uint32_t>(UsualRailIndices),
+                                                                    Reserved<std::uint32_t>(UsualSleeperIndices),
+                                                                    Reserved<std::uint32_t>(UsualBallastIndices)};
+Vec3 TrackMeshBuilder::up = Axis::Up;
+
+bool TrackMeshBuilder::Build(MeshData& mesh, std::span<const TrackPathSample> samples, const TrackProfile& profile,
+                             Vec3 upHint, const TrackMeshOptions& options) {
+    if (samples.size() < 2) return false;
+    const float length = samples.back().distance - samples.front().distance;
+    if (!(length >= ShortestSpine)) return false;
+    TakeUp(upHint);
+    ClearBuffers();
+    if (!BuildFrames(samples)) return false;
+
+    const float railTile = FittedTile(length, profile.railUvLength);
+    const float ballastTile = FittedTile(length, profile.ballastUvLength);
+    const float h = profile.railHeadWidth / 2;
+    const float c = profile.gauge / 2 + h;
+    if (options.lite) {
+        AddBoxExtrusion(-c - h, -c + h, -profile.railHeight, 0, railTile, true, false, options);
+        AddBoxExtrusion(c - h, c + h, -profile.railHeight, 0, railTile, true, false, options);
+    } else {
+        AddRail(-c, profile, railTile, options);
+        AddRail(c, profile, railTile, options);
+        AddSleepers(profile, length, options);
+    }
+    AddBallast(profile, ballastTile, options);
+    Apply(mesh);
+    return true;
 }
 
-MeshData TrackMeshBuilder::BuildCollider(std::span<const TrackPathSample> samples, const TrackProfile& profile,
-                                         Vec3 upHint, const TrackMeshOptions& options) {
-    Extruder extruder(samples, profile, upHint, options);
-    if (!extruder.HasSpine()) return {};
-    extruder.AddWalkway();
-    return extruder.Finish();
+bool TrackMeshBuilder::BuildCollider(MeshData& mesh, std::span<const TrackPathSample> samples,
+                                     const TrackProfile& profile, Vec3 upHint, const TrackMeshOptions& options) {
+    if (samples.size() < 2) return false;
+    TakeUp(upHint);
+    ClearBuffers();
+    if (!BuildFrames(samples)) return false;
+
+    const float w = std::max(profile.ballastTopWidth, profile.sleeperLength) / 2;
+    const float yTop = -profile.railHeight;
+    const float yBottom = -profile.railHeight - profile.sleeperHeight + profile.sleeperEmbed + options.ballastOffsetY -
+                          profile.ballastHeight;
+    const float xBottom = std::max(profile.ballastBottomWidth / 2, w);
+    const Vec2 slope = Normalized(Vec2(yTop - yBottom, xBottom - w));
+    ExtrudeEdge({-w, yTop}, {w, yTop}, {0, 1}, Ballast, 1, 1);
+    ExtrudeEdge({w, yTop}, {xBottom, yBottom}, slope, Ballast, 1, 1);
+    ExtrudeEdge({-xBottom, yBottom}, {-w, yTop}, Mirrored(slope), Ballast, 1, 1);
+
+    mesh = MeshData();
+    mesh.positions = verts;
+    mesh.SubMesh(0) = tris[Ballast];
+    return true;
+}
+
+void TrackMeshBuilder::ClearBuffers() {
+    frames.clear();
+    verts.clear();
+    norms.clear();
+    uvs.clear();
+    for (auto& list : tris) list.clear();
+}
+
+void TrackMeshBuilder::TakeUp(Vec3 upHint) {
+    up = LengthSquared(upHint) > LeastSquaredDirection ? Normalized(upHint) : Axis::Up;
+}
+
+bool TrackMeshBuilder::BuildFrames(std::span<const TrackPathSample> samples) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        Vec3 f = samples[i].tangent;
+        if (LengthSquared(f) < LeastSquaredDirection) {
+            const std::size_t from = std::min(i, samples.size() - 2);
+            f = samples[from + 1].position - samples[from].position;
+        }
+        if (LengthSquared(f) < LeastSquaredChord) return false;
+        f = Normalized(f);
+
+        // The right vector stays level, so the cross-section never banks; straight up, the last one serves.
+        Vec3 r = Cross(up, f);
+        if (LengthSquared(r) < LeastSquaredDirection) {
+            if (frames.empty()) return false;
+            r = frames.back().r;
+        }
+        r = Normalized(r);
+        frames.push_back({samples[i].position, r, Cross(f, r), f, samples[i].distance - samples[0].distance});
+    }
+    return true;
+}
+
+// Textures along the track repeat a whole number of times, so that they meet themselves at the joins.
+float TrackMeshBuilder::FittedTile(float length, float tile) {
+    return length / static_cast<float>(PieceCount(length / std::max(tile, LeastUvLength)));
+}
+
+void TrackMeshBuilder::AddRail(float x, const TrackProfile& profile, float vTile, const TrackMeshOptions& options) {
+    const float h = profile.railHeadWidth / 2;
+    if (profile.simpleBoxRail)
+        return AddBoxExtrusion(x - h, x + h, -profile.railHeight, 0, vTile, true, false, options);
+
+    const float web = profile.railWebWidth / 2, foot = profile.railFootWidth / 2;
+    const float footTop = profile.railFootHeight - profile.railHeight;
+    AddBoxExtrusion(x - h, x + h, -profile.railHeadHeight, 0, vTile, true, true, options);
+    AddBoxExtrusion(x - web, x + web, footTop, -profile.railHeadHeight, vTile, false, false, options);
+    AddBoxExtrusion(x - foot, x + foot, -profile.railHeight, footTop, vTile, true, false, options);
+}
+
+void TrackMeshBuilder::AddBoxExtrusion(float xMin, float xMax, float yMin, float yMax, float vTile, bool top,
+                                       bool bottom, const TrackMeshOptions& options) {
+    if (top) ExtrudeEdge({xMin, yMax}, {xMax, yMax}, {0, 1}, Rails, vTile, 1);
+    ExtrudeEdge({xMax, yMax}, {xMax, yMin}, {1, 0}, Rails, vTile, 1);
+    ExtrudeEdge({xMin, yMin}, {xMin, yMax}, {-1, 0}, Rails, vTile, 1);
+    if (bottom) ExtrudeEdge({xMax, yMin}, {xMin, yMin}, {0, -1}, Rails, vTile, 1);
+    AddEndCaps({Vec2(xMin, yMin), Vec2(xMax, yMin), Vec2(xMax, yMax), Vec2(xMin, yMax)}, Rails, options);
+}
+
+// The sleepers are spread evenly over the whole segment, so that they keep their spacing across the joins.
+void TrackMeshBuilder::AddSleepers(const TrackProfile& profile, float length, const TrackMeshOptions& options) {
+    const int count = PieceCount(length / profile.sleeperSpacing);
+    for (int i = 0; i < count; ++i) {
+        const float s = length / static_cast<float>(count) * (static_cast<float>(i) + 0.5f);
+        if (s < options.sleeperSkipStart || s > length - options.sleeperSkipEnd) continue;
+        // The top of every sleeper touches the feet of the rails.
+        const Frame frame = FrameAt(s);
+        AddBox(frame.p + (-profile.railHeight - profile.sleeperHeight / 2) * frame.u,
+               profile.sleeperLength / 2 * frame.r, profile.sleeperHeight / 2 * frame.u,
+               profile.sleeperWidth / 2 * frame.f);
+    }
+}
+
+// The texture has the same scale across the bed as along it.
+void TrackMeshBuilder::AddBallast(const TrackProfile& profile, float vTile, const TrackMeshOptions& options) {
+    const float ht = profile.ballastTopWidth / 2, hb = profile.ballastBottomWidth / 2, H = profile.ballastHeight;
+    const float side = std::sqrt(H * H + (hb - ht) * (hb - ht));
+    const Vec2 slope = side > LeastNormal ? Vec2(H / side, (hb - ht) / side) : Vec2();
+    const float repeat = std::max(profile.ballastUvLength, LeastUvLength);
+
+    const float yTop = -profile.railHeight - profile.sleeperHeight + profile.sleeperEmbed + options.ballastOffsetY;
+    const float yBottom = yTop - H;
+    ExtrudeEdge({-ht, yTop}, {ht, yTop}, {0, 1}, Ballast, vTile, 2 * ht / repeat);
+    ExtrudeEdge({ht, yTop}, {hb, yBottom}, slope, Ballast, vTile, side / repeat);
+    ExtrudeEdge({-hb, yBottom}, {-ht, yTop}, Mirrored(slope), Ballast, vTile, side / repeat);
+    AddEndCaps({Vec2(-hb, yBottom), Vec2(hb, yBottom), Vec2(ht, yTop), Vec2(-ht, yTop)}, Ballast, options);
+}
+
+// Every surface has its own vertices, so all edges between faces are hard.
+void TrackMeshBuilder::ExtrudeEdge(Vec2 a, Vec2 b, Vec2 n, SubMesh subMesh, float vTile, float uEnd) {
+    auto k0 = static_cast<std::uint32_t>(verts.size());
+    for (const Frame& frame : frames) {
+        const Vec3 normal = UnitOrZero(n.x * frame.r + n.y * frame.u);
+        const float v = frame.d / vTile;
+        AddVertex(frame.p + a.x * frame.r + a.y * frame.u, normal, {0, v});
+        AddVertex(frame.p + b.x * frame.r + b.y * frame.u, normal, {uEnd, v});
+    }
+    for (std::size_t k = 1; k < frames.size(); ++k, k0 += 2) AddQuad(subMesh, k0, k0 + 1, k0 + 2, k0 + 3);
+}
+
+TrackMeshBuilder::Frame TrackMeshBuilder::FrameAt(float s) {
+    if (s <= frames.front().d) return frames.front();
+    if (s >= frames.back().d) return frames.back();
+    const auto hi = std::ranges::upper_bound(frames, s, {}, &Frame::d);
+    const auto lo = hi - 1;
+    const float t = InverseLerp(lo->d, hi->d, s);
+
+    const Vec3 f = Normalized(Slerp(lo->f, hi->f, t));
+    const Vec3 across = Cross(up, f);
+    const Vec3 r = LengthSquared(across) < LeastSquaredDirection ? lo->r : Normalized(across);
+    return {lo->p + (hi->p - lo->p) * t, r, Cross(f, r), f, s};
+}
+
+void TrackMeshBuilder::AddBox(Vec3 center, Vec3 ax, Vec3 ay, Vec3 az) {
+    AddFace(center + ay, ax, az, Normalized(ay));
+    AddFace(center + ax, ay, az, Normalized(ax));
+    AddFace(center - ax, ay, az, -Normalized(ax));
+    AddFace(center + az, ax, ay, Normalized(az));
+    AddFace(center - az, ax, ay, -Normalized(az));
+}
+
+void TrackMeshBuilder::AddFace(Vec3 center, Vec3 a, Vec3 b, Vec3 n) {
+    const auto first = static_cast<std::uint32_t>(verts.size());
+    AddVertex(center - a - b, n, {0, 0});
+    AddVertex(center + a - b, n, {1, 0});
+    AddVertex(center - a + b, n, {0, 1});
+    AddVertex(center + a + b, n, {1, 1});
+    AddQuad(Sleepers, first, first + 1, first + 2, first + 3);
+}
+
+void TrackMeshBuilder::AddEndCaps(const Outline& polygon, SubMesh subMesh, const TrackMeshOptions& options) {
+    if (options.capStart) AddCap(frames.front(), polygon, -frames.front().f, subMesh);
+    if (options.capEnd) AddCap(frames.back(), polygon, frames.back().f, subMesh);
+}
+
+/// A fan over the outline, its texture in metres of the cross-section.
+void TrackMeshBuilder::AddCap(const Frame& frame, const Outline& polygon, Vec3 n, SubMesh subMesh) {
+    const auto first = static_cast<std::uint32_t>(verts.size());
+    for (const Vec2 point : polygon) AddVertex(frame.p + point.x * frame.r + point.y * frame.u, n, point);
+    for (std::uint32_t j = 0; j + 2 < polygon.size(); ++j) AddTri(subMesh, first, first + j + 1, first + j + 2, n);
+}
+
+/// Two triangles whose front is the side of the corners' normals.
+void TrackMeshBuilder::AddQuad(SubMesh subMesh, std::uint32_t a0, std::uint32_t b0, std::uint32_t a1,
+                               std::uint32_t b1) {
+    const Vec3 n = norms[a0] + norms[a1];
+    std::vector<std::uint32_t>& list = tris[subMesh];
+    if (Dot(Cross(verts[a1] - verts[a0], verts[b0] - verts[a0]), n) >= 0)
+        list.insert(list.end(), {a0, a1, b0, b0, a1, b1});
+    else
+        list.insert(list.end(), {a0, b0, a1, b0, b1, a1});
+}
+
+void TrackMeshBuilder::AddTri(SubMesh subMesh, std::uint32_t i, std::uint32_t a, std::uint32_t b, Vec3 n) {
+    std::vector<std::uint32_t>& list = tris[subMesh];
+    if (Dot(Cross(verts[a] - verts[i], verts[b] - verts[i]), n) >= 0)
+        list.insert(list.end(), {i, a, b});
+    else
+        list.insert(list.end(), {i, b, a});
+}
+
+void TrackMeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
+    verts.push_back(position);
+    norms.push_back(normal);
+    uvs.push_back(uv);
+}
+
+void TrackMeshBuilder::Apply(MeshData& mesh) {
+    mesh = MeshData();
+    mesh.positions = verts;
+    mesh.normals = norms;
+    mesh.uvs = uvs;
+    mesh.subMeshes.assign(tris.begin(), tris.end());
 }
 
 }  // namespace Railway

@@ -201,7 +201,7 @@ bool Autopilot::Plan(const TrainConsist& consist, int sign, const CargoStation& 
     if (steps.empty()) return false;
 
     const float beyondCenter = std::min(zone.halfLength - ZoneEndMargin, consist.CouplerLength() / 2);
-    remainingMeters = stopDistance = TrackRoute::BuildSpans(steps, start, zone.distance, beyondCenter, spans);
+    stopDistance = TrackRoute::BuildSpans(steps, start, zone.distance, beyondCenter, spans);
     dirSign = sign;
     return true;
 }

@@ -31,12 +31,16 @@ const CarKind* KindOf(RailCarType type) {
 
 void RailCar::SetCarType(RailCarType type) {
     carType = type;
-    // A type outside the table keeps the capacity and unit mass that it has.
-    if (const CarKind* kind = KindOf(type)) {
+    ApplyDefaults();
+    ApplyMass();
+}
+
+void RailCar::ApplyDefaults() {
+    if (const CarKind* kind = KindOf(carType)) {
         capacity = kind->capacity;
         unitMass = kind->unitMass;
     }
-    SetLoad(load);
+    load = Clamp(load, 0, capacity);
 }
 
 void RailCar::SetLoad(float value) {
@@ -61,10 +65,10 @@ std::string RailCar::TypeLabel() const {
 }
 
 void RailCar::ApplyMass() {
-    RailVehicle* vehicle = Owner().Get<RailVehicle>();
-    if (!vehicle) return;
-    if (vehicle->Car() != this) vehicle->CacheComponents();
-    vehicle->SetCargoMass(CargoMass());
+    if (!*vehicle) *vehicle = Owner().Get<RailVehicle>();
+    if (!*vehicle) return;
+    if ((*vehicle)->Car() != this) (*vehicle)->CacheComponents();
+    (*vehicle)->SetCargoMass(CargoMass());
 }
 
 }  // namespace Railway

@@ -6,6 +6,8 @@
 
 namespace Railway {
 
+class RailVehicle;
+
 enum class RailCarType { Passenger, Timber, Ore, Liquid, Boxcar };
 
 /// What a wagon carries, as far as the simulation cares: it turns a load into the vehicle's cargo mass.
@@ -33,10 +35,13 @@ public:
 
 private:
     void OnEnable() override { ApplyMass(); }
+    /// The type's capacity and unit mass; a type outside the table keeps those it has.
+    void ApplyDefaults();
     void ApplyMass();
 
     RailCarType carType = RailCarType::Passenger;
     float load = 0;
+    Transient<Ref<RailVehicle>> vehicle;  ///< looked up on first use
 };
 
 }  // namespace Railway

@@ -121,7 +121,6 @@ void RailVehicle::Teleport(const Pose& pose) {
         Body()->Teleport(pose.position, pose.rotation);
     else
         Owner().SetPose(pose.position, pose.rotation);
-    live->wheelSpinner.ForgetPosition();
 }
 
 void RailVehicle::BeginPhysicsDerail(Vec3 velocity, Vec3 kick, Vec3 kickPoint) {

@@ -56,7 +56,11 @@ TEST_F(TrackGeometryTest, TheSpineIsDenseInBendsAndSparseOnStraights) {
 TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
     const TrackPathSample spine[] = {{{0, 0, 0}, Axis::Forward, 0}, {{0, 0, 10}, {}, 10}};
     const TrackProfile profile;
-    const auto build = [&](TrackMeshOptions options) { return TrackMeshBuilder::Build(spine, profile, {}, options); };
+    const auto build = [&](TrackMeshOptions options) {
+        MeshData mesh;
+        EXPECT_TRUE(TrackMeshBuilder::Build(mesh, spine, profile, {}, options));
+        return mesh;
+    };
 
     const auto plain = build({});
     EXPECT_EQ(Sleepers(plain), 18);
@@ -73,9 +77,16 @@ TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
         sleeperTop = std::max(sleeperTop, lowered.positions[i].y);
     EXPECT_FLOAT_EQ(sleeperTop, -profile.railHeight) << "a lowered bed leaves the sleepers under the rails";
 
+    // A failed build leaves the mesh as it was.
+    MeshData kept = plain;
     const TrackPathSample vertical[] = {{{}, Axis::Up, 0}, {{0, 10, 0}, Axis::Up, 10}};
-    EXPECT_EQ(TrackMeshBuilder::Build(vertical, profile, Axis::Up, {}).VertexCount(), 0);
-    EXPECT_EQ(TrackMeshBuilder::Build(std::span(spine, 1), profile, Axis::Up, {}).VertexCount(), 0);
+    const TrackPathSample tooShort[] = {{{}, Axis::Forward, 0}, {{0, 0, 0.0005f}, Axis::Forward, 0.0005f}};
+    EXPECT_FALSE(TrackMeshBuilder::Build(kept, vertical, profile, Axis::Up, {}));
+    EXPECT_FALSE(TrackMeshBuilder::Build(kept, std::span(spine, 1), profile, Axis::Up, {}));
+    EXPECT_FALSE(TrackMeshBuilder::Build(kept, tooShort, profile, Axis::Up, {}));
+    EXPECT_EQ(kept.VertexCount(), plain.VertexCount());
+    EXPECT_TRUE(TrackMeshBuilder::BuildCollider(kept, tooShort, profile, Axis::Up, {})) << "a collider of any length";
+    EXPECT_TRUE(kept.normals.empty() && kept.uvs.empty() && kept.subMeshes.size() == 1);
 }
 
 TEST_F(TrackGeometryTest, TheGamesTrackStaysCheapEvenFarFromTheOrigin) {
@@ -116,10 +127,18 @@ TEST_F(TrackGeometryTest, AModuleIsRepeatedAWholeNumberOfTimesWithItsTopOnTheCur
 
     const Mesh& mesh = *RendererOf(line).GetMesh();
     EXPECT_EQ(mesh.TriangleCount(), 3 * 12);
-    EXPECT_TRUE(FacesOutward(PrefabTrackBuilder::Build(line, line.Owner(), network).mesh));
+    TrackModel copy;
+    ASSERT_TRUE(PrefabTrackBuilder::Build(copy.mesh, line, line.Owner(), network, copy.materials));
+    EXPECT_TRUE(FacesOutward(copy.mesh));
     EXPECT_NEAR(Distance(mesh.LocalBounds().min, Vec3(-1, -0.5f, 0)), 0, 1e-3f);
     EXPECT_NEAR(Distance(mesh.LocalBounds().max, Vec3(1, 0, 10)), 0, 1e-3f);
     EXPECT_EQ(RendererOf(line).GetMaterial(), network.prefabMaterialOverrides[0]);
+
+    network.moduleLength = 2;
+    network.RebuildAllNow();
+    const Mesh& overlapping = *RendererOf(line).GetMesh();
+    EXPECT_EQ(overlapping.TriangleCount(), 5 * 12);
+    EXPECT_NEAR(overlapping.LocalBounds().max.z, 10, 1e-3f) << "the last copy's overhang squashed onto the end";
 }
 
 TEST_F(TrackGeometryTest, WithoutAModuleTheRendererStaysEmptyAndTheStreamedFormMovesTheCollider) {

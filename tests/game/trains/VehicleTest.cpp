@@ -123,6 +123,15 @@ TEST_F(VehicleTest, ACopyOfASidewaysModelStandsOnTheTrackAndSpinsItsOwnWheels) {
     RunFor(0.1f);
     EXPECT_LT(Distance(copy.Find("Wheel")->Up(), Axis::Forward), 1e-2f) << "a quarter turn forward";
     EXPECT_EQ(original.wheels[0]->LocalRotation(), Quat());
+
+    // The wheels follow where the model is drawn: a short jump turns them as a roll would, a long one not at all.
+    RailVehicle& placed = *copy.Get<RailVehicle>();
+    placed.PlaceFromCenter({line, 500 + Pi, 1});
+    RunFor(0.1f);
+    EXPECT_LT(Distance(copy.Find("Wheel")->Up(), Axis::Down), 1e-2f) << "another quarter turn";
+    placed.PlaceFromCenter({line, 530 + Pi, 1});
+    RunFor(0.1f);
+    EXPECT_LT(Distance(copy.Find("Wheel")->Up(), Axis::Down), 1e-2f) << "over 20 m in one frame";
 }
 
 TEST_F(VehicleTest, AWreckSwapsItsCollidersForOneBoxAndBack) {
