@@ -178,6 +178,9 @@ TEST_F(MenuJourney, RowsStandAtTheirOwnHeightsAndIndents) {
              {"Factories", nullptr, "b:fu_forest_speed:2", 64},
              {"Base", "Tab0", "l:bu_wagon_slots", 72},  // at its last level
              {"Base", "Tab0", "b:bu_warehouse:1", 80},
+             {"TopBar/Settings", nullptr, "b:social_tg:1", 72},
+             {"TopBar/Settings", nullptr, "b:feedback:1", 72},
+             {"TopBar/Settings", nullptr, "b:privacy_row:1", 64},
          }) {
         Tap(one.tile);
         if (one.tab) Tap(one.tab);

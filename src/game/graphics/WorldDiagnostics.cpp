@@ -135,12 +135,14 @@ void WorldDiagnostics::Say(std::string text) {
     ShowStats();
 }
 
+/// Each terrain's own switch is turned over, so that a second press leaves every terrain as the settings had it. The
+/// instanced trees follow the last terrain.
 void WorldDiagnostics::ToggleTrees() {
-    // Not by the terrains' own switch, which is also off while trees are instanced and there is no grass.
-    const bool hide = TreeInstancer::Hidden = !TreeInstancer::Hidden;
-    for (Terrain* terrain : Terrain::Active()) terrain->drawTreesAndFoliage = !hide;
-    Say(hide ? Notice("Деревья и трава рельефа скрыты (только для замера; вернуть — кнопкой ещё раз).")
-             : Good("Деревья и трава рельефа — показаны."));
+    bool shown = true;
+    for (Terrain* terrain : Terrain::Active()) shown = terrain->drawTreesAndFoliage = !terrain->drawTreesAndFoliage;
+    TreeInstancer::Hidden = !shown;
+    Say(shown ? Good("Деревья и трава рельефа — показаны.")
+              : Notice("Деревья и трава рельефа скрыты (только для замера; вернуть — кнопкой ещё раз)."));
 }
 
 void WorldDiagnostics::ToggleInstancer() {

@@ -34,6 +34,7 @@
 #include "game/world/SpotterGroup.h"
 #include "game/world/Spotters.h"
 #include "game/world/TimeOfDay.h"
+#include "game/world/TreeInstancer.h"
 #include "game/world/Weather.h"
 #include "game/world/WorldLife.h"
 #include "playtest/Playtest.h"
@@ -294,6 +295,24 @@ TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
         game.Shows("Город 8 · Вокзал 8 · Горловина 8 · Озёрное 8 · Деревня 8 · Предприятие 8 · Лес 8 · Перегон 8"));
     EXPECT_TRUE(Files::Read(Paths::User("bench.txt")).find("Круг 1: средний FPS 8,") != std::string::npos);
     EXPECT_EQ(Screen::TargetFrameRate, 60);
+}
+
+/// A terrain that draws no trees of its own (they are instanced and there is no grass) is switched on by the first
+/// press, and the second leaves every terrain as it was.
+TEST_F(GraphicsJourney, TheTreesSwitchTurnsOverEachTerrainAndTheInstancedTreesFollowTheLast) {
+    const std::vector<Terrain*> terrains = Terrain::Active();
+    ASSERT_FALSE(terrains.empty());
+    terrains.back()->drawTreesAndFoliage = false;
+    std::vector<bool> before;
+    for (const Terrain* terrain : terrains) before.push_back(terrain->drawTreesAndFoliage);
+    game.Press(Key::F3);
+    for (const bool pressedOnce : {true, false}) {
+        game.Tap("Деревья вкл/выкл");
+        for (size_t i = 0; i < terrains.size(); ++i)
+            EXPECT_EQ(terrains[i]->drawTreesAndFoliage, before[i] != pressedOnce) << i;
+        EXPECT_EQ(TreeInstancer::Hidden, !pressedOnce);
+        EXPECT_TRUE(game.Shows(pressedOnce ? "Деревья и трава рельефа — показаны." : "Деревья и трава рельефа скрыты"));
+    }
 }
 
 TEST_F(GraphicsJourney, EveryBenchmarkSpotKeepsToItsBudget) {

@@ -135,10 +135,7 @@ void PromoWindow::CreatePromoWindow() {
 
     if (window.content)
         for (Object* row : std::vector(window.content->Owner().Children())) row->DestroyNow();
-    if (!window.title) return;
     Widgets::SetTextKey(window.title, "promo.window");
-    if (auto* emblem = Widgets::FindChild<UiImage>(*window.title->Owner().Parent(), "Emblem"); emblem && promoSprite)
-        emblem->SetSprite(promoSprite);
 }
 
 void PromoWindow::UpdatePromoMenu() {

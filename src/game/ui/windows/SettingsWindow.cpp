@@ -118,7 +118,7 @@ void SettingsWindow::FillCommunities() {
         taken ? Loc::T("ui.social.open") : Loc::T("ui.social.open_reward", gems), true, open, TwoLineHeight);
     List().Icon(social.telegramSprite);
     LinkRow("feedback", Titled(Loc::T("ui.feedback.title"), Loc::T("ui.feedback.desc")), Loc::T("ui.social.open"),
-            "feedback", "feedback_open");
+            "feedback", "feedback_open", TwoLineHeight);
     List().Icon(social.telegramSprite);
 }
 
@@ -217,7 +217,7 @@ void SettingsWindow::FillNotifications() {
 void SettingsWindow::FillPrivacy() {
     List().Header("privacy", Loc::T("ui.settings.privacy_title"));
     LinkRow("privacy_row", Small(Loc::T("ui.settings.privacy_hint")), Loc::T("ui.settings.privacy_open"), "privacy",
-            "privacy_open");
+            "privacy_open", RowHeight);
 }
 
 void SettingsWindow::FillSaving() {
@@ -247,11 +247,12 @@ void SettingsWindow::FlagRow(std::string_view key, const std::string& text, bool
 }
 
 void SettingsWindow::LinkRow(std::string_view key, std::string_view text, const std::string& button, const char* link,
-                             const char* event) {
-    List().ActionRow(key, text, button, true, [link, event] {
+                             const char* event, float height) {
+    const auto open = [link, event] {
         Analytics::Event(event);
         Links::Open(GameSettings::Current.links[link]);
-    });
+    };
+    List().ActionRow(key, text, button, true, open, height);
 }
 
 void SettingsWindow::OnReset() {

@@ -33,7 +33,7 @@ private:
     void FlagRow(std::string_view key, const std::string& text, bool SettingsState::*flag);
     /// `link` names an address of the release's settings; analytics hears `event`.
     void LinkRow(std::string_view key, std::string_view text, const std::string& button, const char* link,
-                 const char* event);
+                 const char* event, float height);
     void OnReset();
 
     bool helpOpen = false;

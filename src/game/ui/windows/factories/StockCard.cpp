@@ -64,9 +64,8 @@ void StockCard::BuildMeter(UiImage& table, int row, Meter& meter) {
     meter.name = Kit::CellText(table, NameColumn, row, "", 20, Anchor::MiddleLeft);
 
     UiImage& cell = Kit::TableCell(table, StockColumn, row);
-    UiImage& track = Ui::Box(cell, "Track", Kit::Band({0, BarShare}, 0.5f, 0, 14, 10),
-                             {.color = TrackColor, .radius = BoxStyle::Round});
-    meter.fill = Ui::Box(track, "Fill", At::Fill(), {.radius = BoxStyle::Round, .hitTarget = false}).SetFill({});
+    UiImage& track = Ui::Box(cell, "Track", Kit::Band({0, BarShare}, 0.5f, 0, 14, 10), {.color = TrackColor});
+    meter.fill = Ui::Box(track, "Fill", At::Fill(), {.hitTarget = false}).SetFill({});
     meter.stock = Kit::Caption(cell, {BarShare, 1}, "", 20, Anchor::MiddleRight);
 
     meter.rate = Kit::CellText(table, RateColumn, row, "", 19, Anchor::MiddleCenter);
