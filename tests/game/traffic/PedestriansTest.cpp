@@ -108,5 +108,20 @@ TEST_F(Pedestrians, RouteWalkersStandBeforeAClosedCrossingAndThoseOnItWalkOn) {
     EXPECT_THAT(Shown(walkers, "Walker"), SizeIs(0));
 }
 
+TEST_F(Pedestrians, RouteWalkersFaceTheirWayFromTheFirstStepAlsoWhereARouteEndsInAPieceOfNoLength) {
+    auto& walkers = town.Owner().Add<RouteWalkers>();
+    walkers.routes = {{{{0, 0, 0}, {0, 0, 40}, {0, 0, 40}}}};
+    int fromTheEnd = 0;
+    for (int step = 0; step < 300; ++step) {
+        game.Run(0.1f, 0.1f);
+        for (const Object* walker : Shown(walkers, "Walker")) {
+            if (walker->Position().z < 39.99f) continue;
+            ++fromTheEnd;
+            EXPECT_LT(walker->Forward().z, -0.999f) << "a walker that sets off from the far end faces back along it";
+        }
+    }
+    EXPECT_GT(fromTheEnd, 0);
+}
+
 }  // namespace
 }  // namespace Railway::Game
