@@ -89,7 +89,9 @@ TEST_F(Pedestrians, RouteWalkersStandBeforeAClosedCrossingAndThoseOnItWalkOn) {
     SetClosed(gate, true);
     game.Run(2, 0.1f);
     for (size_t i = 0; i < onTheCrossing.size(); ++i) EXPECT_LT(shortOfGate(onTheCrossing[i]), were[i] - 1.5f);
-    game.Run(40, 0.1f);
+    // Long enough for those on the crossing to walk off the far end (30 m at 1 m/s at the least) and for those that
+    // take their places to come up to the gate from either end.
+    game.Run(60, 0.1f);
     std::vector<Ref<Object>> waiting;
     for (Object* walker : Shown(walkers, "Walker")) waiting.emplace_back(walker);
     EXPECT_THAT(waiting, SizeIs(walkers.Want()));
