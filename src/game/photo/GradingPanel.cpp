@@ -91,10 +91,11 @@ void GradingPanel::AddRow(int index) {
     rows.push_back({label, slider});
 }
 
+/// The label tells where the slider stands; a stepped value is kept to its step, which the label shows only once the
+/// panel is refreshed.
 void GradingPanel::Change(int index, float value) {
     const Adjustment& adjustment = Adjustments[index];
-    if (adjustment.step > 0) value = Round(value / adjustment.step) * adjustment.step;
-    grading.grade.*adjustment.value = value;
+    grading.grade.*adjustment.value = adjustment.step > 0 ? Round(value / adjustment.step) * adjustment.step : value;
     grading.Apply();
     WriteLabel(index, value);
 }

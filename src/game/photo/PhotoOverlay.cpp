@@ -18,7 +18,8 @@ namespace Railway::Game {
 namespace {
 
 constexpr float FlashOpacity = 0.85f;
-constexpr float FlashFade = 2.5f;  ///< opacity a second
+constexpr float FlashFade = 2.5f;    ///< opacity a second
+constexpr float FlashGone = 0.001f;  ///< the opacity at or below which the flash is not drawn at all
 constexpr float AnnouncementSeconds = 5;
 constexpr float ButtonZoom = 40;  ///< degrees a second
 constexpr float SideWidth = 260;  ///< of the buttons down the left
@@ -81,10 +82,10 @@ void PhotoOverlay::BuildMainButtons(PhotoMode& mode) {
 void PhotoOverlay::BuildSideButtons(PhotoGrading& grading) {
     PhotoButton(*this, "Tasks", At::TopLeft({24, -24}, {SideWidth, 90}), {TasksColor, "photo.tasks"},
                 PhotoTasksWindow::Open);
-    PhotoButton(*this, "Grading button", At::TopLeft({24, -126}, {SideWidth, 90}), {BlueColor, "photo.settings"},
-                [this] { Widgets::SetActive(gradePanel, !Widgets::IsShown(gradePanel)); });
     frameLabel = Widgets::LabelOf(PhotoButton(*this, "Frame", At::TopLeft({24, -228}, {SideWidth, 80}),
                                               {BlueColor, "", 26}, [this] { ToggleFrame(); }));
+    PhotoButton(*this, "Grading button", At::TopLeft({24, -126}, {SideWidth, 90}), {BlueColor, "photo.settings"},
+                [this] { Widgets::SetActive(gradePanel, !Widgets::IsShown(gradePanel)); });
     gradePanel = GradingPanel::Create(*this, {24, -320}, grading);
 }
 
@@ -117,13 +118,12 @@ void PhotoOverlay::Show() {
     Widgets::SetActive(gradePanel, false);
     hintText->SetText(Loc::T(PhotoMode::Touch() ? "photo.hint_touch" : "photo.hint_pc"));
     shotLabel->SetText("◉ " + Loc::T("photo.shot"));
-    flashAlpha = toastTimer = 0;
     Advance(0);
 }
 
 void PhotoOverlay::Advance(float dt) {
     flashAlpha = MoveTowards(flashAlpha, 0, FlashFade * dt);
-    flash->SetAlpha(flashAlpha).SetEnabled(flashAlpha > 0);
+    flash->SetAlpha(flashAlpha).SetEnabled(flashAlpha > FlashGone);
     toastTimer -= dt;
     Widgets::SetActive(toastText, toastTimer > 0);
     UpdateFrame();  // the window may be resized at any time

@@ -8,12 +8,16 @@ namespace {
 
 std::vector<PhotoTarget*> all;
 
-const StartupHook resetHook(StartupHook::Reset, [] { all.clear(); });
+const StartupHook resetHook(StartupHook::Reset, &PhotoTarget::ResetStatics);
 
 }  // namespace
 
 const std::vector<PhotoTarget*>& PhotoTarget::All() {
     return all;
+}
+
+void PhotoTarget::ResetStatics() {
+    all.clear();
 }
 
 void PhotoTarget::OnEnable() {

@@ -24,6 +24,8 @@ public:
 
     /// Those that are enabled, in the order in which they were.
     static const std::vector<PhotoTarget*>& All();
+    /// Forgets every target, for a start afresh.
+    static void ResetStatics();
 
 private:
     void OnEnable() override;

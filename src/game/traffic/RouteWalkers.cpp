@@ -20,6 +20,7 @@ constexpr Vec2 Pace{1, 1.5f};           ///< m/s
 constexpr float Stray = 0.5f;           ///< metres off the route's line
 constexpr float ShortestRoute = 2;      ///< metres
 constexpr float WaitingStretch = 3;     ///< metres before a closed gate within which people stop
+constexpr float LeastWay = 0.001f;      ///< the least way along the ground that a piece of a route gives its walkers
 
 }  // namespace
 
@@ -94,7 +95,9 @@ void RouteWalkers::Step(Walker& walker, float dt) const {
     if (walker.s >= line.Length()) return walker.figure.t->SetActive(false);
 
     const auto [point, direction] = line.At(walker.reverse ? line.Length() - walker.s : walker.s);
-    walker.figure.Pose(point, walker.reverse ? -direction : direction);
+    // A piece that runs straight up, or has no length, has no way of its own on the ground.
+    const Vec3 way = Length(Flat(direction)) < LeastWay ? Axis::Forward : Flat(direction);
+    walker.figure.Pose(point, walker.reverse ? -way : way);
 }
 
 }  // namespace Railway::Game

@@ -9,11 +9,13 @@
 #include "game/core/GamePause.h"
 #include "game/core/Stats.h"
 #include "game/core/Wallet.h"
+#include "game/graphics/GraphicsOptions.h"
 #include "game/localisation/Loc.h"
 #include "game/photo/FreeCamera.h"
 #include "game/photo/PhotoChecks.h"
 #include "game/photo/PhotoFrame.h"
 #include "game/photo/PhotoGrading.h"
+#include "game/photo/PhotoOverlay.h"
 #include "game/photo/PhotoSaver.h"
 #include "game/photo/PhotoTarget.h"
 #include "game/photo/PhotoTasks.h"
@@ -153,6 +155,40 @@ TEST_F(Photo, FingersSteerLookAndPinchUnlessTheyLandOnAButton) {
     cab.Finger(second, true, 1);
     cab.Finger(second + Vec2(0, 100), true, 1);
     EXPECT_NEAR(Lens().fieldOfView, fov - 8, 0.01f);
+}
+
+TEST_F(Photo, TheDistanceSliderKeepsItsStepAndTheLabelShowsWhereTheSliderStands) {
+    cab.Press(Key::O);
+    Tap("Grading button");
+    const auto row = [](const char* part) {
+        return Scene::FindObject("Photo mode UI")->Find(std::string("SafeArea/Grading panel/Distance/") + part);
+    };
+    row("Slider")->Get<UiSlider>()->SetValue(1234);
+    EXPECT_EQ(GraphicsOptions::DrawDistance(), 1250);
+    EXPECT_EQ(row("Text")->Get<UiText>()->Text(), "<b>Draw distance:</b> 1234 m");
+    Tap("Grading button");
+    Tap("Grading button");
+    EXPECT_EQ(row("Text")->Get<UiText>()->Text(), "<b>Draw distance:</b> 1250 m");
+    Tap("Reset");
+    EXPECT_EQ(GraphicsOptions::DrawDistance(), GraphicsOptions::SettingsDistance());
+}
+
+TEST_F(Photo, TheMessageAndTheFlashGoOnFromOneVisitToTheNext) {
+    cab.Press(Key::O);
+    Object& overlay = *Scene::FindObject("Photo mode UI");
+    PhotoMode::Instance->Toast("A message", 3);
+    overlay.Get<PhotoOverlay>()->Flash();
+    cab.Press(Key::Escape);
+    cab.Step(30);
+    cab.Press(Key::O);
+    EXPECT_THAT(Texts(), testing::Contains("A message"));
+    const UiImage& flash = *overlay.Find("Backdrop/Flash")->Get<UiImage>();
+    EXPECT_TRUE(flash.IsEnabled());
+
+    // It fades by 2.5 a second; at an opacity of 0.0005 it is not yet gone, but no longer drawn.
+    overlay.Get<PhotoOverlay>()->Advance((flash.GetColor().a - 0.0005f) / 2.5f);
+    EXPECT_GT(flash.GetColor().a, 0);
+    EXPECT_FALSE(flash.IsEnabled());
 }
 
 TEST_F(Photo, TasksAndAlbumsPayOnce) {

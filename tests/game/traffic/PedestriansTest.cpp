@@ -89,7 +89,9 @@ TEST_F(Pedestrians, RouteWalkersStandBeforeAClosedCrossingAndThoseOnItWalkOn) {
     SetClosed(gate, true);
     game.Run(2, 0.1f);
     for (size_t i = 0; i < onTheCrossing.size(); ++i) EXPECT_LT(shortOfGate(onTheCrossing[i]), were[i] - 1.5f);
-    game.Run(40, 0.1f);
+    // Long enough for those on the crossing to walk off the far end (30 m at 1 m/s at the least) and for those that
+    // take their places to come up to the gate from either end.
+    game.Run(60, 0.1f);
     std::vector<Ref<Object>> waiting;
     for (Object* walker : Shown(walkers, "Walker")) waiting.emplace_back(walker);
     EXPECT_THAT(waiting, SizeIs(walkers.Want()));
@@ -106,6 +108,21 @@ TEST_F(Pedestrians, RouteWalkersStandBeforeAClosedCrossingAndThoseOnItWalkOn) {
     camera.SetPosition({-900, 0, 0});
     game.Run(45, 0.1f);
     EXPECT_THAT(Shown(walkers, "Walker"), SizeIs(0));
+}
+
+TEST_F(Pedestrians, RouteWalkersFaceTheirWayFromTheFirstStepAlsoWhereARouteEndsInAPieceOfNoLength) {
+    auto& walkers = town.Owner().Add<RouteWalkers>();
+    walkers.routes = {{{{0, 0, 0}, {0, 0, 40}, {0, 0, 40}}}};
+    int fromTheEnd = 0;
+    for (int step = 0; step < 300; ++step) {
+        game.Run(0.1f, 0.1f);
+        for (const Object* walker : Shown(walkers, "Walker")) {
+            if (walker->Position().z < 39.99f) continue;
+            ++fromTheEnd;
+            EXPECT_LT(walker->Forward().z, -0.999f) << "a walker that sets off from the far end faces back along it";
+        }
+    }
+    EXPECT_GT(fromTheEnd, 0);
 }
 
 }  // namespace
