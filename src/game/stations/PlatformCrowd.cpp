@@ -321,8 +321,19 @@ std::optional<PlatformCrowd::BoardingPoint> PlatformCrowd::AtDoor(const std::str
     return nearest;
 }
 
-PlatformCrowd::Nearest PlatformCrowd::NearestPassenger(Vec3 edge) const {
-    Nearest nearest;
+PlatformCrowd* PlatformCrowd::Nearest(const std::string& factoryId, Vec3 point) {
+    const auto site = crowdsPerFactory.find(factoryId);
+    if (site == crowdsPerFactory.end()) return nullptr;
+    PlatformCrowd* nearest = nullptr;
+    for (const Ref<PlatformCrowd>& crowd : site->second) {
+        if (!nearest || Distance(crowd->Owner().Position(), point) < Distance(nearest->Owner().Position(), point))
+            nearest = crowd.Get();
+    }
+    return nearest;
+}
+
+PlatformCrowd::Walker PlatformCrowd::NearestPassenger(Vec3 edge) const {
+    Walker nearest;
     for (int i = 0; i < std::ssize(people); ++i) {
         const Person& person = people[i];
         if (!person.t || person.state == State::ToStreet) continue;
@@ -335,7 +346,7 @@ PlatformCrowd::Nearest PlatformCrowd::NearestPassenger(Vec3 edge) const {
 }
 
 float PlatformCrowd::DistanceToPassenger(Vec3 edge) {
-    if (const Nearest nearest = NearestPassenger(edge); nearest.index >= 0 || !Access()) return nearest.distance;
+    if (const Walker nearest = NearestPassenger(edge); nearest.index >= 0 || !Access()) return nearest.distance;
     PrepareArrival();
     return RemainingDistance(*planned, planned->path.back(), edge);
 }

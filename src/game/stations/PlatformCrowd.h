@@ -70,6 +70,8 @@ public:
     static int SideOf(Vec3 position, Vec3 right);
     /// The platform of the station that a door opens onto.
     static std::optional<BoardingPoint> AtDoor(const std::string& station, Vec3 door, Vec3 outward);
+    /// The platform of the site that lies nearest to a point; none when the site has none.
+    static PlatformCrowd* Nearest(const std::string& factoryId, Vec3 point);
 
     const std::vector<Person>& People() const { return people; }
     /// Metres that the next passenger would walk to that point; infinite when nobody can come.
@@ -86,7 +88,8 @@ public:
     static void ResetStatics();
 
 private:
-    struct Nearest {
+    /// A figure of `people`, and how far it has to walk.
+    struct Walker {
         int index = -1;
         float distance = Infinity;
     };
@@ -118,7 +121,7 @@ private:
     void Stand(Person& person) const;
     void StartLeaving(Person& person) const;
     bool WaitsAtGate(const Person& person) const;
-    Nearest NearestPassenger(Vec3 edge) const;
+    Walker NearestPassenger(Vec3 edge) const;
     bool IsRaining() const;
 
     void UpdateUmbrellas();

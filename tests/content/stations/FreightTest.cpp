@@ -1,5 +1,6 @@
 #include "StationFixture.h"
 #include "game/core/Progression.h"
+#include "game/traffic/RouteGuide.h"
 #include "game/trains/RailCar.h"
 
 namespace Railway::Game {
@@ -74,6 +75,21 @@ TEST_F(Freight, MovingOffReportsWhatWasDone) {
     EXPECT_FALSE(Service().Begin(Load, "wood"));
     const std::string buyer = game->Factories().SiteName("wood_plant") + " · 0.5 km";
     EXPECT_THAT(said, ElementsAre(AllOf(StartsWith("Loaded 5 t"), HasSubstr(buyer)), Loc::T("cargo.stopped_moving")));
+}
+
+// Boards are made at the plant and taken in by no site, so the base's warehouse is the only place for them.
+TEST_F(Freight, AGoodThatNoSiteTakesIsSentToTheBaseWarehouse) {
+    DepartFrom("wood_plant", {"boxcar"});
+    for (const auto& [language, line] :
+         {std::pair{"en", "\nTake the Boards to your base warehouse — sell it on the exchange there\n"},
+          {"ru", "\n«Доски» отвезите на склад базы — там его можно продать на бирже\n"}}) {
+        Loc::SetLanguage(language);
+        SetStock("wood_plant", "boards", 2);
+        Transfer(Load, "boards");
+        EXPECT_THAT(LastMessage(), HasSubstr(line));
+    }
+    EXPECT_EQ(Wagon().Amount(), 4);
+    EXPECT_THAT(RouteGuide::Selected(), IsEmpty()) << "no site to lead the way to";
 }
 
 TEST_F(Freight, ARestartInTheMiddleNeitherLosesNorRepeatsAnything) {

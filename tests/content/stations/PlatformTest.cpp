@@ -33,6 +33,10 @@ TEST_F(Platforms, ShareTheStockAndFollowIt) {
     second.factoryId = first.factoryId;
     second.SetEnabled(true);
     second.Owner().SetPosition(first.Owner().Position() + Vec3(8, 0, 0));
+    EXPECT_EQ(PlatformCrowd::Nearest("stop_east", second.Owner().Position() + Vec3(1, 0, 30)), &second);
+    EXPECT_EQ(PlatformCrowd::Nearest("stop_east", {0, 0, SiteZ("stop_east")}), &first);
+    EXPECT_EQ(PlatformCrowd::Nearest("stop_lake", {0, 0, SiteZ("stop_lake")}), nullptr) << "its platform went";
+    EXPECT_EQ(PlatformCrowd::Nearest("forest", {0, 0, SiteZ("forest")}), nullptr);
     SetStock("stop_east", "passengers", 7.9f);
     DepartFrom("stop_east", {"coach"});
     game.Run(0.6f);

@@ -103,7 +103,7 @@ constexpr Row Rows[] = {
     {"cargo.supply_site", "Снабдить свой завод · {0}", "Supply your plant · {0}"},
     {"cargo.sell_base", "→ на склад базы (продажа на бирже)", "→ to your base warehouse (sell on the exchange)"},
     {"cargo.destination_route", "{0} — маршрут на карте", "{0} — route on the map"},
-    {"cargo.where_base", "Груз «{0}» отвезите на склад базы — там его можно продать на бирже",
+    {"cargo.where_base", "«{0}» отвезите на склад базы — там его можно продать на бирже",
      "Take the {0} to your base warehouse — sell it on the exchange there"},
     {"cargo.no_passengers_here", "Никто из пассажиров не едет до этой станции",
      "No passengers are travelling to this station"},
