@@ -53,8 +53,8 @@ struct Reading {
     int nextKmh = 0;
     float nextDistance = 0;
     int kindsUnderTrain = 0;
-    float time = 0;
-    float speed = 0;  // m/s
+    float evalAt = 0;     // game seconds of the last evaluation
+    float evalSpeed = 0;  // m/s, whichever way the train went
 } reading;
 
 const StartupHook resetHook(StartupHook::Reset, [] {
@@ -105,7 +105,7 @@ int SpeedLimits::KindsUnderTrain() {
 }
 
 float SpeedLimits::NextDistanceLive() {
-    return std::max(0.0f, reading.nextDistance - reading.speed * std::max(0.0f, Time::Now() - reading.time));
+    return std::max(0.0f, reading.nextDistance - reading.evalSpeed * std::max(0.0f, Time::Now() - reading.evalAt));
 }
 
 bool SpeedLimits::WarningsEnabled() {
@@ -226,8 +226,8 @@ void SpeedLimits::Evaluate(const LocomotiveController& locomotive, const TrainCo
     reading.currentKmh = limit.kmh;
     reading.currentKind = limit.kind;
     FindNextChange(trainLength);
-    reading.time = Time::Now();
-    reading.speed = std::abs(consist.Speed());
+    reading.evalAt = Time::Now();
+    reading.evalSpeed = std::abs(consist.Speed());
     reading.active = true;
 }
 
