@@ -68,13 +68,13 @@ float LocomotiveController::AvailableBrakeDeceleration() const {
 }
 
 bool LocomotiveController::TryAcquireControl(DriverToken who) {
-    if (!who || (IsControlled() && *driver != who)) return false;
-    *driver = who;
+    if (!who || (IsControlled() && *owner != who)) return false;
+    *owner = who;
     return true;
 }
 
 void LocomotiveController::ReleaseControl(DriverToken who) {
-    if (*driver == who) *driver = {};
+    if (*owner == who) *owner = {};
 }
 
 void LocomotiveController::ApplyDriverInput(DriverToken who, float throttleTarget, float brakeTarget, float dt) {

@@ -108,8 +108,8 @@ public:
 
     // Control
 
-    bool IsControlled() const { return static_cast<bool>(*driver); }
-    bool IsControlledBy(DriverToken who) const { return IsControlled() && *driver == who; }
+    bool IsControlled() const { return static_cast<bool>(*owner); }
+    bool IsControlledBy(DriverToken who) const { return IsControlled() && *owner == who; }
     /// Fails while somebody else is in control.
     bool TryAcquireControl(DriverToken who);
     void ReleaseControl(DriverToken who);
@@ -162,7 +162,7 @@ private:
     void Notify(const std::string& text) { Notification.Raise(*this, text); }
 
     mutable Ref<RailVehicle> vehicle;
-    Transient<DriverToken> driver;
+    Transient<DriverToken> owner;  ///< who is in control
     Drain fuelDrain, conditionDrain;
 };
 

@@ -53,8 +53,8 @@ struct Reading {
     int nextKmh = 0;
     float nextDistance = 0;
     int kindsUnderTrain = 0;
-    float time = 0;
-    float speed = 0;  // m/s
+    float evalAt = 0;     // game seconds of the last evaluation
+    float evalSpeed = 0;  // m/s, whichever way the train went
 } reading;
 
 const StartupHook resetHook(StartupHook::Reset, [] {
@@ -105,7 +105,7 @@ int SpeedLimits::KindsUnderTrain() {
 }
 
 float SpeedLimits::NextDistanceLive() {
-    return std::max(0.0f, reading.nextDistance - reading.speed * std::max(0.0f, Time::Now() - reading.time));
+    return std::max(0.0f, reading.nextDistance - reading.evalSpeed * std::max(0.0f, Time::Now() - reading.evalAt));
 }
 
 bool SpeedLimits::WarningsEnabled() {
@@ -226,8 +226,8 @@ void SpeedLimits::Evaluate(const LocomotiveController& locomotive, const TrainCo
     reading.currentKmh = limit.kmh;
     reading.currentKind = limit.kind;
     FindNextChange(trainLength);
-    reading.time = Time::Now();
-    reading.speed = std::abs(consist.Speed());
+    reading.evalAt = Time::Now();
+    reading.evalSpeed = std::abs(consist.Speed());
     reading.active = true;
 }
 
@@ -255,7 +255,7 @@ void SpeedLimits::FindSignalsAhead(float trainLength) {
             if (distance && *distance > trainLength + AtTheTrain) signalsAhead.push_back({*distance, signal});
         }
     }
-    std::ranges::sort(signalsAhead, {}, &PlacedSignal::pathDistance);
+    std::ranges::sort(signalsAhead, {}, &PlacedSignal::pd);
 }
 
 void SpeedLimits::AddSignalPieces(bool frontA, float trainLength) {
@@ -266,17 +266,15 @@ void SpeedLimits::AddSignalPieces(bool frontA, float trainLength) {
     FindSignalsAhead(trainLength);
 
     // A signal turns red as the train passes it, so what counts is the aspect in which it was last seen ahead.
-    const Ref<RailSignal> first = signalsAhead.empty() ? Ref<RailSignal>() : signalsAhead.front().signal;
+    const Ref<RailSignal> first = signalsAhead.empty() ? Ref<RailSignal>() : signalsAhead.front().sig;
     if (lastAhead && lastAhead != first) passedYellow = lastAheadAspect == SignalAspect::Yellow;
     lastAhead = first;
     if (first) lastAheadAspect = first->Aspect();
 
-    const auto distanceOf = [this](size_t i) {
-        return i < signalsAhead.size() ? signalsAhead[i].pathDistance : walker.Length();
-    };
+    const auto distanceOf = [this](size_t i) { return i < signalsAhead.size() ? signalsAhead[i].pd : walker.Length(); };
     if (passedYellow) pieces.push_back({trainLength - AtTheTrain, distanceOf(0), yellowKmh, Kind::Signal});
     for (size_t i = 0; i < signalsAhead.size(); ++i)
-        if (signalsAhead[i].signal->Aspect() == SignalAspect::Yellow)
+        if (signalsAhead[i].sig->Aspect() == SignalAspect::Yellow)
             pieces.push_back({distanceOf(i), distanceOf(i + 1), yellowKmh, Kind::Signal});
 }
 

@@ -99,8 +99,8 @@ private:
         std::optional<Kind> kind;
     };
     struct PlacedSignal {
-        float pathDistance;
-        Ref<RailSignal> signal;
+        float pd;  ///< path metres from the rear coupler
+        Ref<RailSignal> sig;
     };
 
     void OnWake() override;

@@ -58,6 +58,7 @@ void TrainManager::Merge(const ConsistEnd& a, const ConsistEnd& b, float gap, bo
 }
 
 void TrainManager::Split(TrainConsist& consist, int index) {
+    if (index <= 0 || index >= consist.Count()) return;
     const auto tail = DetachTail(consist, index);
     for (TrainConsist* part : {&consist, tail.get()}) {
         StartCooldown(*part);

@@ -1,4 +1,5 @@
 #include "Cab.h"
+#include "engine/canvas/Ui.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "game/localisation/Loc.h"
@@ -189,6 +190,101 @@ TEST_F(Controls, BusyLocomotiveIsRefusedAndAVanishingOneLeavesThePlayerBehind) {
     EXPECT_TRUE(interaction.IsRunning() && cameras.IsRunning() && eyes.IsRunning());
     EXPECT_FALSE(interaction.IsDriving() || cameras.chaseCamera->IsEnabled());
     EXPECT_NEAR(player.Position().z, 105, 0.1f);
+}
+
+/// A body on foot, with no driving controls beside it unless a test adds them.
+class Walking : public testing::Test {
+protected:
+    ~Walking() override {
+        InputFeed::Reset();
+        Input::SetCursorLocked(false);
+    }
+
+    DemoPlayerController& Body(Vec3 at, bool withHub = false) {
+        Object& body = Object::Create("Walker");
+        body.SetActive(false);
+        body.SetPosition(at);
+        body.AddChild("Head", {0, 1.7f, 0}).Add<Camera>();
+        if (withHub) body.Add<TrainInputHub>();
+        auto& walking = body.Add<DemoPlayerController>();
+        body.SetActive(true);
+        return walking;
+    }
+    void Frame() {
+        InputFeed::BeginFrame();
+        scene.RunFrame(1.f / 60);
+    }
+    void Hold(std::initializer_list<Key> keys, float seconds) {
+        for (const Key key : keys) InputFeed::SetKey(key, true);
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) Frame();
+        for (const Key key : keys) InputFeed::SetKey(key, false);
+        Frame();
+    }
+    void Click() {
+        for (const bool down : {true, false}) {
+            InputFeed::SetMouseButton(MouseButton::Left, down);
+            Frame();
+        }
+    }
+    float Yaw(const DemoPlayerController& walking) const {
+        const Vec3 forward = walking.Owner().Forward();
+        return std::atan2(forward.x, forward.z) * 180 / Pi;
+    }
+
+    Scene scene;
+};
+
+TEST_F(Walking, OppositeKeysCancelADiagonalIsNoFasterAndNothingHoldsUpAFall) {
+    Object::Create("Ground").Add<BoxCollider>(Vec3(0, -0.5f, 0), Vec3(40, 1, 40));
+    const Object& body = Body({0, 0, 0}).Owner();
+    Hold({}, 0.5f);
+    const Vec3 start = body.Position();
+    Hold({Key::W, Key::S}, 1);
+    EXPECT_LT(Distance(body.Position(), start), 0.01f);
+
+    Hold({Key::W, Key::D}, 1);
+    const Vec3 walked = body.Position() - start;
+    EXPECT_NEAR(Length(Vec3(walked.x, 0, walked.z)), 4, 0.15f);
+    EXPECT_NEAR(walked.x, walked.z, 0.05f);
+    EXPECT_NEAR(walked.y, 0, 0.05f);
+
+    const Object& falling = Body({100, 50, 0}).Owner();
+    Hold({}, 1);
+    const float frames = 61, step = 1.f / 60;  // each frame's fall is at the speed gained by its end
+    EXPECT_NEAR(50 - falling.Position().y, 20 * step * step * frames * (frames + 1) / 2, 0.01f) << "20 m/s²";
+}
+
+TEST_F(Walking, TheMouseTurnsTheBodyOnlyWhileAClickAwayFromTheInterfaceHoldsTheCursor) {
+    const DemoPlayerController& walking = Body({0, 0, 0});
+    EXPECT_TRUE(Input::CursorLocked());
+    Hold({Key::Escape}, 0.1f);
+    EXPECT_FALSE(Input::CursorLocked());
+    InputFeed::MoveMouse({960, 540}, {100, 0});
+    Frame();
+    EXPECT_NEAR(Yaw(walking), 0, 1e-3f);
+
+    Object& hud = Object::Create("Hud");
+    Ui::Box(hud.Add<Canvas>(), "Panel", At::Fill(), {});
+    Frame();
+    Click();
+    EXPECT_FALSE(Input::CursorLocked());
+    hud.Destroy();
+    Frame();
+    Click();
+    EXPECT_TRUE(Input::CursorLocked());
+    InputFeed::MoveMouse({960, 540}, {100, 0});
+    Frame();
+    EXPECT_NEAR(Yaw(walking), 12, 0.01f);
+}
+
+TEST_F(Walking, BesideTheTouchControlsTheCursorStaysFreeAndTheMouseTurnsNothing) {
+    const DemoPlayerController& walking = Body({0, 0, 0}, true);
+    EXPECT_FALSE(Input::CursorLocked());
+    Click();
+    EXPECT_FALSE(Input::CursorLocked());
+    InputFeed::MoveMouse({960, 540}, {100, 0});
+    Frame();
+    EXPECT_NEAR(Yaw(walking), 0, 1e-3f);
 }
 
 }  // namespace

@@ -131,6 +131,20 @@ TEST_F(CouplingTest, CouplingOnCommandChecksDistanceSpeedAndCondition) {
     EXPECT_NEAR(wagons.Front().z, 114, 1e-3f);
 }
 
+TEST_F(CouplingTest, WithWagonsAsNearOnBothSidesCouplingOnCommandTakesTheFrontOnes) {
+    const auto train = TestTrain::Hauled({line, 500, 1});
+    const float rear = train.Consist()->EndCouplerCursor(false).Reversed().distance;
+    const auto ahead = WagonsAhead(500, 0.5f, 1);
+    const float reach = std::exchange(manager.couplingDistance, 0.35f);
+    const auto behind = TestTrain::Wagons({line, rear - 0.5f, -1}, 1);
+    manager.couplingDistance = reach;
+    ASSERT_THAT(Counts(), ElementsAre(1, 1, 1));
+
+    ASSERT_TRUE(manager.TryCouple(train.Consist()));
+    EXPECT_EQ(ahead.Consist(), train.Consist());
+    EXPECT_NE(behind.Consist(), train.Consist());
+}
+
 TEST_F(CouplingTest, UncoupledPartsDoNotCoupleAgainForAWhile) {
     const auto train = TestTrain::Hauled({line, 200, 1}, 4);
     EXPECT_EQ(manager.Uncouple(&train.Vehicle(0), End::Front).message, Loc::T("uncouple.no_coupler"));
