@@ -37,7 +37,6 @@ const std::map<std::string, LazyClip> sounds = [] {
 void RegisterSounds() {
     for (const auto& sound : sounds)
         Resources::Register<AudioClip>(sound.first, [&sound] { return sound.second.Get(); });
-    LazyClip::PrepareAll();
 }
 
 }  // namespace Railway::Content

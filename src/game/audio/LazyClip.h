@@ -7,10 +7,11 @@
 
 namespace Railway::Game {
 
-/// A synthesised clip: made once, by whichever thread wants it first, and kept for the life of the process.
+/// A synthesised clip: made by the first call that wants it, in that call, and kept for the life of the process.
 ///
 /// Define each at namespace scope, beside its recipe. A recipe depends on nothing but its own seeds, so the samples
-/// are the same whether they were made ahead of time or on demand.
+/// are the same on every run. A resource that is loaded in the background may be the first to want it, so making it
+/// is guarded.
 class LazyClip {
 public:
     using Recipe = std::function<std::vector<float>()>;
@@ -21,8 +22,8 @@ public:
     /// Makes the clip if nobody has, and waits if somebody is making it.
     const SharedClip& Get() const;
 
-    /// Has a worker make every clip of the program, so that no frame has to.
-    static void PrepareAll();
+    /// Every clip that the program defines, made or not.
+    static const std::vector<const LazyClip*>& All();
 
 private:
     std::string name;

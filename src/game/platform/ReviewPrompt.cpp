@@ -44,12 +44,12 @@ ReviewPrompt& ReviewPrompt::Ensure() {
 void ReviewPrompt::OnUpdate() {
     if (!Ports::Current.review || !RailwayGame::IsReady()) return;
     WatchTrip();
-    if (!readyAt || Time::PreciseRealNow() < *readyAt) return;
+    if (!afterTrip || Time::PreciseRealNow() < readyAt) return;
     if (!CanShowNow()) {
         readyAt = Time::PreciseRealNow() + DelayWhileBusy;
         return;
     }
-    readyAt.reset();
+    afterTrip = false;
     if (Allowed()) Launch();
 }
 
@@ -57,8 +57,9 @@ void ReviewPrompt::WatchTrip() {
     const bool deployed = TrainSpawner::Instance && TrainSpawner::Instance->IsDeployed();
     if (deployed && !GamePause::IsPaused()) tripSeconds += Time::RealDelta();
     if (!std::exchange(wasDeployed, deployed) || deployed) return;
-    if (std::exchange(tripSeconds, 0.f) >= MinTripSeconds && Allowed())
-        readyAt = Time::PreciseRealNow() + DelayAfterTrip;
+    if (std::exchange(tripSeconds, 0.f) < MinTripSeconds || !Allowed()) return;
+    afterTrip = true;
+    readyAt = Time::PreciseRealNow() + DelayAfterTrip;
 }
 
 bool ReviewPrompt::Allowed() const {

@@ -2,8 +2,6 @@
 
 #include "game/Prelude.h"
 
-#include <optional>
-
 namespace Railway::Game {
 
 /// Asks for a store review at a good moment: back in a quiet depot after a proper trip, twice at most, a week apart.
@@ -30,7 +28,8 @@ private:
     static inline bool askedThisSession = false;
     bool wasDeployed = false;
     float tripSeconds = 0;
-    std::optional<double> readyAt;  ///< real time of the next attempt, while a prompt is wanted
+    bool afterTrip = false;  ///< a prompt is wanted
+    double readyAt = 0;      ///< real time of its next attempt
 };
 
 }  // namespace Railway::Game

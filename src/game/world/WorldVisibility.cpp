@@ -28,6 +28,7 @@ namespace Railway::Game {
 namespace {
 
 constexpr size_t SmallestSweep = 256, SweepFrames = 8;
+constexpr size_t ExpectedRenderers = 8192;
 constexpr float HighestBottom = 6;  ///< metres above the ground; what is raised further is seen from afar
 
 struct SizeClass {
@@ -71,6 +72,11 @@ template <class T> std::vector<Ref<T>> AllInScene() {
 /// One gathering of the scene's renderers, a frame's share at a time.
 class WorldVisibility::Survey {
 public:
+    Survey() {
+        found.reserve(ExpectedRenderers);
+        seen.reserve(ExpectedRenderers);
+    }
+
     std::vector<Entry> found;
 
     Routine ReadRegistries() {
@@ -136,7 +142,7 @@ void WorldVisibility::Adopt(std::vector<Entry> found) {
     std::erase_if(entries, [](const Entry& entry) { return !entry.renderer; });
     for (Entry& entry : entries) {
         entry.bounds = entry.renderer->WorldBounds();
-        ++TallyOf(entry.category).total;
+        ++total[static_cast<size_t>(entry.category)];
         if (WorldVisibilityProfile::CastsShadow(entry.category) || entry.renderer->shadows != ShadowCasting::On)
             continue;
         entry.renderer->shadows = ShadowCasting::Off;
@@ -147,7 +153,7 @@ void WorldVisibility::Adopt(std::vector<Entry> found) {
 void WorldVisibility::Report() const {
     Analytics::Pairs pairs{{"count", Count()}, {"registered", registered}, {"shadows_off", shadowsOff}};
     for (int category = 1; category < WorldCategoryCount; ++category)
-        if (tallies[category].total > 0) pairs.push_back({fmt::format("c{}", category), tallies[category].total});
+        if (total[category] > 0) pairs.push_back({fmt::format("c{}", category), total[category]});
     Analytics::Event("world_visibility", pairs);
     Log::Info(fmt::format("[Railway] WorldVisibility: объектов {} (из реестра {}), тень выключена у {}. {}", Count(),
                           registered, shadowsOff, Summary()));
@@ -163,9 +169,7 @@ void WorldVisibility::OnLateUpdate() {
     const int level = GraphicsOptions::UiLevel();
     if (PhotoMode::Active() != photo || level != appliedLevel) {
         photo = PhotoMode::Active();
-        appliedLevel = level;
-        for (int category = 0; category < WorldCategoryCount; ++category)
-            tallies[category].limitSquared = Square(WorldVisibilityProfile::Distance(WorldCategory(category), level));
+        Recompute(level);
         return Sweep(*camera, 0, entries.size());
     }
     const size_t end = std::min(cursor + std::max(SmallestSweep, entries.size() / SweepFrames), entries.size());
@@ -173,14 +177,20 @@ void WorldVisibility::OnLateUpdate() {
     cursor = end % entries.size();
 }
 
+void WorldVisibility::Recompute(int level) {
+    appliedLevel = level;
+    for (int category = 0; category < WorldCategoryCount; ++category)
+        dist2[category] = Square(WorldVisibilityProfile::Distance(WorldCategory(category), level));
+}
+
 void WorldVisibility::Sweep(Vec3 camera, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i) {
         Entry& entry = entries[i];
-        Tally& tally = TallyOf(entry.category);
-        const bool hide = tally.limitSquared > 0 && !photo && entry.bounds.DistanceSquared(camera) > tally.limitSquared;
+        const auto category = static_cast<size_t>(entry.category);
+        const bool hide = dist2[category] > 0 && !photo && entry.bounds.DistanceSquared(camera) > dist2[category];
         if (hide == entry.hidden || !entry.renderer) continue;
         entry.hidden = entry.renderer->forceOff = hide;
-        tally.hidden += hide ? 1 : -1;
+        hiddenBy[category] += hide ? 1 : -1;
     }
 }
 
@@ -188,7 +198,8 @@ void WorldVisibility::Dispose() {
     for (const Entry& entry : entries)
         if (entry.hidden && entry.renderer) entry.renderer->forceOff = false;
     entries.clear();
-    tallies = {};
+    total = {};
+    hiddenBy = {};
     cursor = 0;
     appliedLevel.reset();
     registered = shadowsOff = 0;
@@ -197,7 +208,7 @@ void WorldVisibility::Dispose() {
 int WorldVisibility::Hidden() {
     int hidden = 0;
     if (instance)
-        for (const Tally& tally : instance->tallies) hidden += tally.hidden;
+        for (const int count : instance->hiddenBy) hidden += count;
     return hidden;
 }
 
@@ -205,9 +216,9 @@ std::string WorldVisibility::Summary() {
     std::vector<std::string> parts;
     for (int index = 1; instance && index < WorldCategoryCount; ++index) {
         const auto category = static_cast<WorldCategory>(index);
-        const Tally& tally = instance->TallyOf(category);
-        if (tally.total == 0) continue;
-        parts.push_back(fmt::format("{} {}/{}", WorldVisibilityProfile::Name(category), tally.hidden, tally.total));
+        if (instance->total[index] == 0) continue;
+        parts.push_back(fmt::format("{} {}/{}", WorldVisibilityProfile::Name(category), instance->hiddenBy[index],
+                                    instance->total[index]));
         if (const float limit = WorldVisibilityProfile::Distance(category, GraphicsOptions::UiLevel()); limit > 0)
             parts.back() += fmt::format(" ({} м)", RoundToInt(limit));
     }

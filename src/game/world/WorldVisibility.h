@@ -42,10 +42,6 @@ private:
         Bounds bounds;
         bool hidden = false;
     };
-    struct Tally {
-        int total = 0, hidden = 0;
-        float limitSquared = 0;  ///< 0 hides nothing
-    };
     class Survey;
 
     void OnLateUpdate() override;
@@ -54,14 +50,17 @@ private:
     Routine Build();
     void Adopt(std::vector<Entry> found);
     void Report() const;
+    /// Takes the distances of that graphics level.
+    void Recompute(int level);
     void Sweep(Vec3 camera, size_t from, size_t to);
     void Dispose();
-    Tally& TallyOf(WorldCategory category) { return tallies.at(static_cast<size_t>(category)); }
 
     static inline Ref<WorldVisibility> instance;
 
     std::vector<Entry> entries;
-    std::array<Tally, WorldCategoryCount> tallies;
+    /// By category: managed renderers; hidden ones; the squared distance beyond which they are hidden, 0 for never.
+    std::array<int, WorldCategoryCount> total{}, hiddenBy{};
+    std::array<float, WorldCategoryCount> dist2{};
     size_t cursor = 0;
     std::optional<int> appliedLevel;
     bool photo = false;

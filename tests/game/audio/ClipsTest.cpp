@@ -7,9 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdlib>
 #include <thread>
 
 namespace Railway::Game {
@@ -20,10 +17,25 @@ float Kink(std::span<const float> loop, std::size_t i) {
     return std::abs(loop[(i + loop.size() - 1) % loop.size()] - 2 * loop[i] + loop[(i + 1) % loop.size()]);
 }
 
+/// Counts its makings, and where they ran.
+struct Makings {
+    int count = 0;
+    std::thread::id thread;
+} makings;
+
+const LazyClip probe("probe", 0.5f, [] {
+    ++makings.count;
+    makings.thread = std::this_thread::get_id();
+    std::vector<float> ping(400);
+    for (std::size_t i = 0; i < ping.size(); ++i) ping[i] = std::sin(0.3f * i) * std::exp(-0.03f * i);
+    return ping;
+});
+
 TEST(Clips, AllAreFiniteAndNoneClicksAtItsSeam) {
     Scene scene;
     Content::RegisterSounds();
-    Workers::WaitUntilIdle();
+    for (const LazyClip* clip : LazyClip::All())
+        if (clip != &probe) clip->Get();
     ASSERT_GT(AudioClip::Loaded().size(), 70u);
 
     for (const SharedClip& clip : AudioClip::Loaded()) {
@@ -129,32 +141,18 @@ TEST(LocoSoundModels, FindTheClassInEitherAlphabet) {
     EXPECT_EQ(LocoSoundModels::Detect("er", "2"), LocoSoundModel::Generic);
 }
 
-/// Made slowly and watched: a clip that the exit destroyed while it was still being made would say so.
-struct Watch {
-    std::atomic<bool> making = false;
-    ~Watch() {
-        if (making) std::fputs("destroyed while being made\n", stderr);
-    }
-} watch;
+TEST(Clips, AClipIsMadeByTheFirstCallThatWantsItAndOnlyThen) {
+    Scene scene;
+    Content::RegisterSounds();
+    Workers::WaitUntilIdle();
+    EXPECT_EQ(makings.count, 0) << "made before anybody wanted it";
 
-const LazyClip slow("slow", 0.5f, [] {
-    watch.making = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    watch.making = false;
-    std::vector<float> ping(400);
-    for (std::size_t i = 0; i < ping.size(); ++i) ping[i] = std::sin(0.3f * i) * std::exp(-0.03f * i);
-    return ping;
-});
-
-TEST(Clips, TheExitWaitsForThoseBeingMadeAheadOfTime) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the pool's threads are not forked along
-    EXPECT_EXIT(
-        {
-            LazyClip::PrepareAll();
-            while (!watch.making) std::this_thread::yield();
-            std::exit(0);
-        },
-        testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("destroyed while being made")));
+    const SharedClip first = probe.Get();
+    EXPECT_EQ(makings.count, 1);
+    EXPECT_EQ(makings.thread, std::this_thread::get_id());
+    EXPECT_EQ(probe.Get(), first);
+    EXPECT_EQ(makings.count, 1);
+    EXPECT_FLOAT_EQ(Peak(first->Samples()), 0.5f);
 }
 
 }  // namespace

@@ -138,6 +138,14 @@ TEST(WorldVisibility, HidesSmallSceneryByCategoryAndSizeButNeverTheRailway) {
     EXPECT_EQ(things["fence"]->shadows, ShadowCasting::Off);
     EXPECT_EQ(things["house"]->shadows, ShadowCasting::On);
 
+    // Small decor is seen from 100 m at the low level and from 200 m at the high one.
+    camera->SetPosition({150, 0, 0});
+    GraphicsOptions::ApplyPreset(1);
+    EXPECT_THAT(hidden(), testing::ElementsAre("crate", "fence"));
+    GraphicsOptions::ApplyPreset(3);
+    EXPECT_THAT(hidden(), testing::IsEmpty());
+    EXPECT_THAT(WorldVisibility::Summary(), testing::EndsWith("мелкий декор 0/2 (200 м)"));
+
     game->ResetProgress();
     camera->SetPosition({});
     EXPECT_THAT(hidden(), testing::IsEmpty());
