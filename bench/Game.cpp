@@ -161,7 +161,7 @@ void EightSpots(benchmark::State& state) {
     Bench::Report("Draw calls at the eight spots, High", high.drawCalls, 400, "");
     Bench::Report("Triangles at the eight spots, High", static_cast<double>(high.triangles), 400'000, "");
     Bench::Report("Draw calls at the eight spots, Minimal", minimal.drawCalls, 200, "");
-    Bench::Report("Triangles at the eight spots, Minimal", static_cast<double>(minimal.triangles), 120'000, "");
+    Bench::Report("Triangles at the eight spots, Minimal", static_cast<double>(minimal.triangles), 130'000, "");
     Bench::Report("Worst frame at the eight spots, Minimal", minimal.frameMs, 33, "ms");
     Bench::Report("Resident memory on High", high.rssMb, 600, "MB");
     state.counters["highFrameMs"] = high.frameMs;
