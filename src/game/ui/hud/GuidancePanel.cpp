@@ -205,8 +205,10 @@ void GuidancePanel::ShowMission() {
         missionPanelTimer = MissionInterval;
         mission = MissionTexts::MissionNowText(Root(), Locate());
     }
-    // Only the instruction counts, so that the folded row follows distance and progress without unfolding.
-    UpdateCompact(true, "m:" + mission.title + "|" + mission.body.substr(0, mission.body.find('\n')));
+    // Only the instruction counts, so that the folded row follows distance and progress without unfolding. Behind a
+    // help page the panel only keeps its words: it folds and unfolds by what it showed the player last.
+    if (mode == Mode::Mission)
+        UpdateCompact(true, "m:" + mission.title + "|" + mission.body.substr(0, mission.body.find('\n')));
     Write(mission, false, true);
 }
 

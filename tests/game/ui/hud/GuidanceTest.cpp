@@ -56,6 +56,26 @@ TEST_F(Guidance, OnTheLineThePanelFoldsOnceReadAndUnfoldsForATapOrThePauseMenu) 
     EXPECT_TRUE(ShowsText("Return to the depot"));
 }
 
+// While a help page is read the folding waits: what the panel says on its return is new to the player then.
+TEST_F(Guidance, AnInstructionThatChangedBehindAHelpPageIsShownUnfoldedOnItsReturn) {
+    StartMission(OnbKind::BuyTimberWagon);
+    cab->Run(7);
+    ASSERT_EQ(Height(), GuidanceLayout::CompactHeight);
+
+    GameHints::ShowAgain("station");
+    cab->Step();
+    ASSERT_TRUE(GameHints::IsOpen());
+    ++cab->game->State().onboarding.index;
+    cab->Run(8);
+    Tap("Guide/OK");
+    cab->Step();
+    ASSERT_FALSE(GameHints::IsOpen());
+    EXPECT_GT(Height(), GuidanceLayout::CompactHeight);
+    EXPECT_TRUE(Reachable("SkipButton"));
+    cab->Run(7);
+    EXPECT_EQ(Height(), GuidanceLayout::CompactHeight);
+}
+
 TEST_F(Guidance, AMissionThatIsPutAwayComesBackOnRequestAndKeepsPointingTheWay) {
     StartMission(OnbKind::BuyTimberWagon);
     Tap("SkipButton");
