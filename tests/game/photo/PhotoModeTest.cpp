@@ -1,10 +1,12 @@
 #include "game/photo/PhotoMode.h"
 
 #include "engine/canvas/CanvasQuery.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
+#include "engine/system/Screen.h"
 #include "game/core/GameBalance.h"
 #include "game/core/GamePause.h"
 #include "game/core/Stats.h"
@@ -189,6 +191,23 @@ TEST_F(Photo, TheMessageAndTheFlashGoOnFromOneVisitToTheNext) {
     overlay.Get<PhotoOverlay>()->Advance((flash.GetColor().a - 0.0005f) / 2.5f);
     EXPECT_GT(flash.GetColor().a, 0);
     EXPECT_FALSE(flash.IsEnabled());
+}
+
+/// The photo is cut from the screen as it is when the shot is taken, so the bars follow the screen through a visit.
+TEST_F(Photo, TheFrameBarsFollowAScreenThatChangesItsSizeDuringAVisit) {
+    const Vec2 size = Screen::Size();
+    cab.Press(Key::O);
+    Tap("Frame");
+    const Object& backdrop = *Scene::FindObject("Photo mode UI")->Find("Backdrop");
+    const auto edge = [&](const char* bar) { return backdrop.Find(bar)->Get<UiRect>()->Placed(); };
+    for (const auto [width, height] : {std::pair{1440, 1080}, {1920, 1080}}) {
+        Screen::SetSize(width, height);
+        cab.Step();
+        const float share = height * 9.f / 16 / static_cast<float>(width);
+        EXPECT_FLOAT_EQ(edge("FrameLeft").anchorMax.x, (1 - share) / 2) << width;
+        EXPECT_FLOAT_EQ(edge("FrameRight").anchorMin.x, (1 + share) / 2) << width;
+    }
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 TEST_F(Photo, TasksAndAlbumsPayOnce) {
