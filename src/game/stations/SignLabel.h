@@ -10,6 +10,11 @@ public:
     static constexpr bool Cloneable = true;
 
     enum class Source { Text, FactoryRu, FactoryEn };
+    using SignLettering::Style;
+
+    using SignLettering::anchor;
+    using SignLettering::offset;
+    using SignLettering::style;
 
     Source source = Source::Text;
     std::string text;

@@ -41,7 +41,7 @@ TextMesh& SignLettering::AddFace(std::string name, float facing) {
     const TextMeshFormat format{UiKit::DefaultFont()->WorldGlyphs(),
                                 FontSize,
                                 letterHeight * 10 / FontSize,
-                                anchor,
+                                AnchorPoint(anchor),
                                 style == Style::Bold || style == Style::BoldItalic,
                                 style == Style::Italic || style == Style::BoldItalic};
     TextMesh& letters = face.Add<TextMesh>("", format);

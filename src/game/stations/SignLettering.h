@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Anchor.h"
 #include "game/Prelude.h"
 
 #include <vector>
@@ -23,15 +24,18 @@ public:
     Color color = Color::White;
     bool twoSided = false;
     float faceOffset = 0.05f;  ///< metres from the middle of the board to the letters
-    Vec2 offset{0};            ///< metres across the face
-    Vec2 anchor{0.5f, 0.5f};   ///< the place in the text that sits there: (0, 0) is lower left, (1, 1) upper right
-    enum class Style { Normal, Bold, Italic, BoldItalic };
-    Style style = Style::Normal;
 
     /// Scales the text down until it is no wider than `maxWidth`.
     static void Fit(TextMesh& text, float maxWidth);
 
 protected:
+    enum class Style { Normal, Bold, Italic, BoldItalic };
+
+    // A name board keeps its letters in the middle of the board, upright; a label may set them otherwise.
+    Vec2 offset{0};                        ///< metres across the face
+    Anchor anchor = Anchor::MiddleCenter;  ///< the place in the text that sits at `offset`; its column aligns the lines
+    Style style = Style::Normal;
+
     /// None when the catalog lacks it, or there is no game.
     const FactoryDefinition* Site() const;
 

@@ -140,6 +140,21 @@ TEST_F(Platforms, ALabelInItalicsLeansToTheRight) {
     EXPECT_GT(leaning.Size().x, upright.Size().x + 0.1f * upright.Size().y);
 }
 
+TEST_F(Platforms, ALabelHangsFromItsAnchorAtItsOffsetAndMirroredOnTheBack) {
+    Object& board = Object::CreateInactive("Board");
+    SignLabel& label = board.Add<SignLabel>();
+    label.text = "Lake", label.anchor = Anchor::UpperLeft, label.offset = {0.4f, 0.2f}, label.twoSided = true;
+    board.SetActive(true);
+    const Bounds front = board.Find("Text")->Get<TextMesh>()->WorldBounds();
+    const Bounds back = board.Find("Text back")->Get<TextMesh>()->WorldBounds();
+    EXPECT_NEAR(front.min.x, 0.4f, 0.03f);
+    EXPECT_NEAR(back.max.x, -0.4f, 0.03f);
+    for (const Bounds& face : {front, back}) {
+        EXPECT_LE(face.max.y, 0.2f + 1e-4f);
+        EXPECT_GT(face.max.y, 0.2f - 0.5f * label.letterHeight);
+    }
+}
+
 TEST_F(Platforms, PilesGrowWithTheStock) {
     auto& yard = Object::Create("Yard").Add<StockPiles>();
     yard.factoryId = "forest";

@@ -1,5 +1,6 @@
 #include "game/ui/screens/ConsistScreen.h"
 
+#include "engine/base/Utf8.h"
 #include "game/core/GameCatalog.h"
 #include "game/core/RailwayGame.h"
 #include "game/economy/GarageService.h"
@@ -26,9 +27,9 @@ std::shared_ptr<LocomotiveDefinition> SelectedDefinition() {
 
 std::string ConsistSignature() {
     const auto locomotive = RailwayGame::Instance->Garage().SelectedLocomotive();
-    std::string signature = std::to_string(locomotive ? locomotive->uid : 0) + ":";
-    for (const int uid : RailwayGame::Instance->State().train.wagons) signature += std::to_string(uid) + ",";
-    return signature;
+    std::vector<std::string> wagons;
+    for (const int uid : RailwayGame::Instance->State().train.wagons) wagons.push_back(std::to_string(uid));
+    return std::to_string(locomotive ? locomotive->uid : 0) + ":" + Utf8::Join(wagons, ",");
 }
 
 std::string LocoExtrasShort(const LocomotiveDefinition& definition) {

@@ -120,7 +120,8 @@ void ModelPreview::Shoot(const Sitting& sitting) {
 void ModelPreview::Develop() {
     cam->SetEnabled(false);
     cam->target = nullptr;
-    std::exchange(currentTarget, nullptr)->CopyFrom(*work);
+    if (currentTarget && work) currentTarget->CopyFrom(*work);
+    currentTarget = nullptr;
     current->DestroyNow();
     if (queue.empty()) VehiclePrefabs::RequestCollect();
 }
