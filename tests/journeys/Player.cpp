@@ -20,6 +20,7 @@
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/DepotScreen.h"
 #include "game/ui/screens/RailwayUIParts.h"
+#include "support/MapIcons.h"
 
 namespace Railway::Game {
 namespace {
@@ -156,7 +157,12 @@ void Player::ChooseTarget(const std::string& site) {
     if (RouteGuide::TargetId() == site) return;
     Use(Map);
     Wait(ReactionSeconds);
-    Tap("Paper/Markers/" + site);
+    TapWhereFound(
+        [&] {
+            const UiButton* icon = FullMapIcon(site);
+            return icon ? CanvasQuery::FindTap(*icon) : std::nullopt;
+        },
+        site);
     Look("map");
     Tap("Close");
 }

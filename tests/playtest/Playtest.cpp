@@ -132,6 +132,12 @@ void Playtest::TapObject(std::string_view name) {
     TapScreen(*point);
 }
 
+void Playtest::TapControl(const Component& control) {
+    const auto point = CanvasQuery::FindTap(control);
+    if (!point) throw PlaytestError(Format("{0} cannot be tapped", control.Owner().Path()));
+    TapScreen(*point);
+}
+
 void Playtest::TapAt(Vec2 pixel) {
     TapScreen(ToScreen(pixel));
 }

@@ -81,6 +81,7 @@ public:
     /// Taps the topmost control with this label, or whose object has this name or end of a path.
     void Tap(std::string_view text);
     void TapObject(std::string_view name);
+    void TapControl(const Component& control);
     void TapAt(Vec2 pixel);
     void Drag(Vec2 fromPixel, Vec2 toPixel);
 

@@ -20,6 +20,7 @@
 #include "playtest/Playtest.h"
 #include "support/BoundReferences.h"
 #include "support/CanvasChecks.h"
+#include "support/MapIcons.h"
 
 namespace Railway::Game {
 namespace {
@@ -266,7 +267,10 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
     Inspect("map");
     ExpectLabelsOnTop("map");
     for (const auto& site : TheGame().Catalog()->factories) {
-        Tap("Paper/Markers/" + site->id);
+        const UiButton* icon = FullMapIcon(site->id);
+        ASSERT_TRUE(icon) << site->id;
+        play.TapControl(*icon);
+        play.Wait(0.4);
         EXPECT_EQ(RouteGuide::TargetId(), site->id);
     }
     Inspect("map_target");

@@ -18,6 +18,7 @@ constexpr float ForkInset = 57;  ///< from the rect's left edge to the fork's ax
 constexpr float ForkMargins = 24, TallestFork = 94;
 constexpr float CornerInset = 18, CornerRadius = 16, FrameWidth = 3.4f;
 constexpr int CornerSegments = 8;
+constexpr float SameColorSquared = 9.9999994e-11f;  ///< summed over the four channels
 
 constexpr int Bit(BranchDirection direction) {
     return 1 << static_cast<int>(direction);
@@ -50,6 +51,11 @@ struct Pen {
     }
 };
 
+bool SameColor(Color a, Color b) {
+    const float r = a.r - b.r, g = a.g - b.g, blue = a.b - b.b, alpha = a.a - b.a;
+    return r * r + g * g + blue * blue + alpha * alpha < SameColorSquared;
+}
+
 void DrawFrame(UiMesh& mesh, const Rect& box, Color tint) {
     const Vec2 min = box.Min() + CornerInset, max = box.Max() - CornerInset;
     const Vec2 centers[] = {max, {min.x, max.y}, min, {max.x, min.y}};
@@ -65,6 +71,11 @@ void DrawFrame(UiMesh& mesh, const Rect& box, Color tint) {
 }
 
 }  // namespace
+
+bool SwitchForkGraphic::Picture::operator==(const Picture& other) const {
+    return branches == other.branches && selected == other.selected && SameColor(highlight, other.highlight) &&
+           SameColor(border, other.border);
+}
 
 void SwitchForkGraphic::Show(const RailSwitch& railSwitch, BranchDirection direction, Color tint, Color frame) {
     int branches = Bit(direction);

@@ -22,7 +22,8 @@ private:
         Color highlight = Color::Clear;
         Color border = Color::Clear;
 
-        bool operator==(const Picture&) const = default;
+        /// Colours that differ by no more than rounding count as the same.
+        bool operator==(const Picture& other) const;
     };
 
     void Show(const Picture& value);

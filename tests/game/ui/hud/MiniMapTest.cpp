@@ -6,6 +6,7 @@
 #include "game/ui/hud/map/LabelPlacement.h"
 #include "game/ui/hud/map/MapPicture.h"
 #include "game/ui/hud/map/MapSheet.h"
+#include "support/MapIcons.h"
 
 namespace Railway::Game {
 namespace {
@@ -72,7 +73,15 @@ TEST(MapSprites, ADiscWithARimAndAnArrowheadWithANotch) {
     EXPECT_EQ(arrow.At(10, 8), Color32(Color(1, 0.25f, 0.2f, 1))) << "a barb";
 }
 
-using Map = HudFixture;
+class Map : public HudFixture {
+protected:
+    void TapSite(std::string_view site) {
+        const UiButton* icon = FullMapIcon(site);
+        const auto point = icon ? CanvasQuery::FindTap(*icon) : std::nullopt;
+        ASSERT_TRUE(point) << site;
+        cab->Tap(*point);
+    }
+};
 
 TEST_F(Map, IsLaidOutAsItsOwnCanvasOverTheDrivingScreen) {
     Start();
@@ -84,7 +93,7 @@ TEST_F(Map, IsLaidOutAsItsOwnCanvasOverTheDrivingScreen) {
     EXPECT_EQ(rect("MiniMap")->Position(), Vec2(-12, -82));
     EXPECT_EQ(color("MiniMap"), Color(0, 0, 0, 0.7f));
     EXPECT_EQ(rect("MiniMap/Open")->Height(), 38);
-    EXPECT_EQ(rect("MiniMap/View/Markers/Player")->Size(), Vec2(26));
+    EXPECT_EQ(canvas.Find("MiniMap/View/Markers")->Children().back()->Get<UiRect>()->Size(), Vec2(26));
 
     Tap("MiniMap/Open");
     EXPECT_EQ(color("FullMap"), Color(0, 0, 0, 0.82f));
@@ -93,8 +102,12 @@ TEST_F(Map, IsLaidOutAsItsOwnCanvasOverTheDrivingScreen) {
     EXPECT_EQ(canvas.Find("FullMap/Close/Text")->Get<UiText>()->Text(), "X");
     EXPECT_EQ(canvas.Find("FullMap/Title")->Get<UiText>()->FontSize(), 30);
     EXPECT_EQ(canvas.Find("FullMap/Hint")->Get<UiText>()->FontSize(), 22);
-    EXPECT_EQ(rect("FullMap/Area/Paper/Markers/Player")->Size(), Vec2(34));
+    EXPECT_EQ(canvas.Find("FullMap/Area/Paper/Markers")->Children().back()->Get<UiRect>()->Size(), Vec2(34));
     EXPECT_EQ(canvas.Find("FullMap/Area/Paper")->Children().back()->name, "Labels") << "over the icons";
+    for (const char* layer : {"MiniMap/View/Markers", "FullMap/Area/Paper/Markers"}) {
+        for (const Object* icon : canvas.Find(layer)->Children()) EXPECT_EQ(icon->name, "Icon") << layer;
+        EXPECT_GT(canvas.Find(layer)->Children().size(), 1u) << "the sites and the player";
+    }
 }
 
 TEST_F(Map, TheCornerViewIsCentredOnThePlayer) {
@@ -117,15 +130,15 @@ TEST_F(Map, OpensFromTheCornerAndATapSetsAndClearsTheTarget) {
     EXPECT_TRUE(MiniMap::IsFullOpen() && ShowsText("1.9 km"));
     EXPECT_FALSE(Reachable("MiniMap/Open"));
 
-    Tap("Paper/Markers/forest");
+    TapSite("forest");
     cab->Run(0.3f);
     EXPECT_EQ(RouteGuide::TargetId(), "forest");
     EXPECT_TRUE(ShowsText("Tap again to clear"));
     cab->Run(1);
     EXPECT_TRUE(ShowsText("► ")) << "at the next writing of the labels";
-    const UiRect& icon = *Scene::FindObject("Paper")->Find("Markers/forest")->Get<UiRect>();
+    const UiRect& icon = FullMapIcon("forest")->Frame();
     EXPECT_FLOAT_EQ(icon.Scale(), MapSheet::Pulse("forest")) << "it beats as its dot does";
-    Tap("Paper/Markers/forest");
+    TapSite("forest");
     EXPECT_TRUE(RouteGuide::Selected().empty() && ShowsText("Target cleared."));
 
     cab->Press(Key::Escape);
@@ -143,9 +156,9 @@ TEST_F(Map, ASecondTapSendsTheAutopilotWhenThereIsOne) {
     Start();
     Scene::Find<TrainInteraction>()->Owner().Add<Autopilot>();
     cab->Press(Key::M);
-    Tap("Paper/Markers/forest");
+    TapSite("forest");
     EXPECT_TRUE(ShowsText("Tap again for autopilot."));
-    Tap("Paper/Markers/forest");
+    TapSite("forest");
     EXPECT_TRUE(Autopilot::Instance->Active());
     EXPECT_FALSE(MiniMap::IsFullOpen());
 }

@@ -51,8 +51,7 @@ void CornerMap::SetSites(const std::vector<MapSite>& sites) {
     for (const Marker& marker : markers) marker.dot->Owner().DestroyNow();
     markers.clear();
     for (const MapSite& site : sites) {
-        UiImage& dot =
-            Ui::Picture(sheet.Markers(), site.factoryId, At::Center({}, Vec2(DotSize)), picture.circle, site.color);
+        UiImage& dot = Ui::Picture(sheet.Markers(), "Icon", At::Center({}, Vec2(DotSize)), picture.circle, site.color);
         markers.push_back({site, dot.Frame()});
     }
     sheet.RaisePlayer();

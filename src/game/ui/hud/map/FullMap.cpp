@@ -141,7 +141,7 @@ FullMap::Marker FullMap::AddMarker(const MapSite& site) {
     const auto definition = RailwayGame::Instance->Factories().Def(site.factoryId);
     const SpritePtr emblem = definition ? GameIcons::Factory(definition.get()) : nullptr;
     const Placement at = At::Center({}, Vec2(emblem ? iconSize : PlainIconSize));
-    UiImage& icon = Ui::Make<UiImage>(sheet.Markers(), site.factoryId, at);
+    UiImage& icon = Ui::Make<UiImage>(sheet.Markers(), "Icon", at);
     icon.SetSprite(emblem ? emblem : picture.circle).SetColor(emblem ? Color::White : site.color);
     icon.Frame().SetAnchors(sheet.Locate(site.world));
     auto& button = icon.Owner().Add<UiButton>();

@@ -32,7 +32,7 @@ MapSheet::MapSheet(UiParent parent, const MapPicture& shown, const MapSettings& 
     routeOutline = AddLayer(parent, "Route", RouteOutlineColor, strokes.routeOutline);
     route = AddLayer(parent, "Route", settings.routeColor, strokes.route);
     markers = Ui::Node(parent, "Markers");
-    player = Ui::Picture(markers, "Player", At::Center({}, Vec2(strokes.arrow)), picture.arrow).Frame();
+    player = Ui::Picture(markers, "Icon", At::Center({}, Vec2(strokes.arrow)), picture.arrow).Frame();
 }
 
 SpritePtr MapSheet::MakeCircle(int size) {
