@@ -79,6 +79,8 @@ std::vector<Ref<TrackSegment>> AiTraffic::MainLineSegments(float longerThan) {
 }
 
 void AiTraffic::OnWake() {
+    // One to an object: a second would keep a population of its own.
+    if (Owner().GetAll<AiTraffic>().size() > 1) return DestroyNow();
     Instance = this;
 }
 

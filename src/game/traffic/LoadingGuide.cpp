@@ -27,7 +27,7 @@ constexpr float FaintestAlpha = 0.35f, BrightestAlpha = 0.7f;
 constexpr float PulseRate = 3;  ///< radians a second
 
 void CreateGuide() {
-    if (!LoadingGuide::Instance) LoadingGuide::Instance = Object::Create("Track guide").Add<LoadingGuide>();
+    if (!LoadingGuide::instance) LoadingGuide::instance = Object::Create("Track guide").Add<LoadingGuide>();
 }
 
 // On every `Ready`, since a progress reset raises it again; subscribed once, however often the scene loads.
@@ -83,10 +83,10 @@ void LoadingGuide::OnLateUpdate() {
 }
 
 void LoadingGuide::MakeLines() {
-    const std::shared_ptr<Material> material = RuntimeMaterials::Unlit(Color::White, "Loading guide");
+    mat = RuntimeMaterials::Unlit(Color::White, "Loading guide");
     const auto makeBand = [&](std::string name, float width) -> LineRenderer& {
         auto& band = Owner().AddChild(std::move(name), {}, Euler(90, 0, 0)).Add<LineRenderer>();
-        band.SetMaterial(material);
+        band.SetMaterial(mat);
         band.alignment = LineAlignment::Object;
         band.SetWidth(width);
         return band;
@@ -94,7 +94,6 @@ void LoadingGuide::MakeLines() {
     zone = makeBand("Zone", ZoneWidth);
     route = makeBand("Route", RouteWidth);
     route->startColor = route->endColor = RouteColor;
-    postMat = RuntimeMaterials::Unlit(ZoneColor);
 }
 
 void LoadingGuide::Outline(CargoStation* target) {
@@ -115,6 +114,7 @@ void LoadingGuide::Outline(CargoStation* target) {
 void LoadingGuide::AddPosts(Vec3 end, Vec3 along) {
     const Vec3 ahead = LengthSquared(Flat(along)) > 0.0001f ? Normalized(Flat(along)) : Axis::Forward;
     const Vec3 across = Cross(Axis::Up, ahead);
+    if (!postMat) postMat = RuntimeMaterials::Unlit(ZoneColor);
     for (const float offset : {-PostOffset, PostOffset}) {
         MeshRenderer& post = Primitives::Create(Primitive::Cylinder, "Post", posts, postMat);
         post.shadows = ShadowCasting::Off;

@@ -19,7 +19,8 @@ namespace Railway::Game {
 /// of posts where the train should stop. It makes itself when the game becomes ready.
 class LoadingGuide final : public Component {
 public:
-    static inline Ref<LoadingGuide> Instance;
+    /// The live guide.
+    static inline Ref<LoadingGuide> instance;
 
     /// By the player's setting, or because it is `Automatic`.
     static bool Enabled();
@@ -41,7 +42,8 @@ private:
 
     Ref<LineRenderer> zone, route;
     Ref<Object> posts;
-    std::shared_ptr<Material> postMat;
+    std::shared_ptr<Material> mat;      ///< of both bands
+    std::shared_ptr<Material> postMat;  ///< made when the first posts are put up
     Ref<CargoStation> shownZone;
     int routeVersion = -1;  ///< of the way that is drawn; -1 for none
 };

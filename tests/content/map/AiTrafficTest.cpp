@@ -186,6 +186,10 @@ TestGameOptions WithTraffic() {
 TEST(AiPopulation, FollowsTheSettingAndLeavesNoTraceInTheSave) {
     TestGame game(WithTraffic());
     const size_t records = game->State().wagonCargo.size();
+    const Ref<AiTraffic> traffic = AiTraffic::Instance;
+    traffic->Owner().Add<AiTraffic>();
+    EXPECT_EQ(AiTraffic::Instance, traffic) << "a second population on the same object is refused";
+    EXPECT_THAT(traffic->Owner().GetAll<AiTraffic>(), testing::SizeIs(1));
     const std::vector<Ref<AiTrain>>& trains = AiTraffic::Instance->Trains();
     game.Run(7, Frame);
     ASSERT_THAT(trains, testing::SizeIs(4));

@@ -1,5 +1,7 @@
 #include "game/traffic/RouteGuide.h"
 
+#include "engine/render/Camera.h"
+#include "game/photo/PhotoMode.h"
 #include "game/traffic/LoadingGuide.h"
 #include "game/trains/TrainConsist.h"
 #include "support/TestCab.h"
@@ -48,10 +50,12 @@ TEST(RouteGuide, TheChoiceEndsWhenTheTrainStandsAtTheSite) {
 }
 
 TEST(LoadingGuide, DrawsTheWayAndMarksTheZoneOnlyWhenSwitchedOn) {
-    TestCab cab(300);
+    TestCab cab(300, [](GameState& state) { state.profile.level = 5; });  // photos open at this level
+    cab.game->Owner().Add<PhotoMode>();
+    Object::Create("Driving camera").Add<Camera>().Owner().SetPosition({10, 3, 300});
     RouteGuide::Select("forest");
     cab.Run(0.3f);
-    const LoadingGuide& guide = *LoadingGuide::Instance;
+    const LoadingGuide& guide = *LoadingGuide::instance;
     EXPECT_FALSE(guide.ShowsRoute());
 
     LoadingGuide::SetAlways(true);
@@ -61,6 +65,14 @@ TEST(LoadingGuide, DrawsTheWayAndMarksTheZoneOnlyWhenSwitchedOn) {
     const std::vector<Object*>& posts = guide.Owner().Find("Posts")->Children();
     ASSERT_EQ(posts.size(), 4u);
     EXPECT_LT(Distance(posts[0]->Position(), guide.ShownZone()->Points().front() + Vec3(-2.6f, 1.6f, 0)), 0.01f);
+
+    ASSERT_TRUE(PhotoMode::CanEnter());
+    PhotoMode::Toggle();
+    cab.Step();
+    EXPECT_FALSE(guide.ShowsRoute() || guide.ShownZone() || guide.Owner().Find("Posts")) << "hidden for a photo";
+    PhotoMode::Toggle();
+    cab.Step();
+    EXPECT_TRUE(guide.ShowsRoute() && guide.ShownZone() && guide.Owner().Find("Posts"));
 
     LoadingGuide::SetAlways(false);
     cab.Step();

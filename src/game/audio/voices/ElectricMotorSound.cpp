@@ -47,7 +47,7 @@ void ElectricMotorSound::Reset(float kmh) {
     kmhSmooth = kmh;
     regime = RegimeAt(kmh);
     rheoStep = -1;
-    dipT = stepT = Infinity;
+    dipT = stepT = Long;
 }
 
 void ElectricMotorSound::Stop() {

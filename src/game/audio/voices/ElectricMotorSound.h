@@ -60,12 +60,15 @@ private:
     float TickRheostat(const LocoSoundInput& input);
     std::array<float, Zones> ZoneWeights() const;
 
+    static constexpr float Long = 99;  ///< seconds
+
     bool initialised = false;  ///< `Init` has run
     float tr = 0, kmhSmooth = 0;
     int regime = -1;  ///< regroupings passed; -1 until it is known
     int dipIndex = 0;
     int rheoStep = -1;
-    float dipT = Infinity, stepT = Infinity;  ///< seconds since the last dip and the last resistor step began
+    /// Seconds since the last dip and the last resistor step began; `Long` for none.
+    float dipT = Long, stepT = Long;
     std::array<Layer, Zones> motor{{{"motor 0"}, {"motor 1"}, {"motor 2"}}};
     std::array<Layer, Zones> metal{{{"metal 0"}, {"metal 1"}, {"metal 2"}}};
     Layer clicks{"contactors"};
