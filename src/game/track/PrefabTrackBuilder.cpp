@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/track/BuildBuffers.h"
 #include "game/track/RailNetwork.h"
 
 #include <algorithm>
@@ -11,24 +12,14 @@ namespace Railway {
 
 namespace {
 
+using TrackBuild::Reserved, TrackBuild::UnitOrZero;
+
 constexpr float ShortestModule = 0.01f;  // metres
 constexpr std::int64_t MaxVertices = 4'000'000;
-constexpr float LeastNormal = 1e-5f;
 constexpr float LeastSquaredAcross = 1e-8f;
 
 constexpr std::size_t UsualVertices = 4096, UsualIndices = 8192;
 constexpr std::size_t UsualModuleVertices = 1024, UsualModuleIndices = 4096;
-
-template <class T> std::vector<T> Reserved(std::size_t capacity) {
-    std::vector<T> values;
-    values.reserve(capacity);
-    return values;
-}
-
-Vec3 UnitOrZero(Vec3 v) {
-    const float length = Length(v);
-    return length > LeastNormal ? v / length : Vec3();
-}
 
 const StartupHook resetHook(StartupHook::Reset, &PrefabTrackBuilder::ClearCache);
 

@@ -1,5 +1,6 @@
 #include "game/track/TrackMeshBuilder.h"
 
+#include "game/track/BuildBuffers.h"
 #include "game/track/TrackProfile.h"
 
 #include <algorithm>
@@ -9,27 +10,16 @@ namespace Railway {
 
 namespace {
 
+using TrackBuild::LeastNormal, TrackBuild::Reserved, TrackBuild::UnitOrZero;
+
 constexpr float ShortestSpine = 0.001f;  // metres
 constexpr float LeastSquaredDirection = 1e-8f;
 constexpr float LeastSquaredChord = 1e-12f;
-constexpr float LeastNormal = 1e-5f;
 constexpr float LeastUvLength = 0.01f;  // metres
 
 constexpr std::size_t UsualFrames = 256;
 constexpr std::size_t UsualVertices = 4096;
 constexpr std::size_t UsualRailIndices = 8192, UsualSleeperIndices = 4096, UsualBallastIndices = 1024;
-
-template <class T> std::vector<T> Reserved(std::size_t capacity) {
-    std::vector<T> values;
-    values.reserve(capacity);
-    return values;
-}
-
-/// Zero for a vector too short to have a direction.
-Vec3 UnitOrZero(Vec3 v) {
-    const float length = Length(v);
-    return length > LeastNormal ? v / length : Vec3();
-}
 
 /// A whole number of pieces of about that size; at least one.
 int PieceCount(float ratio) {
