@@ -162,8 +162,8 @@ TEST_F(Company, AChainOfStopsIsDrivenLegByLegAndPaysLessWhenLate) {
     EXPECT_EQ(game->Orders().RunsLeftToday(), 3);
 }
 
-/// A save damaged past its stops: a run whose stage lies before its first stop goes on from its first leg, and one whose
-/// stage lies beyond its last stop waits for nothing.
+/// A save damaged past its stops: a run whose stage lies before its first stop goes on from its first leg, and one
+/// whose stage lies beyond its last stop waits for nothing.
 TEST_F(Company, ARunSavedWithAStageOutsideItsStopsGoesOnFromTheFirstLegOrNotAtAll) {
     const auto run = game->Orders().Runs()[0];
     run->from = "stop_east", run->via = {"stop_lake"}, run->to = "central_station";
