@@ -1,5 +1,7 @@
 #include "game/track/TrackPathSampler.h"
 
+#include "game/track/BuildBuffers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,12 +16,6 @@ constexpr float FinestBend = 0.1f;      // degrees
 constexpr float FinestStep = 0.05f;     // metres
 constexpr size_t UsualFinePoints = 256;
 
-template <class T> std::vector<T> Reserved() {
-    std::vector<T> values;
-    values.reserve(UsualFinePoints);
-    return values;
-}
-
 /// In degrees; 0 when either direction is missing.
 float AngleBetween(Vec3 a, Vec3 b) {
     const float lengths = Length(a) * Length(b);
@@ -28,8 +24,8 @@ float AngleBetween(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-std::vector<Vec3> TrackPathSampler::fine = Reserved<Vec3>();
-std::vector<float> TrackPathSampler::fineDist = Reserved<float>();
+std::vector<Vec3> TrackPathSampler::fine = TrackBuild::Reserved<Vec3>(UsualFinePoints);
+std::vector<float> TrackPathSampler::fineDist = TrackBuild::Reserved<float>(UsualFinePoints);
 
 int TrackPathSampler::SuggestResolution(float approxLength, float samplesPerMeter) {
     const float wanted = std::ceil(approxLength * samplesPerMeter);
