@@ -245,6 +245,21 @@ TEST_F(Widgets, APadlockIsSizedByTheSmallerSideOfItsButton) {
     }
 }
 
+TEST_F(Widgets, APadlockIsGoldWithAClearShackleHoleAndAKeyholeThatShowsTheBackground) {
+    UiRect& button = Ui::Node(canvas, "Button", At::BottomLeft({}, {100, 100}));
+    LockOverlay::Set(button, 2);
+    const Image lock = button.Owner().Find("LockOverlay/Lock")->Get<UiImage>()->GetSprite()->Paint(64);
+    ASSERT_EQ(lock.width, 64);
+    // Columns from the left, rows from the bottom.
+    for (const auto& [column, row] : {std::pair{0, 0}, {63, 63}, {32, 42}, {52, 20}})
+        EXPECT_EQ(lock.At(column, row).a, 0) << column << ", " << row;
+    EXPECT_EQ(lock.At(42, 15), (Color32{245, 208, 105, 255}));
+    EXPECT_EQ(lock.At(51, 20).a, 255);
+    EXPECT_EQ(lock.At(32, 50).a, 255);
+    EXPECT_EQ(lock.At(32, 18).a, 38);
+    EXPECT_EQ(lock.At(32, 24).a, 38);
+}
+
 TEST_F(Widgets, AHoldButtonIsHeldUntilTheLastFingerLeavesOrItIsHidden) {
     auto& pedal = Ui::Box(canvas, "Pedal", At::BottomLeft({}, {100, 100}), {}).Owner().Add<HoldButton>();
     std::vector<bool> changes;
