@@ -86,7 +86,7 @@ Vec3 FreeCamera::Sweep(Vec3 from, Vec3 to) {
 
 Vec3 FreeCamera::Leashed(Vec3 position, Vec3 locomotive) const {
     if (Distance(position, locomotive) > maxDistance) position = MoveTowards(locomotive, position, maxDistance);
-    position.y = std::min(position.y, locomotive.y + maxHeight);
+    position.y = std::min(position.y, locomotive.y + MaxHeight);
     return position;
 }
 

@@ -13,9 +13,9 @@ namespace Railway::Game {
 class FreeCamera {
 public:
     static constexpr float CamRadius = 0.25f;  ///< metres
+    static constexpr float MaxHeight = 150;    ///< metres above the locomotive
 
     float maxDistance = 300;        ///< metres from the locomotive
-    float maxHeight = 150;          ///< metres above it
     float moveSpeed = 12;           ///< m/s
     float fastMultiplier = 3.5f;    ///< with Shift
     float lookSensitivity = 0.15f;  ///< degrees a pixel

@@ -15,6 +15,7 @@
 #include "game/trains/TrainSpawner.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Railway::Game::PhotoChecks {
 namespace {
@@ -25,6 +26,9 @@ constexpr float OwnDepth = 0.8f;       ///< of its radius: what lies this near t
 constexpr float LeastBlocker = 6;      ///< metres along the diagonal of its box
 constexpr float VehicleRange = 400;    ///< metres
 constexpr float StandingSpeed = 0.5f;  ///< m/s
+
+/// The nearest things along a line of sight; only these are looked at.
+std::array<RayHit, 16> sightHits;
 
 bool InFrame(const Camera& camera, Vec3 point) {
     const Vec3 at = camera.WorldToViewport(point);
@@ -78,7 +82,8 @@ bool Blocked(Vec3 from, Vec3 direction, float reach) {
         const RailVehicle* vehicle = collider.Owner().GetInParents<RailVehicle>();
         return (own && vehicle && vehicle->Consist() == own) || Length(collider.WorldBounds().Size()) < LeastBlocker;
     };
-    return Physics::Raycast({from, direction}, reach, {.ignore = harmless}).has_value();
+    const std::span<RayHit> hits = Physics::RaycastAll({from, direction}, reach, sightHits);
+    return std::ranges::any_of(hits, [&](const RayHit& hit) { return hit.collider && !harmless(*hit.collider); });
 }
 
 bool VehicleVisible(const Camera& camera, const RailVehicle* vehicle, float minFrac) {

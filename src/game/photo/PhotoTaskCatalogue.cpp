@@ -114,8 +114,8 @@ void PhotoTasks::AddLandmarks() {
     for (const std::string id : Landmarks) {
         if (!LandmarkAvailable(id)) continue;
         const auto check = [this, id](const Shot& shot) { return LandmarkInFrame(*shot.camera, id, minObjectSize); };
-        tasks.push_back({"lm_" + id, Group::Landmarks, TextOf("photo.lm." + id), "photo.where." + id, landmarkReward,
-                         check, LandmarkSite(id)});
+        tasks.push_back({"lm_" + id, Group::Landmarks, TextOf("photo.lm." + id), TextOf("photo.where." + id),
+                         landmarkReward, check, LandmarkSite(id)});
     }
 }
 
@@ -127,10 +127,10 @@ void PhotoTasks::AddSites(const GameCatalog& catalog) {
         };
         if (site->kind == FactoryKind::Station)
             tasks.push_back(
-                {"st_" + site->id, Group::Stations, NameOf(site), "photo.hint.station", stationReward, check});
+                {"st_" + site->id, Group::Stations, NameOf(site), TextOf("photo.hint.station"), stationReward, check});
         else if (site->IsIndustry())
             tasks.push_back(
-                {"fa_" + site->id, Group::Factories, NameOf(site), "photo.hint.factory", factoryReward, check});
+                {"fa_" + site->id, Group::Factories, NameOf(site), TextOf("photo.hint.factory"), factoryReward, check});
     }
 }
 
@@ -141,14 +141,14 @@ void PhotoTasks::AddLocomotives(const GameCatalog& catalog) {
             return DrivingModel(model->id) && LocoInFrame(*shot.camera, portraitSize);
         };
         tasks.push_back(
-            {"lo_" + model->id, Group::Locomotives, NameOf(model), "photo.hint.loco", locomotiveReward, check});
+            {"lo_" + model->id, Group::Locomotives, NameOf(model), TextOf("photo.hint.loco"), locomotiveReward, check});
     }
 }
 
 void PhotoTasks::AddScenes() {
     const auto add = [this](const std::string& key, Group group, std::function<bool(const Shot&)> check) {
         tasks.push_back(
-            {key, group, TextOf("photo.task." + key), "photo.hint." + key, specialReward, std::move(check)});
+            {key, group, TextOf("photo.task." + key), TextOf("photo.hint." + key), specialReward, std::move(check)});
     };
     add("night_lights", Group::TimeOfDay, [this](const Shot& shot) {
         return shot.timeOfDay == TimeOfDay::Night && LocoHeadlights::On() && LocoInFrame(*shot.camera, minObjectSize);
@@ -169,7 +169,7 @@ void PhotoTasks::AddScenes() {
 void PhotoTasks::AddEvents() {
     for (const EventSubject& subject : EventSubjects) {
         const std::string key = subject.key;
-        tasks.push_back({key, Group::Events, TextOf("photo.task." + key), "photo.hint.events", eventReward,
+        tasks.push_back({key, Group::Events, TextOf("photo.task." + key), TextOf("photo.hint.events"), eventReward,
                          [subject](const Shot& shot) { return EventInFrame(*shot.camera, subject); }});
     }
 }

@@ -21,8 +21,7 @@ public:
     struct Task {
         std::string key;  ///< stored in saves
         Group group;
-        std::function<std::string()> name;  ///< in the language of the moment
-        std::string hintKey;
+        std::function<std::string()> name, hint;  ///< in the language of the moment
         Reward reward;
         std::function<bool(const PhotoMode::PhotoShot&)> check;
         std::string site{};  ///< a stop near it to be guided to, if any

@@ -111,7 +111,7 @@ void AddRouteButton(UiText& label, const std::string& site) {
 }
 
 std::string HintOf(const PhotoTasks::Task& task) {
-    return Sized(20, Tinted(HintTint, Loc::T(task.hintKey)));
+    return Sized(20, Tinted(HintTint, task.hint()));
 }
 
 void AddTask(const PhotoTasks::Task& task, bool hintPerRow) {

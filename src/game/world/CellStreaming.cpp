@@ -14,8 +14,9 @@ namespace Railway::Game {
 
 float CellStreaming::NearRadius(int level) {
     float radius = 0;
-    for (int category = 0; category < WorldCategoryCount; ++category)
-        radius = std::max(radius, WorldVisibilityProfile::Distance(static_cast<WorldCategory>(category), level));
+    for (const WorldCategory category : {WorldCategory::RoadObject, WorldCategory::BuildingDetail,
+                                         WorldCategory::SmallDecor, WorldCategory::Vegetation, WorldCategory::Label})
+        radius = std::max(radius, WorldVisibilityProfile::Distance(category, level));
     return radius;
 }
 

@@ -263,6 +263,15 @@ TEST(PhotoChecks, ASubjectMustBeNearLargeCentralAndUnobstructed) {
     EXPECT_FALSE(shows({0, 0, 100}, 10));
 }
 
+TEST(PhotoChecks, OnlyTheSixteenNearestThingsOnALineOfSightAreLookedAt) {
+    Scene scene;
+    Object::Create("Wall").Add<BoxCollider>(Vec3(0, 0, 30), Vec3(10, 10, 1));
+    for (int posts = 0; posts <= 16; ++posts) {
+        if (posts > 0) Object::Create("Post").Add<BoxCollider>(Vec3(0, 0, static_cast<float>(posts)), Vec3(0.5f));
+        EXPECT_EQ(PhotoChecks::Blocked({}, Axis::Forward, 50), posts < 16) << posts << " posts before the wall";
+    }
+}
+
 TEST(PhotoChecks, ALandmarkCountsAtLeastItsLeastSizeAndReach) {
     Scene scene;
     const Camera& camera = Object::Create("Camera").Add<Camera>();

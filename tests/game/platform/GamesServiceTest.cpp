@@ -114,6 +114,25 @@ TEST_F(Cloud, AFailedUploadIsTriedAgain) {
     }
 }
 
+TEST_F(Cloud, ASaveFlushedDuringAnUploadFollowsItOnlyWhenItSucceeds) {
+    for (const bool fails : {false, true}) {
+        const TemporaryFolder shared;
+        Phone phone(shared.Path());
+        Earn(phone, 10);
+        phone.cloud->latency = 2;
+        phone.game.Run(61, 0.25f);
+        Earn(phone, 20);
+        if (fails) phone.cloud->fault = Fault::Failing;
+        Scene::Current().NotifyPause(true);
+        phone.game.Run(1, 0.25f);
+        phone.cloud->fault = Fault::None;
+        phone.game.Run(14, 0.25f);
+        EXPECT_EQ(InCloud(phone), fails ? Totals{} : Totals{30}) << (fails ? "failed" : "succeeded");
+        phone.game.Run(60, 0.25f);
+        EXPECT_EQ(InCloud(phone), Totals{30}) << (fails ? "failed" : "succeeded");
+    }
+}
+
 TEST_F(Cloud, AResetHoldsWhenItsDeletionHasToWait) {
     for (const bool signedOut : {true, false}) {
         const TemporaryFolder shared;

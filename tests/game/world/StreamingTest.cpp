@@ -104,6 +104,12 @@ TEST_F(CellStreamingTest, SmallSceneryStreamsWithinTheNearRadiusAndAMissingSetIs
     EXPECT_THAT(States(), testing::ElementsAre(State::Loaded, State::Unloaded));
 }
 
+TEST(CellStreaming, TheNearRadiusIsTheFarthestReachOfSmallScenery) {
+    const float expected[] = {150, 250, 350, 500, 1000};
+    for (int level = 0; level < std::ssize(expected); ++level)
+        EXPECT_EQ(CellStreaming::NearRadius(level), expected[level]) << "level " << level;
+}
+
 TEST(WorldVisibility, HidesSmallSceneryByCategoryAndSizeButNeverTheRailway) {
     std::map<std::string, Ref<MeshRenderer>> things;
     Ref<Object> camera;
