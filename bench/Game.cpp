@@ -158,7 +158,7 @@ void EightSpots(benchmark::State& state) {
         high = VisitSpots(game, GraphicsOptions::MaxUiLevel);
         minimal = VisitSpots(game, 0);
     }
-    Bench::Report("Draw calls at the eight spots, High", high.drawCalls, 400, "");
+    Bench::Report("Draw calls at the eight spots, High", high.drawCalls, 420, "");
     Bench::Report("Triangles at the eight spots, High", static_cast<double>(high.triangles), 400'000, "");
     Bench::Report("Draw calls at the eight spots, Minimal", minimal.drawCalls, 200, "");
     Bench::Report("Triangles at the eight spots, Minimal", static_cast<double>(minimal.triangles), 130'000, "");

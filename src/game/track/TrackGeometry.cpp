@@ -68,8 +68,6 @@ void TrackGeometry::EnsureGeometryRoot() {
     geometryObject->SetLocalPose({}, {});
     geometryObject->SetLocalScale(Vec3(1));
     renderer = geometryObject->GetOrAdd<MeshRenderer>();
-    // Track lies too low for its shadow to show, and would double the triangles of the shadow pass.
-    renderer->shadows = ShadowCasting::Off;
 }
 
 // Without a module or a profile the renderer stays, empty and switched off.

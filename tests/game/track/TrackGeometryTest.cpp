@@ -148,6 +148,7 @@ TEST_F(TrackGeometryTest, WithoutAModuleTheRendererStaysEmptyAndTheStreamedFormM
     const Object* geometry = line.Owner().Find("Geometry");
     ASSERT_TRUE(geometry);
     EXPECT_TRUE(geometry->Get<MeshCollider>()) << "the plain form's collider is the visible track itself";
+    EXPECT_EQ(RendererOf(line).shadows, ShadowCasting::On);
 
     network.geometryMode = RailNetwork::GeometryMode::Prefab;
     network.RebuildAllNow();

@@ -316,7 +316,7 @@ TEST_F(GraphicsJourney, TheTreesSwitchTurnsOverEachTerrainAndTheInstancedTreesFo
 }
 
 TEST_F(GraphicsJourney, EveryBenchmarkSpotKeepsToItsBudget) {
-    const struct { int preset, drawCalls, triangles; } budgets[] = {{3, 400, 400'000}, {0, 200, 130'000}};
+    const struct { int preset, drawCalls, triangles; } budgets[] = {{3, 420, 400'000}, {0, 200, 130'000}};
     const int headings = Playtest::LongRuns() ? 8 : 4;
     for (const auto& budget : budgets) {
         GraphicsOptions::ApplyPreset(budget.preset);
