@@ -34,8 +34,6 @@ void GraphicsOptions::ResetStatics() {
 
 void GraphicsOptions::OnEnable() {
     RailwayGame::Ready.Add(this, &GraphicsOptions::ApplyAll);
-    // Fitted just before it draws, a camera that has only now been made or switched on never shows a wrong frame.
-    Camera::BeforeRender.Add(this, &GraphicsOptions::Fit);
 }
 
 void GraphicsOptions::OnStart() {
@@ -44,7 +42,13 @@ void GraphicsOptions::OnStart() {
 
 void GraphicsOptions::OnDisable() {
     RailwayGame::Ready.RemoveAll(this);
-    Camera::BeforeRender.RemoveAll(this);
+}
+
+void GraphicsOptions::OnUpdate() {
+    cameraPassIn -= Time::RealDelta();
+    if (cameraPassIn > 0 || !RailwayGame::IsReady()) return;
+    ApplyCameras();
+    cameraPassIn = CameraPassSeconds;
 }
 
 void GraphicsOptions::ApplyAll() {

@@ -40,6 +40,8 @@ public:
     static constexpr float UltraPresetDistance = 2000;  ///< of the reserved ultra level, which no menu offers
 
     static constexpr float LowestAutoScale = 0.6f;
+    /// Cameras made or switched on later are fitted within this many real seconds.
+    static constexpr float CameraPassSeconds = 0.5f;
 
     static inline Ref<GraphicsOptions> Instance;
     /// Keeps its post effects even while they are switched off, for colour grading.
@@ -133,6 +135,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
     /// The saved ones, or a fresh record until the game is ready.
     static const SettingsState& Settings();
@@ -160,7 +163,8 @@ private:
     static inline float treeDistance = DefaultDistanceM;
     static inline float weatherFog = 0;
 
-    std::optional<float> pipelineScale;  ///< of the pipeline in force, as it was authored
+    std::optional<float> baseScale;          ///< of the pipeline in force, before the automatic factor
+    float cameraPassIn = CameraPassSeconds;  ///< real seconds to the next fitting of every camera
     bool fxaa = false;
     Ref<PostVolume> volume;
     // The scene's own values, as first seen

@@ -78,7 +78,7 @@ void GraphicsOptions::ApplyQuality() {
     const auto authored = GraphicsAssets::Pipeline(Quality());
     const PipelineSettings source = authored ? *authored : PipelineSettings();
     Engine::Quality::Pipeline = EffectivePipeline(source);
-    pipelineScale = source.renderScale;
+    baseScale = BaseScale(source.renderScale);
     ApplyRenderScale();
 
     Engine::Quality::TextureMipLimit = TextureLevel();
@@ -119,7 +119,7 @@ float GraphicsOptions::ScaledByAuto(float baseScale) {
 }
 
 void GraphicsOptions::ApplyRenderScale() const {
-    if (pipelineScale) Engine::Quality::Pipeline.renderScale = ScaledByAuto(BaseScale(*pipelineScale));
+    if (baseScale) Engine::Quality::Pipeline.renderScale = ScaledByAuto(*baseScale);
 }
 
 void GraphicsOptions::ApplyPostFx() {

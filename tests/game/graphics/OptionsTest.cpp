@@ -117,6 +117,9 @@ TEST(GraphicsOptions, PresetsReachTheRendererAndEveryCamera) {
     Screen::SetSize(3200, 1440);
     game.Run(0.1f);
     EXPECT_EQ(Options::RenderScaleNow(), 1) << "worked out when the settings are applied";
+    Options::SetAutoScale(0.8f);
+    EXPECT_FLOAT_EQ(Options::RenderScaleNow(), 0.8f) << "and the automatic factor scales what was worked out then";
+    Options::SetAutoScale(1);
     Options::Reapply();
     EXPECT_EQ(Options::RenderScaleNow(), 0.75f);
     Options::SetAutoScale(0);
@@ -126,6 +129,18 @@ TEST(GraphicsOptions, PresetsReachTheRendererAndEveryCamera) {
     Options::SetWeatherFog(1);
     EXPECT_NEAR(Environment::Fog.end, 213.4f, 0.01f);
     EXPECT_NEAR(Environment::Fog.start, 4.27f, 0.01f);
+}
+
+TEST(GraphicsOptions, ACameraMadeLaterIsFittedWithinHalfASecond) {
+    TestGame game(WithGraphics());
+    Options::ApplyPreset(1);
+    Camera& camera = Object::Create("Rear view").AddWith<Camera>([](Camera& made) {
+        made.farClip = 2500;
+        made.nearClip = 0.1f;
+    });
+    game.Run(0.55f);
+    EXPECT_EQ(camera.farClip, 500);
+    EXPECT_EQ(camera.nearClip, 0.25f);
 }
 
 TEST(GraphicsOptions, OnlyAPhoneTradesMultisamplingForFxaaAndOnlyAtHigh) {

@@ -105,7 +105,7 @@ void DailyRewards::UpdateDailyWindowSlow() {
     const MenuWindows& windows = ui.Windows();
     if (windows.DailyWindowOpen())
         UpdateWindow(*Window());
-    else if (!Window() && windows.Open() && windows.view.shopWindow == windows.Open())
+    else if (!Window() && !view.dailyCards.empty() && windows.Open() && windows.view.shopWindow == windows.Open())
         UpdateStrip();
 }
 
