@@ -19,8 +19,8 @@ ObjectivesService::ObjectivesService(GameState& state, const GameCatalog* catalo
 }
 
 ObjectivesService::ObjectivesService(const BoardContext& context, Stats& stats, SaveSystem& save)
-    : OnboardingChain(context), DailyTaskBoard(context, *this), AchievementBoard(context, stats),
-      DailyStreak(context, *this), SeasonPass(context, *this), save(save) {}
+    : OnboardingChain(context, [this] { this->save.RequestSave(); }), DailyTaskBoard(context, *this),
+      AchievementBoard(context, stats), DailyStreak(context, *this), SeasonPass(context, *this), save(save) {}
 
 void ObjectivesService::Bind() {
     BindTasks();

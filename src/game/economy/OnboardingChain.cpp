@@ -234,7 +234,7 @@ void OnboardingChain::Activate(const OnbStep& step) {
     if (step.kind == OnbKind::Research) GrantFirstResearch();
     if (step.kind == OnbKind::PassClaim && context.balance)
         state.battlePass.points = std::max({state.battlePass.points, context.balance->battlePass.pointsPerLevel, 1});
-    context.notify();
+    requestSave();
 }
 
 void OnboardingChain::GrantFirstResearch() {

@@ -58,7 +58,9 @@ public:
     void CheckOnboarding();
 
 protected:
-    explicit OnboardingChain(BoardContext context) : context(std::move(context)) {}
+    /// `requestSave` saves without telling the screens, for a mission's start.
+    OnboardingChain(BoardContext context, std::function<void()> requestSave)
+        : context(std::move(context)), requestSave(std::move(requestSave)) {}
 
     void BindChain();
     void UnbindChain();
@@ -80,6 +82,7 @@ private:
     void OnLevelUp(int level);
 
     BoardContext context;
+    std::function<void()> requestSave;
     bool checkingOnb = false;  ///< a mission's reward raises events that would check the chain again
     /// The mission and level that were last started, a waiting one's level negated.
     int activatedIndex = -1;

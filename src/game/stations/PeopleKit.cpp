@@ -16,8 +16,6 @@ namespace {
 
 constexpr int SitSteps = 10;
 constexpr float StrideLength = 1.3f;  // metres covered by one walking cycle
-/// The six samples of the stride's sine are only three poses. Sharing their meshes halves a crowd's draw calls.
-constexpr int StepOfFrame[PeopleKit::WalkFrames] = {0, 1, 1, 0, -1, -1};
 constexpr float HipHeight = 0.88f;
 constexpr Vec3 HangingThigh{0, -0.4f, 0};  // from the hip to the knee of one who stands
 constexpr float ThighLength = -HangingThigh.y;
@@ -59,11 +57,13 @@ struct Pose {
 
 struct Meshes {
     std::shared_ptr<Mesh> standing, body, arm;
-    std::array<std::shared_ptr<Mesh>, 2> walking;
+    std::array<std::shared_ptr<Mesh>, PeopleKit::WalkFrames> walking;
     std::array<std::shared_ptr<Mesh>, SitSteps> sitting;
 };
 
 std::array<Meshes, PeopleKit::Variants> cache;
+/// Cleared and filled again for every mesh, so that building one allocates only the finished mesh.
+LowPolyMesh mb;
 
 const StartupHook resetHook(StartupHook::Reset, &PeopleKit::ResetStatics);
 
@@ -101,7 +101,9 @@ public:
         : look(MakeLook(variant)), pose(figurePose), thighTurn(Euler(-90 * pose.sit, 0, 0)),
           thigh(thighTurn * HangingThigh),
           // The hips drop as the thighs rise, so that the feet stay on the ground.
-          root(Compose({}, {}, look.Scale()) * Compose({0, -(ThighLength + thigh.y), 0})) {}
+          root(Compose({}, {}, look.Scale()) * Compose({0, -(ThighLength + thigh.y), 0})) {
+        mb.Clear();
+    }
 
     std::shared_ptr<Mesh> Whole(std::string name) {
         for (const float side : {-1.f, 1.f}) pose.sit > 0 ? AddBentLeg(side) : AddStraightLeg(side);
@@ -115,11 +117,13 @@ public:
         }
         mb.xf = root;
         if (look.bag && !look.backpack) AddBag();
+        mb.xf = Mat4(1);
         return mb.ToMesh(std::move(name));
     }
 
     std::shared_ptr<Mesh> LooseArm(std::string name) {
         AddArm(Mat4(1));
+        mb.xf = Mat4(1);
         return mb.ToMesh(std::move(name));
     }
 
@@ -187,7 +191,6 @@ private:
     Quat thighTurn;
     Vec3 thigh;  ///< from the hip to the knee
     Mat4 root;
-    LowPolyMesh mb;
 };
 
 }  // namespace
@@ -205,14 +208,14 @@ const std::shared_ptr<Mesh>& PeopleKit::Standing(int variant) {
 
 const std::shared_ptr<Mesh>& PeopleKit::Walking(int variant, int frame) {
     variant = Wrap(variant, Variants);
-    const int step = StepOfFrame[Wrap(frame, WalkFrames)];
-    if (step == 0) return Standing(variant);
-    auto& mesh = cache[variant].walking[step > 0];
-    if (!mesh) {
-        const Pose stride{.swing = step * std::sin(Tau / WalkFrames)};
-        mesh = Figure(variant, stride).Whole(Format("Walker {0}/{1}", variant, step));
+    auto& frames = cache[variant].walking;
+    if (!frames[0]) {
+        for (int i = 0; i < WalkFrames; ++i) {
+            const Pose stride{.swing = std::sin(i * Tau / WalkFrames)};
+            frames[i] = Figure(variant, stride).Whole(Format("Walker {0}/{1}", variant, i));
+        }
     }
-    return mesh;
+    return frames[Wrap(frame, WalkFrames)];
 }
 
 int PeopleKit::WalkFrame(float walked) {

@@ -90,6 +90,8 @@ TEST_F(Platforms, AVillagePathIsLaidFaceUpToTheStreet) {
 TEST_F(Platforms, FiguresShareMeshesAndKeepTheirFeetOnTheGround) {
     EXPECT_EQ(PeopleKit::Standing(-1), PeopleKit::Standing(47));
     EXPECT_EQ(PeopleKit::Walking(3, -1), PeopleKit::Walking(3, 5));
+    for (int frame = 0; frame < PeopleKit::WalkFrames; ++frame)
+        EXPECT_EQ(PeopleKit::Walking(3, frame)->name, "Walker 3/" + std::to_string(frame)) << "a mesh of its own";
     EXPECT_EQ(PeopleKit::Sitting(3, 0.05f), PeopleKit::Standing(3));
     for (const float progress : {0.f, 0.5f, 1.f})
         EXPECT_NEAR(PeopleKit::Sitting(3, progress)->LocalBounds().min.y, 0, 0.001f);

@@ -141,6 +141,20 @@ TEST_F(Onboarding, AllSeventeenMissionsCanBeMetAndPaidForWithNothingGranted) {
     EXPECT_THAT(coachLoads, AllOf(Ge(45), Le(90)));
 }
 
+/// A mission's start is handled once a save, and raises no change notice of the objectives.
+TEST_F(Onboarding, AMissionStartsWithoutAChangeNotice) {
+    game->State().onboarding.index = 1;
+    game->Objectives().CheckOnboarding();
+    ASSERT_EQ(Mission(), "reach_level");
+    int changes = 0;
+    game->Objectives().Changed.Add([&] { ++changes; });
+    game->Progression().Grant({.xp = game->Progression().XpToNext()}, "test");
+
+    EXPECT_EQ(Mission(), "schedule_run");
+    EXPECT_THAT(game->State().onboarding.granted, Contains("schedule_run"));
+    EXPECT_EQ(changes, 0);
+}
+
 /// A damaged save may hold any mission number: the chain shows the nearest mission, and goes on from there once.
 TEST_F(Onboarding, AMissionNumberOutOfRangeShowsTheNearestMissionAndGoesOnFromIt) {
     game->State().onboarding.index = -3;
