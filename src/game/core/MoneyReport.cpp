@@ -6,8 +6,6 @@
 #include "game/core/GameEvents.h"
 #include "game/core/Saturating.h"
 
-#include <algorithm>
-
 namespace Railway::Game {
 namespace {
 
@@ -82,11 +80,10 @@ void MoneyReport::Send(float seconds) {
 }
 
 void MoneyReport::Flow::AddCoins(std::string_view source, std::int64_t coins) {
-    const auto place = std::ranges::lower_bound(sources, source, {}, &Source::name);
-    if (place != sources.end() && place->name == source)
-        place->coins = SaturatingAdd(place->coins, coins);
+    if (const auto known = std::ranges::find(sources, source, &Source::name); known != sources.end())
+        known->coins = SaturatingAdd(known->coins, coins);
     else
-        sources.insert(place, {source, coins});
+        sources.push_back({source, coins});
 }
 
 void MoneyReport::Flow::Send(std::string_view name, float minutes) const {

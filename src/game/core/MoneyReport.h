@@ -27,7 +27,7 @@ private:
 
     /// Money that moved one way.
     struct Flow {
-        std::vector<Source> sources;  ///< by name
+        std::vector<Source> sources;  ///< in the order of first use
         std::int64_t gems = 0;
 
         void AddCoins(std::string_view source, std::int64_t coins);

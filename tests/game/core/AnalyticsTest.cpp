@@ -64,10 +64,10 @@ struct Tracker : testing::Test {
     TestGame game{{.build = [](RailwayGame& root) { root.Owner().Add<AnalyticsTracker>(); }}};
 };
 
-TEST_F(Tracker, SumsMoneyBySourceInTheOrderOfTheirNamesAndReportsItPeriodicallyAndOnLeaving) {
+TEST_F(Tracker, SumsMoneyBySourceAndReportsItPeriodicallyAndOnLeaving) {
     Wallet& wallet = game->Wallet();
-    wallet.Add(Currency::Coins, 40, "fare");
     wallet.Add(Currency::Coins, 500, "sell_wood");
+    wallet.Add(Currency::Coins, 40, "fare");
     wallet.Add(Currency::Coins, 999, "debug");
     wallet.TrySpend(Currency::Coins, 300, "buy_wagon_timber");
     game.Run(600, 10);
