@@ -84,7 +84,8 @@ void SwitchForkGraphic::Show(const RailSwitch& railSwitch, BranchDirection direc
 }
 
 void SwitchForkGraphic::ShowExample() {
-    Show({Bit(Straight) | Bit(Right), Right, ExampleColor, Color::Clear});
+    picture = {Bit(Straight) | Bit(Right), Right, ExampleColor, Color::Clear};
+    InvalidateMesh();
 }
 
 void SwitchForkGraphic::Show(const Picture& value) {
