@@ -79,8 +79,8 @@ std::vector<Ref<TrackSegment>> AiTraffic::MainLineSegments(float longerThan) {
 }
 
 void AiTraffic::OnWake() {
-    // One to an object: a second would keep a population of its own.
-    if (Owner().GetAll<AiTraffic>().size() > 1) return DestroyNow();
+    // One to an object: a second would keep a population of its own, so the one added first stays.
+    if (Owner().GetAll<AiTraffic>().front() != this) return DestroyNow();
     Instance = this;
 }
 
