@@ -385,7 +385,7 @@ TEST_F(Look, ACrowdAtTheTerminal) {
 /// The station window wherever the train stands: at a stop, at an industry with a wagon for its goods, and at the base.
 /// A window that opens folded is unfolded, as a player would.
 TEST_F(Look, TheStationWindowAtAStopAnIndustryAndTheBase) {
-    // The window answers on the message line beneath it; each picture waits for the message to go.
+    // The window answers on the message line, which lies across it for the while that a message stays.
     const auto messageShown = [] {
         const Object* line = Scene::FindObject("TrainHUD")->Find("Message");
         return line && line->IsActive();

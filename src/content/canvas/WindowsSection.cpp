@@ -77,23 +77,23 @@ void BuildMenuWindows(UiParent parent, RailwayUI& ui) {
 /// The train may move while it is up, so it is not modal, and it leaves the driving controls free: its foot clears the
 /// second row of round buttons, whose inner end it spans on a wide screen.
 ///
-/// What is done in it is answered on the message line, which lies under the main screen: the window stands above the
-/// line's box of one line of text, so that an answer shows beneath it.
+/// What is done in it is answered on the message line, which crosses its foot: the footer is as high as the line
+/// reaches in it, so that no answer hides a row.
 void BuildStationWindow(UiParent parent, RailwayUI& ui) {
-    constexpr float HalfWidth = 530, AboveMessages = MessageLine::Foot + MessageLine::LowestBox + Gap / 2;
-    constexpr float BelowTopBar = TopBarHeight + 14;
+    constexpr float HalfWidth = 530, AboveControls = 300, BelowTopBar = TopBarHeight + 14;
+    constexpr float Footer = MessageLine::Foot + MessageLine::LowestBox + Gap - AboveControls;
     MenuWindowsView& view = ui.Windows().view;
 
     view.stationCollapsed =
-        Button(parent, "StationCollapsed", At::Bottom({0, AboveMessages}, {520, TouchSize}), {.size = 26});
+        Button(parent, "StationCollapsed", At::Bottom({0, AboveControls}, {520, TouchSize}), {.size = 26});
     view.stationCollapsedText = Widgets::LabelOf(view.stationCollapsed);
     view.stationCollapsed->Owner().SetActive(false);
 
     Object& root = Ui::Node(parent, "StationWindow").Owner();
     root.SetActive(false);
-    const Placement at = At::Corners({0.5f, 0}, {0.5f, 1}, {-HalfWidth, AboveMessages}, {HalfWidth, -BelowTopBar});
+    const Placement at = At::Corners({0.5f, 0}, {0.5f, 1}, {-HalfWidth, AboveControls}, {HalfWidth, -BelowTopBar});
     view.stationWindow =
-        Furnish(root, Ui::Box(root, "Window", at, Solid), {.icon = "factory_stop", .footerHeight = Gap / 2});
+        Furnish(root, Ui::Box(root, "Window", at, Solid), {.icon = "factory_stop", .footerHeight = Footer});
 }
 
 }  // namespace Railway::Content

@@ -8,6 +8,7 @@ namespace {
 constexpr Color BoxColor{0.05f, 0.07f, 0.11f, 0.78f};
 constexpr Color TextColor{1, 0.95f, 0.6f, 1};
 constexpr Vec2 BoxPadding{60, 22};  ///< round the text, both sides together
+constexpr int RaisedOrder = 159;    ///< just under the full map
 
 }  // namespace
 
@@ -27,6 +28,12 @@ void MessageLine::Update(const std::string& message, float secondsLeft) {
     if (!visible) return shownMessage.clear();
     if (message != shownMessage) LayOut(message);
     msgGroup->SetAlpha(Clamp01(secondsLeft / TrainInteraction::FadeSeconds));
+}
+
+void MessageLine::SetRaised(bool raised) const {
+    auto& layer = msgRect->Owner().GetOrAdd<Canvas>();
+    if (raised == layer.HasOwnOrder()) return;
+    raised ? layer.SetSortingOrder(RaisedOrder) : layer.ClearSortingOrder();
 }
 
 void MessageLine::LayOut(const std::string& message) {

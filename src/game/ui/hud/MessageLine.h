@@ -18,6 +18,8 @@ public:
 
     /// Shows the message in a box that fits it, fading out as `secondsLeft` runs down to 0.
     void Update(const std::string& message, float secondsLeft);
+    /// Draws it over the main screen instead of under it.
+    void SetRaised(bool raised) const;
 
 private:
     void LayOut(const std::string& message);

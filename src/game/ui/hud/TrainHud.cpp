@@ -1,14 +1,17 @@
 #include "game/ui/hud/TrainHud.h"
 
+#include "game/core/GamePause.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/LocomotiveController.h"
 #include "game/trains/TrainConsist.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/trains/TrainSettings.h"
+#include "game/ui/hud/CleanView.h"
 #include "game/ui/hud/HudText.h"
 #include "game/ui/kit/HoldButton.h"
 #include "game/ui/kit/UiKit.h"
 #include "game/ui/kit/Widgets.h"
+#include "game/ui/screens/RailwayUI.h"
 
 namespace Railway {
 namespace {
@@ -178,6 +181,10 @@ void TrainHud::UpdatePrompt(bool touch, bool driving) {
 void TrainHud::UpdateMessage() {
     const std::string& message = interaction->LastMessage();
     messageLine->Update(message, MessageSeconds(message) - (Time::Now() - interaction->LastMessageTime()));
+    // The station window lies across the line, and answers on it. Menus and popups may cover it.
+    using namespace Game;
+    messageLine->SetRaised(RailwayUI::IsDrivingScreen() && !RailwayUI::AnyPopupOpen() && !GamePause::IsPaused() &&
+                           !CleanView::Active());
 }
 
 }  // namespace Railway
