@@ -12,7 +12,9 @@
 #include "game/stations/CargoManager.h"
 #include "game/track/CargoStation.h"
 #include "game/traffic/RouteGuide.h"
+#include "game/trains/TrainInteraction.h"
 #include "game/ui/hud/GameHints.h"
+#include "game/ui/hud/MessageLine.h"
 #include "game/ui/hud/hints/HintWindow.h"
 #include "game/ui/screens/DailyRewardWindow.h"
 #include "game/ui/screens/OfferPopup.h"
@@ -96,6 +98,47 @@ protected:
         ExpectASoundScreen(name);
         if (const char* folder = std::getenv("DOVRANA_PICTURES"))
             play.Shot(Format("{0}/{1}_{2}.png", folder, GetParam().Name(), name));
+    }
+
+    /// The station window answers on the message line, which crosses the window's foot: the line is drawn over the
+    /// window, also with the longest answer. That is to a load that was paid for, of the goods and to the site with
+    /// the longest names, with the longer of the two texts of where to take it and the longest reason for the end.
+    void ExpectTheLongestAnswerOverTheStationWindow() {
+        const auto longest = [](std::vector<std::string> texts) {
+            return *std::ranges::max_element(texts, {}, &std::string::size);
+        };
+        const auto& catalog = *TheGame().Catalog();
+        const auto named = std::ranges::max_element(catalog.goods, {}, [&](const auto& g) {
+            return g->id == catalog.passengersGoodId ? 0 : g->LocalizedName().size();
+        });
+        const std::string good = (*named)->LocalizedName();
+        std::vector<std::string> sites;
+        for (const auto& site : catalog.factories) sites.push_back(site->LocalizedName());
+        const std::string site = longest(sites) + Loc::Format(" · {0:0.0} {1}", 123.4f, Loc::T("unit.km"));
+        const std::string answer =
+            Loc::T("cargo.loaded_paid", 120, (*named)->LocalizedUnit(), good, Wallet::Format(123456)) + "\n" +
+            longest({Loc::T("cargo.destination_route", Loc::T("cargo.supply_site", site)),
+                     Loc::T("cargo.destination_route", Loc::T("cargo.sell_site", site)),
+                     Loc::T("cargo.where_base", good)}) +
+            "\n" +
+            longest({Loc::T("cargo.stopped_moving"), Loc::T("cargo.source_empty"), Loc::T("cargo.wagons_full"),
+                     Loc::T("cargo.storage_full")});
+        Screens().Interaction()->Show(answer);
+        play.Wait(0.2);
+        const Object& line = *Scene::FindObject("TrainHUD")->Find("Message");
+        const Object& window = *Scene::FindObject("StationWindow");
+        EXPECT_GT(line.Get<UiRect>()->Height(), 2 * MessageLine::LowestBox) << "three lines at least: " << answer;
+        // Bottom to top: the answer after every text of the window.
+        std::optional<std::size_t> answered, lastRow;
+        const auto texts = CanvasQuery::Texts();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const Object& owner = texts[i].source->Owner();
+            if (owner.IsWithin(line)) answered = i;
+            if (owner.IsWithin(window)) lastRow = i;
+        }
+        ASSERT_TRUE(answered && lastRow) << answer;
+        EXPECT_GT(*answered, *lastRow) << texts[*lastRow].text;
+        Inspect("station_answer");
     }
 
     /// Past the lesson, and past the help pages that would open by themselves.
@@ -279,6 +322,7 @@ TEST_P(Tour, FindsNoFaultWithTheMapsOrTheHelpPages) {
 
     Tap("StationCollapsed");
     Inspect("station");
+    ExpectTheLongestAnswerOverTheStationWindow();
     auto& rows = *Screens().Windows().view.stationWindow->scroll;
     if (rows.scrollbar->IsRunning()) {
         rows.SetVerticalPosition(0);
