@@ -65,9 +65,12 @@ TEST_F(Program, AQuitThatCannotSaveEndsInAnErrorAfterItsNoticeOrAtASecondQuit) {
                         "start=$(date +%s%N); kill -TERM $game; ";
     const char* end = "wait $game; echo \"dovrana $? after $((($(date +%s%N) - start) / 1000000)) ms\"";
     // The notice stands 6 s from its first frame on, however slowly the frames come; a second quit ends it at once,
-    // and the game then takes what time it needs to close.
-    const std::pair<const char*, int> quits[] = {{"", 6000}, {"sleep 1; kill -TERM $game; ", 0}};
-    for (const auto& [second, longer] : quits) {
+    // and the game then takes what time it needs to close. Two quits that come between the same two frames are one, so
+    // the second is given once the game has taken the first: its save has failed.
+    const char* quitAgain =
+        "until grep -q '^warning: .*railway_save.json' output; do sleep 0.1; done; kill -TERM $game; ";
+    int noticeStood = 0;
+    for (const char* second : {"", quitAgain}) {
         EXPECT_EQ(Run(std::string(start) + second + end), 0) << output;
         EXPECT_THAT(output, testing::ContainsRegex("dovrana: the last play could not be saved in (/.*/)?d\n"))
             << output;
@@ -79,9 +82,10 @@ TEST_F(Program, AQuitThatCannotSaveEndsInAnErrorAfterItsNoticeOrAtASecondQuit) {
                   2)
             << output;
         EXPECT_EQ(code, 1);
-        EXPECT_GE(milliseconds, longer) << "the notice stays up to be read";
         if (*second) {
-            EXPECT_LT(milliseconds, 5000) << "a second quit ends it";
+            EXPECT_LT(milliseconds + 3000, noticeStood) << "a second quit ends the notice";
+        } else {
+            EXPECT_GE(noticeStood = milliseconds, 6000) << "the notice stays up to be read";
         }
     }
 }
