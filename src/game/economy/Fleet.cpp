@@ -43,6 +43,13 @@ bool Fleet::OwnsLocomotive(std::string_view defId) const {
     return FindShared(state.locomotives, &OwnedLocomotive::defId, defId) != nullptr;
 }
 
+bool Fleet::OwnsWagonOf(const GameState& state, const GameCatalog* catalog, CargoClass cargoClass) {
+    return catalog && std::ranges::any_of(state.wagons, [&](const std::shared_ptr<OwnedWagon>& wagon) {
+               const auto definition = catalog->Wagon(wagon->defId);
+               return definition && definition->cargoClass == cargoClass;
+           });
+}
+
 std::shared_ptr<OwnedLocomotive> Fleet::FindLocomotive(int uid) const {
     return FindShared(state.locomotives, &OwnedLocomotive::uid, uid);
 }

@@ -13,6 +13,7 @@ struct OwnedLocomotive;
 struct OwnedWagon;
 struct WagonDefinition;
 class SaveSystem;
+enum class CargoClass;
 
 /// The locomotives and wagons that the player owns. One counter gives both their uids.
 class Fleet {
@@ -28,6 +29,9 @@ public:
     std::shared_ptr<OwnedWagon> AddWagon(const std::shared_ptr<const WagonDefinition>& definition);
 
     bool OwnsLocomotive(std::string_view defId) const;
+    bool OwnsWagonOf(CargoClass cargoClass) const { return OwnsWagonOf(state, catalog, cargoClass); }
+    /// For those that hold a save but no fleet. A wagon that the catalog no longer has is of no class.
+    static bool OwnsWagonOf(const GameState& state, const GameCatalog* catalog, CargoClass cargoClass);
     std::shared_ptr<OwnedLocomotive> FindLocomotive(int uid) const;
     std::shared_ptr<OwnedWagon> FindWagon(int uid) const;
 

@@ -4,6 +4,7 @@
 #include "game/core/GameCatalog.h"
 #include "game/core/RailwayGame.h"
 #include "game/economy/FactoryService.h"
+#include "game/economy/Fleet.h"
 #include "game/stations/CargoManager.h"
 #include "game/track/CargoStation.h"
 #include "game/traffic/RoutePlanner.h"
@@ -20,8 +21,9 @@ constexpr float OccupiedCost = 1'000'000;
 constexpr float NoRouteCost = 500'000;
 constexpr float WrongLineCost = 200'000;
 
-constexpr float Clearance = 90;     ///< metres around a zone's centre that must be free of vehicles
-constexpr float LeftOfAxis = 0.5f;  ///< metres from the middle of the station at which a track is the left one
+constexpr float Clearance = 90;       ///< metres around a zone's centre that must be free of vehicles
+constexpr float LeftOfAxis = 0.5f;    ///< metres from the middle of the station at which a track is the left one
+constexpr float StoppedSpeed = 0.5f;  ///< m/s
 
 std::vector<const CargoStation*> ZonesOf(std::string_view site) {
     std::vector<const CargoStation*> zones;
@@ -90,11 +92,38 @@ std::optional<float> DistanceTo(std::string_view site) {
     return km;
 }
 
+std::string NearestStation(std::string_view except) {
+    const Vec3 player = PlayerPosition();
+    const CargoStation* nearest = nullptr;
+    for (const Ref<CargoStation>& zone : CargoStation::All()) {
+        if (!zone || zone->Kind() != FactoryKind::Station || zone->factoryId == except) continue;
+        if (!nearest || LengthSquared(zone->Center() - player) < LengthSquared(nearest->Center() - player))
+            nearest = zone;
+    }
+    return nearest ? nearest->factoryId : "";
+}
+
+bool StoppedAt(std::string_view site) {
+    const CargoManager* cargo = CargoManager::Instance;
+    const auto consist = TrainSpawner::DeployedConsist();
+    return cargo && cargo->CurrentStation() && cargo->StationId() == site &&
+           (!consist || std::abs(consist->Speed()) < StoppedSpeed);
+}
+
+bool AtKind(FactoryKind kind) {
+    const CargoManager* cargo = CargoManager::Instance;
+    return cargo && cargo->CurrentStation() && cargo->CurrentStation()->Kind() == kind;
+}
+
 bool ReadyToAlight(std::string_view stop) {
     const CargoManager* cargo = CargoManager::Instance;
     const auto consist = TrainSpawner::DeployedConsist();
     return cargo && consist && cargo->CurrentConsist() == consist && std::abs(consist->Speed()) < cargo->stopSpeed &&
            cargo->CanUseDoors() && cargo->StationId() == stop && cargo->PassengersForHere() > 0;
+}
+
+bool OwnsBoxcar() {
+    return RailwayGame::IsReady() && RailwayGame::Instance->Fleet().OwnsWagonOf(CargoClass::Covered);
 }
 
 void TopUp(std::string_view stop, int passengers) {

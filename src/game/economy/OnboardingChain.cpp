@@ -12,6 +12,7 @@
 #include "game/core/Unlocks.h"
 #include "game/economy/BaseService.h"
 #include "game/economy/FactoryService.h"
+#include "game/economy/Fleet.h"
 #include "game/economy/Tutorial.h"
 #include "game/localisation/LocDefaults.h"
 #include "game/photo/PhotoMode.h"
@@ -116,7 +117,7 @@ double OnboardingChain::OnbProgress(const OnbStep& step) const {
     const double counted = state.onboarding.progress;
     switch (step.kind) {
     case OnbKind::ReachLevel: return static_cast<double>(context.progression.Xp());
-    case OnbKind::BuyTimberWagon: return OwnsTimberWagon() ? 1 : 0;
+    case OnbKind::BuyTimberWagon: return Fleet::OwnsWagonOf(state, context.catalog, CargoClass::Timber) ? 1 : 0;
     case OnbKind::DailyReward: return state.dailyReward.lastClaimDay > 0 ? 1 : counted;
     case OnbKind::OpenResearch: return BaseService::Level(state, BaseService::ResearchCenter) > 0 ? 1 : counted;
     case OnbKind::BuyFactory: {
@@ -125,13 +126,6 @@ double OnboardingChain::OnbProgress(const OnbStep& step) const {
     }
     default: return counted;
     }
-}
-
-bool OnboardingChain::OwnsTimberWagon() const {
-    return context.catalog && std::ranges::any_of(context.state.wagons, [this](const auto& wagon) {
-               const auto definition = context.catalog->Wagon(wagon->defId);
-               return definition && definition->cargoClass == CargoClass::Timber;
-           });
 }
 
 double OnboardingChain::OnbTarget(const OnbStep& step) const {

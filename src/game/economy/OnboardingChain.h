@@ -38,6 +38,9 @@ public:
     int MissionNumber() const;
     static int MissionCount() { return static_cast<int>(OnbStep::Chain().size()); }
     double MissionProgress() const;
+    /// A mission pays the moment that it is met, so none is ever left complete and waiting to be claimed.
+    bool MissionComplete() const { return false; }
+    bool TryClaimMission() { return false; }
 
     double OnbProgress(const OnbStep& step) const;
     double OnbTarget(const OnbStep& step) const;
@@ -67,7 +70,6 @@ protected:
 
 private:
     bool CurrentIs(OnbKind kind) const;
-    bool OwnsTimberWagon() const;
     void Activate(const OnbStep& step);
     void GrantFirstResearch();
     void Complete(const OnbStep& step);

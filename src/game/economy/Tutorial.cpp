@@ -237,10 +237,20 @@ void Tutorial::UpdateLesson() {
     if (timer > 0) return;
     timer = CheckInterval;
     UpdateSwitchTip();
-    if (Cur().done && Cur().done(*this))
+    if (StepDone())
         Advance();
     else
         Refresh();
+}
+
+bool Tutorial::StepDone() const {
+    if (!Cur().done) return false;
+    try {
+        return Cur().done(*this);
+    } catch (const std::exception&) {
+        // A condition that cannot be told has not come true; the lesson asks again at the next look.
+        return false;
+    }
 }
 
 void Tutorial::GoBackToDeparture() {

@@ -13,6 +13,7 @@ namespace Railway {
 struct SwitchAheadInfo;
 struct TrackCursor;
 class RailSwitch;
+class TrainInputHub;
 }  // namespace Railway
 
 namespace Railway::Game {
@@ -83,6 +84,11 @@ public:
 
     /// While the player's train is out on the line.
     static std::shared_ptr<TrainConsist> PlayerConsist();
+    /// The driver has put the lever on cruise.
+    bool CruiseOn() const;
+    /// The lesson's marks of what happened at the stops: "served:" and "alight:", each with a station's id.
+    bool Flag(const std::string& flag) const { return flags.contains(flag); }
+    bool AnyFlag(std::string_view prefix) const;
 
     // For the train's motion
     bool HoldsDeparture(const TrainConsist& consist) const;
@@ -117,6 +123,8 @@ private:
     void OnReady();
     void RestoreTrip(const TripCheckpoint& trip);
     void UpdateLesson();
+    /// The current step's condition holds.
+    bool StepDone() const;
     void GoBackToDeparture();
     void Advance();
     void Finish();
@@ -158,6 +166,7 @@ private:
     Ref<RailSwitch> tipSwitch;
     std::set<std::string> flags;  ///< "served:" and "alight:", each with a station's id
     LakeStop lakeStop;
+    mutable Ref<TrainInputHub> inputHub;                 ///< looked up once it is needed
     const TutorialState* initializedTutorial = nullptr;  ///< tells a new save from the one already set up
     float startedAt = 0;  ///< moved back by the time that a restored trip had already taken
     float skipArmedUntil = -1;

@@ -6,6 +6,7 @@
 #include "game/economy/ObjectivesService.h"
 #include "game/stations/CargoManager.h"
 #include "game/stations/WagonCargo.h"
+#include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainSpawner.h"
 
 namespace Railway::Game {
@@ -59,6 +60,11 @@ const std::string& Tutorial::Stop(std::size_t index) const {
 
 std::shared_ptr<TrainConsist> Tutorial::PlayerConsist() {
     return TrainSpawner::DeployedConsist();
+}
+
+bool Tutorial::CruiseOn() const {
+    if (!inputHub) inputHub = Scene::Find<TrainInputHub>();
+    return inputHub && inputHub->CruiseSelected();
 }
 
 std::optional<TrackCursor> Tutorial::StartCursor() {
@@ -139,12 +145,16 @@ void Tutorial::StockPlatforms() {
 
     if (!Active()) return LessonRoute::TopUp(SecondStop(), passengersPerStop);
     for (std::size_t index = 0; index + 1 < route.size(); ++index) {
-        if (!flags.contains(ServedFlag(route[index]))) LessonRoute::TopUp(route[index], passengersPerStop);
+        if (!Flag(ServedFlag(route[index]))) LessonRoute::TopUp(route[index], passengersPerStop);
     }
 }
 
 bool Tutorial::HasAlightedAtLake() const {
-    return flags.contains(AlightFlag(SecondStop()));
+    return Flag(AlightFlag(SecondStop()));
+}
+
+bool Tutorial::AnyFlag(std::string_view prefix) const {
+    return std::ranges::any_of(flags, [prefix](const std::string& flag) { return flag.starts_with(prefix); });
 }
 
 void Tutorial::NoteServed(const std::string& station, int count, bool alighted) {

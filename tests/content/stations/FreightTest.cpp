@@ -20,7 +20,8 @@ TEST_F(Freight, WoodIsBoughtHauledAndSold) {
     game.Run(2.05f);
     EXPECT_EQ(Service().Current().totalUnits, 15) << "2.5 a second for each of three wagons";
     RunUntil([] { return !Service().IsBusy(); });
-    EXPECT_THAT(LastMessage(), testing::EndsWith(Loc::T("cargo.source_empty")));
+    EXPECT_THAT(LastMessage(),
+                AllOf(StartsWith("Loaded 100 t of Wood for "), EndsWith("\n" + Loc::T("cargo.source_empty"))));
     EXPECT_EQ(Wagon(0).Amount(), 60);
     EXPECT_EQ(Wagon(2).Amount(), 40);
     EXPECT_EQ(Wagon(2).Car().CargoMass(), 40 * game->Catalog()->Good("wood")->unitMass);
@@ -39,22 +40,27 @@ TEST_F(Freight, WoodIsBoughtHauledAndSold) {
     EXPECT_GT(game->State().profile.xp + game->Progression().Level(), 1);
 }
 
-TEST_F(Freight, EachLimitEndsTheTransferWithItsReason) {
+// Every ordinary transfer ends with the step that finds nothing more to move, so its report shares the line with that
+// reason: shown one after the other, the report would be replaced before it was ever drawn.
+TEST_F(Freight, EachLimitEndsTheTransferWithItsReasonBelowItsReport) {
     DepartFrom("forest", {"timber_car"});
     SetStock("forest", "wood", 200);
     game->Wallet().SetStart(CeilToInt(game->Factories().PriceToPlayer("forest", "wood") * 3.5f), 0);
     Transfer(Load, "wood");
     EXPECT_EQ(Wagon().Amount(), 3);
-    EXPECT_THAT(LastMessage(), testing::EndsWith(Loc::T("common.not_enough_money")));
+    EXPECT_THAT(LastMessage(), AllOf(StartsWith("Loaded 3 t of Wood for "), HasSubstr("Wood plant · 0.5 km"),
+                                     EndsWith("\n" + Loc::T("common.not_enough_money"))));
 
     game->Wallet().SetStart(100'000, 0);
     Transfer(Load, "wood");
-    EXPECT_THAT(LastMessage(), testing::EndsWith(Loc::T("cargo.wagons_full")));
+    EXPECT_THAT(LastMessage(),
+                AllOf(StartsWith("Loaded 57 t of Wood for "), EndsWith("\n" + Loc::T("cargo.wagons_full"))));
 
     MoveTo("player_base");
     payments.clear();
     Transfer(Unload, "wood");
-    EXPECT_THAT(LastMessage(), testing::EndsWith(Loc::T("cargo.storage_full")));
+    EXPECT_THAT(LastMessage(),
+                AllOf(StartsWith("Unloaded 25 t of Wood"), EndsWith("\n" + Loc::T("cargo.storage_full"))));
     EXPECT_EQ(game->Factories().WarehouseAmount("wood"), 25);
     Transfer(Load, "wood");
     EXPECT_EQ(Wagon().Amount(), 60);

@@ -2,7 +2,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/canvas/Ui.h"
+#include "game/core/Progression.h"
 #include "game/core/Unlocks.h"
+#include "game/ui/screens/station/Blocks.h"
 
 namespace Railway::Game {
 namespace {
@@ -116,6 +118,25 @@ TEST_P(WagonStrip, ScrollsByAWagonWhenItHoldsMoreThanOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wagons, WagonStrip, testing::Values(1, 2, 4));
+
+/// Below its level the purchase keeps its blue face: only its caption says why it takes no touch.
+TEST_F(StationWindow, ASiteAboveThePlayersLevelIsOfferedButNotSold) {
+    game->Wallet().SetStart(10'000'000, 1000);
+    DepartFrom("wood_plant", {"timber_car"});
+    MoveTo("forest");
+    const int buyLevel = Unlocks::FactoryBuyLevel(game->Factories().Def("forest").get());
+    ASSERT_GT(buyLevel, game->Progression().Level());
+    const std::string caption = Loc::T("ui.btn.need_level", buyLevel);
+    const auto texts = CanvasQuery::Texts();
+    const auto shown = std::ranges::find(texts, caption, &CanvasQuery::VisibleText::text);
+    ASSERT_NE(shown, texts.end());
+    const UiButton& button = *shown->source->Owner().GetInParents<UiButton>();
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_EQ(button.targetGraphic->GetColor(), Blocks::Blue);
+
+    Press(caption);
+    EXPECT_FALSE(game->Factories().IsOwned("forest"));
+}
 
 TEST_F(StationWindow, AnIndustryIsBoughtAndUpgraded) {
     game->Wallet().SetStart(10'000'000, 1000);

@@ -1,5 +1,8 @@
 #include "EconomyFixture.h"
 
+#include "game/core/CatalogDefinitions.h"
+#include "game/economy/Fleet.h"
+#include "game/economy/LessonRoute.h"
 #include "game/economy/Tutorial.h"
 #include "game/stations/CargoManager.h"
 #include "game/trains/TrainConsist.h"
@@ -11,7 +14,7 @@ namespace {
 
 using namespace testing;
 
-/// A new player on a straight line: the depot, then East, and 500 m further on the lake.
+/// A new player on a straight line: the depot, the forest, then East, and 500 m further on the lake.
 class Lesson : public Test {
 protected:
     ~Lesson() override { EXPECT_THAT(errors.lines, IsEmpty()); }
@@ -19,6 +22,7 @@ protected:
     static void Build(RailwayGame& root) {
         TrackLayout track;
         TrackSegment& line = track.Straight(1800);
+        track.Zone("forest", line, 180);
         track.Zone("stop_east", line, 400);
         track.Zone("stop_lake", line, 900);
         track.Zone("central_station", line, 1600);
@@ -45,9 +49,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DepartAndBoard());
     }
     void DepartAndBoard() {
+        ASSERT_NO_FATAL_FAILURE(Depart());
+        ASSERT_NO_FATAL_FAILURE(Board());
+    }
+    void Depart() {
         ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
         SetLever(3);
         ASSERT_TRUE(Reaches(Tutorial::OpenDoorsStep));
+    }
+    void Board() {
         game.Run(3);
         EXPECT_EQ(Speed(), 0) << "the train waits for its passengers";
         EXPECT_NE(Told(), Loc::T(Tutorial::OpenDoorsStep)) << "the guidance panel tells what for, not the line";
@@ -128,6 +138,41 @@ TEST_F(Lesson, BoardsAgainAfterATurnToTheDepotDuringTheBoardingAndGoesOnAfterOne
     ASSERT_TRUE(TrainSpawner::Instance->TryDeploy());
     SetLever(3);
     ASSERT_TRUE(Reaches(Tutorial::LakeUnloadStep));
+}
+
+TEST_F(Lesson, KnowsWhereTheTrainStandsHowItIsDrivenAndWhatHappenedAtTheStops) {
+    Guide().Next();
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    EXPECT_TRUE(LessonRoute::StoppedAt("stop_east"));
+    EXPECT_FALSE(LessonRoute::StoppedAt("stop_lake"));
+    EXPECT_TRUE(LessonRoute::AtKind(FactoryKind::Station));
+    EXPECT_FALSE(LessonRoute::AtKind(FactoryKind::Extractor));
+    EXPECT_EQ(LessonRoute::NearestStation(), "stop_east");
+    EXPECT_EQ(LessonRoute::NearestStation("stop_east"), "stop_lake") << "the forest is nearer, but takes no passengers";
+    EXPECT_FALSE(Guide().AnyFlag("served:"));
+
+    SetLever(TrainInputHub::LeverAuto);
+    EXPECT_TRUE(Guide().CruiseOn());
+    SetLever(3);
+    EXPECT_FALSE(Guide().CruiseOn());
+
+    ASSERT_NO_FATAL_FAILURE(Board());
+    EXPECT_FALSE(LessonRoute::StoppedAt("stop_east")) << "under way";
+    EXPECT_TRUE(Guide().Flag("served:stop_east"));
+    EXPECT_FALSE(Guide().AnyFlag("alight:"));
+    ASSERT_TRUE(Reaches(Tutorial::LakeUnloadStep));
+    Cargo().OpenDoors();
+    ASSERT_TRUE(Reaches("tut3.done"));
+    EXPECT_TRUE(Guide().AnyFlag("alight:"));
+    EXPECT_TRUE(Guide().Flag("alight:stop_lake"));
+}
+
+TEST(LessonFleet, ABoxcarIsAnyWagonOfTheCoveredClass) {
+    TestGame game{{.catalog = GameData::LoadCatalog()}};
+    game->Fleet().AddWagon(game->Catalog()->Wagon("timber_car"));
+    EXPECT_FALSE(LessonRoute::OwnsBoxcar());
+    game->Fleet().AddWagon(game->Catalog()->Wagon("boxcar"));
+    EXPECT_TRUE(LessonRoute::OwnsBoxcar());
 }
 
 TEST_F(Lesson, GoesBackToTheDepartureWhenItsTripIsGone) {

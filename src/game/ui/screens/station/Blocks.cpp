@@ -18,7 +18,7 @@ Placement Across(Span span, Insets insets) {
 void Button::Show(std::string_view text, bool enabled, Color color) const {
     caption->SetText(text);
     control->SetInteractable(enabled);
-    control->targetGraphic->SetColor(enabled ? color : Barred);
+    control->targetGraphic->SetColor(color);
 }
 
 UiImage& Box(UiParent parent, Span span, Color color, float pad) {

@@ -24,6 +24,7 @@ struct Button {
     Ref<UiButton> control;
     Ref<UiText> caption;
 
+    /// The colour is its face's, whether it takes touches or not.
     void Show(std::string_view text, bool enabled, Color color) const;
 };
 /// Makes the buttons of blocks, so that all look and report alike.

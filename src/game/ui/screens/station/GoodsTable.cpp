@@ -79,8 +79,10 @@ struct GoodRow {
                                      : factories.PriceFromPlayer(visit.siteId, good->id);
         price->SetText(PriceText(visit, perUnit));
         const std::string reason = TradeBlock(visit, *good, buying, perUnit);
-        button.Show(reason.empty() ? Loc::T(buying ? "station.btn_load" : "station.btn_unload") : reason,
-                    reason.empty(), buying ? Blue : Green);
+        if (reason.empty())
+            button.Show(Loc::T(buying ? "station.btn_load" : "station.btn_unload"), true, buying ? Blue : Green);
+        else
+            button.Show(reason, false, Barred);
     }
 
     std::string RateText(const StationVisit& visit) const {

@@ -118,7 +118,7 @@ Updater BuildPurchase(UiRect& block, const std::string& siteId, const ButtonMake
     UiImage& face = Box(block, {}, Navy);
     const std::string pitch =
         Format("<b>{0}</b>\n{1}", Tinted(HighlightTint, Loc::T("dock.purchase")), Loc::T("dock.benefits"));
-    Label(face, {0.01f, 0.51f}, pitch, 21, Anchor::MiddleLeft);
+    Label(face, {0, 0.51f}, pitch, 21, Anchor::MiddleLeft);
     const Ref priceLabel = Label(face, {0.51f, 0.74f}, "", 22);
     const Button button = makeButton(face, {0.74f, 1}, [siteId] {
         if (CargoManager::Instance->StationId() == siteId)
