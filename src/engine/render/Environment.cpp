@@ -22,7 +22,6 @@ void Environment::Reset() {
     Ambient = {};
     Fog = {};
     Sky = nullptr;
-    Overcast = 0;
 }
 
 }  // namespace Engine

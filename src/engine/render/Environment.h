@@ -35,7 +35,6 @@ public:
     static inline AmbientLight Ambient;
     static inline FogSettings Fog;
     static inline std::shared_ptr<Material> Sky;  ///< on `Shader::Sky`
-    static inline float Overcast = 0;             ///< 0..1: rain and fog grey the sky and hide the sun
 
     /// `Sun` while it is running, or else the first running directional light.
     static Light* ActiveSun();

@@ -20,12 +20,15 @@ constexpr float Headway = 40;         // from a tram's head to the back of the o
 }  // namespace
 
 void CityTram::OnStart() {
+    std::vector<bool> usable;
     for (Track track : tracks) {
+        // A ring's closing chord does not make a track long enough to run on.
+        usable.push_back(Polyline(track.points).Length() > ShortestTrack);
         if (loop && !track.points.empty()) track.points.push_back(track.points.front());
         lines.emplace_back(std::move(track.points));
     }
     for (const Tram& tram : trams) {
-        if (tram.track < 0 || tram.track >= std::ssize(lines) || lines[tram.track].Length() <= ShortestTrack) continue;
+        if (tram.track < 0 || tram.track >= std::ssize(lines) || !usable[tram.track]) continue;
         const float length = lines[tram.track].Length();
         const float half = std::max<size_t>(tram.sections.size(), 1) * sectionPitch / 2;
         runs.push_back({.tram = tram,

@@ -126,8 +126,7 @@ void TimeOfDay::ApplyWeather() {
     const float dimming = 1 - 0.2f * cloud;
     Environment::Ambient = {ambient.sky * dimming, ambient.equator * dimming, ambient.ground * dimming};
     Environment::Fog.color = Lerp(basePreset->fog, Greyed(basePreset->fog, cloud), std::max(fog, 0.6f * cloud));
-    Environment::Overcast = std::max(cloud, 0.8f * fog);
-    if (baseSky) baseSky->Set("_Exposure", baseExposure * (1 - 0.4f * Environment::Overcast));
+    if (baseSky) baseSky->Set("_Exposure", baseExposure * (1 - 0.4f * Clamp01(std::max(cloud, 0.8f * fog))));
 }
 
 }  // namespace Railway::Game

@@ -77,7 +77,7 @@ TEST_F(Lighting, FogGrowsWithDistanceUntilOnlyTheSkyIsLeft) {
     EXPECT_EQ(fogAt(199), 0);
 }
 
-TEST_F(Lighting, TheSkyShowsTheSunAndFollowsExposureAndWeather) {
+TEST_F(Lighting, TheSkyShowsTheSunAndFollowsItsTintAndExposure) {
     camera.Owner().SetPose({}, LookRotation(-sun.Owner().Forward()));
     const Vec3 beside = camera.Owner().TransformPoint({0.6f, 0.4f, 1});
     const Color clear = PixelAt(Shot(), camera, beside);
@@ -92,22 +92,6 @@ TEST_F(Lighting, TheSkyShowsTheSunAndFollowsExposureAndWeather) {
 
     Environment::Sky->exposure = 0.5f;
     EXPECT_LT(BrightnessAt(beside), Brightness(clear) - 0.2f);
-    Environment::Overcast = 1;
-    EXPECT_LT(BrightnessAt(camera.Owner().Forward()), 0.8f);
-}
-
-/// Rain darkens the world through the lighting that the time of day sets for it, and no further on its way to the
-/// screen: an overcast sky leaves a lit surface as it was.
-TEST_F(Lighting, AnOvercastSkyLeavesTheLightOnSurfacesAsItIs) {
-    Environment::Fog.enabled = false;
-    camera.Owner().SetPose({0, 0, -5}, {});
-    Put(Primitive::Sphere, {}, Material::Lit(), Vec3(2));
-    const Image clear = Shot();
-    Environment::Overcast = 1;
-    const Image rain = Shot();
-    for (const Vec3 point : {Vec3(0, 0.8f, -0.6f), Vec3(0, 0, -1), Vec3(-0.7f, 0, -0.7f)})
-        EXPECT_NEAR(Brightness(PixelAt(rain, camera, point)), Brightness(PixelAt(clear, camera, point)), 0.004f)
-            << point.x << " " << point.y;
 }
 
 TEST_F(Lighting, AmbientLightComesFromTheSkyTheHorizonAndTheGround) {

@@ -92,6 +92,13 @@ TEST(Voices, SwitchgearClicksAsTheTrainGathersSpeed) {
     }
 }
 
+TEST(Voices, TheControllerTakesTheHighestPositionWhoseSpeedIsReached) {
+    SoundStage stage;
+    stage.Depart(LocoSoundModel::ER2);
+    Scene::Find<TrainSounds>()->er2.notchKmh = {0, 30, 5};  // from 10 km/h the third, though not the second
+    EXPECT_EQ(CountShots(stage, "TrainSound Er2Sound Contactors", 3, [&](float) { stage.Set(10, 1); }), 3);
+}
+
 TEST(Voices, ADieselOutOfFuelRunsDown) {
     SoundStage stage;
     stage.Depart(LocoSoundModel::TE116);

@@ -5,6 +5,7 @@
 #include "game/core/GameBalance.h"
 #include "game/core/RealTimeJobs.h"
 #include "game/core/Wallet.h"
+#include "game/economy/ObjectivesService.h"
 #include "game/platform/SocialLinks.h"
 
 #include <gmock/gmock.h>
@@ -44,6 +45,16 @@ TEST(Notifications, JobsAreGroupedAndADayHoldsThreeAtMost) {
 
     phone->State().settings.notifications = false;
     EXPECT_TRUE(ScheduledInBackground(phone).empty());
+}
+
+TEST(Notifications, TomorrowsRewardIsTheDayTheGameWillGiveEvenFromADamagedStreak) {
+    for (const auto& [streak, day] : {std::pair{3, "Day 4 of 7"}, {-3, "Day 1 of 7"}}) {
+        Phone phone({}, At(12, 0));
+        ASSERT_TRUE(phone->Objectives().TryClaimDailyReward());
+        phone->State().dailyReward.streak = streak;
+        EXPECT_THAT(ScheduledInBackground(phone).front(), testing::StartsWith(std::string("16 09:30 ") + day))
+            << streak;
+    }
 }
 
 TEST(Notifications, TheNightIsQuiet) {

@@ -57,5 +57,18 @@ TEST_F(CityTramTest, OnARingATramKeepsItsDistanceFromOneThatDwells) {
     EXPECT_THAT(Halts(follower, 160), Pointwise(FloatNear(0.1f), {300 - 37.8f - 40, 300.f}));
 }
 
+TEST_F(CityTramTest, ATrackOfAMetreOrLessIsNeverRunEvenAsARing) {
+    for (const bool ring : {false, true}) {
+        auto& tramway = Object::Create("Short tramway").Add<CityTram>();
+        tramway.loop = ring;
+        tramway.bogieSpacing = 1;
+        tramway.tracks = {{{{0, 0, 0}, {0, 0, 0.6f}, {0, 0, 1}}}};
+        Object& section = tramway.Owner().AddChild("Section");
+        tramway.trams.push_back({.sections = {&section}, .start = 0.5f});
+        game.Run(10);
+        EXPECT_EQ(section.Position(), Vec3()) << (ring ? "ring" : "line");
+    }
+}
+
 }  // namespace
 }  // namespace Railway::Game

@@ -158,5 +158,32 @@ TEST(WorldVisibility, HidesSmallSceneryByCategoryAndSizeButNeverTheRailway) {
     EXPECT_EQ(WorldVisibility::Registered(), 2);
 }
 
+TEST(WorldRegistry, CleanDropsWhatIsGoneWithItsCategoryAndTheMapKeepsTheLaterCategory) {
+    TestGame game;
+    auto& registry = Object::Create("Registry").Add<WorldRegistry>();
+    const auto renderer = [](const char* name) -> Ref<Renderer> {
+        return &Object::Create(name).Add<MeshRenderer>(nullptr, Material::Lit());
+    };
+    const Ref<Renderer> bush = renderer("bush"), sign = renderer("sign"), shed = renderer("shed");
+    registry.Add(bush, WorldCategory::Vegetation);
+    registry.Add(nullptr, WorldCategory::Building);
+    registry.Add(sign, WorldCategory::Label);
+    registry.Add(shed, WorldCategory::BuildingDetail);
+    registry.Add(bush, WorldCategory::SmallDecor);
+    ASSERT_EQ(registry.Count(), 4) << "an empty renderer is not listed";
+
+    sign->Owner().DestroyNow();
+    EXPECT_THAT(registry.ToMap(), testing::UnorderedElementsAre(testing::Pair(bush, WorldCategory::SmallDecor),
+                                                                testing::Pair(shed, WorldCategory::BuildingDetail)));
+    registry.Clean();
+    EXPECT_THAT(registry.renderers, testing::ElementsAre(bush, shed, bush));
+    EXPECT_THAT(registry.categories, testing::ElementsAre(WorldCategory::Vegetation, WorldCategory::BuildingDetail,
+                                                          WorldCategory::SmallDecor));
+
+    registry.categories.pop_back();
+    EXPECT_EQ(registry.CategoryAt(2), WorldCategory::Unknown) << "beyond the categories";
+    EXPECT_EQ(registry.ToMap().at(bush), WorldCategory::Unknown);
+}
+
 }  // namespace
 }  // namespace Railway::Game

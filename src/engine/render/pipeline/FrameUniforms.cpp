@@ -9,9 +9,6 @@ namespace Engine {
 namespace {
 
 constexpr float SunGain = 0.78f;  ///< shows a colour in the day's full sun about as it was picked
-constexpr float Daylight = 0.6f;  ///< the brightness of the sky's ambient colour by day
-constexpr float MostAdaptation = 1.8f;
-constexpr float LowSunBoost = 1.5f;  ///< gilds the morning and the evening
 constexpr float LampGain = 0.36f;
 
 constexpr float HazeAtFogEnd = 0.36f;  ///< how much of the far distance the air would hide without any fog
@@ -19,12 +16,6 @@ constexpr double TimePeriod = 3600;    ///< seconds after which animation starts
 
 Vec4 AsLight(Color color, float gain) {
     return {Rgb(color) * Rgb(color) * gain, 0};
-}
-
-/// The eye makes up for some of the dusk, so that a night is dark but can be played in.
-float Adaptation() {
-    const float brightness = Dot(Rgb(Environment::Ambient.sky), Vec3(0.3f, 0.6f, 0.1f));
-    return Clamp(std::sqrt(Daylight / std::max(brightness, TinyLength)), 1, MostAdaptation);
 }
 
 Vec4 FogTerms(const FogSettings& settings) {
@@ -37,12 +28,11 @@ Vec4 FogTerms(const FogSettings& settings) {
 
 FrameUniforms::FrameUniforms(const View& view)
     : viewProjection(view.viewProjection), camera(view.eye, std::fmod(Time::PreciseNow(), TimePeriod)),
-      toSun(view.toSun, 0), ambientSky(AsLight(Environment::Ambient.sky, Adaptation())),
-      ambientEquator(AsLight(Environment::Ambient.equator, Adaptation())),
-      ambientGround(AsLight(Environment::Ambient.ground, Adaptation())), horizon(Rgb(Environment::Fog.color), 1),
-      zenith(horizon), fog(FogTerms(Environment::Fog)), lightCount(static_cast<int>(view.lamps.size())) {
-    const float sunGain = SunGain * Adaptation() * Lerp(LowSunBoost, 1, 2 * view.toSun.y);
-    if (view.sun) sunLight = AsLight(view.sun->color, view.sun->intensity * sunGain);
+      toSun(view.toSun, 0), ambientSky(AsLight(Environment::Ambient.sky, 1)),
+      ambientEquator(AsLight(Environment::Ambient.equator, 1)), ambientGround(AsLight(Environment::Ambient.ground, 1)),
+      horizon(Rgb(Environment::Fog.color), 1), zenith(horizon), fog(FogTerms(Environment::Fog)),
+      lightCount(static_cast<int>(view.lamps.size())) {
+    if (view.sun) sunLight = AsLight(view.sun->color, view.sun->intensity * SunGain);
 
     for (std::size_t i = 0; i < view.lamps.size(); ++i) {
         const Light& light = *view.lamps[i].light;

@@ -20,10 +20,6 @@ constexpr Vec3 HorizonGlow{1.2f, 1.22f, 1.15f};  ///< under a clear sky the sun 
 constexpr float StarsBelowExposure = 0.5f;
 constexpr double CloudDrift = 0.06;  ///< degrees a second
 
-float Clearness() {
-    return 1 - Clamp01(Environment::Overcast);
-}
-
 /// 0 by day, 1 at night.
 float Darkness(const Material& sky) {
     return InverseLerp(StarsBelowExposure, 0.2f, sky.exposure);
@@ -37,24 +33,22 @@ Vec3 SunColor(const View& view) {
 
 void SkyPainter::Describe(const Material& sky, const View& view, FrameUniforms& uniforms) {
     const Vec3 clear = Lerp(ClearBlue, Rgb(sky.skyTint) * TintToZenith, TintShare) * sky.exposure;
-    const Vec3 grey = Vec3(uniforms.horizon) * 0.88f;
     const float thickness = Clamp(sky.atmosphereThickness, 0.1f, 3);
-    uniforms.horizon *= Vec4(Lerp(Vec3(1), HorizonGlow, Clearness()), 1);
-    uniforms.zenith = {Lerp(grey, clear, Square(Clearness())), 0.15f + 0.32f * thickness};
-    uniforms.sunGlow = {SunColor(view) * (0.2f * thickness * std::min(sky.exposure, 1.f) * Clearness()), Clearness()};
+    uniforms.horizon *= Vec4(HorizonGlow, 1);
+    uniforms.zenith = {clear, 0.15f + 0.32f * thickness};
+    uniforms.sunGlow = {SunColor(view) * (0.2f * thickness * std::min(sky.exposure, 1.f)), 1};
 }
 
 void SkyPainter::Draw(const Material& sky, const View& view, const FrameUniforms& uniforms, RenderStats& stats) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
 
-    const float stars = Darkness(sky) * Square(Clearness());
+    const float stars = Darkness(sky);
     Gl::Program& program = stars > 0 ? night : day;
     program.Use();
     program.Set("toRay", Compose({}, view.rotation, {view.halfSlope, 1}));
-    program.Set("disc", Vec4(Lerp(SunColor(view), Vec3(1), view.sun ? 0.4f : 0) * Square(Clearness()) *
-                                 Lerp(0.6f, 0.9f, Darkness(sky)),
-                             stars));
+    program.Set("disc",
+                Vec4(Lerp(SunColor(view), Vec3(1), view.sun ? 0.4f : 0) * Lerp(0.6f, 0.9f, Darkness(sky)), stars));
     DrawFullScreen(stats);
     DrawClouds(sky, view, uniforms, stats);
 }
@@ -65,8 +59,8 @@ void SkyPainter::DrawClouds(const Material& sky, const View& view, const FrameUn
     const Vec3 shady = Lerp(air, Vec3(0.92f * brightness), 0.4f);
     const Vec3 sunny = Lerp(Vec3(1), SunColor(view), 0.55f) * (0.08f + 0.98f * brightness);
     cloudProgram.Use();
-    cloudProgram.Set("sunnySide", Vec4(Lerp(air, sunny, Lerp(0.3f, 1, Clearness())), 1));
-    cloudProgram.Set("shadySide", Vec4(shady, Lerp(0.45f, 0.97f, Clearness())));
+    cloudProgram.Set("sunnySide", Vec4(sunny, 1));
+    cloudProgram.Set("shadySide", Vec4(shady, 0.97f));
 
     const auto heading = static_cast<float>(std::fmod(Time::PreciseNow() * CloudDrift, 360));
     const Gl::Instance pose = Gl::Instance::Of(glm::mat3_cast(Euler(0, heading, 0)), {});

@@ -67,7 +67,7 @@ void Er2Sound::Reset(float) {
     notch = 0;
     current = 0;
     stepEnv = 1;
-    transT = Infinity;
+    transT = NoTransition;
 }
 
 void Er2Sound::Tick(const LocoSoundInput& input) {
@@ -85,8 +85,12 @@ int Er2Sound::MaxNotch(float throttle) const {
 }
 
 int Er2Sound::TargetNotch(const LocoSoundInput& input) const {
-    if (!input.powered || input.traction <= 0.01f) return 0;
-    return std::min(std::max(Reached(notchKmh, input.kmh), 1), MaxNotch(input.throttle));
+    const int limit = MaxNotch(input.throttle);
+    if (!input.powered || input.traction <= 0.01f || limit < 1) return 0;
+    // The highest position within the handle's limit whose speed has been reached, whatever lies below it.
+    for (int position = std::min(limit, static_cast<int>(notchKmh.size())); position >= 2; --position)
+        if (input.kmh >= notchKmh[position - 1]) return position;
+    return 1;
 }
 
 void Er2Sound::TickController(const LocoSoundInput& input) {

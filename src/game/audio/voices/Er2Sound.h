@@ -45,9 +45,10 @@ private:
 
     int notch = 0;  ///< 0 is off
     float current = 0;
-    float stepEnv = 1;           ///< the surge of the last step
-    float transT = Infinity;     ///< seconds since the change to parallel
-    float lastStep = -Infinity;  ///< game time
+    float stepEnv = 1;  ///< the surge of the last step
+    static constexpr float NoTransition = 99;
+    float transT = NoTransition;  ///< seconds since the change to parallel
+    float lastStep = -99;         ///< game time
     Layer fan{"Fan air"}, fanTone{"Fan tone"}, motor{"Motor"}, mg{"MG"}, clicks{"Contactors"};
 };
 
