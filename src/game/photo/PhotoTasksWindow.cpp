@@ -73,12 +73,12 @@ void Build() {
     view.Owner().Get<UiImage>()->SetColor(ViewportColor);
     view.wheelSensitivity = 40;
     content = view.content;
-    SafeAreaFitter::Attach(canvas.Frame());
 
     UiButton& dim = Ui::Button(canvas, "Dim", At::Fill(), {.color = DimColor});
     dim.colors = StateColors::None();
     dim.Owner().SetAsFirstSibling();
     Widgets::On(dim, PhotoTasksWindow::Close);
+    SafeAreaFitter::Attach(canvas.Frame());
 }
 
 /// Returns the row's label.

@@ -52,10 +52,12 @@ public:
     bool Derailed() const { return derailed; }
     void SetDerailed(bool value) { derailed = value; }
 
-    /// These three describe the last fixed step.
+    /// These four describe the last fixed step.
     bool AutoBrakeActive() const { return autoBrakeActive; }
     TrackStop StopAhead() const { return stopAhead; }
     bool ObstacleAhead() const { return obstacleAhead; }
+    /// Another consist stood or ran within the look-ahead.
+    bool ConsistAhead() const { return consistAhead; }
 
     /// The switches that the consist stands on, and thereby locks.
     const std::vector<Ref<RailSwitch>>& OccupiedSwitches() const { return occupiedSwitches; }
@@ -84,6 +86,7 @@ private:
     bool autoBrakeActive = false;
     TrackStop stopAhead = TrackStop::None;
     bool obstacleAhead = false;
+    bool consistAhead = false;
     bool derailed = false;
     double noAutoCoupleUntil = 0;  ///< game time
 };

@@ -78,7 +78,7 @@ std::optional<Contact> TrainMotion::Step(TrainConsist& consist, float dt) {
     }
     if (IsHeld(consist)) {
         consist.speed = 0;
-        consist.autoBrakeActive = consist.obstacleAhead = false;
+        consist.autoBrakeActive = consist.obstacleAhead = consist.consistAhead = false;
         return {};
     }
 
@@ -90,6 +90,7 @@ std::optional<Contact> TrainMotion::Step(TrainConsist& consist, float dt) {
         forces.hasLocomotive && manager.autoStop && NeedsAutoBrake(consist, scan, forces.brakeDeceleration);
     consist.stopAhead = scan.stop;
     consist.obstacleAhead = std::isfinite(scan.obstacle);
+    consist.consistAhead = static_cast<bool>(scan.train);
     consist.speed = NextSpeed(consist, forces, scan.sign, dt);
 
     const float shift = consist.speed * dt;

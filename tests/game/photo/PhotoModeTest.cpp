@@ -210,6 +210,23 @@ TEST_F(Photo, TheFrameBarsFollowAScreenThatChangesItsSizeDuringAVisit) {
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
+// The window's backdrop and panel are its whole content, and both keep clear of the notch.
+TEST_F(Photo, TheTasksWindowKeepsItsDimToTheSafeArea) {
+    const Vec2 size = Screen::Size();
+    const float notch = std::exchange(Device::Facts.notch, 0.05f);
+    Screen::SetSize(2400, 1080);
+    PhotoTasksWindow::Open();
+    cab.Step();
+    const Object& window = *Scene::FindObject("Photo tasks window");
+    ASSERT_TRUE(window.Find("SafeArea/Dim") && window.Find("SafeArea/Panel"));
+    const Rect dim = window.Find("SafeArea/Dim")->Get<UiRect>()->ScreenRect();
+    EXPECT_EQ(dim.Min(), Vec2(120, 0));
+    EXPECT_EQ(dim.Size(), Vec2(2280, 1080));
+    PhotoTasksWindow::Close();
+    Device::Facts.notch = notch;
+    Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 TEST_F(Photo, TasksAndAlbumsPayOnce) {
     std::vector<std::string>& done = cab.game->State().photoTasksDone;
     done = {"st_stop_lake"};

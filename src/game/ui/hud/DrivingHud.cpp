@@ -29,10 +29,9 @@ using namespace HudText;
 using namespace Widgets;
 
 constexpr float TickSeconds = 0.1f;
-constexpr int TicksPerSummary = 6;      ///< the summary walks the whole consist
-constexpr float RingSmoothing = 18;     ///< per second
-constexpr float RingRestGap = 0.0005f;  ///< closer than this the ring arrives, and is no longer drawn anew
-constexpr float CouplingSpeed = 0.5f;   ///< m/s; the coupling buttons show below it
+constexpr int TicksPerSummary = 6;     ///< the summary walks the whole consist
+constexpr float RingSmoothing = 18;    ///< per second
+constexpr float CouplingSpeed = 0.5f;  ///< m/s; the coupling buttons show below it
 constexpr float LeverColumnWidth = 200;
 constexpr Color LightsOffTint{0.5f, 0.5f, 0.52f, 0.9f};
 
@@ -42,8 +41,7 @@ bool MayCouple(const LocomotiveController& loco) {
 }
 
 void EaseRing(UiImage& ring, float share) {
-    const float next = Lerp(ring.FillAmount(), share, 1 - std::exp(-RingSmoothing * Time::RealDelta()));
-    ring.SetFillAmount(std::abs(next - share) < RingRestGap ? share : next);
+    ring.SetFillAmount(Lerp(ring.FillAmount(), share, 1 - std::exp(-RingSmoothing * Time::RealDelta())));
 }
 
 }  // namespace

@@ -50,10 +50,17 @@ std::string ConditionLine(const LocomotiveController& loco) {
     return Tinted(Normal, condition);
 }
 
-const std::string& AutoBrakeReason(const TrainConsist& consist) {
+/// Empty when the brake holds for something that the look-ahead does not name, such as a red signal.
+std::string AutoBrakeReason(const TrainConsist& consist) {
     if (consist.ObstacleAhead()) return Loc::T("hud.ab.obstacle");
     if (consist.StopAhead() == TrackStop::DeadEnd) return Loc::T("hud.ab.deadend");
-    return Loc::T(consist.StopAhead() == TrackStop::SwitchBlocked ? "hud.ab.switch" : "hud.ab.train");
+    if (consist.StopAhead() == TrackStop::SwitchBlocked) return Loc::T("hud.ab.switch");
+    return consist.ConsistAhead() ? Loc::T("hud.ab.train") : "";
+}
+
+std::string AutoBrakeLine(const TrainConsist& consist) {
+    const std::string reason = AutoBrakeReason(consist);
+    return Tinted(Warning, Bold(Loc::T("hud.autobrake")) + (reason.empty() ? "" : ": " + reason));
 }
 
 std::string Info(const LocomotiveController& loco) {
@@ -66,8 +73,7 @@ std::string Info(const LocomotiveController& loco) {
     const auto consist = loco.Vehicle()->Consist();
     if (!consist) return text;
     text += Loc::T("hud.consist", consist->Count(), Tonnes(consist->TotalMass())) + '\n';
-    if (consist->AutoBrakeActive())
-        text += Tinted(Warning, Bold(Loc::T("hud.autobrake")) + ": " + AutoBrakeReason(*consist));
+    if (consist->AutoBrakeActive()) text += AutoBrakeLine(*consist);
     return text;
 }
 

@@ -15,10 +15,11 @@ void UiArrows::BuildMesh(UiMesh& mesh) const {
         const float length = Distance(start, end);
         if (length < ShortestArrow) continue;
         const Vec2 along = (end - start) / length;
-        const Vec2 barb = Vec2(-along.y, along.x) * (headWidth / 2);
+        const Vec2 across(-along.y, along.x);
         const Vec2 base = end - along * std::min(headLength, length / 2);
-        mesh.AddLine(start, base, thickness, arrow.color);
-        mesh.AddSmoothTriangle(end, base + barb, base - barb, arrow.color);
+        const Vec2 shaft = across * (thickness / 2), barb = across * (headWidth / 2);
+        mesh.AddQuad(start + shaft, base + shaft, base - shaft, start - shaft, arrow.color);
+        mesh.AddTriangle(end, base + barb, base - barb, arrow.color);
     }
 }
 

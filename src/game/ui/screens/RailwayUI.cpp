@@ -14,7 +14,6 @@
 #include "game/trains/DepotHangar.h"
 #include "game/trains/TrainInputHub.h"
 #include "game/trains/TrainSpawner.h"
-#include "game/ui/hud/CleanView.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/MiniMap.h"
 #include "game/ui/kit/GameIcons.h"
@@ -269,10 +268,7 @@ void RailwayUI::UpdateInput() {
     if (!hub) return;
     hub->SchemeChanged.Add(this, &RailwayUI::OnSchemeChanged);
     hub->MenuRequested.Add(this, &RailwayUI::OnMenuKey);
-    // While simply driving the same key enters and leaves clean view; it must not flip the saved hints setting too.
-    hub->HintsRequested.Add(this, [this] {
-        if (!CleanView::Active() && !CleanView::CanEnter()) Hud().ToggleHints();
-    });
+    hub->HintsRequested.Add(this, [this] { Hud().ToggleHints(); });
 }
 
 void RailwayUI::LeaveHub() {

@@ -2,6 +2,7 @@
 #include "engine/support/CanvasFixture.h"
 #include "game/localisation/Loc.h"
 #include "game/trains/TrainInteraction.h"
+#include "game/trains/TrainManager.h"
 #include "game/ui/hud/CleanView.h"
 #include "game/ui/hud/CleanViewButton.h"
 #include "game/ui/hud/DoorsButton.h"
@@ -196,6 +197,42 @@ TEST_F(HudControls, PushingAgainstTheEndOfTheTrackIsExplainedByTheInstrumentsAlo
     Step(10 * 60);
     EXPECT_FALSE(ShowsText(why));
     EXPECT_EQ(interaction.LastMessage(), Loc::T("msg.in_cab_diesel"));
+}
+
+// Only what the look-ahead found is given as the reason: a red signal names none of the four.
+TEST_F(HudControls, TheAutomaticBrakeNamesWagonsAheadOnlyWhenThereAreSome) {
+    TrackLayout track;
+    TrackSegment& line = track.Straight(600);
+    const TestTrain train = TestTrain::Hauled({&line, 270, 1});
+    Object& player = Object::Create("Player");
+    player.Add<TrainHud>();
+    player.Get<TrainInteraction>()->EnterLocomotive(&train.Locomotive());
+    const auto reasons = [] {
+        std::string named;
+        for (const char* key : {"hud.ab.obstacle", "hud.ab.deadend", "hud.ab.switch", "hud.ab.train"})
+            if (ShowsText(Loc::T(key))) named += key;
+        return named;
+    };
+
+    TrainManager::ExtraStopDistance = [&](const TrainConsist&, const TrackPathWalker& walk) {
+        return walk.TryLocate(line, 300).value_or(Infinity);
+    };
+    player.Get<TrainInputHub>()->SetTouchLever(2);
+    Step(20 * 60);
+    ASSERT_EQ(train.Locomotive().CabSpeed(), 0) << "held at the signal";
+    EXPECT_TRUE(ShowsText(Loc::T("hud.autobrake")));
+    EXPECT_EQ(reasons(), "");
+
+    TrainManager::ExtraStopDistance = nullptr;
+    const TestTrain standing = TestTrain::Wagons({&line, 420, 1}, 1);
+    const auto stepUntilBraking = [&](bool braking) {
+        for (int frame = 0; frame < 20 * 60 && ShowsText(Loc::T("hud.autobrake")) != braking; ++frame) Step();
+        return ShowsText(Loc::T("hud.autobrake")) == braking;
+    };
+    ASSERT_TRUE(stepUntilBraking(false)) << "away from the signal";
+    train.SetSpeed(15);
+    ASSERT_TRUE(stepUntilBraking(true)) << "closing up on the wagons";
+    EXPECT_EQ(reasons(), "hud.ab.train");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/canvas/Atlas.h"
 #include "engine/render/Texture.h"
 #include "engine/support/CanvasFixture.h"
 #include "engine/system/Device.h"
@@ -302,14 +303,22 @@ TEST_F(Widgets, ABarShowsItsFirstValueAtOnceAndEasesToTheNext) {
     EXPECT_EQ(bar.fill->FillAmount(), 0.25f);
 }
 
+// Drawn as the canvas draws it: a plain quad and a plain triangle an arrow, with no smoothed fringe.
 TEST_F(Widgets, AnArrowsHeadIsAtMostHalfOfItAndItsEndsStayInTheRect) {
     auto& arrows = Ui::Make<UiArrows>(canvas, "Arrows", At::BottomLeft({}, {100, 100}));
-    arrows.arrows = {{{0.26f, 0.5f}, {0.30f, 0.5f}}, {{0.5f, 0.5f}, {0.51f, 0.5f}}, {{0, 0}, {0, 7}}};
-    UiMesh mesh;
-    arrows.BuildMesh(mesh);
+    const Color tint(1, 0, 0.5f, 1);
+    arrows.arrows = {{{0.26f, 0.5f}, {0.30f, 0.5f}, tint}, {{0.5f, 0.5f}, {0.51f, 0.5f}}, {{0, 0}, {0, 7}}};
+    Atlas atlas(256);
+    arrows.RefreshMesh(arrows.Frame().LocalRect(), 2, atlas);
+    const UiMesh& mesh = arrows.Mesh();
     ASSERT_EQ(mesh.VertexCount(), 14);
-    EXPECT_LT(Distance(mesh.vertices[5].position, {28, 57}), 0.01f);
+    EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 7, 9, 10, 11, 12, 13}));
+    const Vec2 shaft[] = {{26, 52}, {28, 52}, {28, 48}, {26, 48}}, head[] = {{30, 50}, {28, 57}, {28, 43}};
+    for (int i = 0; i < 4; ++i) EXPECT_LT(Distance(mesh.vertices[i].position, shaft[i]), 0.01f) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_LT(Distance(mesh.vertices[4 + i].position, head[i]), 0.01f) << i;
     EXPECT_EQ(mesh.vertices[11].position, Vec2(0, 100));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(mesh.vertices[i].color == Color32(tint) && mesh.vertices[i].uv == Vec2(0)) << i;
 }
 
 }  // namespace
