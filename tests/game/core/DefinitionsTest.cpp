@@ -16,7 +16,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(GameData, TheShippedFilesLoad) {
+    const LogCapture warnings(Log::Level::Warning);
     EXPECT_THAT(GameData::LoadCatalog()->Validate(), ElementsAre());
+    EXPECT_THAT(warnings.lines, ElementsAre()) << "the data read clean";
     EXPECT_TRUE(GameData::LoadUpdateNotes()->HasContent());
     EXPECT_EQ(GameSettings::Load().saveSigningKey, GameSettings().saveSigningKey);
 }
