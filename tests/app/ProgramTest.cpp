@@ -37,14 +37,22 @@ TEST_F(Program, WhatStopsAStartIsSaidInOneLine) {
         {"$bin/playtest absent.txt", "absent.txt"},
         {"$bin/playtest --data-dir /dev/null/saves /dev/null", "/dev/null/saves"},
         {"cp $bin/playtest . && ./playtest /dev/null", "data/settings.json"},
-        {"cp -rL $bin/data $bin/fonts . && echo '{\"goods\":5}' >data/catalog.json && ./playtest /dev/null",
-         "catalog.json: goods"},
+        {"cp -rL $bin/data $bin/fonts . && echo '{\"goods\":[' >data/catalog.json && ./playtest /dev/null",
+         "catalog.json"},
     };
     for (const auto& [script, complaint] : cases) {
         EXPECT_NE(Run(script), 0) << script;
         EXPECT_THAT(output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
+}
+
+TEST_F(Program, AMistakeInTheCatalogIsAWarningAndTheGameStarts) {
+    EXPECT_EQ(Run("cp -L $bin/playtest . && cp -rL $bin/data $bin/fonts . && echo '{\"goods\":5}' >data/catalog.json "
+                  "&& ./playtest /dev/null"),
+              0)
+        << output;
+    EXPECT_THAT(output, HasSubstr("warning: [Railway] Каталог: catalog.json: goods"));
 }
 
 TEST_F(Program, TheGameSavesUnderTheHomeFolderAndQuitsOnASignal) {

@@ -126,6 +126,9 @@ bool JsonNode::IsText() const {
 bool JsonNode::IsArray() const {
     return AsParsed(value).is_array();
 }
+bool JsonNode::IsObject() const {
+    return AsParsed(value).is_object();
+}
 
 bool JsonNode::Bool() const {
     if (!AsParsed(value).is_boolean()) Fail("expected true or false");
@@ -170,7 +173,7 @@ JsonNode JsonNode::Item(std::size_t position) const {
 }
 
 void JsonNode::ExpectObject() const {
-    if (!AsParsed(value).is_object()) Fail("expected an object");
+    if (!IsObject()) Fail("expected an object");
 }
 
 std::optional<JsonNode> JsonNode::Member(std::string_view name) const {
@@ -194,8 +197,12 @@ std::string JsonNode::Path() const {
     return parent->parent ? fmt::format("{}.{}", parent->Path(), key) : std::string(key);
 }
 
+std::string JsonNode::Describe(std::string_view problem) const {
+    return parent ? fmt::format("{}: {}", Path(), problem) : std::string(problem);
+}
+
 void JsonNode::Fail(std::string_view problem) const {
-    throw JsonError(parent ? fmt::format("{}: {}", Path(), problem) : std::string(problem));
+    throw JsonError(Describe(problem));
 }
 
 JsonDocument::JsonDocument(std::string_view text) {

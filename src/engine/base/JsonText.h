@@ -49,6 +49,7 @@ public:
     bool IsNull() const;
     bool IsText() const;
     bool IsArray() const;
+    bool IsObject() const;
 
     bool Bool() const;
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;
@@ -63,6 +64,8 @@ public:
     std::optional<JsonNode> Member(std::string_view name) const;
     void ForEachMember(const std::function<void(std::string_view name, const JsonNode& value)>& visit) const;
 
+    /// The problem with the path of this node before it, as `Fail` throws it.
+    std::string Describe(std::string_view problem) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

@@ -108,8 +108,8 @@ struct FactoryDefinition : CatalogItem {
     int requiredLevel = 0;       ///< Unlocks::FactoryBuyLevel may ask for more
     std::string announcement;    ///< resource name of the clip that calls the station's name
     std::string announcementEn;  ///< empty = the Russian one plays
-    UpgradeTrack storageUpgrades{"storage", "Вместимость склада", "Storage capacity", 100, {}};
-    UpgradeTrack speedUpgrades{"speed", "Скорость производства", "Production speed", 1, {}};
+    UpgradeTrack storageUpgrades{"storage", "Вместимость склада", "", 100, {}};
+    UpgradeTrack speedUpgrades{"speed", "Скорость производства", "", 1, {}};
 
     bool IsIndustry() const { return kind == FactoryKind::Extractor || kind == FactoryKind::Processor; }
     /// The distinct goods that its recipes take in, in recipe order.

@@ -5,9 +5,9 @@
 namespace Railway::Game {
 namespace {
 
-/// What the designer calls an item of a list, which is easier to find than its position. Empty when it has no name.
+/// What the designer calls an item of a list. Empty when it has no name.
 std::string NameOf(const JsonNode& item) {
-    if (item.IsText()) return {};
+    if (!item.IsObject()) return {};
     for (const std::string_view key : {"id", "key"}) {
         if (const auto name = item.Member(key); name && name->IsText()) return name->Text();
     }
@@ -16,8 +16,13 @@ std::string NameOf(const JsonNode& item) {
 
 }  // namespace
 
-void DataEntry::Fail(std::string_view key, std::string_view problem) const {
-    node.Member(key).value_or(node).Fail(problem);
+void DataEntry::Note(std::string_view key, std::string_view problem) const {
+    problems.push_back(node.Member(key).value_or(node).Describe(problem));
+}
+
+bool DataEntry::IsObject(const JsonNode& node, std::vector<std::string>& problems) {
+    if (!node.IsObject()) problems.push_back(node.Describe("ожидается объект"));
+    return node.IsObject();
 }
 
 std::optional<JsonNode> DataEntry::Take(std::string_view key) {
@@ -28,22 +33,33 @@ std::optional<JsonNode> DataEntry::Take(std::string_view key) {
 
 void DataEntry::ForEachItem(std::string_view key, const std::function<void(const JsonNode&)>& read) {
     const auto list = Take(key);
+    if (list && !list->IsArray()) return Note(key, "ожидается список");
     for (std::size_t i = 0; list && i < list->Count(); ++i) {
         const JsonNode item = list->Item(i);
-        const std::string name = NameOf(item);
-        try {
-            read(item);
-        } catch (const JsonError& error) {
-            if (name.empty()) throw;
-            throw JsonError(Format("{0} (in \"{1}\")", error.what(), name));
+        const std::size_t before = problems.size();
+        read(item);
+        // An item's name is easier to find than its position.
+        if (const std::string name = NameOf(item); !name.empty()) {
+            for (std::size_t found = before; found < problems.size(); ++found)
+                problems[found] += Format(" (в \"{0}\")", name);
         }
     }
 }
 
-void DataEntry::RejectUnknownKeys() const {
+void DataEntry::NoteUnknownKeys() const {
     node.ForEachMember([this](std::string_view key, const JsonNode& member) {
-        if (std::ranges::find(knownKeys, key) == knownKeys.end()) member.Fail("unknown key");
+        if (std::ranges::find(knownKeys, key) == knownKeys.end())
+            problems.push_back(member.Describe("неизвестный ключ"));
     });
+}
+
+std::optional<std::string> DataEntry::IdText(const JsonNode& id) const {
+    try {
+        return id.Text();
+    } catch (const JsonError& error) {
+        problems.emplace_back(error.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace Railway::Game

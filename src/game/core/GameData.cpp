@@ -18,16 +18,16 @@ static void Describe(DataEntry& entry, Price& price) {
 
 static void Describe(DataEntry& entry, Reward& reward) {
     reward = {};  // A reward that is written out is the whole reward, not a change to the default one.
-    entry.Number("coins", reward.coins);
-    entry.Number("gems", reward.gems);
-    entry.Number("science", reward.science);
-    entry.Number("xp", reward.xp);
-    entry.Number("bpPoints", reward.bpPoints);
+    entry.Number("coins", reward.coins, 0);
+    entry.Number("gems", reward.gems, 0);
+    entry.Number("science", reward.science, 0);
+    entry.Number("xp", reward.xp, 0);
+    entry.Number("bpPoints", reward.bpPoints, 0);
 }
 
 static void Describe(DataEntry& entry, UpgradeLevel& level) {
     entry.Nested("cost", level.cost);
-    entry.Number("durationSeconds", level.durationSeconds);
+    entry.Number("durationSeconds", level.durationSeconds, 0);
     entry.Value("value", level.value);
 }
 
@@ -104,13 +104,13 @@ static void Describe(DataEntry& entry, WagonDefinition& wagon) {
 
 static void Describe(DataEntry& entry, GoodAmount& item) {
     entry.Reference("good", item.good, &GameCatalog::Good);
-    entry.Number("amount", item.amount);
+    entry.Number("amount", item.amount, 0);
 }
 
 static void Describe(DataEntry& entry, Recipe& recipe) {
     entry.List("inputs", recipe.inputs);
     entry.List("outputs", recipe.outputs);
-    entry.Number("cyclesPerMinute", recipe.cyclesPerMinute);
+    entry.Number("cyclesPerMinute", recipe.cyclesPerMinute, 0);
 }
 
 static void Describe(DataEntry& entry, FactoryDefinition& site) {
@@ -144,9 +144,11 @@ static void Describe(DataEntry& entry, GameCatalog& catalog) {
     entry.References("starterLocomotives", catalog.starterLocomotives, &GameCatalog::Locomotive);
     entry.References("starterWagons", catalog.starterWagons, &GameCatalog::Wagon);
 
-    std::shared_ptr<GoodDefinition> passengers;
-    entry.Reference("passengersGoodId", passengers, &GameCatalog::Good);
-    if (passengers) catalog.passengersGoodId = passengers->id;
+    std::string passengers = catalog.passengersGoodId;
+    entry.Value("passengersGoodId", passengers);
+    if (passengers != catalog.passengersGoodId && !catalog.Good(passengers))
+        entry.Note("passengersGoodId", Format("неизвестный id \"{0}\"", passengers));
+    catalog.passengersGoodId = passengers;
 }
 
 // The balance
@@ -179,8 +181,8 @@ static void Describe(DataEntry& entry, TaskTemplate& task) {
     entry.Value("kind", task.kind);
     entry.Reference("good", task.good, &GameCatalog::Good);
     entry.Number("minTarget", task.minTarget);
-    entry.Number("maxTarget", task.maxTarget, task.minTarget);
-    entry.Number("step", task.step, 1);
+    entry.Number("maxTarget", task.maxTarget);
+    entry.Number("step", task.step);
     entry.Nested("reward", task.reward);
 }
 
@@ -232,10 +234,6 @@ static void DescribeBase(DataEntry& entry, GameBalance& balance) {
     entry.List("research", balance.research);
     entry.Number("maxPassiveHours", balance.maxPassiveHours);
     entry.Number("offlineRewardMinSeconds", balance.offlineRewardMinSeconds);
-    for (const auto& node : balance.research) {
-        if (node->prerequisite.empty() || balance.Research(node->prerequisite)) continue;
-        entry.Fail("research", Format("\"{0}\" requires the unknown key \"{1}\"", node->key, node->prerequisite));
-    }
 }
 
 static void DescribeShop(DataEntry& entry, GameBalance& balance) {
@@ -267,7 +265,7 @@ static void DescribeTrade(DataEntry& entry, GameBalance& balance) {
     entry.Number("ordersOffered", balance.ordersOffered);
     entry.Number("orderGoodsMax", balance.orderGoodsMax, 1);
     entry.Number("orderAmountMin", balance.orderAmountMin);
-    entry.Number("orderAmountMax", balance.orderAmountMax, balance.orderAmountMin);
+    entry.Number("orderAmountMax", balance.orderAmountMax);
     entry.Number("orderRewardMultiplier", balance.orderRewardMultiplier, 1);
     entry.Number("orderLifetimeHours", balance.orderLifetimeHours);
     entry.Number("orderRefreshGems", balance.orderRefreshGems);
@@ -301,9 +299,19 @@ static void Describe(DataEntry& entry, GameBalance& balance) {
 namespace GameData {
 namespace {
 
-template <class Parse> auto ParseFile(const std::string& path, Parse parse) {
+void Warn(std::string_view file, const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems)
+        Log::Warning(file.empty() ? "[Railway] Каталог: " + problem
+                                  : Format("[Railway] Каталог: {0}: {1}", file, problem));
+}
+
+template <class Parse> auto ParseFile(const std::string& folder, std::string_view file, Parse parse) {
+    const std::string path = Paths::Join(folder, file);
+    std::vector<std::string> problems;
     try {
-        return parse(Files::Read(path));
+        auto parsed = parse(Files::Read(path), problems);
+        Warn(file, problems);
+        return parsed;
     } catch (const JsonError& error) {
         throw FileError(path + ": " + error.what());
     }
@@ -316,9 +324,11 @@ std::shared_ptr<GameCatalog> LoadCatalog() {
 }
 
 std::shared_ptr<GameCatalog> LoadCatalog(const std::string& folder) {
-    const auto catalog = ParseFile(Paths::Join(folder, "catalog.json"), ParseCatalog);
-    catalog->balance = ParseFile(Paths::Join(folder, "balance.json"),
-                                 [&](std::string_view json) { return ParseBalance(json, *catalog); });
+    const auto catalog = ParseFile(folder, "catalog.json",
+                                   [](std::string_view json, auto& problems) { return ParseCatalog(json, problems); });
+    catalog->balance = ParseFile(folder, "balance.json", [&](std::string_view json, auto& problems) {
+        return ParseBalance(json, *catalog, problems);
+    });
     return catalog;
 }
 
@@ -326,15 +336,30 @@ std::shared_ptr<UpdateNotes> LoadUpdateNotes() {
     return std::make_shared<UpdateNotes>(ReadDataFile<UpdateNotes>("update_notes.json"));
 }
 
-std::shared_ptr<GameCatalog> ParseCatalog(std::string_view json) {
+std::shared_ptr<GameCatalog> ParseCatalog(std::string_view json, std::vector<std::string>& problems) {
     const auto catalog = std::make_shared<GameCatalog>();
-    DataEntry::Read(JsonDocument(json).Root(), *catalog, *catalog);
+    DataEntry::Read(JsonDocument(json).Root(), *catalog, problems, *catalog);
+    return catalog;
+}
+
+std::shared_ptr<GameBalance> ParseBalance(std::string_view json, const GameCatalog& catalog,
+                                          std::vector<std::string>& problems) {
+    const auto balance = std::make_shared<GameBalance>();
+    DataEntry::Read(JsonDocument(json).Root(), catalog, problems, *balance);
+    return balance;
+}
+
+std::shared_ptr<GameCatalog> ParseCatalog(std::string_view json) {
+    std::vector<std::string> problems;
+    auto catalog = ParseCatalog(json, problems);
+    Warn({}, problems);
     return catalog;
 }
 
 std::shared_ptr<GameBalance> ParseBalance(std::string_view json, const GameCatalog& catalog) {
-    const auto balance = std::make_shared<GameBalance>();
-    DataEntry::Read(JsonDocument(json).Root(), catalog, *balance);
+    std::vector<std::string> problems;
+    auto balance = ParseBalance(json, catalog, problems);
+    Warn({}, problems);
     return balance;
 }
 

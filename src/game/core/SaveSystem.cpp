@@ -18,10 +18,10 @@ std::shared_ptr<GameState> ReadState(const std::string& text, bool& holdsGame) {
     return state;
 }
 
-/// A build that refuses edited saves refuses an unsigned one too, once this device has signed: taking the signature
-/// out would otherwise pass any edit. A save from before signing still loads.
+/// A build that refuses edited saves refuses only a wrong signature: an unsigned save, and one whose signature cannot
+/// be checked, load as usual.
 bool Refused(Signature status) {
-    return AntiCheat::RejectBadSaves() && (status == Signature::Bad || status == Signature::Missing);
+    return AntiCheat::RejectBadSaves() && status == Signature::Bad;
 }
 
 /// The kind under which a copy that the game does not go on from is kept; none for a save of a game that the next
@@ -153,7 +153,8 @@ std::shared_ptr<GameState> SaveSystem::LatestCopy(bool signedOnly, const std::st
         try {
             bool holdsGame = false;
             const auto copy = ReadState(text, holdsGame);
-            if (holdsGame && (!latest || copy->SavedAt() > latest->SavedAt())) latest = copy;
+            // Of two copies saved in the same second, the first one yielded stays.
+            if (holdsGame && (!latest || copy->lastSaveUnix > latest->lastSaveUnix)) latest = copy;
         } catch (const std::exception& error) {
             Log::Warning(std::string(signedOnly ? "[Railway] Чтение подписанной копии: "
                                                 : "[Railway] Чтение резервной копии: ") +

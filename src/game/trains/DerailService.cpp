@@ -43,14 +43,21 @@ constexpr float ShortestVehicle = 12, FloorOverhang = 16;
 constexpr float FloorDepth = 0.55f, FloorThickness = 1;
 constexpr float BridgeFloorWidth = 7, TunnelFloorWidth = 9;
 constexpr float WallOffset = 4.6f, WallCenterHeight = 3, WallThickness = 0.4f, WallHeight = 7;
+constexpr float ShortestHeading = 0.01f;  ///< of the flattened forward: shorter gives the floor no heading of its own
 
 bool SolidHit(Vec3 position, const Probe& probe) {
-    // The end of a neighbour's floor is no ground to rely on.
+    // The end of a neighbour's floor is no ground to rely on: a short wreck whose middle stands over it would fall off.
     const CastFilter landscape{.ignore = [](const Collider& collider) {
         return collider.Owner().GetInParents<RailVehicle>() || collider.Owner().name == FloorName;
     }};
     return Physics::Raycast({position + Axis::Up * probe.startHeight, probe.direction}, probe.reach, landscape)
         .has_value();
+}
+
+/// The vehicle's heading on the ground; world forward for one that points nearly straight up or down.
+Vec3 FloorHeading(const RailVehicle& vehicle) {
+    const Vec3 flat = Flat(vehicle.ModelForwardWorld());
+    return Length(flat) < ShortestHeading ? Axis::Forward : flat;
 }
 
 /// Keeps a wreck from falling through a bridge or out of a tunnel. None is needed on open ground.
@@ -60,7 +67,7 @@ Object* LaySafetyFloor(const RailVehicle& vehicle) {
     if (!roofed && SolidHit(position, GroundProbe)) return nullptr;
 
     Object& floor = Object::Create(FloorName);
-    floor.SetPose(position, LookRotation(Flat(vehicle.ModelForwardWorld())));
+    floor.SetPose(position, LookRotation(FloorHeading(vehicle)));
     const float length = std::max(ShortestVehicle, vehicle.CouplerLength()) + FloorOverhang;
     floor.Add<BoxCollider>(Axis::Down * FloorDepth,
                            Vec3(roofed ? TunnelFloorWidth : BridgeFloorWidth, FloorThickness, length));

@@ -70,9 +70,10 @@ void TrainCameraController::OnWake() {
     mode = startMode;
 }
 
+// A drive goes on while the controller is off: enabled again, it does not start the view anew.
 void TrainCameraController::OnDisable() {
     UndoHeadTurn();
-    ChangeLocomotive(nullptr);
+    DeactivateChaseCamera();
     orbitInput.Forget();
 }
 
@@ -83,9 +84,18 @@ void TrainCameraController::OnDestroy() {
 void TrainCameraController::OnUpdate() {
     if (Suspended()) return;
     UndoHeadTurn();
-    if (const Ref<LocomotiveController> now = interaction->CurrentLocomotive(); now != driven) ChangeLocomotive(now);
-    rearCab.Update(driven, mode == ViewMode::Cab, interaction->Body());
-    if (driven && hub->Consume(TrainCommand::CycleCamera)) CycleView();
+    const LocomotiveController* locomotive = interaction->CurrentLocomotive();
+    if (!locomotive) {
+        if (wasDriving) DeactivateChaseCamera();
+        wasDriving = false;
+        rearCab.Update(nullptr, false, interaction->Body());
+        return;
+    }
+    // Only a drive that follows a frame without one starts the view anew, not a change of locomotive.
+    if (!wasDriving) BeginDrive();
+    wasDriving = true;
+    rearCab.Update(locomotive, mode == ViewMode::Cab, interaction->Body());
+    if (hub->Consume(TrainCommand::CycleCamera)) CycleView();
 }
 
 void TrainCameraController::OnLateUpdate() {
@@ -118,10 +128,7 @@ void TrainCameraController::CycleView() {
     SetMode(Cycle[next < Cycle.size() ? next : 0].mode, std::nullopt, 0, true);
 }
 
-void TrainCameraController::ChangeLocomotive(LocomotiveController* locomotive) {
-    DeactivateChaseCamera();
-    driven = locomotive;
-    if (!driven) return;
+void TrainCameraController::BeginDrive() {
     if (!rememberMode) mode = startMode;
     ApplyMode();
 }

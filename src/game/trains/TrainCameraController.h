@@ -64,7 +64,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    void ChangeLocomotive(LocomotiveController* locomotive);
+    void BeginDrive();
     void ApplyMode();
     Camera* FirstPersonCamera() const;
     void ActivateChaseCamera();
@@ -81,7 +81,7 @@ private:
     Ref<TrainInteraction> interaction;
     Ref<TrainInputHub> hub;
     ViewMode mode = ViewMode::Cab;
-    Ref<LocomotiveController> driven;  ///< as of the last update
+    bool wasDriving = false;  ///< in the last update
 
     bool chaseActive = false;
     bool chaseCreatedByUs = false;

@@ -78,13 +78,14 @@ std::optional<View> DepotView(const TrainSpawner& spawner) {
     return View{target + LookRotation(ahead) * DepotViewOffset, target};
 }
 
-/// Keeps the body's character controller out of a move that is not a walk.
-template <class Move> void Relocate(Object& body, Move move) {
+/// Keeps the body's character controller out of a move that is not a walk. `walkAfter` turns it on afterwards even
+/// when it was off, for a player who walks from where he is put.
+template <class Move> void Relocate(Object& body, Move move, bool walkAfter = false) {
     auto* walker = body.Get<CharacterController>();
     const bool wasWalking = walker && walker->IsEnabled();
     if (wasWalking) walker->SetEnabled(false);
     move();
-    if (wasWalking) walker->SetEnabled(true);
+    if (walker && (wasWalking || walkAfter)) walker->SetEnabled(true);
 }
 
 }  // namespace
@@ -347,7 +348,8 @@ void TrainSpawner::PutPlayerBesideDepot() const {
     if (!player || depotDeadEnds.empty() || !depotDeadEnds.front()) return;
     const Object& deadEnd = depotDeadEnds.front()->Owner();
     const Vec3 place = deadEnd.Position() + deadEnd.Right() * BesideDeadEnd.x + Axis::Up * BesideDeadEnd.y;
-    Relocate(player->Body(), [&] { player->Body().SetPosition(place); });
+    Relocate(
+        player->Body(), [&] { player->Body().SetPosition(place); }, true);
 }
 
 }  // namespace Railway

@@ -1,3 +1,4 @@
+#include "engine/support/LogCapture.h"
 #include "engine/system/Files.h"
 #include "game/core/GameBalance.h"
 #include "game/core/GameData.h"
@@ -10,11 +11,14 @@
 namespace Railway::Game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(GameData, TheShippedFilesLoad) {
+    const LogCapture warnings(Log::Level::Warning);
     EXPECT_THAT(GameData::LoadCatalog()->Validate(), ElementsAre());
+    EXPECT_THAT(warnings.lines, ElementsAre()) << "the data read clean";
     EXPECT_TRUE(GameData::LoadUpdateNotes()->HasContent());
     EXPECT_EQ(GameSettings::Load().saveSigningKey, GameSettings().saveSigningKey);
 }
@@ -48,29 +52,76 @@ TEST(GameData, ResolvesIdsAndKeepsDefaultsForWhatIsLeftOut) {
     EXPECT_EQ(balance->missions.at(0)->reward, Reward::Of(2000, 5, 300, 50)) << "the keys that the game keeps unread";
 }
 
-TEST(GameData, AMistakeIsReportedWithItsFileAndEntry) {
+TEST(GameData, AMistakeIsReportedWithItsFileAndEntryAndTheGameReadsOn) {
     const struct {
         const char *file, *text, *place, *culprit;
+        std::function<bool(const GameCatalog&)> readOn;  ///< what was read all the same
     } cases[] = {
-        {"catalog.json", R"({"goods": [)", "", ""},
-        {"catalog.json", R"({"goods": [{"id": "ore", "basePrize": 3}]})", "goods[0].basePrize", "ore"},
-        {"catalog.json", R"({"wagons": [{"id": "a"}, {"id": "b", "cargoClass": "Gas"}]})", "wagons[1].cargoClass",
-         "\"b\""},
-        {"catalog.json", R"({"wagons": [{"id": "a", "capacity": 0}]})", "wagons[0].capacity", "at least 1"},
-        {"catalog.json", R"({"factories": [{"recipes": [{"inputs": [{"good": "tea"}]}]}]})",
-         "factories[0].recipes[0].inputs[0].good", "tea"},
-        {"catalog.json", R"({"starterWagons": ["coach"]})", "starterWagons[0]", "coach"},
-        {"balance.json", R"({"xpExponent": "steep"})", "xpExponent", "number"},
-        {"balance.json", R"({"research": [{"key": "b", "requires": "a"}]})", "research", "\"a\""},
+        {"catalog.json", R"({"goods": [{"id": "ore", "basePrize": 3}]})", "goods[0].basePrize", "ore",
+         [](const auto& catalog) { return catalog.Good("ore")->basePrice == 10; }},
+        {"catalog.json", R"({"wagons": [{"id": "a"}, {"id": "b", "cargoClass": "Gas", "capacity": 8}]})",
+         "wagons[1].cargoClass", "\"b\"",
+         [](const auto& catalog) {
+             const auto wagon = catalog.Wagon("b");
+             return wagon->cargoClass == CargoClass::Bulk && wagon->capacity == 8;
+         }},
+        {"catalog.json", R"({"wagons": [{"id": "a", "capacity": 0}]})", "wagons[0].capacity", "1",
+         [](const auto& catalog) { return catalog.Wagon("a")->capacity == 1; }},
+        {"catalog.json",
+         R"({"goods": [{"id": "ore"}], "factories": [{"id": "mill", "recipes": [{"inputs": [{"good": "tea"}, {"good": "ore"}]}]}]})",
+         "factories[0].recipes[0].inputs[0].good", "tea",
+         [](const auto& catalog) {
+             const auto& inputs = catalog.Factory("mill")->recipes.at(0).inputs;
+             return inputs.size() == 2 && !inputs[0].good && inputs[1].good == catalog.Good("ore");
+         }},
+        {"catalog.json", R"({"wagons": [{"id": "coach"}], "starterWagons": ["couch", "coach"]})", "starterWagons[0]",
+         "couch",
+         [](const auto& catalog) {
+             return catalog.starterWagons == decltype(catalog.starterWagons){nullptr, catalog.Wagon("coach")};
+         }},
+        {"catalog.json", R"({"goods": [{"id": "ore"}, 7]})", "goods[1]", "",
+         [](const auto& catalog) { return catalog.goods.size() == 1; }},
+        {"balance.json", R"({"xpExponent": "steep", "xpBase": 900})", "xpExponent", "number",
+         [](const auto& catalog) { return catalog.balance->xpExponent == 1.35f && catalog.balance->xpBase == 900; }},
+        {"balance.json", R"({"exchangeVolatility": 2})", "exchangeVolatility", "0.9",
+         [](const auto& catalog) { return catalog.balance->exchangeVolatility == 0.9f; }},
     };
-    for (const auto& [file, text, place, culprit] : cases) {
+    for (const auto& [file, text, place, culprit, readOn] : cases) {
+        SCOPED_TRACE(text);
         const TemporaryFolder folder;
         Files::Write(Paths::Join(folder.Path(), "catalog.json"), "{}");
+        Files::Write(Paths::Join(folder.Path(), "balance.json"), "{}");
         Files::Write(Paths::Join(folder.Path(), file), text);
-        EXPECT_THAT([&] { GameData::LoadCatalog(folder.Path()); },
-                    testing::ThrowsMessage<FileError>(
-                        testing::AllOf(HasSubstr(file + std::string(": ") + place), HasSubstr(culprit))));
+        const LogCapture warnings(Log::Level::Warning);
+        const auto catalog = GameData::LoadCatalog(folder.Path());
+        EXPECT_THAT(warnings.lines,
+                    ElementsAre(AllOf(HasSubstr(std::string("[Railway] Каталог: ") + file + ": " + place),
+                                      HasSubstr(culprit))));
+        EXPECT_TRUE(readOn(*catalog));
     }
+}
+
+TEST(GameData, OnlyAFileThatIsNoJsonStopsTheStart) {
+    const TemporaryFolder folder;
+    Files::Write(Paths::Join(folder.Path(), "catalog.json"), R"({"goods": [)");
+    EXPECT_THAT([&] { GameData::LoadCatalog(folder.Path()); },
+                testing::ThrowsMessage<FileError>(HasSubstr("catalog.json")));
+}
+
+TEST(GameData, TheDesignersOwnValuesStandWhereNoRangeIsGiven) {
+    // Whatever the game makes of them, these are the designer's to choose: nothing is put right and nothing is told.
+    const LogCapture warnings(Log::Level::Warning);
+    const auto catalog = GameData::ParseCatalog(R"({"goods": [{"id": "ore", "basePrice": -4}]})");
+    const auto balance = GameData::ParseBalance(R"({"orderAmountMin": 50, "orderAmountMax": 10,
+        "research": [{"key": "b", "requires": "a"}],
+        "dailyTasks": [{"minTarget": 90, "maxTarget": 30, "step": 0}]})",
+                                                *catalog);
+    EXPECT_THAT(warnings.lines, ElementsAre());
+    EXPECT_EQ(catalog->Good("ore")->basePrice, -4);
+    EXPECT_EQ(balance->orderAmountMax, 10);
+    EXPECT_EQ(balance->Research("b")->prerequisite, "a");
+    EXPECT_EQ(balance->dailyTasks.at(0)->maxTarget, 30);
+    EXPECT_EQ(balance->dailyTasks.at(0)->step, 0);
 }
 
 TEST(GameCatalog, ValidationListsEveryProblemAndLookupsTakeTheFirst) {

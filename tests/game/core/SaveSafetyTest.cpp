@@ -350,7 +350,7 @@ TEST_F(SaveSafety, ATextThatTheGameDoesNotGoOnFromIsKeptBesideTheSave) {
     };
     const std::string newer = resigned(replaced(replaced(good, R"("version":1,)", R"("version":99,"tramLines":[1,2],)"),
                                                 R"("science":777)", R"("science":778)"));
-    const std::string unsignedSave = replaced(good, signature, "");
+    const std::string unsignedSave = replaced(replaced(good, signature, ""), R"("science":777)", R"("science":779)");
     const std::string noGame = R"({"_sig":"","version":1,"playSeconds":5})";
     const std::string forged = replaced(good, R"("science":777)", R"("science":999)");
     const std::string forgedSpare = replaced(good, R"("science":777)", R"("science":998)");
@@ -373,14 +373,15 @@ TEST_F(SaveSafety, ATextThatTheGameDoesNotGoOnFromIsKeptBesideTheSave) {
          {{"incomplete", "{}"}, {"newer-v99", newer}},
          "ui.save.newer_kept"},
         {"a text with no game", noGame, good, false, 777, {{"incomplete", noGame}}},
-        {"an unsigned one", unsignedSave, good, true, 777, {{"refused", unsignedSave}}},
+        // Refusing edited saves refuses a wrong signature, not a missing one.
+        {"an unsigned one", unsignedSave, good, true, 779, {}},
         {"an unsigned one, whose spare is a newer version's",
          unsignedSave,
          newer,
          true,
-         778,
-         {{"refused", unsignedSave}, {"newer-v99", newer}},
-         "ui.save.newer_kept"},
+         779,
+         {{"newer-v99", newer}},
+         "ui.save.newer_beside_kept"},
         {"two badly signed ones", forged, forgedSpare, true, -1, {{"refused", forged}, {"refused-2", forgedSpare}}},
     };
     WithMessageLine();
@@ -635,9 +636,10 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
 
 TEST_F(SaveSafety, OfTwoSavesMadeInOneSecondTheOneWithMorePlayIsTheNewer) {
     const std::string good = PlayAndQuit();
-    const auto played = [&](double seconds, std::int64_t science) {
+    const auto played = [&](double seconds, std::int64_t science, std::int64_t secondsLater = 0) {
         auto state = GameState::FromJson(good);
         state->playSeconds = seconds;
+        state->lastSaveUnix += secondsLater;
         state->wallet.science = science;
         state->_sig.clear();
         return AntiCheat::Sign(state->ToJson()).value();
@@ -652,8 +654,9 @@ TEST_F(SaveSafety, OfTwoSavesMadeInOneSecondTheOneWithMorePlayIsTheNewer) {
     } cases[] = {
         {"the spare played longer", played(10, 1), played(11, 2), "", false, 2},
         {"the main file played longer", played(11, 1), played(10, 2), "", false, 1},
-        {"signed copies in place of a refused save", forged, played(10, 1), played(11, 2), true, 2},
-        {"the same play, the first copy", forged, played(10, 1), played(10, 2), true, 1},
+        {"signed copies in place of a refused save", forged, played(10, 1), played(11, 2, 1), true, 2},
+        // Of recovery copies, only the time of saving counts.
+        {"the same second, the first copy", forged, played(10, 1), played(11, 2), true, 1},
     };
     for (const auto& copies : cases) {
         SCOPED_TRACE(copies.name);

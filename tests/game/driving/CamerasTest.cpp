@@ -127,6 +127,24 @@ TEST_F(Cameras, ReversingMovesTheViewToTheTailCab) {
     EXPECT_EQ(view.Position(), front);
 }
 
+TEST_F(Cameras, SwitchedOffAndOnAgainDuringADriveTheViewIsNotStartedAnew) {
+    cameras.rememberMode = false;
+    Board(track.Straight(500), 200);
+    Tap(Key::Tab);
+    cameras.SetEnabled(false);
+    EXPECT_FALSE(cameras.chaseCamera->IsEnabled());
+    EXPECT_TRUE(loco->cabCamera->IsEnabled());
+    Frame();
+    cameras.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(cameras.Mode(), ViewMode::AboveLocomotive);
+    interaction.ExitLocomotive();
+    Frame();
+    interaction.EnterLocomotive(loco);
+    Frame();
+    EXPECT_EQ(cameras.Mode(), ViewMode::Cab) << "a new drive starts from the start view";
+}
+
 TEST_F(Cameras, SuspensionLastsAsLongAsItsOwnerRuns) {
     Board(track.Straight(500), 200);
     TrainCameraController::Suspend(&keyboard, true);

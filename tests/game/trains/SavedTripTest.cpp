@@ -125,7 +125,14 @@ TEST_F(SavedTripTest, ACrashIsStagedAndRepairedOnTheSpot) {
     EXPECT_EQ(Floors(), 4) << "this railway has no ground";
     const Vec3 onTrack = Loco().Vehicle()->ComputeTrackPose().position;
 
-    game.Run(6.9f);
+    // The other train's 14 m locomotive stands with its middle over the end of the floor under the player's.
+    float lowest = 0;
+    for (int step = 0; step < 69; ++step) {
+        game.Run(0.1f);
+        for (const auto& consist : TrainManager::Instance->Consists())
+            for (const auto& vehicle : consist->Vehicles()) lowest = std::min(lowest, vehicle->Owner().Position().y);
+    }
+    EXPECT_GT(lowest, -1) << "a wreck fell through the bridge";
     EXPECT_TRUE(DerailService::WindowPending());
     EXPECT_GT(Distance(Loco().Owner().Position(), onTrack), 1);
 
