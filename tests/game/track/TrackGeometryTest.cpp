@@ -77,6 +77,10 @@ TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
     for (const std::uint32_t i : lowered.subMeshes[TrackMeshBuilder::Sleepers])
         sleeperTop = std::max(sleeperTop, lowered.positions[i].y);
     EXPECT_FLOAT_EQ(sleeperTop, -profile.railHeight) << "a lowered bed leaves the sleepers under the rails";
+    float railOutside = 0;
+    for (const std::uint32_t i : plain.subMeshes[TrackMeshBuilder::Rails])
+        railOutside = std::max(railOutside, plain.positions[i].x);
+    EXPECT_FLOAT_EQ(railOutside, 0.7975f + 0.15f / 2) << "the right rail's foot, about its centre line";
 
     // A failed build leaves the mesh as it was.
     MeshData kept = plain;
