@@ -24,7 +24,8 @@ public:
         /// As a slot of `LowPolyPalette`, which has 256 for the whole game: for the small things that it makes as it
         /// runs. Alpha is ignored.
         Palette,
-        /// As it is, alpha included, with no limit on the number of colours: for scenery and vehicle models.
+        /// As it is, alpha included, with no limit on the number of colours: for the scenery and vehicle models, which
+        /// bring materials of their own. The palette's material does not draw it.
         Vertices,
     };
 
@@ -51,7 +52,8 @@ public:
     int VertexCount() const { return data.VertexCount(); }
     int TriangleCount() const { return data.TriangleCount(); }
 
-    /// A new mesh of what was added; the builder keeps its contents. `LowPolyPalette::Spawn` shows it.
+    /// A new mesh of what was added; the builder keeps its contents. `LowPolyPalette::Spawn` shows one of palette
+    /// paint.
     std::shared_ptr<Mesh> ToMesh(std::string name) const;
 
 private:

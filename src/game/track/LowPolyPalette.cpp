@@ -23,14 +23,13 @@ std::vector<Color32> slots;
 std::shared_ptr<Texture> texture;
 size_t appliedSlots = 0;
 std::shared_ptr<Material> paletteMaterial;
-std::shared_ptr<Material> vertexColorMaterial;
 
 const StartupHook resetHook(StartupHook::Reset, [] {
     const std::scoped_lock lock(slotsLock);
     slots.clear();
     texture = nullptr;
     appliedSlots = 0;
-    paletteMaterial = vertexColorMaterial = nullptr;
+    paletteMaterial = nullptr;
 });
 
 /// Meshes are also built on workers, which must leave the texture alone: their colours reach it from here.
@@ -75,14 +74,8 @@ const std::shared_ptr<Material>& LowPolyPalette::Material() {
     return paletteMaterial;
 }
 
-const std::shared_ptr<Material>& LowPolyPalette::VertexColorMaterial() {
-    if (!vertexColorMaterial) vertexColorMaterial = RuntimeMaterials::Lit(Color::White, "LowPoly (vertex colours)");
-    return vertexColorMaterial;
-}
-
 MeshRenderer& LowPolyPalette::Spawn(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, bool shadows) {
-    const auto& material = mesh && mesh->HasColors() ? VertexColorMaterial() : Material();
-    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), material);
+    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), Material());
     renderer.shadows = shadows ? ShadowCasting::On : ShadowCasting::Off;
     return renderer;
 }

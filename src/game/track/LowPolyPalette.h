@@ -27,12 +27,10 @@ public:
     /// Copies new colours into the texture. It also happens by itself before each frame is drawn.
     static void Apply();
 
-    /// Draws meshes that were painted with `LowPolyMesh::Paint::Palette`.
+    /// Draws every mesh that is painted from the palette.
     static const std::shared_ptr<Engine::Material>& Material();
-    /// Draws meshes that were painted with `LowPolyMesh::Paint::Vertices`.
-    static const std::shared_ptr<Engine::Material>& VertexColorMaterial();
 
-    /// Shows a low-poly mesh on a new child at the parent's origin, with the material that suits its paint.
+    /// Shows a low-poly mesh on a new child at the parent's origin, with `Material`.
     static MeshRenderer& Spawn(Object& parent, std::string name, std::shared_ptr<Mesh> mesh, bool shadows = false);
 };
 

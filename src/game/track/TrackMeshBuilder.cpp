@@ -53,7 +53,7 @@ bool TrackMeshBuilder::Build(MeshData& mesh, std::span<const TrackPathSample> sa
     const float railTile = FittedTile(length, profile.railUvLength);
     const float ballastTile = FittedTile(length, profile.ballastUvLength);
     const float h = profile.railHeadWidth / 2;
-    const float c = profile.gauge / 2 + h;
+    const float c = profile.RailOffset();
     if (options.lite) {
         AddBoxExtrusion(-c - h, -c + h, -profile.railHeight, 0, railTile, true, false, options);
         AddBoxExtrusion(c - h, c + h, -profile.railHeight, 0, railTile, true, false, options);
@@ -75,9 +75,8 @@ bool TrackMeshBuilder::BuildCollider(MeshData& mesh, std::span<const TrackPathSa
     if (!BuildFrames(samples)) return false;
 
     const float w = std::max(profile.ballastTopWidth, profile.sleeperLength) / 2;
-    const float yTop = -profile.railHeight;
-    const float yBottom = -profile.railHeight - profile.sleeperHeight + profile.sleeperEmbed + options.ballastOffsetY -
-                          profile.ballastHeight;
+    const float yTop = profile.SleeperTopY();
+    const float yBottom = profile.BallastTopY() + options.ballastOffsetY - profile.ballastHeight;
     const float xBottom = std::max(profile.ballastBottomWidth / 2, w);
     const Vec2 slope = Normalized(Vec2(yTop - yBottom, xBottom - w));
     ExtrudeEdge({-w, yTop}, {w, yTop}, {0, 1}, Ballast, 1, 1);
@@ -158,7 +157,7 @@ void TrackMeshBuilder::AddSleepers(const TrackProfile& profile, float length, co
         if (s < options.sleeperSkipStart || s > length - options.sleeperSkipEnd) continue;
         // The top of every sleeper touches the feet of the rails.
         const Frame frame = FrameAt(s);
-        AddBox(frame.p + (-profile.railHeight - profile.sleeperHeight / 2) * frame.u,
+        AddBox(frame.p + (profile.SleeperTopY() - profile.sleeperHeight / 2) * frame.u,
                profile.sleeperLength / 2 * frame.r, profile.sleeperHeight / 2 * frame.u,
                profile.sleeperWidth / 2 * frame.f);
     }
@@ -171,7 +170,7 @@ void TrackMeshBuilder::AddBallast(const TrackProfile& profile, float vTile, cons
     const Vec2 slope = side > LeastNormal ? Vec2(H / side, (hb - ht) / side) : Vec2();
     const float repeat = std::max(profile.ballastUvLength, LeastUvLength);
 
-    const float yTop = -profile.railHeight - profile.sleeperHeight + profile.sleeperEmbed + options.ballastOffsetY;
+    const float yTop = profile.BallastTopY() + options.ballastOffsetY;
     const float yBottom = yTop - H;
     ExtrudeEdge({-ht, yTop}, {ht, yTop}, {0, 1}, Ballast, vTile, 2 * ht / repeat);
     ExtrudeEdge({ht, yTop}, {hb, yBottom}, slope, Ballast, vTile, side / repeat);

@@ -19,7 +19,7 @@ constexpr size_t UsualFinePoints = 256;
 /// In degrees; 0 when either direction is missing.
 float AngleBetween(Vec3 a, Vec3 b) {
     const float lengths = Length(a) * Length(b);
-    return lengths < 1e-15f ? 0 : std::acos(Clamp(Dot(a, b) / lengths, -1, 1)) * 57.29578f;
+    return lengths < 1e-15f ? 0 : std::acos(Clamp(Dot(a, b) / lengths, -1, 1)) * RadToDeg;
 }
 
 }  // namespace

@@ -53,10 +53,9 @@ struct TrackProfile {
 
     /// From the track's axis to the middle of each rail.
     float RailOffset() const { return gauge / 2 + railHeadWidth / 2; }
+    /// Where the feet of the rails stand.
     float SleeperTopY() const { return -railHeight; }
     float BallastTopY() const { return -railHeight - sleeperHeight + sleeperEmbed; }
-    /// The foot of the ballast: where the ground should meet the track.
-    float BallastBottomY() const { return BallastTopY() - ballastHeight; }
     /// In sub-mesh order: rail, sleeper, ballast.
     std::vector<std::shared_ptr<Material>> GetMaterials() const {
         return {railMaterial, sleeperMaterial, ballastMaterial};

@@ -121,29 +121,28 @@ void TrackStreaming::Tick() {
     for (const auto& network : RailNetwork::Active()) {
         for (const auto& segment : network->Segments()) {
             if (!segment || !segment->IsRunning() || !segment->IsStreamed()) continue;
-            builtAtOnce |= Reconsider(segment, urgent);
+            Reconsider(segment, urgent, builtAtOnce);
             fullCount += segment->BuiltDetail() == TrackSegment::FullDetail;
             liteCount += segment->BuiltDetail() == TrackSegment::LiteDetail;
         }
     }
-    if (builtAtOnce) FrameHint::Note("tracks");
     std::ranges::sort(pending, {}, &Change::order);
 }
 
-// Returns whether a mesh was built on the spot.
-bool TrackStreaming::Reconsider(Ref<TrackSegment> segment, bool urgent) {
+// The first mesh that an evaluation builds on the spot signs the frame.
+void TrackStreaming::Reconsider(Ref<TrackSegment> segment, bool urgent, bool& builtAtOnce) {
     const float distance = DistanceTo(*segment);
     const int current = segment->BuiltDetail();
     const int wanted = Level(distance, current);
-    if (wanted == current) return false;
+    if (wanted == current) return;
 
     const bool rises = wanted > current;
     const bool atOnce = urgent && rises && distance < SyncRadius;
+    if (atOnce && !std::exchange(builtAtOnce, true)) FrameHint::Note("tracks");
     if (atOnce || wanted == TrackSegment::NoDetail)
         segment->SetDetail(wanted);
     else
         pending.push_back({rises ? distance : distance + FallsComeLast, segment, wanted});
-    return atOnce;
 }
 
 void TrackStreaming::Work() {
@@ -151,7 +150,8 @@ void TrackStreaming::Work() {
     FrameBudget budget(RailwayGame::IsReady() ? BudgetMs : BudgetLoadingMs);
     for (; cursor < pending.size(); ++cursor) {
         const Change& change = pending[cursor];
-        if (!change.segment || !change.segment->IsRunning() || !change.segment->IsStreamed()) continue;
+        // One that has been switched off since has left its network, and so keeps what it has.
+        if (!change.segment || !change.segment->IsStreamed()) continue;
         if (!budget.TakeTurn()) return;
         change.segment->SetDetail(change.level);
     }

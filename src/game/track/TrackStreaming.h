@@ -40,7 +40,7 @@ private:
     float DistanceTo(const TrackSegment& segment) const;
     int Level(float distance, int current) const;
     void Tick();
-    bool Reconsider(Ref<TrackSegment> segment, bool urgent);
+    void Reconsider(Ref<TrackSegment> segment, bool urgent, bool& builtAtOnce);
     void Work();
 
     std::vector<Change> pending;

@@ -35,6 +35,32 @@ const LocomotiveController* ReferenceLocomotive(const RailVehicle& vehicle, cons
     return nullptr;
 }
 
+/// Each value of an end's layout, with the fields that hold it for the front and for the rear.
+template <typename T> struct Mirrored {
+    T LocoHeadlights::EndSet::*field;
+    std::array<T LocoHeadlights::*, 2> ends;
+};
+using L = LocoHeadlights;
+using Set = LocoHeadlights::EndSet;
+
+constexpr Mirrored<float> FloatFields[] = {
+    {&Set::lampHeight, {&L::lampHeight, &L::rearLampHeight}},
+    {&Set::lampSpread, {&L::lampSpread, &L::rearLampSpread}},
+    {&Set::faceInset, {&L::faceInset, &L::rearFaceInset}},
+    {&Set::topLampHeight, {&L::topLampHeight, &L::rearTopLampHeight}},
+    {&Set::topLampInset, {&L::topLampInset, &L::rearTopLampInset}},
+    {&Set::topLampSide, {&L::topLampSide, &L::rearTopLampSide}},
+    {&Set::lampSize, {&L::lampSize, &L::rearLampSize}},
+    {&Set::tailHeight, {&L::tailLampHeight, &L::rearTailLampHeight}},
+    {&Set::tailSpread, {&L::tailLampSpread, &L::rearTailLampSpread}},
+    {&Set::tailInset, {&L::tailLampInset, &L::rearTailLampInset}},
+    {&Set::tailSize, {&L::tailLampSize, &L::rearTailLampSize}},
+};
+constexpr Mirrored<bool> FlagFields[] = {
+    {&Set::topLamp, {&L::topLamp, &L::rearTopLamp}},
+    {&Set::tail, {&L::tailLamps, &L::rearTailLamps}},
+};
+
 void SetShown(const std::vector<Ref<Object>>& objects, bool shown) {
     for (const Ref<Object>& object : objects)
         if (object) object->SetActive(shown);
@@ -54,29 +80,18 @@ void LocoHeadlights::Toggle() {
 }
 
 LocoHeadlights::EndSet LocoHeadlights::SetFor(int end) const {
-    if (end == 1 && separateRear)
-        return {rearLampHeight,   rearLampSpread, rearFaceInset,      rearTopLampHeight,  rearTopLampInset,
-                rearTopLampSide,  rearLampSize,   rearTailLampHeight, rearTailLampSpread, rearTailLampInset,
-                rearTailLampSize, rearTopLamp,    rearTailLamps};
-    return {lampHeight,     lampSpread,     faceInset,     topLampHeight, topLampInset, topLampSide, lampSize,
-            tailLampHeight, tailLampSpread, tailLampInset, tailLampSize,  topLamp,      tailLamps};
+    const int from = end == 1 && separateRear ? 1 : 0;
+    EndSet set;
+    for (const auto& [field, ends] : FloatFields) set.*field = this->*ends[from];
+    for (const auto& [field, ends] : FlagFields) set.*field = this->*ends[from];
+    return set;
 }
 
 void LocoHeadlights::SetEnd(int end, const EndSet& set) {
-    if (end == 1) {
-        separateRear = true;
-        rearLampHeight = set.lampHeight, rearLampSpread = set.lampSpread, rearFaceInset = set.faceInset;
-        rearTopLamp = set.topLamp, rearTopLampHeight = set.topLampHeight, rearTopLampInset = set.topLampInset;
-        rearTopLampSide = set.topLampSide, rearLampSize = set.lampSize;
-        rearTailLamps = set.tail, rearTailLampHeight = set.tailHeight, rearTailLampSpread = set.tailSpread;
-        rearTailLampInset = set.tailInset, rearTailLampSize = set.tailSize;
-        return;
-    }
-    lampHeight = set.lampHeight, lampSpread = set.lampSpread, faceInset = set.faceInset;
-    topLamp = set.topLamp, topLampHeight = set.topLampHeight, topLampInset = set.topLampInset;
-    topLampSide = set.topLampSide, lampSize = set.lampSize;
-    tailLamps = set.tail, tailLampHeight = set.tailHeight, tailLampSpread = set.tailSpread;
-    tailLampInset = set.tailInset, tailLampSize = set.tailSize;
+    const int to = end == 1 ? 1 : 0;
+    separateRear |= to == 1;
+    for (const auto& [field, ends] : FloatFields) this->*ends[to] = set.*field;
+    for (const auto& [field, ends] : FlagFields) this->*ends[to] = set.*field;
 }
 
 LocoHeadlights::Signal LocoHeadlights::EndState(bool facesA, int dirA, bool firstA, bool lastB) {

@@ -74,6 +74,47 @@ TEST_F(Headlights, SitOnTheFacesOfATurnedModelAndSurviveRebuilding) {
     }
 }
 
+// Each value of an end's layout is read from that end's own field, and the rear's only once it has a layout of its own.
+TEST_F(Headlights, EachEndIsLaidOutFromItsOwnFields) {
+    auto& lights = Object::CreateInactive("Lamps").Add<LocoHeadlights>();
+    float* const front[] = {&lights.lampHeight,     &lights.lampSpread,    &lights.faceInset,   &lights.topLampHeight,
+                            &lights.topLampInset,   &lights.topLampSide,   &lights.lampSize,    &lights.tailLampHeight,
+                            &lights.tailLampSpread, &lights.tailLampInset, &lights.tailLampSize};
+    float* const rear[] = {&lights.rearLampHeight,    &lights.rearLampSpread,     &lights.rearFaceInset,
+                           &lights.rearTopLampHeight, &lights.rearTopLampInset,   &lights.rearTopLampSide,
+                           &lights.rearLampSize,      &lights.rearTailLampHeight, &lights.rearTailLampSpread,
+                           &lights.rearTailLampInset, &lights.rearTailLampSize};
+    std::vector<float> frontValues, rearValues;
+    for (int i = 0; i < std::ssize(front); ++i) {
+        frontValues.push_back(*front[i] = static_cast<float>(i + 1));
+        rearValues.push_back(*rear[i] = static_cast<float>(i + 101));
+    }
+    lights.tailLamps = false;
+    lights.rearTopLamp = false;
+    const auto values = [](const LocoHeadlights::EndSet& set) {
+        return std::vector<float>{set.lampHeight,   set.lampSpread,  set.faceInset, set.topLampHeight,
+                                  set.topLampInset, set.topLampSide, set.lampSize,  set.tailHeight,
+                                  set.tailSpread,   set.tailInset,   set.tailSize};
+    };
+    EXPECT_EQ(values(lights.SetFor(1)), frontValues) << "the rear laid out like the front";
+    lights.separateRear = true;
+    EXPECT_EQ(values(lights.SetFor(0)), frontValues);
+    EXPECT_EQ(values(lights.SetFor(1)), rearValues);
+    EXPECT_TRUE(lights.SetFor(0).topLamp && !lights.SetFor(0).tail);
+    EXPECT_TRUE(!lights.SetFor(1).topLamp && lights.SetFor(1).tail);
+
+    auto& copy = Object::CreateInactive("Copy").Add<LocoHeadlights>();
+    copy.SetEnd(0, lights.SetFor(0));
+    EXPECT_FALSE(copy.separateRear);
+    copy.SetEnd(1, lights.SetFor(1));
+    EXPECT_TRUE(copy.separateRear);
+    for (const int end : {0, 1}) {
+        EXPECT_EQ(values(copy.SetFor(end)), values(lights.SetFor(end))) << end;
+        EXPECT_EQ(copy.SetFor(end).topLamp, lights.SetFor(end).topLamp) << end;
+        EXPECT_EQ(copy.SetFor(end).tail, lights.SetFor(end).tail) << end;
+    }
+}
+
 TEST(HeadlightsSetting, SwitchesOnlyThePlayersTrainAndIsSaved) {
     Ref<RailVehicle> stranger;
     Game::TestGame game({.build = [&](Game::RailwayGame&) {

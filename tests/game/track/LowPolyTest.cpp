@@ -93,15 +93,18 @@ TEST_F(LowPolyTest, ColoursUsedOnWorkersReachTheTextureWithTheNextFrame) {
     for (int shade = 0; shade < 200; ++shade) EXPECT_EQ(palette->GetPixel(shade, 0), Color32(Color::Hex(shade)));
 }
 
-TEST_F(LowPolyTest, VertexPaintTakesNoSlotAndIsSpawnedWithoutThePalette) {
+TEST_F(LowPolyTest, VertexPaintTakesNoSlotAndEveryMeshIsSpawnedWithThePalette) {
     LowPolyMesh scenery(LowPolyMesh::Paint::Vertices);
     scenery.Blob({}, Vec3(1), Color::Gray);
     kit.Blob({}, Vec3(1), Red);
-    Object& parent = Object::Create("Parent");
-    EXPECT_EQ(LowPolyPalette::Spawn(parent, "A", scenery.ToMesh("A")).GetMaterial(),
-              LowPolyPalette::VertexColorMaterial());
-    EXPECT_EQ(LowPolyPalette::Spawn(parent, "B", kit.ToMesh("B")).GetMaterial(), LowPolyPalette::Material());
     EXPECT_EQ(LowPolyPalette::UV(Red).x, 0.5f / 256);
+
+    Object& parent = Object::Create("Parent");
+    for (const auto& mesh : {scenery.ToMesh("A"), kit.ToMesh("B")}) {
+        const MeshRenderer& shown = LowPolyPalette::Spawn(parent, mesh->name, mesh, true);
+        EXPECT_EQ(shown.GetMaterial(), LowPolyPalette::Material()) << mesh->name;
+        EXPECT_EQ(shown.shadows, ShadowCasting::On);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/system/FrameBudget.h"
 #include "game/track/LowPolyMesh.h"
 #include "game/track/PrefabTrackBuilder.h"
 #include "game/track/RuntimeMaterials.h"
@@ -76,6 +77,10 @@ TEST_F(TrackGeometryTest, TheBuilderFitsSleepersAndCapsOpenEnds) {
     for (const std::uint32_t i : lowered.subMeshes[TrackMeshBuilder::Sleepers])
         sleeperTop = std::max(sleeperTop, lowered.positions[i].y);
     EXPECT_FLOAT_EQ(sleeperTop, -profile.railHeight) << "a lowered bed leaves the sleepers under the rails";
+    float railOutside = 0;
+    for (const std::uint32_t i : plain.subMeshes[TrackMeshBuilder::Rails])
+        railOutside = std::max(railOutside, plain.positions[i].x);
+    EXPECT_FLOAT_EQ(railOutside, 0.7975f + 0.15f / 2) << "the right rail's foot, about its centre line";
 
     // A failed build leaves the mesh as it was.
     MeshData kept = plain;
@@ -204,6 +209,28 @@ TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtTheNextTick) {
     EXPECT_EQ(TrackStreaming::FullCount(), 0) << "a jump waits for the tick like any move";
     scene.RunFrame(0.2f);
     EXPECT_EQ(TrackStreaming::FullCount(), 40) << "and is then built at once";
+}
+
+// On a simulated clock every rebuild counts half a millisecond: sixteen fit in a loading frame's budget.
+TEST_F(TrackGeometryTest, QueuedRisesGoNearestFirstOverFramesAndPassOverASegmentSwitchedOff) {
+    FrameBudget::Simulated = true;
+    track.Network().streamGeometry = true;
+    TrackStreaming::Ensure();
+    std::vector<TrackSegment*> yard;
+    for (int i = 0; i < 20; ++i) yard.push_back(&track.Straight(300, {600.0f + 5 * i, 0, 0}));
+    Object& camera = Object::Create("Camera").Add<Camera>().Owner();
+    camera.SetPosition({-2000, 10, 0});
+    Settle();
+    camera.SetPosition({0, 10, 0});
+    scene.RunFrame(0.25f);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(yard[i]->BuiltDetail(), i < 16 ? 1 : 0) << i;
+
+    yard.back()->SetEnabled(false);
+    scene.RunFrame(0.02f);
+    for (int i = 16; i < 19; ++i) EXPECT_EQ(yard[i]->BuiltDetail(), 1) << i;
+    EXPECT_EQ(yard.back()->BuiltDetail(), 0);
+    EXPECT_FALSE(RendererOf(*yard.back()).IsEnabled()) << "a segment switched off stays hidden";
+    FrameBudget::Simulated = false;
 }
 
 }  // namespace

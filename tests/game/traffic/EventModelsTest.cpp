@@ -4,6 +4,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "game/track/LowPolyPalette.h"
 #include "game/traffic/TrackEvents.h"
 #include "support/TestGame.h"
 #include "support/TrackLayout.h"
@@ -114,6 +116,38 @@ TEST_F(EventModelsTest, TheFallenTreeIsTheSameAtEveryStart) {
         EXPECT_EQ(first[i]->VertexCount(), second[i]->VertexCount()) << i;
         EXPECT_EQ(first[i]->LocalBounds().min, second[i]->LocalBounds().min) << i;
         EXPECT_EQ(first[i]->LocalBounds().max, second[i]->LocalBounds().max) << i;
+    }
+}
+
+// Bark, cut wood, earth and its darker roots, and the three greens of the leaves, each a slot of the palette.
+TEST_F(EventModelsTest, TheFallenTreeIsPaintedFromThePalette) {
+    const auto rgb = [](Color32 c) { return c.r << 16 | c.g << 8 | c.b; };
+    const auto key = [&rgb](Color c) {  // the palette rounds ties to even
+        const auto byte = [](float channel) { return RoundToInt<std::uint8_t>(channel * 255); };
+        return rgb({byte(c.r), byte(c.g), byte(c.b)});
+    };
+    const Color earth{0.36f, 0.27f, 0.18f};
+    const int bark = key(Color{0.33f, 0.24f, 0.17f}), wood = key(Color{0.86f, 0.72f, 0.5f});
+    const std::set<int> log = {bark, wood}, rootLog = {bark, wood, key(earth), key(earth.Shaded(0.8f))};
+    const std::set<int> crown = {bark, key(Color{0.22f, 0.42f, 0.16f}), key(Color{0.3f, 0.5f, 0.2f}),
+                                 key(Color{0.18f, 0.34f, 0.14f})};
+    Object& tree = Object::Create("Tree");
+    const std::pair<Object&, std::set<int>> parts[] = {
+        {EventModels::Log(tree, 0), rootLog},
+        {EventModels::Log(tree, 1), log},
+        {EventModels::Crown(tree, 0), crown},
+    };
+    const std::shared_ptr<Texture> palette = LowPolyPalette::Material()->texture;
+    for (const auto& [part, colours] : parts) {
+        const MeshRenderer& shown = *part.Get<MeshRenderer>();
+        EXPECT_EQ(shown.GetMaterial(), LowPolyPalette::Material()) << part.name;
+        EXPECT_EQ(shown.shadows, ShadowCasting::On) << part.name;
+        const MeshData& mesh = shown.GetMesh()->Data();
+        EXPECT_TRUE(mesh.colors.empty()) << part.name;
+        std::set<int> painted;
+        for (const Vec2 uv : mesh.uvs)
+            painted.insert(rgb(palette->GetPixel(FloorToInt(uv.x * LowPolyPalette::Size), 0)));
+        EXPECT_EQ(painted, colours) << part.name;
     }
 }
 

@@ -168,7 +168,7 @@ Object& EventModels::SpeedSign(Object& parent, Vec3 position, const std::string&
 
 void EventModels::EnsureTreeMeshes() {
     if (logMesh && rootLogMesh && crownMeshes.back()) return;
-    LowPolyMesh log(LowPolyMesh::Paint::Vertices), rootLog(LowPolyMesh::Paint::Vertices);
+    LowPolyMesh log, rootLog;
     DrawLog(log);
     logMesh = log.ToMesh("Log");
     DrawLog(rootLog);
@@ -177,7 +177,7 @@ void EventModels::EnsureTreeMeshes() {
 
     RandomGenerator random(CrownSeed);
     for (int i = 0; i < CrownParts; ++i) {
-        LowPolyMesh crown(LowPolyMesh::Paint::Vertices);
+        LowPolyMesh crown;
         DrawCrown(crown, i, random);
         crownMeshes[i] = crown.ToMesh("Crown " + std::to_string(i));
     }
