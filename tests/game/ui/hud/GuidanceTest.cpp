@@ -126,11 +126,12 @@ TEST_F(Guidance, NothingPulsesUnderAPopupOrOnTheLineWithTheRunAccepted) {
     EXPECT_TRUE(pulses(cab->ui->Depot().view.mainButton->Frame()));
 }
 
-// The panel is drawn over an open window where it stands on the line, and nothing moves for it.
+// The panel is drawn over an open window where it stands on the line, on every screen, and nothing moves for it.
 TEST_F(Guidance, ThePanelLiesOverAWindowAtItsOwnPlace) {
     StartMission(OnbKind::ScheduleRun);
     const UiRect& panel = *View().tutorialPanel->Get<UiRect>();
     const Vec2 onLine = panel.ScreenRect().Max();
+    const float left = panel.ScreenRect().Min().x;
     const Ref<UiWindow> tasks = cab->ui->Windows().view.tasksWindow;
     const UiRect& frame = *tasks->Owner().Find("Window")->Get<UiRect>();
     const Placement authored = frame.Placed();
@@ -141,6 +142,13 @@ TEST_F(Guidance, ThePanelLiesOverAWindowAtItsOwnPlace) {
     EXPECT_TRUE(frame.ScreenRect().Overlaps(panel.ScreenRect()));
     EXPECT_EQ(panel.ScreenRect().Max(), onLine) << "its top and its right";
     EXPECT_EQ(frame.Placed(), authored);
+
+    cab->ui->CloseWindow(tasks);
+    cab->ui->OnToDepot();
+    cab->Run(2);
+    ASSERT_TRUE(View().tutorialPanel->IsActive());
+    EXPECT_EQ(panel.ScreenRect().Max(), onLine) << "in the depot";
+    EXPECT_EQ(panel.ScreenRect().Min().x, left) << "in the depot";
 }
 
 // The longest instruction that points into a window, on the narrowest screen, leaves the tab that it points at to the
@@ -177,13 +185,13 @@ TEST_F(Guidance, TheDepotServiceAndTheFoldedStationWindowKeepClearOfThePanel) {
     EXPECT_TRUE(TakesTapsAtItsMiddle(folded->Frame()));
 
     // Unfolded, the window keeps the size that it was given, however few its rows.
-    const UiRect& window = *cab->ui->Windows().view.stationWindow->Owner().Find("Window")->Get<UiRect>();
-    const Placement given = window.Placed();
+    const UiWindow& station = *cab->ui->Windows().view.stationWindow;
+    const UiRect& holder = *station.Owner().Get<UiRect>();
+    const Placement given = holder.Placed();
     Tap("StationCollapsed");
     cab->Run(1);
-    ASSERT_TRUE(window.Owner().IsActive());
-    EXPECT_EQ(window.Placed(), given);
-    const UiWindow& station = *cab->ui->Windows().view.stationWindow;
+    ASSERT_TRUE(holder.Owner().IsActive());
+    EXPECT_EQ(holder.Placed(), given);
     EXPECT_LT(station.content->Height(), station.scroll->Frame().Height()) << "a stop's few rows";
 
     cab->ui->OnToDepot();
@@ -216,7 +224,7 @@ TEST_F(Guidance, ThePanelIsAsTallAsItsTextAlsoOverAWindowThatHoldsStill) {
         EXPECT_EQ(body.FontSize(), 25) << "never set smaller";
         EXPECT_EQ(frame.Placed(), opened) << width << language;
     }
-    EXPECT_GT(Height(), first + 50) << "the text outgrew the room that the window left";
+    EXPECT_GT(Height(), first + 50) << "the text outgrew its first height, over the window";
 }
 
 TEST_F(Guidance, AFinishedMissionIsCelebratedOnceEvenAfterTheScreenWasBoundAgain) {
