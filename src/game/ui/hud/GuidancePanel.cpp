@@ -109,7 +109,7 @@ void GuidancePanel::UpdateTutorial() {
     if (!layout) Wire();
 
     const Mode previous = std::exchange(mode, Decide(GameHints::IsOpen()));
-    // A help page hides the mission only while it is read: the panel stays worded and sized, so windows keep its room.
+    // A help page hides the mission only while it is read: the panel keeps its words and height, and the dock its room.
     const bool behindHint = mode == Mode::None && Decide(false) == Mode::Mission;
     if (mode != previous) SetTextKey(LabelOf(view.tutorialSkip), mode == Mode::Mission ? "tut.hide" : "tut.skip");
     view.tutorialPanel->SetActive(mode == Mode::Lesson || mode == Mode::Mission);
