@@ -9,9 +9,6 @@ using namespace Style;
 
 constexpr float StatusPanelRoom = 404;  ///< at the left of the screen
 constexpr float SwitchCardRoom = 770;   ///< at its right, with the corner map
-/// In the menus the panel keeps clear of a tile column and the community column beside it on either side, even on a
-/// screen of 4:3, where the canvas is about 1660 wide.
-constexpr float MenuWidth = 1000;
 constexpr float SkipWidth = 168;
 
 /// A slim pill inside a hit area of full size.
@@ -35,7 +32,6 @@ void BuildGuidancePanel(UiParent parent, RailwayUI& ui) {
     Object& panel = Ui::Box(parent, "TutorialPanel", at, style).Owner();
     panel.SetActive(false);
     view.tutorialPanel = panel;
-    view.inMenus = At::Top({0, at.position.y}, {MenuWidth, at.sizeDelta.y});
 
     Icon(panel, "Icon", At::TopLeft({14, -12}, {40, 40}), "menu_tasks");
     TextStyle title = Heading(26, Anchor::MiddleLeft, Gold);

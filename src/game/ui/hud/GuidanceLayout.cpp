@@ -21,9 +21,8 @@ GuidanceLayout::GuidanceLayout(const GuidanceView& view)
     if (view.tutorialTitle) authoredTitleMax = view.tutorialTitle->Frame().OffsetMax();
 }
 
-void GuidanceLayout::AddNeighbour(const Object* object, Kind kind) {
-    if (UiRect* rect = object ? object->Get<UiRect>() : nullptr)
-        neighbours.push_back({rect, rect->Placed(), kind == Kind::Window});
+void GuidanceLayout::AddNeighbour(const Object* object) {
+    if (UiRect* rect = object ? object->Get<UiRect>() : nullptr) neighbours.push_back({rect, rect->Placed()});
 }
 
 void GuidanceLayout::Update(const Situation& now) {
@@ -32,11 +31,7 @@ void GuidanceLayout::Update(const Situation& now) {
     for (Neighbour& neighbour : neighbours) {
         const bool wasUp = std::exchange(neighbour.up, neighbour.rect->Owner().IsActive());
         if (!neighbour.up) continue;
-        // A window that opened while the panel was away makes room for it only when it comes.
-        if (!wasUp || neighbour.room <= 0)
-            neighbour.room = wanted;
-        else if (!neighbour.holdsStill)
-            neighbour.room = std::max(neighbour.room, wanted);
+        neighbour.room = !wasUp || neighbour.room <= 0 ? wanted : std::max(neighbour.room, wanted);
         MakeRoom(neighbour);
     }
 }
@@ -46,13 +41,8 @@ void GuidanceLayout::FitPanelHeight(const Situation& now) const {
         const float right = now.compact ? -CompactTitleInset : authoredTitleMax.x;
         view.tutorialTitle->Frame().SetOffsetMax({right, authoredTitleMax.y});
     }
-
-    // The width comes first, since the height of the text depends on it. On the line the panel keeps its place under
-    // the pause menu and the windows too, so that the driving HUD round it stays whole behind them.
-    Placement at = now.onLine ? authored : view.inMenus.value_or(authored);
+    Placement at = authored;
     at.position.y -= now.roomAbove;
-    at.sizeDelta.y = panel->SizeDelta().y;
-    panel->Place(at);
     at.sizeDelta.y = now.compact ? CompactHeight : UnfoldedHeight();
     panel->Place(at);
 }

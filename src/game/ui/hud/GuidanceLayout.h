@@ -9,15 +9,11 @@ namespace Railway::Game {
 
 struct GuidanceView;
 
-/// Gives the guidance panel the height of its text and a place where it hides nothing.
+/// Gives the guidance panel the height of its text, and moves out from under it what it would wholly cover.
 ///
-/// The panel is drawn over everything, so a window that it lay on would lose the very tab or button that it asks for.
-/// Instead, whatever reaches up to it makes room: a stretched rect gets shorter, and any other moves down.
-///
-/// A window opens where it will stay. It leaves room for the panel unfolded, for at least three lines of text, also
-/// while a help page hides the panel for a moment, and it neither gives that room back nor takes more while it is up:
-/// so neither closing the page, nor the next mission, nor the panel folding on the line moves it. A text that needs
-/// more lines meanwhile grows the panel over the window's top.
+/// The panel keeps its own place and is drawn over the windows, whose controls that a step asks for lie clear of it.
+/// Only a part of a screen whose buttons would lie under it, such as the depot's service dock, moves down: as far as
+/// the panel reaches unfolded, for at least three lines of text, and further as the text grows.
 class GuidanceLayout {
 public:
     static constexpr float CompactHeight = 64;
@@ -25,7 +21,6 @@ public:
 
     struct Situation {
         bool compact = false;
-        bool onLine = false;  ///< the driving HUD is up
         float roomAbove = 0;  ///< to leave free between the top bar and the panel
         bool due = false;     ///< the panel is up, or would be but for a help page over it
     };
@@ -33,11 +28,8 @@ public:
     /// The view must have its panel, and outlive the layout.
     explicit GuidanceLayout(const GuidanceView& view);
 
-    /// A window holds still while it is up; a part of a screen may move further down when the text grows.
-    enum class Kind { Window, Screen };
-
     /// For a rect in a parent of the same size as the panel's. None is ignored.
-    void AddNeighbour(const Object* object, Kind kind = Kind::Window);
+    void AddNeighbour(const Object* object);
     /// Every frame, also while the panel is hidden.
     void Update(const Situation& now);
 
@@ -45,7 +37,6 @@ private:
     struct Neighbour {
         Ref<UiRect> rect;
         Placement authored;
-        bool holdsStill = true;
         float room = 0;  ///< kept while it is up
         bool up = false;
     };

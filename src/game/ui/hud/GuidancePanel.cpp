@@ -12,7 +12,6 @@
 #include "game/ui/hud/CleanView.h"
 #include "game/ui/hud/GameHints.h"
 #include "game/ui/hud/MiniMap.h"
-#include "game/ui/screens/ConsistScreen.h"
 #include "game/ui/screens/DepotScreen.h"
 #include "game/ui/screens/DerailPopup.h"
 #include "game/ui/screens/LevelPopup.h"
@@ -34,7 +33,9 @@ using enum RailwayUI::Screen;
 
 constexpr float ReadingSeconds = 7;
 constexpr float MissionInterval = 0.3f;  ///< seconds; the wording walks zones, tasks and wagons
-constexpr float StationButtonRoom = 72;  ///< the collapsed station window takes the same corner
+/// The folded station window takes the same corner, and would be covered with what it holds: the Load that a mission
+/// asks for, when the window was folded at the site.
+constexpr float StationButtonRoom = 72;
 constexpr Color HelpGold{1, 0.78f, 0.25f, 1};
 constexpr Color HelpInk{0.2f, 0.12f, 0.02f, 1};
 
@@ -81,16 +82,8 @@ void GuidancePanel::Wire() {
 }
 
 void GuidancePanel::IntroduceNeighbours() {
-    const auto addWindow = [this](const Ref<UiWindow>& window) {
-        if (window) layout->AddNeighbour(window->Owner().Find("Window"));
-    };
-    std::ranges::for_each(ui.Windows().AllWindows(), addWindow);
-    addWindow(ui.Windows().view.stationWindow);
-    if (const Ref<Object>& menu = ui.Pause().view.pausePanel) layout->AddNeighbour(menu->Find("Window"));
-    if (const Ref<Object>& editor = ui.Consist().view.consistScreen)
-        layout->AddNeighbour(editor->Find("InfoPlate"), GuidanceLayout::Kind::Screen);
-    if (const Ref<Object>& depot = ui.Depot().view.depotScreen)
-        layout->AddNeighbour(depot->Find("ServiceDock"), GuidanceLayout::Kind::Screen);
+    // Its repair and refuel buttons would lie wholly under the panel.
+    if (const Ref<Object>& depot = ui.Depot().view.depotScreen) layout->AddNeighbour(depot->Find("ServiceDock"));
 }
 
 void GuidancePanel::OnSkip() {
@@ -116,7 +109,7 @@ void GuidancePanel::UpdateTutorial() {
     if (!layout) Wire();
 
     const Mode previous = std::exchange(mode, Decide(GameHints::IsOpen()));
-    // A help page hides the mission only while it is read: the panel stays worded and sized, so windows keep its room.
+    // A help page hides the mission only while it is read: the panel keeps its words and height, and the dock its room.
     const bool behindHint = mode == Mode::None && Decide(false) == Mode::Mission;
     if (mode != previous) SetTextKey(LabelOf(view.tutorialSkip), mode == Mode::Mission ? "tut.hide" : "tut.skip");
     view.tutorialPanel->SetActive(mode == Mode::Lesson || mode == Mode::Mission);
@@ -127,7 +120,7 @@ void GuidancePanel::UpdateTutorial() {
     if (mode == Mode::Mission || behindHint) ShowMission();
     const bool underStation = IsShown(ui.Windows().view.stationCollapsed) && RailwayUI::IsDrivingScreen();
     const bool due = mode == Mode::Lesson || mode == Mode::Mission || behindHint;
-    layout->Update({compact, ui.Current() == Driving, underStation ? StationButtonRoom : 0, due});
+    layout->Update({compact, underStation ? StationButtonRoom : 0, due});
 }
 
 GuidancePanel::Mode GuidancePanel::Decide(bool hintShown) const {

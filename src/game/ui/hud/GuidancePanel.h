@@ -11,12 +11,11 @@ struct Reward;
 class Tutorial;
 
 struct GuidanceView {
-    Ref<Object> tutorialPanel;  ///< hangs from the top, as placed beside the driving HUD and at its least height
+    Ref<Object> tutorialPanel;  ///< hangs from the top, at its least height, and stays where it is placed
     Ref<UiText> tutorialTitle;  ///< must fit the compact panel
     Ref<UiText> tutorialText;
     Ref<UiButton> tutorialNext;
-    Ref<UiButton> tutorialSkip;        ///< Skip in the lesson, Hide on a mission
-    std::optional<Placement> inMenus;  ///< its place anywhere else
+    Ref<UiButton> tutorialSkip;  ///< Skip in the lesson, Hide on a mission
 };
 
 /// Tells the player what the lesson wants next, and after the lesson the current mission.

@@ -39,8 +39,6 @@ public:
     bool UseTemplates() const { return templates && templates->line && templates->action; }
     bool SupportsCards() const { return templates && templates->grid && templates->card; }
 
-    bool IsEmpty() const { return rows.empty(); }
-
     void Begin();
     void Header(std::string_view key, std::string_view text);
     /// From its second fill on, a row grows beyond `height` to hold its text.

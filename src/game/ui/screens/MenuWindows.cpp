@@ -146,16 +146,6 @@ void MenuWindows::HideAll() {
 void MenuWindows::FillWindow(UiWindow& window) {
     list = window.list;
     if (!list) return;
-    const bool wasEmpty = list->IsEmpty();
-    // A fill that failed shows its error line until the next pass.
-    if (!EmitBody(window) || !wasEmpty || list->IsEmpty()) return;
-    // A new row learns how high its text is only once it has a width, and must not be seen growing.
-    Canvas::LayOutAll();
-    EmitBody(window);
-}
-
-bool MenuWindows::EmitBody(UiWindow& window) {
-    bool filled = true;
     list->Begin();
     try {
         if (view.wagonPicker == &window)
@@ -166,10 +156,8 @@ bool MenuWindows::EmitBody(UiWindow& window) {
         // Whatever was thrown, the rows before it stay and the window stays usable; the next pass tries again.
         const Log::Caught fault = Log::CurrentException();
         list->Line("error", Tinted("ff7070", fault.ShortType() + ": " + fault.message), 40);
-        filled = false;
     }
     list->End();
-    return filled;
 }
 
 Vec2 MenuWindows::CardSize(std::string_view grid) const {

@@ -91,8 +91,6 @@ private:
     void SetupWindow(UiWindow& window);
     /// Gives the window its fade and its help button.
     void Dress(UiWindow& window) const;
-    /// Whether the fill ran to its end; otherwise the list ends with an error line.
-    bool EmitBody(UiWindow& window);
     Vec2 CardSize(std::string_view grid) const;
     /// The staff fill one row, and on a high screen, as at 4:3, they grow towards the foot of the window rather than
     /// leave half of it empty.

@@ -11,6 +11,7 @@
 #include "game/ui/screens/PauseMenu.h"
 #include "game/ui/screens/TopBar.h"
 #include "game/ui/screens/UpdatePopup.h"
+#include "game/ui/screens/station/StationPanel.h"
 
 namespace Railway::Game {
 namespace {
@@ -20,12 +21,13 @@ using Window = Whereabouts::Window;
 
 class Guidance : public HudFixture {
 protected:
-    void StartMission(OnbKind kind) {
-        Start(250, [kind](GameState& state) {
+    void StartMission(OnbKind kind, float start = 250, const std::function<void(GameState&)>& editSave = {}) {
+        Start(start, [kind, editSave](GameState& state) {
             const auto chain = OnbStep::Chain();
             const auto step = std::ranges::find(chain, kind, &OnbStep::kind);
             state.onboarding.index = static_cast<int>(step - chain.begin());
             state.profile.level = step->level;
+            if (editSave) editSave(state);
         });
     }
     const GuidanceView& View() const { return cab->ui->Guidance().view; }
@@ -124,33 +126,81 @@ TEST_F(Guidance, NothingPulsesUnderAPopupOrOnTheLineWithTheRunAccepted) {
     EXPECT_TRUE(pulses(cab->ui->Depot().view.mainButton->Frame()));
 }
 
-TEST_F(Guidance, AWindowMakesRoomForThePanelWhereItOpensAndStaysThere) {
+// The panel is drawn over an open window where it stands on the line, on every screen, and nothing moves for it.
+TEST_F(Guidance, ThePanelLiesOverAWindowAtItsOwnPlace) {
     StartMission(OnbKind::ScheduleRun);
-    std::erase(cab->game->State().hintsSeen, "tasks");
+    const UiRect& panel = *View().tutorialPanel->Get<UiRect>();
+    const Vec2 onLine = panel.ScreenRect().Max();
+    const float left = panel.ScreenRect().Min().x;
     const Ref<UiWindow> tasks = cab->ui->Windows().view.tasksWindow;
     const UiRect& frame = *tasks->Owner().Find("Window")->Get<UiRect>();
     const Placement authored = frame.Placed();
     cab->ui->OpenWindow(tasks);
     cab->Run(1);
-    ASSERT_TRUE(GameHints::IsOpen()) << "its help page comes first";
-    const Placement opened = frame.Placed();
-    EXPECT_NE(opened, authored);
 
-    Tap("Guide/OK");
-    cab->Run(1);
     EXPECT_TRUE(ShowsText("tap Accept on the run"));
-    EXPECT_FALSE(frame.ScreenRect().Overlaps(View().tutorialPanel->Get<UiRect>()->ScreenRect()));
-    EXPECT_EQ(frame.Placed(), opened);
-    // The next mission may say more or less, or nothing at all.
-    Tap("SkipButton");
-    cab->Run(0.5f);
-    EXPECT_EQ(frame.Placed(), opened);
+    EXPECT_TRUE(frame.ScreenRect().Overlaps(panel.ScreenRect()));
+    EXPECT_EQ(panel.ScreenRect().Max(), onLine) << "its top and its right";
+    EXPECT_EQ(frame.Placed(), authored);
 
     cab->ui->CloseWindow(tasks);
+    cab->ui->OnToDepot();
+    cab->Run(2);
+    ASSERT_TRUE(View().tutorialPanel->IsActive());
+    EXPECT_EQ(panel.ScreenRect().Max(), onLine) << "in the depot";
+    EXPECT_EQ(panel.ScreenRect().Min().x, left) << "in the depot";
+}
+
+// The longest instruction that points into a window, on the narrowest screen, leaves the tab that it points at to the
+// player's finger: the panel grows over the tab's upper half only.
+TEST_F(Guidance, TheTabThatTheStepPointsAtTakesATapUnderThePanel) {
+    for (const auto& [width, height] : {std::pair(1920, 1080), {1024, 768}}) {
+        StartMission(OnbKind::Hire);
+        Screen::SetSize(width, height);
+        Loc::SetLanguage("ru");
+        const Ref<UiWindow> base = cab->ui->Windows().view.baseWindow;
+        const UiRect& frame = *base->Owner().Find("Window")->Get<UiRect>();
+        const Placement authored = frame.Placed();
+        cab->ui->Windows().OpenBaseTab(0);
+        cab->Run(1);
+        const UiRect& staff = base->tabs[1]->Frame();
+        ASSERT_NE(staff.Scale(), 1) << "the staff tab pulses";
+        EXPECT_TRUE(staff.ScreenRect().Overlaps(View().tutorialPanel->Get<UiRect>()->ScreenRect())) << width;
+        EXPECT_EQ(frame.Placed(), authored) << width;
+
+        cab->Tap(staff.ScreenRect().Center());
+        EXPECT_EQ(base->ActiveTab(), 1) << width;
+    }
+}
+
+// Under the panel's own place the folded station window, and with it the Load that a mission asks for once the window
+// was folded at the site, would lie wholly under the panel, as would the depot's repair button.
+TEST_F(Guidance, TheDepotServiceAndTheFoldedStationWindowKeepClearOfThePanel) {
+    StartMission(OnbKind::DeliverWood, 100, [](GameState& state) { state.locomotives.front()->condition = 50; });
+    Object::Create("Station panel").Add<StationPanel>();
     cab->Run(1);
-    cab->ui->OpenWindow(tasks);
+    const Ref<UiButton>& folded = cab->ui->Windows().view.stationCollapsed;
+    ASSERT_TRUE(View().tutorialPanel->IsActive());
+    ASSERT_TRUE(folded->Owner().IsActive()) << "at a stop the window starts folded";
+    EXPECT_TRUE(TakesTapsAtItsMiddle(folded->Frame()));
+
+    // Unfolded, the window keeps the size that it was given, however few its rows.
+    const UiWindow& station = *cab->ui->Windows().view.stationWindow;
+    const UiRect& holder = *station.Owner().Get<UiRect>();
+    const Placement given = holder.Placed();
+    Tap("StationCollapsed");
     cab->Run(1);
-    EXPECT_EQ(frame.Placed(), authored);
+    ASSERT_TRUE(holder.Owner().IsActive());
+    EXPECT_EQ(holder.Placed(), given);
+    EXPECT_LT(station.content->Height(), station.scroll->Frame().Height()) << "a stop's few rows";
+
+    cab->ui->OnToDepot();
+    cab->Run(2);
+    ASSERT_TRUE(View().tutorialPanel->IsActive());
+    for (const Ref<UiButton>& button : {cab->ui->Depot().view.repairButton, cab->ui->Depot().view.refuelButton}) {
+        ASSERT_TRUE(button->Owner().IsActive()) << button->Owner().name;
+        EXPECT_TRUE(TakesTapsAtItsMiddle(button->Frame())) << button->Owner().name;
+    }
 }
 
 // The panel is as tall as its text needs, under a window too: the window keeps its place, and the panel grows over it.
@@ -174,7 +224,7 @@ TEST_F(Guidance, ThePanelIsAsTallAsItsTextAlsoOverAWindowThatHoldsStill) {
         EXPECT_EQ(body.FontSize(), 25) << "never set smaller";
         EXPECT_EQ(frame.Placed(), opened) << width << language;
     }
-    EXPECT_GT(Height(), first + 50) << "the text outgrew the room that the window left";
+    EXPECT_GT(Height(), first + 50) << "the text outgrew its first height, over the window";
 }
 
 TEST_F(Guidance, AFinishedMissionIsCelebratedOnceEvenAfterTheScreenWasBoundAgain) {

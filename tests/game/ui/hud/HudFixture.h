@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/canvas/CanvasQuery.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/PointerRouter.h"
 #include "engine/support/LogCapture.h"
 #include "game/localisation/Loc.h"
 #include "support/TestCab.h"
@@ -20,6 +22,12 @@ protected:
         cab.emplace(start, editSave);
     }
     static bool Reachable(std::string_view name) { return CanvasQuery::FindTapByName(name).has_value(); }
+    /// Whether a press at the middle of the control reaches it, rather than what lies over it.
+    static bool TakesTapsAtItsMiddle(const UiRect& control) {
+        const UiGraphic* hit = CanvasSystem::Get().HitTest(control.ScreenRect().Center());
+        const Object* target = hit ? PointerRouter::PressTarget(&hit->Owner()) : nullptr;
+        return target && target->IsWithin(control.Owner());
+    }
     void Tap(std::string_view name) {
         ASSERT_TRUE(Reachable(name)) << name;
         cab->Tap(*CanvasQuery::FindTapByName(name));

@@ -136,6 +136,31 @@ TEST_F(MainScreen, AFillThatFailsHalfWayKeepsItsRowsAndSaysWhatWentWrongUntilItS
     EXPECT_FALSE(Shows("Unplugged"));
 }
 
+// A window is filled once a pass, also the first time: a row that is new learns the width that its text wraps to
+// only from the layout after it, so it stands at its given height until the next pass.
+TEST_F(MainScreen, AWindowsNewRowsStandAtTheirGivenHeightsUntilTheNextPass) {
+    RailwayUI& ui = Screens();
+    const Ref<UiWindow> settings = ui.Windows().view.settingsWindow;
+    ui.OpenWindow(settings);
+    Settle();
+    const Object* toggle = settings->content->Owner().Find("b:help_toggle:1");
+    ASSERT_TRUE(toggle);
+    Press(toggle->GetInChildren<UiButton>());
+    ui.CloseWindow(settings);
+    Settle();
+    ui.OpenWindow(settings);
+    game.Run(Time::FixedStep);
+    const UiRect& content = *settings->content;
+    const Object* help = content.Owner().Find("l:help_controls");
+    ASSERT_TRUE(help);
+    const UiText& text = *help->GetInChildren<UiText>();
+    const float fitted = text.PreferredHeight() + 10;
+    ASSERT_GT(fitted, 56) << "it needs more than one line";
+    EXPECT_EQ(help->Get<LayoutElement>()->Height().preferred, 56);
+    Settle();
+    EXPECT_FLOAT_EQ(help->Get<LayoutElement>()->Height().preferred, fitted);
+}
+
 TEST(PillSprite, IsAWhiteDiscSmoothedOverOnePixelAndSlicedThirtyOneIn) {
     const SpritePtr pill = SocialMenu::PillSprite();
     EXPECT_EQ(pill, SocialMenu::PillSprite());

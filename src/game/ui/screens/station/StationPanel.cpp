@@ -64,7 +64,6 @@ void StationPanel::UseMainScreen(RailwayUI& ui) {
              .collapsedButton = view.stationCollapsed,
              .collapsedText = view.stationCollapsedText};
     window.CloseRequested.Add(this, [this] { SetCollapsed(true); });
-    authored = window.Owner().GetOrAdd<UiRect>().Placed();
 
     const UiRowTemplates* templates = view.rowTemplates;
     list = templates ? std::make_unique<UiList>(frame.content, view.rowTemplates)
@@ -139,34 +138,9 @@ void StationPanel::Refresh() {
     }
     if (!station || MiniMap::IsFullOpen()) return Show(false, false);
 
-    const bool opening = !collapsed && !frame.window->IsActiveSelf();
     Show(!collapsed, collapsed);
-    if (collapsed) {
-        if (frame.collapsedText) frame.collapsedText->SetText("► " + station->DisplayName());
-        return;
-    }
-    if (opening) {
-        // Rows grow to their texts only once they know their width.
-        Fill(*service, *station);
-        Canvas::LayOutAll();
-    }
-    Fill(*service, *station);
-    FitToRows();
-}
-
-/// A stop with a few rows gets a short window. The window lies in a holder of the screen's size, whose lower edge rises
-/// until it ends under the last row; the window keeps its margins within, and what the guidance panel takes from its
-/// top counts with the rest of the frame round the rows.
-void StationPanel::FitToRows() const {
-    UiRect* holder = frame.window ? frame.window->Get<UiRect>() : nullptr;
-    const UiRect* parent = holder ? holder->Parent() : nullptr;
-    if (!authored || !parent || !frame.scroll || !frame.content || authored->anchorMin.y != 0 ||
-        authored->anchorMax.y != 1)
-        return;
-    const float tallest = parent->Height() + authored->OffsetMax().y - authored->OffsetMin().y;
-    const float frameRound = holder->Height() - frame.scroll->Frame().Height();
-    const float height = std::clamp(frameRound + frame.content->Height(), std::min(frameRound, tallest), tallest);
-    holder->SetOffsetMin({authored->OffsetMin().x, parent->Height() + authored->OffsetMax().y - height});
+    if (!collapsed) return Fill(*service, *station);
+    if (frame.collapsedText) frame.collapsedText->SetText("► " + station->DisplayName());
 }
 
 void StationPanel::Show(bool panelVisible, bool collapsedVisible) {

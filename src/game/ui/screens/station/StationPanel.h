@@ -55,12 +55,10 @@ private:
     void Show(bool panelVisible, bool collapsedVisible);
     void PlaceCollapsedButton() const;
     void Fill(CargoManager& service, const CargoStation& station);
-    void FitToRows() const;
     /// On its own canvas the industries' blocks need a list, and the other sites' rows do without.
     void ChooseRows(bool industry);
 
     Frame frame;
-    std::optional<Placement> authored;  ///< of the holder of the main screen's window, at its tallest
     Ref<RailwayUI> uiRef;
     Ref<Object> ownCanvas;
     std::unique_ptr<UiList> list;     ///< the rows' list, while there is one
