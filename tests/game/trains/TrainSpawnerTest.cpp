@@ -1,4 +1,5 @@
 #include "TripFixture.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameEvents.h"
 #include "game/core/RealTimeJobs.h"
@@ -137,6 +138,20 @@ TEST_F(TrainSpawnerTest, ADepartureHookCentresTheTrainOnItsCursor) {
     EXPECT_NEAR(ends / 2, 150, 0.5f);
     EXPECT_LT(Loco().Owner().Forward().z, -0.99f);
     EXPECT_EQ(Train()->Count(), 3);
+}
+
+TEST_F(TrainSpawnerTest, AWalkingPlayerIsPutDownBesideTheDepotAndCanWalkFromThere) {
+    Spawner().lockPlayerToTrain = false;
+    Player().allowWalking = true;
+    auto& walker = Player().Body().Add<CharacterController>();
+    walker.SetEnabled(false);  // off since before the trip: the cab does not turn it back on
+    ASSERT_TRUE(Spawner().TryDeploy());
+    ASSERT_TRUE(Spawner().TryReturn());
+    EXPECT_FALSE(Player().IsDriving());
+    const Object& deadEnd = depotTrack->StartNode()->Owner();
+    EXPECT_LT(Distance(Player().Body().Position(), deadEnd.Position() + deadEnd.Right() * 6.f + Axis::Up * 0.5f),
+              1e-3f);
+    EXPECT_TRUE(walker.IsEnabled());
 }
 
 TEST_F(TrainSpawnerTest, BackInTheDepotThePlayersEyesLookAtIt) {
