@@ -37,8 +37,6 @@ TEST_F(Program, WhatStopsAStartIsSaidInOneLine) {
         {"$bin/playtest absent.txt", "absent.txt"},
         {"$bin/playtest --data-dir /dev/null/saves /dev/null", "/dev/null/saves"},
         {"cp $bin/playtest . && ./playtest /dev/null", "data/settings.json"},
-        {"cp -rL $bin/data $bin/fonts . && echo '{\"goods\":[' >data/catalog.json && ./playtest /dev/null",
-         "catalog.json"},
     };
     for (const auto& [script, complaint] : cases) {
         EXPECT_NE(Run(script), 0) << script;
@@ -53,6 +51,18 @@ TEST_F(Program, AMistakeInTheCatalogIsAWarningAndTheGameStarts) {
               0)
         << output;
     EXPECT_THAT(output, HasSubstr("warning: [Railway] Каталог: catalog.json: goods"));
+}
+
+TEST_F(Program, ACatalogThatCannotBeReadIsAnErrorAndTheGameGoesOnWithoutIt) {
+    const VirtualDisplay display;
+    EXPECT_EQ(
+        Run("cp -L $bin/dovrana . && cp -rL $bin/data $bin/fonts . && echo '{\"goods\":[' >data/catalog.json && "
+            "mkdir d && { ./dovrana --offline --data-dir d --size 320x180 & game=$!; }; "
+            "until [ -s d/railway_save.json ] || ! kill -0 $game; do sleep 0.1; done; kill -TERM $game; wait $game"),
+        0)
+        << output;
+    EXPECT_THAT(output, HasSubstr("warning: [Railway] Каталог: catalog.json: "));
+    EXPECT_THAT(output, HasSubstr("error: [Railway] RailwayGame: не назначен каталог (GameCatalog)."));
 }
 
 TEST_F(Program, TheGameSavesUnderTheHomeFolderAndQuitsOnASignal) {

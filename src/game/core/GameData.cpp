@@ -317,6 +317,16 @@ template <class Parse> auto ParseFile(const std::string& folder, std::string_vie
     }
 }
 
+/// A file that cannot be read at all is no asset: the warning says why, and the game goes on without it.
+template <class Parse> auto ParseAsset(const std::string& folder, std::string_view file, Parse parse) {
+    try {
+        return ParseFile(folder, file, parse);
+    } catch (const FileError& error) {
+        Log::Warning(Format("[Railway] Каталог: {0}: {1}", file, error.what()));
+        return decltype(ParseFile(folder, file, parse))();
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<GameCatalog> LoadCatalog() {
@@ -324,9 +334,10 @@ std::shared_ptr<GameCatalog> LoadCatalog() {
 }
 
 std::shared_ptr<GameCatalog> LoadCatalog(const std::string& folder) {
-    const auto catalog = ParseFile(folder, "catalog.json",
-                                   [](std::string_view json, auto& problems) { return ParseCatalog(json, problems); });
-    catalog->balance = ParseFile(folder, "balance.json", [&](std::string_view json, auto& problems) {
+    const auto catalog = ParseAsset(folder, "catalog.json",
+                                    [](std::string_view json, auto& problems) { return ParseCatalog(json, problems); });
+    if (!catalog) return nullptr;
+    catalog->balance = ParseAsset(folder, "balance.json", [&](std::string_view json, auto& problems) {
         return ParseBalance(json, *catalog, problems);
     });
     return catalog;

@@ -15,10 +15,12 @@ struct UpdateNotes;
 ///
 /// A mistake in a file never stops the game: an unknown key, name or id, or a number out of its range, is logged as a
 /// warning that says which entry it is in, and the rest is read as the editor of an asset would have left it
-/// (`DataEntry`). Only a file that is missing or is no JSON at all cannot be read.
+/// (`DataEntry`). A file that is missing or is no JSON at all is a warning too, and the game goes on without it: with
+/// no catalog, or with a catalog that has no balance.
 namespace GameData {
 
-/// catalog.json with balance.json attached, from the game's data folder or another. Throws FileError.
+/// catalog.json with balance.json attached, from the game's data folder or another; none when catalog.json cannot be
+/// read.
 std::shared_ptr<GameCatalog> LoadCatalog();
 std::shared_ptr<GameCatalog> LoadCatalog(const std::string& folder);
 

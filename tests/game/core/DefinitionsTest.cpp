@@ -14,6 +14,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST(GameData, TheShippedFilesLoad) {
     const LogCapture warnings(Log::Level::Warning);
@@ -101,11 +102,19 @@ TEST(GameData, AMistakeIsReportedWithItsFileAndEntryAndTheGameReadsOn) {
     }
 }
 
-TEST(GameData, OnlyAFileThatIsNoJsonStopsTheStart) {
+TEST(GameData, AFileThatCannotBeReadIsLeftOutWithAWarningAndTheRestIsRead) {
     const TemporaryFolder folder;
+    const LogCapture warnings(Log::Level::Warning);
+    Files::Write(Paths::Join(folder.Path(), "catalog.json"), R"({"goods": [{"id": "ore"}]})");
+    const auto catalog = GameData::LoadCatalog(folder.Path());
+    ASSERT_TRUE(catalog);
+    EXPECT_TRUE(catalog->Good("ore"));
+    EXPECT_FALSE(catalog->balance);
+    EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("[Railway] Каталог: balance.json: ")));
+
     Files::Write(Paths::Join(folder.Path(), "catalog.json"), R"({"goods": [)");
-    EXPECT_THAT([&] { GameData::LoadCatalog(folder.Path()); },
-                testing::ThrowsMessage<FileError>(HasSubstr("catalog.json")));
+    EXPECT_FALSE(GameData::LoadCatalog(folder.Path()));
+    EXPECT_THAT(warnings.lines.back(), StartsWith("[Railway] Каталог: catalog.json: "));
 }
 
 TEST(GameData, TheDesignersOwnValuesStandWhereNoRangeIsGiven) {
