@@ -68,7 +68,7 @@ CityTram::Target CityTram::ShuttleTarget(const Run& run) const {
     for (const auto& [crossing, at] : crossings) {
         const float fromHead = ahead(at) - run.half, toLine = fromHead - crossingStop;
         if (crossing && crossing->IsClosed() && fromHead >= CrossingEntered && toLine >= -LineOverrun)
-            target.TakeIfNearer({std::max(0.f, toLine)});
+            target.TakeIfNearer({toLine});
     }
     return target;
 }
@@ -94,10 +94,13 @@ CityTram::Target CityTram::RingTarget(const Run& run) const {
 
 void CityTram::Step(Run& run, float dt) const {
     const Target target = loop ? RingTarget(run) : ShuttleTarget(run);
-    const float limit = std::min(cruise, std::sqrt(2 * decel * target.distance));
+    // A target may lie a little behind, as the stop line of a crossing that closed just as the head passed it: the
+    // tram halts at once and stands on the line.
+    const float room = std::max(target.distance, 0.f);
+    const float limit = std::min(cruise, std::sqrt(2 * decel * room));
     run.speed = MoveTowards(run.speed, limit, (run.speed < limit ? accel : 2 * decel) * dt);
 
-    const bool arrives = target.distance - run.speed * dt < Arrived;
+    const bool arrives = room - run.speed * dt < Arrived;
     run.s += run.dir * (arrives ? target.distance : run.speed * dt);
     if (loop) run.s = Repeat(run.s, lines[run.tram.track].Length());
     if (arrives) Arrive(run, target);

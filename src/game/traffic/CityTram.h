@@ -58,7 +58,7 @@ private:
     struct Target {
         enum class Kind { Terminal, Stop, Hold };
 
-        float distance = Infinity;  ///< ahead of its centre
+        float distance = Infinity;  ///< ahead of its centre; a little behind it for a line just passed
         Kind kind = Kind::Hold;
         int stop = NoStop;
 

@@ -46,6 +46,19 @@ TEST_F(CityTramTest, AShuttleCallsAtItsStopsBothWaysAndWaitsAtAClosedCrossing) {
     EXPECT_THAT(Halts(tram, 150), Pointwise(FloatNear(0.01f), {481.1f, 150.f, 18.9f}));
 }
 
+TEST_F(CityTramTest, ACrossingThatClosesJustBehindTheHeadPullsTheTramBackOntoItsLine) {
+    LevelCrossing& crossing = AddCrossing({0, 0, 300});
+    line.tracks = {{{{0, 0, 0}, {0, 0, 500}}}};
+    line.crossings = {{crossing, 300}};
+    constexpr float Line = 300 - 14 - 18.9f;  // where the centre stands while the crossing is closed
+    const Object& near = AddTram((Line + 0.3f) / 500);
+    const Object& far = AddTram((Line + 0.7f) / 500);
+    SetClosed(crossing, true);
+    game.Run(8);
+    EXPECT_NEAR(near.Position().z, Line, 0.01f);
+    EXPECT_GT(far.Position().z, Line + 5) << "more than half a metre past its line, a tram goes on";
+}
+
 TEST_F(CityTramTest, OnARingATramKeepsItsDistanceFromOneThatDwells) {
     line.loop = true;
     line.tracks = {{{{0, 0, 0}, {0, 0, 400}, {100, 0, 400}, {100, 0, 0}}}};
