@@ -67,9 +67,10 @@ void FreeCamera::Fly(const Flight& flight, float dt, Vec3 locomotive) {
     const float speed = moveSpeed * (flight.fast ? fastMultiplier : 1);
     const Vec3 heading = Euler(0, yaw, 0) * Flat(flight.move) + Axis::Up * flight.move.y * ClimbShare;
     const Vec3 from = camera->Owner().Position();
-    // The leash acts before the sweep as well, or it could drag the camera into a hillside.
+    // The leash pulls toward a locomotive that stands lower down, so its pull is swept like any other move, or it
+    // would drag the camera into a hillside or through a roof.
     const Vec3 reached = Sweep(from, Leashed(from + heading * speed * dt, locomotive));
-    camera->Owner().SetPose(Leashed(reached, locomotive), Euler(pitch, yaw, 0));
+    camera->Owner().SetPose(Sweep(reached, Leashed(reached, locomotive)), Euler(pitch, yaw, 0));
 }
 
 Vec3 FreeCamera::Sweep(Vec3 from, Vec3 to) {

@@ -56,6 +56,11 @@ void CityTram::OnUpdate() {
     }
 }
 
+template <class Visit> void CityTram::ForEachClosedCrossing(Visit visit) const {
+    for (size_t i = 0; i < std::min(crossings.size(), crossingAt.size()); ++i)
+        if (crossings[i] && crossings[i]->IsClosed()) visit(crossingAt[i]);
+}
+
 CityTram::Target CityTram::ShuttleTarget(const Run& run) const {
     const auto ahead = [&](float at) { return (at - run.s) * run.dir; };
     const float terminal = run.dir > 0 ? lines[run.tram.track].Length() - run.half : run.half;
@@ -65,11 +70,10 @@ CityTram::Target CityTram::ShuttleTarget(const Run& run) const {
         if (stop != run.lastStop && ahead(stops[stop]) > StopPassed)
             target.TakeIfNearer({ahead(stops[stop]), Target::Kind::Stop, stop});
 
-    for (const auto& [crossing, at] : crossings) {
+    ForEachClosedCrossing([&](float at) {
         const float fromHead = ahead(at) - run.half, toLine = fromHead - crossingStop;
-        if (crossing && crossing->IsClosed() && fromHead >= CrossingEntered && toLine >= -LineOverrun)
-            target.TakeIfNearer({std::max(0.f, toLine)});
-    }
+        if (fromHead >= CrossingEntered && toLine >= -LineOverrun) target.TakeIfNearer({toLine});
+    });
     return target;
 }
 
@@ -81,11 +85,11 @@ CityTram::Target CityTram::RingTarget(const Run& run) const {
     for (int stop = 0; stop < std::ssize(stops); ++stop)
         if (stop != run.lastStop) target.TakeIfNearer({ahead(stops[stop]), Target::Kind::Stop, stop});
 
-    for (const auto& [crossing, at] : crossings) {
+    ForEachClosedCrossing([&](float at) {
         const float fromHead = ahead(at) - run.half;
-        if (crossing && crossing->IsClosed() && fromHead >= CrossingEntered && fromHead <= total / 2)
+        if (fromHead >= CrossingEntered && fromHead <= total / 2)
             target.TakeIfNearer({std::max(0.f, fromHead - crossingStop)});
-    }
+    });
     for (const Run& other : runs)
         if (&other != &run && other.tram.track == run.tram.track)
             target.TakeIfNearer({std::max(0.f, ahead(other.s) - run.half - other.half - Headway)});
@@ -94,10 +98,13 @@ CityTram::Target CityTram::RingTarget(const Run& run) const {
 
 void CityTram::Step(Run& run, float dt) const {
     const Target target = loop ? RingTarget(run) : ShuttleTarget(run);
-    const float limit = std::min(cruise, std::sqrt(2 * decel * target.distance));
+    // A target may lie a little behind, as the stop line of a crossing that closed just as the head passed it: the
+    // tram halts at once and stands on the line.
+    const float room = std::max(target.distance, 0.f);
+    const float limit = std::min(cruise, std::sqrt(2 * decel * room));
     run.speed = MoveTowards(run.speed, limit, (run.speed < limit ? accel : 2 * decel) * dt);
 
-    const bool arrives = target.distance - run.speed * dt < Arrived;
+    const bool arrives = room - run.speed * dt < Arrived;
     run.s += run.dir * (arrives ? target.distance : run.speed * dt);
     if (loop) run.s = Repeat(run.s, lines[run.tram.track].Length());
     if (arrives) Arrive(run, target);

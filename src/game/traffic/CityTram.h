@@ -22,24 +22,21 @@ public:
         float start = 0;                    ///< 0..1 of the track
         int startDir = 1;                   ///< negative sets off toward the start; not on a ring
     };
-    struct Crossing {
-        Ref<LevelCrossing> crossing;
-        float at = 0;
-    };
 
     bool loop = false;  ///< the last point joins the first. Only then may trams share a track
     std::vector<Track> tracks;
     std::vector<Tram> trams;
     std::vector<float> stops;  ///< where a tram's centre halts
-    std::vector<Crossing> crossings;
-    float cruise = 11;           ///< m/s
-    float accel = 0.9f;          ///< m/s²
-    float decel = 1.1f;          ///< m/s²
-    float dwellStop = 14;        ///< seconds
-    float dwellTerminal = 25;    ///< seconds
-    float bogieSpacing = 8;      ///< metres between the two points on which a section rests
-    float sectionPitch = 12.6f;  ///< metres from one section's centre to the next
-    float crossingStop = 14;     ///< metres from a waiting tram's head to the crossing
+    std::vector<Ref<LevelCrossing>> crossings;
+    std::vector<float> crossingAt;  ///< where each of `crossings` lies, in their order
+    float cruise = 11;              ///< m/s
+    float accel = 0.9f;             ///< m/s²
+    float decel = 1.1f;             ///< m/s²
+    float dwellStop = 14;           ///< seconds
+    float dwellTerminal = 25;       ///< seconds
+    float bogieSpacing = 8;         ///< metres between the two points on which a section rests
+    float sectionPitch = 12.6f;     ///< metres from one section's centre to the next
+    float crossingStop = 14;        ///< metres from a waiting tram's head to the crossing
 
 private:
     static constexpr int NoStop = -1;
@@ -58,7 +55,7 @@ private:
     struct Target {
         enum class Kind { Terminal, Stop, Hold };
 
-        float distance = Infinity;  ///< ahead of its centre
+        float distance = Infinity;  ///< ahead of its centre; a little behind it for a line just passed
         Kind kind = Kind::Hold;
         int stop = NoStop;
 
@@ -70,6 +67,9 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// Calls `visit` with the distance of every crossing that is closed. One of the two lists may be longer than the
+    /// other: what has no partner is left out.
+    template <class Visit> void ForEachClosedCrossing(Visit visit) const;
     Target ShuttleTarget(const Run& run) const;
     Target RingTarget(const Run& run) const;
     void Step(Run& run, float dt) const;

@@ -101,10 +101,15 @@ void TimeOfDay::Apply() {
     ApplyWeather();
 }
 
+std::shared_ptr<Material> TimeOfDay::CustomSky(int time) const {
+    const std::array<const std::shared_ptr<Material>*, Count> skies{&morningSky, &daySky, &eveningSky, &nightSky};
+    return time >= 0 && time < Count ? *skies[time] : nullptr;
+}
+
 void TimeOfDay::ChooseSky(int time) {
-    if (customSkies[time]) {
-        if (!skyCopies[time]) skyCopies[time] = CopyOf(*customSkies[time]);
-        skyCopies[time]->Set("_Exposure", skyExposure[time]);
+    if (const std::shared_ptr<Material> custom = CustomSky(time)) {
+        if (!skyCopies[time]) skyCopies[time] = CopyOf(*custom);
+        if (time < std::ssize(skyExposure)) skyCopies[time]->Set("_Exposure", skyExposure[time]);
         Environment::Sky = skyCopies[time];
     } else if (sceneSky) {
         if (!procSky) procSky = CopyOf(*sceneSky);

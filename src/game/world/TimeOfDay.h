@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class Light;
@@ -21,8 +22,9 @@ public:
 
     static inline Ref<TimeOfDay> Instance;
 
-    std::array<std::shared_ptr<Material>, Count> customSkies;  ///< by time; none tints the scene's own sky
-    std::array<float, Count> skyExposure{1, 1, 0.95f, 0.6f};   ///< of the custom skies
+    /// Skies of their own for dawn, day, sunset and night. A time without one tints the scene's own sky.
+    std::shared_ptr<Material> morningSky, daySky, eveningSky, nightSky;
+    std::vector<float> skyExposure{1, 1, 0.95f, 0.6f};  ///< of those skies, by time
 
     /// `Day` until the game is ready, and in the first level's safe mode.
     static int Current();
@@ -31,6 +33,8 @@ public:
 
     /// Shows the look of `Current`.
     void Apply();
+    /// The sky of its own for that time, or none.
+    std::shared_ptr<Material> CustomSky(int time) const;
     /// Both from 0 to 1.
     void SetWeather(float cloud, float fog);
 

@@ -261,6 +261,20 @@ TEST(FreeCamera, SlidesAlongWallsButGetsOutOfWhatItStartsIn) {
     EXPECT_EQ(FreeCamera::Sweep({0, 0, 10}, {0, 0, 13}), Vec3(0, 0, 13));
 }
 
+// At the end of its leash the camera is pulled back toward the locomotive, which stands lower down: that pull must
+// not take it through the roof that it flies over.
+TEST(FreeCamera, TheLeashNeverDragsItThroughWhatItFliesOver) {
+    Scene scene;
+    Object::Create("Roof").Add<BoxCollider>(Vec3(0, 10.25f, 300), Vec3(400, 0.5f, 400));
+    Camera& source = Object::Create("Source").Add<Camera>();
+    source.Owner().SetPosition({0, 10.8f, 299.5f});
+    FreeCamera camera(source);
+    for (int frame = 0; frame < 1200; ++frame) camera.Fly({.move = Axis::Forward}, 0.1f, Vec3(0));
+    const Vec3 at = camera.Lens().Owner().Position();
+    EXPECT_GE(at.y, 10.5f + FreeCamera::CamRadius);
+    EXPECT_NEAR(Length(at), 300, 0.01f);
+}
+
 TEST(PhotoChecks, ASubjectMustBeNearLargeCentralAndUnobstructed) {
     Scene scene;
     const Camera& camera = Object::Create("Camera").Add<Camera>();

@@ -35,7 +35,8 @@ TEST_F(CityTramTest, AShuttleCallsAtItsStopsBothWaysAndWaitsAtAClosedCrossing) {
     LevelCrossing& crossing = AddCrossing({0, 0, 300});
     line.tracks = {{{{0, 0, 0}, {0, 0, 250}, {0, 0, 500}}}};
     line.stops = {150};
-    line.crossings = {{crossing, 300}};
+    line.crossings = {crossing};
+    line.crossingAt = {300, 100};  // the second has no crossing
     line.trams.push_back({.track = 7});
     const Object& tram = AddTram(0);
 
@@ -44,6 +45,20 @@ TEST_F(CityTramTest, AShuttleCallsAtItsStopsBothWaysAndWaitsAtAClosedCrossing) {
     SetClosed(crossing, false);
     game.Run(1);
     EXPECT_THAT(Halts(tram, 150), Pointwise(FloatNear(0.01f), {481.1f, 150.f, 18.9f}));
+}
+
+TEST_F(CityTramTest, ACrossingThatClosesJustBehindTheHeadPullsTheTramBackOntoItsLine) {
+    LevelCrossing& crossing = AddCrossing({0, 0, 300});
+    line.tracks = {{{{0, 0, 0}, {0, 0, 500}}}};
+    line.crossings = {crossing};
+    line.crossingAt = {300};
+    constexpr float Line = 300 - 14 - 18.9f;  // where the centre stands while the crossing is closed
+    const Object& near = AddTram((Line + 0.3f) / 500);
+    const Object& far = AddTram((Line + 0.7f) / 500);
+    SetClosed(crossing, true);
+    game.Run(8);
+    EXPECT_NEAR(near.Position().z, Line, 0.01f);
+    EXPECT_GT(far.Position().z, Line + 5) << "more than half a metre past its line, a tram goes on";
 }
 
 TEST_F(CityTramTest, OnARingATramKeepsItsDistanceFromOneThatDwells) {

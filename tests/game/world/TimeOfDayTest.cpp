@@ -50,6 +50,24 @@ TEST_F(TimeOfDayTest, NightComesOnlyAfterTheFirstLevelAndLightsTheWindows) {
     EXPECT_EQ(window->GetMaterial(), day);
 }
 
+// The authored sky is never changed itself: the time shows a copy of it at that time's exposure.
+TEST_F(TimeOfDayTest, ATimeWithASkyOfItsOwnShowsACopyOfItAtItsExposure) {
+    game->State().profile.level = 2;
+    game.Restart();
+    const auto starry = Material::Create(Shader::Sky, "Starry");
+    TimeOfDay::Instance->nightSky = starry;
+    EXPECT_EQ(TimeOfDay::Instance->CustomSky(TimeOfDay::Night), starry);
+    EXPECT_FALSE(TimeOfDay::Instance->CustomSky(TimeOfDay::Evening) ||
+                 TimeOfDay::Instance->CustomSky(TimeOfDay::Count));
+
+    TimeOfDay::Set(TimeOfDay::Night);
+    EXPECT_EQ(Environment::Sky->name, "Starry (time of day)");
+    EXPECT_FLOAT_EQ(Environment::Sky->exposure, 0.6f);
+    EXPECT_FLOAT_EQ(starry->exposure, Material::Create(Shader::Sky)->exposure);
+    TimeOfDay::Set(TimeOfDay::Evening);
+    EXPECT_EQ(Environment::Sky->name, "Sky (time of day)");
+}
+
 TEST_F(TimeOfDayTest, RainDimsTheLookAndLeavesNoTrace) {
     const Light& sun = *Environment::ActiveSun();
     const Color fog = Environment::Fog.color;
