@@ -7,6 +7,7 @@
 #include "game/core/GamePause.h"
 #include "game/graphics/CrashWatch.h"
 #include "game/graphics/FrameSamples.h"
+#include "game/graphics/MemoryGuard.h"
 #include "game/graphics/PerfMonitor.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
 #include "game/graphics/diagnostics/MemoryReport.h"
@@ -102,6 +103,18 @@ TEST(MemoryGuard, ADistanceNeverSetIsLeftUnset) {
     EXPECT_EQ(game->State().settings.drawDistanceM, 0);
     EXPECT_EQ(Options::DrawDistance(), 1000);
     EXPECT_EQ(Quality::TextureMipLimit, 1) << "the settings are applied again all the same";
+}
+
+TEST(MemoryGuard, CleansUpThreeSecondsAfterEveryLoad) {
+    TestGame game;
+    ASSERT_TRUE(RailwayGame::IsReady());
+    game.Run(2.9f, 0.1f);
+    EXPECT_EQ(MemoryGuard::Collections(), 0);
+    game.Run(0.2f, 0.1f);
+    EXPECT_EQ(MemoryGuard::Collections(), 1);
+    game->ResetProgress();
+    game.Run(3.1f, 0.1f);
+    EXPECT_EQ(MemoryGuard::Collections(), 2);
 }
 
 TEST(LongFrameMonitor, ReportsTenButNotAReturnFromTheBackground) {
