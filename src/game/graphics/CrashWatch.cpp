@@ -2,7 +2,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
-#include "engine/render/Quality.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
@@ -182,8 +181,8 @@ void CrashWatch::Boot() {
         // A game that was in the background may have been ended by the system, which is no failure of its own.
         fails = prevBackground ? n : n + 1;
     }
+    // The renderer has a single quality level, so safe mode has nothing to lower until the saved settings are read.
     safeMode = fails >= SafeModeAfter;
-    if (safeMode) Quality::Shadows = false;  // The only costly thing that is on behind the loading screen.
 
     stage = "boot";
     background = false;
@@ -199,8 +198,6 @@ void CrashWatch::AfterScene() {
         ReportFailedLaunch();
         prevStage.reset();
     }
-    // A game whose save was at hand became ready while the scene loaded.
-    if (RailwayGame::IsReady()) instance->OnReady();
 }
 
 void CrashWatch::OnUpdate() {
