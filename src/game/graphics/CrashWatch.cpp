@@ -175,9 +175,9 @@ void CrashWatch::Boot() {
         parts.resize(3);
         prevStage = parts[0].empty() ? "?" : parts[0];
         prevBackground = parts[1] == "1";
-        // A count that is not one, or one that only garbage could make, counts as none.
-        const auto n =
-            static_cast<int>(Clamp(ParseInteger(parts[2]).value_or(0), 0, std::numeric_limits<int>::max() - 1));
+        // A count that is not one counts as none; the largest is held one short, so that counting on cannot overflow.
+        const auto n = static_cast<int>(Clamp(ParseInteger(parts[2]).value_or(0), std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max() - 1));
         // A game that was in the background may have been ended by the system, which is no failure of its own.
         fails = prevBackground ? n : n + 1;
     }

@@ -179,6 +179,19 @@ TEST(CrashWatch, ALinkInPlaceOfTheMarkerIsNeitherReadNorWrittenThrough) {
     EXPECT_EQ(Files::Read(marker), "world|0|0");
 }
 
+TEST(CrashWatch, TheLastMarkerIsReadAsItStands) {
+    TestGame game(WithGraphics());
+    for (const auto& [marker, told] : {std::pair{"save|0|-3", R"({"stage":"save","bg":"no","fails":-2,)"},
+                                       {"scene|1|x", R"({"stage":"scene","bg":"yes","fails":0,)"},
+                                       {"|0|4", R"({"stage":"?","bg":"no","fails":5,)"}}) {
+        game.Kill();
+        Files::Write(Paths::User("launch.txt"), marker);
+        game.Start();
+        ASSERT_FALSE(game.Sent("startup_fail").empty());
+        EXPECT_TRUE(game.Sent("startup_fail").back().starts_with(told)) << game.Sent("startup_fail").back();
+    }
+}
+
 TEST(CrashWatch, ReportsEachExceptionOnceAndTenAtMost) {
     TestGame game;
     for (int i = 0; i < 12; ++i) {
