@@ -41,6 +41,7 @@ Engine::DeviceFacts LaunchOptions::Describe(Engine::DeviceFacts machine) const {
     if (device == DeviceKind::Desktop) return machine;
     return {.model = "Simulated handset",
             .operatingSystem = machine.operatingSystem,
+            .runtimePlatform = machine.runtimePlatform,
             .gpuName = "Adreno (TM) 619 (simulated)",
             .language = machine.language,
             .numbers = machine.numbers,

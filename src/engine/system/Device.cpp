@@ -115,7 +115,10 @@ void Device::TuneAllocator() {
 DeviceFacts Device::Detect() {
     DeviceFacts facts;
     if (const std::string name = ProductName(); !name.empty()) facts.model = name;
-    if (utsname system; uname(&system) == 0) facts.operatingSystem = std::string(system.sysname) + ' ' + system.release;
+    if (utsname system; uname(&system) == 0) {
+        facts.operatingSystem = std::string(system.sysname) + ' ' + system.release;
+        facts.runtimePlatform = system.sysname;
+    }
     facts.language = PreferredLanguage();
     facts.numbers = SystemNumbers();
     facts.ramMb = SDL_GetSystemRAM();

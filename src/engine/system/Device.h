@@ -13,6 +13,7 @@ namespace Engine {
 struct DeviceFacts {
     std::string model = "Desktop";
     std::string operatingSystem = "Linux";
+    std::string runtimePlatform = "Linux";  ///< what the program is built for and runs under
     std::string gpuName;
     std::string graphicsApi = "OpenGLES3";
     std::string language = "en";  ///< the system's, as a lower-case two-letter code; empty when unknown

@@ -19,6 +19,12 @@ constexpr std::string_view StoreName(StoreKind store) {
     return Names[static_cast<int>(store)];
 }
 
+/// The kind's own name, as the code spells it.
+constexpr std::string_view KindName(StoreKind store) {
+    constexpr std::string_view Names[] = {"None", "YandexGames", "GooglePlay", "RuStore", "AppStore", "VkPlay"};
+    return Names[static_cast<int>(store)];
+}
+
 /// The store that this build is made for. It is fixed at compile time; nothing is detected on the device.
 struct StorePlatform {
     static constexpr StoreKind Current = StoreKind::GooglePlay;

@@ -2,7 +2,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
-#include "engine/render/Quality.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
@@ -176,14 +175,14 @@ void CrashWatch::Boot() {
         parts.resize(3);
         prevStage = parts[0].empty() ? "?" : parts[0];
         prevBackground = parts[1] == "1";
-        // A count that is not one, or one that only garbage could make, counts as none.
-        const auto n =
-            static_cast<int>(Clamp(ParseInteger(parts[2]).value_or(0), 0, std::numeric_limits<int>::max() - 1));
+        // A count that is not one counts as none; the largest is held one short, so that counting on cannot overflow.
+        const auto n = static_cast<int>(Clamp(ParseInteger(parts[2]).value_or(0), std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max() - 1));
         // A game that was in the background may have been ended by the system, which is no failure of its own.
         fails = prevBackground ? n : n + 1;
     }
+    // The renderer has a single quality level, so safe mode has nothing to lower until the saved settings are read.
     safeMode = fails >= SafeModeAfter;
-    if (safeMode) Quality::Shadows = false;  // The only costly thing that is on behind the loading screen.
 
     stage = "boot";
     background = false;
@@ -199,8 +198,6 @@ void CrashWatch::AfterScene() {
         ReportFailedLaunch();
         prevStage.reset();
     }
-    // A game whose save was at hand became ready while the scene loaded.
-    if (RailwayGame::IsReady()) instance->OnReady();
 }
 
 void CrashWatch::OnUpdate() {

@@ -15,6 +15,9 @@ constexpr float PresetDistances[] = {300, 500, 750, 1000};  ///< metres, by `UiL
 constexpr float PresetDetail[] = {0.35f, 0.55f, 0.75f};     ///< by `Quality`
 constexpr int PresetFps[] = {30, 60, 60};                   ///< by `Quality`
 constexpr int SmoothFps = 60;
+/// What the menus offer as a cap, besides none. A save edited or damaged below it could hold the game at a frame a
+/// second, with menus too slow to undo it.
+constexpr int LowestFpsLimit = 30, HighestFpsLimit = 60;
 constexpr int FullTextures = 0, HalfTextures = 1, QuarterTextures = 2;
 
 /// A saved switch is 1, 0, or negative to follow the preset.
@@ -174,7 +177,8 @@ int GraphicsOptions::TextureLevel() {
 
 int GraphicsOptions::FpsLimit() {
     const int saved = Settings().gfxFps;
-    return saved < 0 ? PresetFps[Quality()] : saved;
+    if (saved < 0) return PresetFps[Quality()];
+    return saved == 0 ? 0 : Clamp(saved, LowestFpsLimit, HighestFpsLimit);
 }
 
 int GraphicsOptions::TargetFps() {

@@ -36,13 +36,17 @@ int MemoryGuard::UsedMb() {
 
 MemoryGuard::Figures MemoryGuard::Breakdown() {
     const MemoryFigures memory = Device::Memory();
-    return {Megabytes(memory.resident), Megabytes(memory.heapUsed), Megabytes(memory.heapReserved),
-            Megabytes(Graphics::GpuBytes())};
+    // This platform has no Android debug interface to give the first two. The game's code is compiled with the
+    // engine's and allocates on the same heap.
+    return {.allocated = Megabytes(memory.heapUsed),
+            .reserved = Megabytes(memory.heapReserved),
+            .scriptUsed = Megabytes(memory.heapUsed),
+            .scriptHeap = Megabytes(memory.heapReserved),
+            .graphics = Megabytes(Graphics::GpuBytes())};
 }
 
 void MemoryGuard::OnWake() {
     RailwayGame::Ready.Add(this, [this] { StartRoutine(CleanupAfterLoad()); });
-    if (RailwayGame::IsReady()) StartRoutine(CleanupAfterLoad());
 }
 
 void MemoryGuard::OnUpdate() {

@@ -11,10 +11,13 @@ class MemoryGuard final : public Component {
 public:
     /// Megabytes; 0 where the system does not tell.
     struct Figures {
-        int process = 0;    ///< resident
-        int allocated = 0;  ///< on the heap
-        int reserved = 0;   ///< for the heap
-        int graphics = 0;
+        int proportional = 0;  ///< the process's share of the pages that it uses, from Android's debug interface
+        int nativeHeap = 0;    ///< allocated on the native heap, from Android's debug interface
+        int allocated = 0;     ///< by the engine
+        int reserved = 0;      ///< for the engine's heap
+        int scriptUsed = 0;    ///< of the heap that the game's own code allocates on
+        int scriptHeap = 0;    ///< the size of that heap
+        int graphics = 0;      ///< by the graphics driver
     };
 
     /// A notice has been handled in this run.

@@ -123,13 +123,12 @@ void PerfMonitor::Report() const {
     const DeviceFacts& device = Device::Facts;
     const MemoryGuard::Figures memory = MemoryGuard::Breakdown();
     const int tier = GraphicsOptions::DetectTier();
-    // The engine allocates on the native heap and runs no scripts; the keys are those that the dashboards know.
-    Analytics::Event("perf", {{"mem_pss", memory.process},
-                              {"mem_native_heap", memory.allocated},
+    Analytics::Event("perf", {{"mem_pss", memory.proportional},
+                              {"mem_native_heap", memory.nativeHeap},
                               {"mem_engine_alloc", memory.allocated},
                               {"mem_engine_reserved", memory.reserved},
-                              {"mem_script_used", 0},
-                              {"mem_script_heap", 0},
+                              {"mem_script_used", memory.scriptUsed},
+                              {"mem_script_heap", memory.scriptHeap},
                               {"mem_gfx", memory.graphics},
                               {"cells_loaded", CellStreaming::LoadedUnits()},
                               {"cells_total", CellStreaming::TotalUnits()},
@@ -168,8 +167,8 @@ void PerfMonitor::Report() const {
                               {"cores", device.processorCount},
                               {"os", device.operatingSystem},
                               {"res", Format("{0}x{1}", Screen::Width(), Screen::Height())},
-                              {"platform", device.mobile ? "Phone" : "Desktop"},
-                              {"store", StorePlatform::Name}});
+                              {"platform", device.runtimePlatform},
+                              {"store", KindName(StorePlatform::Current)}});
 }
 
 void PerfMonitor::CheckOffer(float fps) {

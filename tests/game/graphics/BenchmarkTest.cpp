@@ -40,8 +40,9 @@ TEST_F(BenchmarkTest, TellsThePassTheSpotAndTheShareMeasuredEveryHalfSecond) {
     Run(Frame);
     EXPECT_TRUE(EndsWith(shown, "Город 13%\nEsc / «Стоп» — прервать")) << shown;
 
-    // A frame of more than a second is left out, and the camera does not turn for it.
+    // A frame of a second or more is left out, and the camera does not turn for it.
     Run(1.2f, 1.2f);
+    Run(1, 1);
     EXPECT_TRUE(EndsWith(shown, "Город 13%\nEsc / «Стоп» — прервать")) << shown;
 
     // A spot takes 175 frames, the one that ends the wait being measured too. Five frames into the fifth spot:

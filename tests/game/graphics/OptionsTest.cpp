@@ -216,7 +216,6 @@ TEST(GraphicsOptions, ASaveOutOfRangeIsClampedOnlyWhereTheRulesSay) {
         SettingsState& s = state.settings;
         s.graphicsQuality = s.gfxMsaa = s.gfxTextures = 9999;
         s.gfxScale = s.drawDistanceM = s.detailLevel = s.gfxTreeDist = 1e30f;
-        s.gfxFps = 1;
     };
     const TestGame game(options);
     EXPECT_EQ(Options::UiLevel(), 2);
@@ -224,7 +223,17 @@ TEST(GraphicsOptions, ASaveOutOfRangeIsClampedOnlyWhereTheRulesSay) {
     EXPECT_EQ(Options::TreeDistance(), 1000);
     EXPECT_EQ(Options::MsaaNow(), 9999);
     EXPECT_EQ(Options::TextureLevel(), 9999);
-    EXPECT_EQ(Screen::TargetFrameRate, 1);
+}
+
+/// The menus cap at 30 or 60, or not at all; a save may ask for no more than that.
+TEST(GraphicsOptions, ASavedFrameCapIsHeldToWhatTheMenusOffer) {
+    for (const auto& [saved, cap] : {std::pair{1, 30}, {29, 30}, {45, 45}, {60, 60}, {500, 60}, {0, 0}}) {
+        TestGameOptions options = WithGraphics();
+        options.save = [saved](GameState& state) { state.settings.gfxFps = saved; };
+        const TestGame game(options);
+        EXPECT_EQ(Options::FpsLimit(), cap) << saved;
+        EXPECT_EQ(Screen::TargetFrameRate, cap > 0 ? cap : -1) << saved;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/GamePause.h"
 #include "game/graphics/CrashWatch.h"
 #include "game/graphics/FrameSamples.h"
+#include "game/graphics/MemoryGuard.h"
 #include "game/graphics/PerfMonitor.h"
 #include "game/graphics/diagnostics/DiagnosticsTexts.h"
 #include "game/graphics/diagnostics/MemoryReport.h"
@@ -104,6 +105,18 @@ TEST(MemoryGuard, ADistanceNeverSetIsLeftUnset) {
     EXPECT_EQ(Quality::TextureMipLimit, 1) << "the settings are applied again all the same";
 }
 
+TEST(MemoryGuard, CleansUpThreeSecondsAfterEveryLoad) {
+    TestGame game;
+    ASSERT_TRUE(RailwayGame::IsReady());
+    game.Run(2.9f, 0.1f);
+    EXPECT_EQ(MemoryGuard::Collections(), 0);
+    game.Run(0.2f, 0.1f);
+    EXPECT_EQ(MemoryGuard::Collections(), 1);
+    game->ResetProgress();
+    game.Run(3.1f, 0.1f);
+    EXPECT_EQ(MemoryGuard::Collections(), 2);
+}
+
 TEST(LongFrameMonitor, ReportsTenButNotAReturnFromTheBackground) {
     TestGame game;
     Scene::Current().NotifyPause(false);
@@ -164,6 +177,19 @@ TEST(CrashWatch, ALinkInPlaceOfTheMarkerIsNeitherReadNorWrittenThrough) {
     EXPECT_TRUE(game.Sent("startup_fail").empty());
     EXPECT_EQ(Files::Read(target), "save|0|5");
     EXPECT_EQ(Files::Read(marker), "world|0|0");
+}
+
+TEST(CrashWatch, TheLastMarkerIsReadAsItStands) {
+    TestGame game(WithGraphics());
+    for (const auto& [marker, told] : {std::pair{"save|0|-3", R"({"stage":"save","bg":"no","fails":-2,)"},
+                                       {"scene|1|x", R"({"stage":"scene","bg":"yes","fails":0,)"},
+                                       {"|0|4", R"({"stage":"?","bg":"no","fails":5,)"}}) {
+        game.Kill();
+        Files::Write(Paths::User("launch.txt"), marker);
+        game.Start();
+        ASSERT_FALSE(game.Sent("startup_fail").empty());
+        EXPECT_TRUE(game.Sent("startup_fail").back().starts_with(told)) << game.Sent("startup_fail").back();
+    }
 }
 
 TEST(CrashWatch, ReportsEachExceptionOnceAndTenAtMost) {

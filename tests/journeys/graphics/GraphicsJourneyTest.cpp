@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 
 namespace Railway::Game {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(GraphicsJourney, EveryRowOfTheScreenChangesTheFrame) {
     GraphicsMaster::Open(false);
     EXPECT_TRUE(GamePause::IsPaused());
     std::int64_t triangles = 0;
-    for (const char* preset : {"Minimum", "Low", "Medium", "High"}) {
+    for (const char* preset : {"Minimal", "Low", "Medium", "High"}) {
         game.Tap(preset);
         game.Wait(1);
         const std::int64_t before = std::exchange(triangles, game.Stats().triangles);
@@ -244,7 +245,15 @@ TEST_F(GraphicsJourney, TheOfferIsDecidedOnTheFirstTwoWindowsTogetherAndOnlyTheF
         for (int frame = 0; frame < fps * seconds; ++frame) Scene::Current().RunFrame(1.f / fps, Graphics::SkipFrame);
 
     ASSERT_EQ(events.sent["perf"].size(), 1u);
-    EXPECT_TRUE(events.sent["perf"][0].find("\"fps\":50,") != std::string::npos) << events.sent["perf"][0];
+    const std::string& perf = events.sent["perf"][0];
+    EXPECT_TRUE(perf.find("\"fps\":50,") != std::string::npos) << perf;
+    // No Android debug interface here to tell the first two; the game's code shares the engine's heap.
+    EXPECT_TRUE(
+        std::regex_search(perf, std::regex(R"(^\{"mem_pss":0,"mem_native_heap":0,"mem_engine_alloc":([1-9]\d*),)"
+                                           R"("mem_engine_reserved":([1-9]\d*),"mem_script_used":\1,)"
+                                           R"("mem_script_heap":\2,"mem_gfx":\d+,)")))
+        << perf;
+    EXPECT_TRUE(perf.find(R"("platform":"Linux","store":"GooglePlay")") != std::string::npos) << perf;
     ASSERT_EQ(events.sent["lowfps_detected"].size(), 1u);
     EXPECT_TRUE(events.sent["lowfps_detected"][0].starts_with("{\"fps\":35,")) << events.sent["lowfps_detected"][0];
 
@@ -269,6 +278,10 @@ TEST_F(GraphicsJourney, TheOverlayWritesItsReports) {
     EXPECT_EQ(frames, 10);
     const std::string report = Files::Read(Paths::User("mem.txt"));
     EXPECT_EQ(report, Clipboard::Text() + "\n\n");
+    EXPECT_TRUE(std::regex_search(report, std::regex("\nДвижок: занято \\d+ МБ, зарезервировано \\d+ МБ, "
+                                                     "скрипты \\(C\\+\\+ куча\\) \\d+ из \\d+ МБ, графический "
+                                                     "драйвер \\d+ МБ\nСчётчики:")))
+        << report;
     for (const char* kind : {"\n  Текстура ", "\n  Меш ", "\n  Шрифт ", "\n  Шейдер ", "\n  Материал "})
         EXPECT_NE(report.find(kind), std::string::npos) << kind;
     for (const char* counter : {"Batches ", "SetPass ", "Draw ", "Треуг. ", "Тени "}) {

@@ -17,6 +17,11 @@ constexpr float DepthAboveSource = 30;
 constexpr float ProgressEvery = 0.5f;    ///< seconds, while measuring
 constexpr int FramesBetweenChores = 30;  ///< for what is too slow to do in every frame
 
+/// A run measures frames shorter than a second: one of a second or more is a stall, and says nothing of the world.
+bool Measured(float dt) {
+    return dt > 0 && dt < 1;
+}
+
 }  // namespace
 
 Benchmark::Benchmark(const Component& owner, std::vector<BenchmarkSpot> route, int loops)
@@ -44,7 +49,7 @@ bool Benchmark::Advance(float dt) {
     if (settling) visit.settled += dt;
     bool due = settling && visit.settled < SettleSeconds;
     if (visit.settled >= SettleSeconds) {
-        if (FrameSamples::Counts(dt)) Measure(dt);
+        if (Measured(dt)) Measure(dt);
         if ((visit.label -= dt) <= 0) {
             visit.label = ProgressEvery;
             due = true;

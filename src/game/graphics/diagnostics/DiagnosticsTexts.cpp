@@ -42,7 +42,7 @@ std::string CounterLine() {
 }
 
 std::string MemoryLine() {
-    const int process = MemoryGuard::Breakdown().process;
+    const auto process = static_cast<int>(Device::Memory().resident >> 20);
     return Format("Память {0} МБ{1}{2}\n", MemoryGuard::UsedMb(),
                   process > 0 ? Format(" (система {0} МБ)", process) : "",
                   MemoryGuard::Pressure() ? " <color=#ff9a8a>нехватка</color>" : "");

@@ -202,9 +202,10 @@ std::string MemoryReport::Counters() const {
                                                     {"Texture Memory", Mb(textures.bytes)},
                                                     {"Mesh Memory", Mb(meshes.bytes)},
                                                     {"Material Memory", Mb(TotalOf(rows, Kind::Material).bytes)}};
-    std::string text = Loc::Format(
-        "Движок: занято {0:0} МБ, зарезервировано {1:0} МБ, графический драйвер {2:0} МБ\nСчётчики:", allocated,
-        reserved, graphics);
+    // The game's code is compiled with the engine's, and its heap is the engine's.
+    std::string text = Loc::Format("Движок: занято {0:0} МБ, зарезервировано {1:0} МБ, скрипты (C++ куча) {0:0} из "
+                                   "{1:0} МБ, графический драйвер {2:0} МБ\nСчётчики:",
+                                   allocated, reserved, graphics);
     for (const auto& [name, megabytes] : sizes) text += Loc::Format(" {0} {1:0} МБ;", name, megabytes);
     return text + Loc::Format(" Texture Count {0}; Mesh Count {1}; Object Count {2};\n", textures.count, meshes.count,
                               Scene::ObjectCount());

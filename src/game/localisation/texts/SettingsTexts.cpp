@@ -20,7 +20,7 @@ constexpr Row Rows[] = {
     {"ui.settings.sound", "Звук", "Sound"},
     {"ui.settings.music", "Музыка", "Music"},
     {"ui.settings.sfx", "Звуки", "Sounds"},
-    {"ui.settings.gfx_min", "Минимум", "Minimum"},
+    {"ui.settings.gfx_min", "Минимум", "Minimal"},
     {"ui.settings.gfx_min_info", "Самая простая графика — для слабых устройств",
      "The simplest graphics, for weak devices"},
     {"ui.settings.gfx_low", "Низкая", "Low"},
