@@ -52,7 +52,7 @@ Updater BuildWarning(UiRect& block, const std::string& title, const std::string&
 }
 
 Updater BuildNotice(UiRect& block, const std::string& message) {
-    Label(Box(block, {}, {0.30f, 0.23f, 0.12f}), {0.01f, 0.99f}, message, 20, Anchor::MiddleLeft).SetColor(Gold);
+    Label(Box(block, {}, {0.30f, 0.23f, 0.12f}), {}, message, 20, Anchor::MiddleLeft).SetColor(Gold);
     return {};
 }
 
@@ -60,7 +60,7 @@ Updater BuildOperation(UiRect& block, const ButtonMaker& makeButton) {
     UiImage& face = Box(block, {}, Navy);
     const Ref meter = Meter(Box(face, {0, SideFrom}, Navy), 0.22f);
     const Ref label = Label(face, {}, "", 23, Anchor::MiddleLeft);
-    label->Frame().Place(At::Fractions({0, 0.35f}, {SideFrom, 1}, {10, 2}));
+    label->Frame().Place(At::Fractions({0, 0.35f}, {SideFrom, 1}, {10, 2, 7, 2}));
     const auto stop = [] { CargoManager::Instance->Stop(); };
     makeButton(face, {SideFrom, 1}, stop).Show(Loc::T("station.stop"), true, {0.73f, 0.24f, 0.21f});
 
