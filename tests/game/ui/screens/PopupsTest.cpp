@@ -75,6 +75,24 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     EXPECT_TRUE(ui.Levels().IsShown() && Shows(Format("New features: {0}", news - shown)));
 }
 
+/// A level gained in a window is told over it, and so are the features that it opens.
+TEST_F(MainScreen, ALevelGainedInAWindowIsFollowedByItsNewsOverTheWindow) {
+    RailwayUI& ui = Screens();
+    const LevelPopupView& view = ui.Levels().view;
+    Press(ui.Tiles().view.settingsButton);
+    GainLevel();
+    Settle();
+    ASSERT_EQ(view.levelNumberText->Text(), "2");
+    ASSERT_TRUE(CanvasQuery::FindTap(*view.levelOkButton));
+    ASSERT_FALSE(Unlocks::PendingNews().empty());
+
+    Press(view.levelOkButton);
+    EXPECT_TRUE(ui.Windows().Open());
+    EXPECT_TRUE(ui.Levels().IsShown());
+    EXPECT_EQ(view.levelNumberText->Text(), "!");
+    EXPECT_TRUE(CanvasQuery::FindTap(*view.levelUnlocksRow->Owner().Find("Card0/Buttons/Main")->Get<UiButton>()));
+}
+
 /// A level that comes while the card of the one before fades out turns it back with its own cards, and none of the
 /// cards that were closing stay.
 TEST_F(MainScreen, ALevelThatComesWhileItsCardClosesShowsOnlyItsOwnCards) {
