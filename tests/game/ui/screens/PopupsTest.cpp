@@ -1,7 +1,11 @@
 #include "MainScreenFixture.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Ui.h"
 #include "engine/render/Image.h"
+#include "engine/sound/AudioSource.h"
 #include "engine/support/LogCapture.h"
+#include "engine/system/Input.h"
+#include "engine/system/Screen.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GamePause.h"
@@ -265,6 +269,35 @@ TEST_F(MainScreen, ABannerRisesFromAboveTheMiddleOverWhateverIsUp) {
     }
     game.Run(0.15f);
     EXPECT_TRUE(layer.Owner().Children().empty());
+}
+
+/// A press that begins on a button clicks when it is the pointer's: the first finger down, not one that joins it.
+TEST_F(MainScreen, AButtonClicksUnderTheFirstFingerAlone) {
+    const Vec2 button = *CanvasQuery::FindTap(*Screens().Tiles().view.settingsButton->button);
+    const Vec2 ground = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+    ASSERT_FALSE(CanvasQuery::FindTapByName("Window/TitleBar/Close"));
+    const auto frame = [&] {
+        InputFeed::BeginFrame();
+        game.Run(Time::FixedStep);
+    };
+    const auto pressClicks = [&](std::initializer_list<std::pair<int, Vec2>> fingers) {
+        for (const auto& [id, at] : fingers) {
+            InputFeed::SetFinger(id, at, true);
+            frame();
+        }
+        const AudioSource* source = Screens().Owner().Get<AudioSource>();
+        const bool clicked = source && source->IsPlaying();
+        for (const auto& [id, at] : fingers) InputFeed::SetFinger(id, at, false);
+        frame();
+        Settle();
+        return clicked;
+    };
+    EXPECT_FALSE(pressClicks({{1, ground}})) << "nothing to press";
+    EXPECT_FALSE(pressClicks({{1, ground}, {2, button}}));
+    EXPECT_TRUE(Screens().Windows().Open()) << "the second finger's press works all the same";
+    Screens().CloseWindow(Screens().Windows().Open());
+    Settle();
+    EXPECT_TRUE(pressClicks({{1, button}}));
 }
 
 TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
