@@ -368,6 +368,22 @@ TEST(LoadingScreen, ShowsTheDepotUntilItHasFadedAtThreeASecondHoweverLongTheFram
     EXPECT_FALSE(Scene::FindObject("Loading camera"));
 }
 
+/// The view of the depot takes the place of the backdrop, which was all that stopped a tap: the game beneath stays out
+/// of reach all the same until the overlay has faded halfway.
+TEST(LoadingScreen, KeepsTheGameBeneathOutOfReachUntilItHasFadedHalfway) {
+    TestGame game({.build = [](RailwayGame& root) {
+        const TrackSegment& line = TrackLayout().Straight(100);
+        Object::Create("Depot").Add<TrainSpawner>().depotDeadEnds = {line.StartNode()};
+        root.Owner().Add<LoadingScreen>();
+    }});
+    const UiButton& beneath = Ui::Button(Canvas::Create("Game", 0).Owner(), "Pause", At::Fill(), {});
+    game.Run(0.1f);
+    ASSERT_TRUE(Scene::FindObject("Loading camera"));
+    EXPECT_FALSE(CanvasQuery::FindTap(beneath)) << "at seven tenths";
+    game.Run(0.1f);
+    EXPECT_TRUE(CanvasQuery::FindTap(beneath)) << "at four tenths";
+}
+
 TEST(LoadingScreen, GoesOnceTheGameIsReadyButStaysToShowAFailure) {
     TestGame game({.build = [](RailwayGame& root) { root.Owner().Add<LoadingScreen>(); }});
     game.Run(0.5f);
