@@ -1,5 +1,7 @@
 #include "engine/canvas/CanvasQuery.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/UiScrollView.h"
+#include "engine/render/Image.h"
 #include "engine/system/Clipboard.h"
 #include "engine/system/Links.h"
 #include "engine/system/Screen.h"
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace Railway::Game {
@@ -370,6 +373,43 @@ TEST_F(MenuJourney, AHelpPageStaysUntilClosedAndTheNextComesUpAfterIt) {
     EXPECT_EQ(GameHints::Showing(), "tasks");
     Tap("Guide/OK");
     EXPECT_FALSE(GameHints::IsOpen());
+}
+
+/// The colour that covers most of a part of the screen: a face, whatever is written on it.
+Color32 MostOf(const Image& shot, const Rect& rect) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = RoundToInt(rect.y); y < RoundToInt(rect.Max().y); ++y)
+        for (int x = RoundToInt(rect.x); x < RoundToInt(rect.Max().x); ++x) {
+            const Color32 pixel = shot.At(x, y);
+            ++counts[pixel.r << 16 | pixel.g << 8 | pixel.b];
+        }
+    const auto most = std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+    return {static_cast<std::uint8_t>(most >> 16), static_cast<std::uint8_t>(most >> 8),
+            static_cast<std::uint8_t>(most)};
+}
+
+/// A help page as a player sees it: a dark blue panel with a red close button and a green OK, and among the cool rows
+/// of the page its tip in a warm brown.
+TEST_F(MenuJourney, AHelpPageShowsItsButtonsAndItsTipInTheirColours) {
+    GameHints::ShowAgain("shop");
+    play.Wait(0.5);
+    const Object& guide = *Scene::FindObject("Game hints")->Find("SafeArea/Backdrop/Guide");
+    const std::vector<Object*> rows = guide.Find("Viewport")->Get<UiScrollView>()->content->Owner().Children();
+    guide.Find("Viewport")->Get<UiScrollView>()->Reveal(*rows.back()->Get<UiRect>());
+    play.Wait(0.2);
+    const Image shot = play.Capture();
+    const auto seen = [&](const Object& part) { return MostOf(shot, part.Get<UiRect>()->ScreenRect()); };
+
+    const Rect panel = guide.Get<UiRect>()->ScreenRect();
+    const Color32 frame = MostOf(shot, Rect::Between({panel.x, panel.y}, {panel.Max().x, panel.y + 40}));
+    EXPECT_TRUE(frame.b > frame.r && std::max({frame.r, frame.g, frame.b}) < 80) << "dark blue";
+    const Color32 close = seen(*guide.Find("Close"));
+    EXPECT_TRUE(close.r > 2 * close.g && close.r > 2 * close.b) << "red";
+    const Color32 ok = seen(*guide.Find("OK"));
+    EXPECT_TRUE(ok.g > ok.b && ok.b > ok.r) << "green";
+    const Color32 tip = seen(*rows.back()), section = seen(*rows[rows.size() - 2]);
+    EXPECT_TRUE(tip.r > tip.b + 15) << "warm";
+    EXPECT_TRUE(section.b > section.r + 15) << "cool";
 }
 
 TEST_F(MenuJourney, DropsAPinThatNamesNothing) {

@@ -21,6 +21,8 @@ public:
 
     /// Makes the clip if nobody has, and waits if somebody is making it.
     const SharedClip& Get() const;
+    const std::string& Name() const { return name; }
+    float Peak() const { return peak; }
 
     /// Every clip that the program defines, made or not.
     static const std::vector<const LazyClip*>& All();

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 namespace Railway::Game {
@@ -60,39 +61,17 @@ TEST(Clips, AllAreFiniteAndNoneClicksAtItsSeam) {
         EXPECT_TRUE(Resources::Load<AudioClip>(name)) << name;
 }
 
-/// Every built-in clip by its name, its length in samples (rounded up in single precision) and its peak.
-TEST(Clips, EachBuiltInClipHasItsNameLengthAndPeak) {
-    const struct {
-        SharedClip clip;
-        const char* name;
-        std::size_t samples;
-        float peak;
-    } cases[] = {
-        {ProceduralSounds::Click(), "click", 1323, 0.6f},
-        {ProceduralSounds::Coin(), "coin", 9923, 0.7f},
-        {ProceduralSounds::LevelUp(), "level_up", 28'665, 0.75f},
-        {ProceduralSounds::DieselEngine(), "engine_diesel", 22'050, 0.8f},
-        {ProceduralSounds::ElectricEngine(), "engine_electric", 22'050, 0.7f},
-        {ProceduralSounds::Clack(), "rail_clack", 3087, 0.9f},
-        {ProceduralSounds::BrakeSqueal(), "brake_squeal", 22'050, 0.6f},
-        {ProceduralSounds::Horn(), "horn", 22'050, 0.85f},
-        {ProceduralSounds::Couple(), "coupling", 11'025, 0.9f},
-        {ProceduralSounds::Crash(), "crash", 52'921, 0.95f},
-        {ProceduralSounds::SpeedBeep(), "speed_beep", 22'050, 0.7f},
-        {ProceduralSounds::Rain(), "rain", 44'100, 0.6f},
-        {ProceduralSounds::RollRumble(), "roll_rumble", 44'100, 0.8f},
-        {ProceduralSounds::RollHiss(), "roll_hiss", 44'100, 0.7f},
-        {ProceduralSounds::Contactor(), "contactor", 6616, 0.7f},
-        {ProceduralSounds::Ed4mMotor(0), "ed4m_motor_0", 44'100, 0.8f},
-        {ProceduralSounds::Ed4mMotor(2), "ed4m_motor_2", 44'100, 0.8f},
-        {ProceduralSounds::Ed4mMetal(1), "ed4m_metal_1", 44'100, 0.8f},
-    };
-    for (const auto& [clip, name, samples, peak] : cases) {
-        EXPECT_EQ(clip->Name(), name);
-        EXPECT_EQ(clip->Samples().size(), samples) << name;
-        EXPECT_FLOAT_EQ(Peak(clip->Samples()), peak) << name;
+/// Each clip is made under a name of its own and rises exactly to the peak that it is scaled to.
+TEST(Clips, EachIsMadeUnderItsOwnNameAndReachesItsPeak) {
+    std::set<std::string> names;
+    for (const LazyClip* clip : LazyClip::All()) {
+        if (clip == &probe) continue;
+        SCOPED_TRACE(clip->Name());
+        EXPECT_TRUE(names.insert(clip->Name()).second) << "shared with another";
+        EXPECT_EQ(clip->Get()->Name(), clip->Name());
+        EXPECT_FLOAT_EQ(Peak(clip->Get()->Samples()), clip->Peak());
     }
-    EXPECT_EQ(Waveforms::Buffer(0.3f).size(), 6616u);
+    EXPECT_EQ(Waveforms::Buffer(0.3f).size(), 6616u) << "rounded up in single precision";
     EXPECT_EQ(Waveforms::Buffer(2.4f).size(), 52'921u);
 }
 

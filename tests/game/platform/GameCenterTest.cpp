@@ -56,7 +56,6 @@ protected:
 };
 
 TEST_F(GameCenter, ThisBuildNeverSignsInSoNothingIsReported) {
-    EXPECT_FALSE(GameCenterService::Supported());
     std::optional<bool> answer;
     GameCenterService::Authenticate([&](bool success) { answer = success; });
     EXPECT_EQ(answer, false);

@@ -142,8 +142,6 @@ int LevelPopup::ShowUnlocks(const std::set<int>& levels) {
 
 void LevelPopup::ShowPendingNews() {
     if (!IsGoodMoment() || IsShown() || ui.Current() == RailwayUI::Screen::Loading || !pendingLevels.empty()) return;
-    // Nor over a window that the player has just chosen to try.
-    if (ui.Windows().Open() || ui.Windows().DailyWindowOpen()) return;
     std::vector<Unlocks::News> pending = Unlocks::PendingNews();
     if (pending.empty()) return;
     // What does not fit stays news for the next popup, rather than be marked as seen unseen.

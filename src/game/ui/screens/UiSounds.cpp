@@ -49,9 +49,10 @@ void UiSounds::PlayLevelUp(float volume) {
 }
 
 void UiSounds::UpdateClickSound() {
-    for (const Touch& touch : Input::Touches())
-        if (touch.phase == TouchPhase::Began && IsClickable(touch.position))
-            return PlayUi(clickClip ? clickClip : ProceduralSounds::Click(), clickVolume);
+    // The interface clicks for one pointer: the mouse, or the finger that has been down longest.
+    const std::span<const Touch> touches = Input::Touches();
+    if (touches.empty() || touches.front().phase != TouchPhase::Began) return;
+    if (IsClickable(touches.front().position)) PlayUi(clickClip ? clickClip : ProceduralSounds::Click(), clickVolume);
 }
 
 }  // namespace Railway::Game

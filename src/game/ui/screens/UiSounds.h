@@ -27,7 +27,7 @@ public:
     /// The coin sound for one of many coins landing; it is dropped when the last has only just played.
     void PlayCoin();
     void PlayLevelUp(float volume);
-    /// Clicks when a press has just begun on a button.
+    /// Clicks when the pointer's press has just begun on a button; a second finger's press is silent.
     void UpdateClickSound();
 
 private:

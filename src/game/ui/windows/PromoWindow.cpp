@@ -58,9 +58,11 @@ UiImage& PPanel(UiParent parent, std::string name, Color color, Insets inset) {
     return SocialMenu::Pill(parent, std::move(name), At::Fill(inset), color, PanelMultiplier);
 }
 
+/// Wrapped across its box, and running on below it rather than losing a line.
 UiText& PLabel(UiParent parent, std::string name, const Placement& at, const std::string& text, TextStyle style) {
     UiText& label = Ui::Label(parent, std::move(name), at, text, style);
     label.SetShadow(LabelShadow);
+    label.SetTruncate(false);
     return label;
 }
 

@@ -78,30 +78,22 @@ TEST_F(Hints, APageSitsOutTheGraphicsScreenAndKeepsItsPause) {
     EXPECT_TRUE(GameHints::Showing() == "turnout" && GamePause::IsPaused());
 }
 
-TEST_F(Hints, TheWindowHasItsSizesAndColours) {
+TEST_F(Hints, TheWindowHasItsSizes) {
     Start();
     Loc::SetLanguage("ru");
     GameHints::ShowAgain("shop");
     cab->Step();
     const Object& root = *Scene::FindObject("Game hints");
     const auto rect = [&](std::string_view path) { return root.Find(path)->Get<UiRect>(); };
-    const auto color = [&](std::string_view path) { return root.Find(path)->Get<UiImage>()->GetColor(); };
     EXPECT_EQ(rect("SafeArea/Backdrop")->Size(), Vec2(1920, 1080)) << "no further than the safe area";
     EXPECT_EQ(rect("SafeArea/Backdrop/Guide")->Size(), Vec2(1040))
         << "a long page keeps 20 from the top and the bottom";
-    EXPECT_EQ(color("SafeArea/Backdrop/Guide"), Color(0.105f, 0.14f, 0.2f, 0.99f));
     EXPECT_EQ(root.Find("SafeArea/Backdrop/Guide")->Children().size(), 6u) << "no band under the title";
-    EXPECT_EQ(color("SafeArea/Backdrop/Guide/Close"), Color(0.77f, 0.25f, 0.25f, 1));
     const UiText& cross = *root.Find("SafeArea/Backdrop/Guide/Close/Text")->Get<UiText>();
     EXPECT_TRUE(cross.Text() == "×" && cross.FontSize() == 46);
     EXPECT_EQ(rect("SafeArea/Backdrop/Guide/Viewport")->OffsetMin(), Vec2(20, 98));
     EXPECT_EQ(rect("SafeArea/Backdrop/Guide/Viewport")->OffsetMax(), Vec2(-32, -92));
-    EXPECT_EQ(color("SafeArea/Backdrop/Guide/Scroll track"), Color(0, 0, 0, 0.24f));
     EXPECT_EQ(rect("SafeArea/Backdrop/Guide/Scroll track")->OffsetMin(), Vec2(-24, 100));
-    const std::vector<Object*> pageRows =
-        root.Find("SafeArea/Backdrop/Guide/Viewport")->Get<UiScrollView>()->content->Owner().Children();
-    EXPECT_EQ(pageRows.front()->Get<UiImage>()->GetColor(), Color(0.15f, 0.19f, 0.25f, 1));
-    EXPECT_EQ(pageRows.back()->Get<UiImage>()->GetColor(), Color(0.24f, 0.21f, 0.14f, 1)) << "the tip";
 
     GameHints::ShowAgain("turnout");
     Tap("Guide/OK");

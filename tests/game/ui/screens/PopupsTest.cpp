@@ -1,7 +1,11 @@
 #include "MainScreenFixture.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Ui.h"
 #include "engine/render/Image.h"
+#include "engine/sound/AudioSource.h"
 #include "engine/support/LogCapture.h"
+#include "engine/system/Input.h"
+#include "engine/system/Screen.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GamePause.h"
@@ -73,6 +77,24 @@ TEST_F(MainScreen, LevelsWaitForTheTripResultAndNewsForTheLevels) {
     ui.EnterDepot();
     Settle();
     EXPECT_TRUE(ui.Levels().IsShown() && Shows(Format("New features: {0}", news - shown)));
+}
+
+/// A level gained in a window is told over it, and so are the features that it opens.
+TEST_F(MainScreen, ALevelGainedInAWindowIsFollowedByItsNewsOverTheWindow) {
+    RailwayUI& ui = Screens();
+    const LevelPopupView& view = ui.Levels().view;
+    Press(ui.Tiles().view.settingsButton);
+    GainLevel();
+    Settle();
+    ASSERT_EQ(view.levelNumberText->Text(), "2");
+    ASSERT_TRUE(CanvasQuery::FindTap(*view.levelOkButton));
+    ASSERT_FALSE(Unlocks::PendingNews().empty());
+
+    Press(view.levelOkButton);
+    EXPECT_TRUE(ui.Windows().Open());
+    EXPECT_TRUE(ui.Levels().IsShown());
+    EXPECT_EQ(view.levelNumberText->Text(), "!");
+    EXPECT_TRUE(CanvasQuery::FindTap(*view.levelUnlocksRow->Owner().Find("Card0/Buttons/Main")->Get<UiButton>()));
 }
 
 /// A level that comes while the card of the one before fades out turns it back with its own cards, and none of the
@@ -249,6 +271,35 @@ TEST_F(MainScreen, ABannerRisesFromAboveTheMiddleOverWhateverIsUp) {
     EXPECT_TRUE(layer.Owner().Children().empty());
 }
 
+/// A press that begins on a button clicks when it is the pointer's: the first finger down, not one that joins it.
+TEST_F(MainScreen, AButtonClicksUnderTheFirstFingerAlone) {
+    const Vec2 button = *CanvasQuery::FindTap(*Screens().Tiles().view.settingsButton->button);
+    const Vec2 ground = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+    ASSERT_FALSE(CanvasQuery::FindTapByName("Window/TitleBar/Close"));
+    const auto frame = [&] {
+        InputFeed::BeginFrame();
+        game.Run(Time::FixedStep);
+    };
+    const auto pressClicks = [&](std::initializer_list<std::pair<int, Vec2>> fingers) {
+        for (const auto& [id, at] : fingers) {
+            InputFeed::SetFinger(id, at, true);
+            frame();
+        }
+        const AudioSource* source = Screens().Owner().Get<AudioSource>();
+        const bool clicked = source && source->IsPlaying();
+        for (const auto& [id, at] : fingers) InputFeed::SetFinger(id, at, false);
+        frame();
+        Settle();
+        return clicked;
+    };
+    EXPECT_FALSE(pressClicks({{1, ground}})) << "nothing to press";
+    EXPECT_FALSE(pressClicks({{1, ground}, {2, button}}));
+    EXPECT_TRUE(Screens().Windows().Open()) << "the second finger's press works all the same";
+    Screens().CloseWindow(Screens().Windows().Open());
+    Settle();
+    EXPECT_TRUE(pressClicks({{1, button}}));
+}
+
 TEST_F(MainScreen, TheOfferWaitsForWindowsAndKeepsItsSpacingAndCap) {
     auto& offer = game->Owner().Add<OfferPopup>();
     offer.menuChance = 1;
@@ -315,6 +366,22 @@ TEST(LoadingScreen, ShowsTheDepotUntilItHasFadedAtThreeASecondHoweverLongTheFram
     game.Run(1, 1);
     EXPECT_FALSE(Scene::FindObject("Loading screen")) << "a long frame ends the fade at once";
     EXPECT_FALSE(Scene::FindObject("Loading camera"));
+}
+
+/// The view of the depot takes the place of the backdrop, which was all that stopped a tap: the game beneath stays out
+/// of reach all the same until the overlay has faded halfway.
+TEST(LoadingScreen, KeepsTheGameBeneathOutOfReachUntilItHasFadedHalfway) {
+    TestGame game({.build = [](RailwayGame& root) {
+        const TrackSegment& line = TrackLayout().Straight(100);
+        Object::Create("Depot").Add<TrainSpawner>().depotDeadEnds = {line.StartNode()};
+        root.Owner().Add<LoadingScreen>();
+    }});
+    const UiButton& beneath = Ui::Button(Canvas::Create("Game", 0).Owner(), "Pause", At::Fill(), {});
+    game.Run(0.1f);
+    ASSERT_TRUE(Scene::FindObject("Loading camera"));
+    EXPECT_FALSE(CanvasQuery::FindTap(beneath)) << "at seven tenths";
+    game.Run(0.1f);
+    EXPECT_TRUE(CanvasQuery::FindTap(beneath)) << "at four tenths";
 }
 
 TEST(LoadingScreen, GoesOnceTheGameIsReadyButStaysToShowAFailure) {

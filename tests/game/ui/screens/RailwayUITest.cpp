@@ -177,6 +177,24 @@ TEST(PillSprite, IsAWhiteDiscSmoothedOverOnePixelAndSlicedThirtyOneIn) {
     }
 }
 
+/// A contest panel's text that is longer than its box runs on below it and keeps every line.
+TEST_F(MainScreen, TheContestPanelsKeepEveryLineOfTheirTexts) {
+    RailwayUI& ui = Screens();
+    ui.OpenWindow(ui.Windows().promoWindow);
+    Settle();
+    std::string paragraph;
+    for (int sentence = 0; sentence < 12; ++sentence) paragraph += "Every word of this sentence is part of the rules. ";
+    int labels = 0;
+    for (UiText* text : ui.Windows().promoWindow->Owner().GetAllInChildren<UiText>()) {
+        if (text->Owner().name != "Sub" && text->Owner().name != "Prize") continue;
+        ++labels;
+        text->SetText(paragraph);
+        EXPECT_GT(text->Fitted().block.height, text->Frame().Height()) << text->Owner().Path();
+        EXPECT_FALSE(text->Fitted().dropsLines) << text->Owner().Path();
+    }
+    EXPECT_EQ(labels, 7) << "the hero's and those of the six prizes";
+}
+
 TEST_F(MainScreen, TheCommunityBadgeStandsOnItsTilesBottomEdge) {
     Screens();
     Settle();
