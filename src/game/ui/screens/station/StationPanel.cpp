@@ -12,6 +12,7 @@
 #include "game/ui/screens/station/OwnershipRows.h"
 #include "game/ui/screens/station/StationRows.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Railway::Game {
@@ -22,7 +23,8 @@ constexpr float SpawnJump = 40;  // metres between two refreshes that no train d
 constexpr float NearSpawn = 80;  // metres
 constexpr int OwnSortingOrder = 110;
 constexpr Vec2 CollapsedSize{400, 60};
-constexpr float MapOpenRefresh = 0.05f;  // real seconds within which the window goes once the map opens
+constexpr float MapOpenRefresh = 0.05f;   // real seconds within which the window goes once the map opens
+constexpr float ShortestRefresh = 0.05f;  // real seconds
 constexpr float CollapsedGap = 16;
 
 }  // namespace
@@ -112,7 +114,7 @@ void StationPanel::OnUpdate() {
         return;
     }
     if (timer > 0) return;
-    timer = refreshInterval;
+    timer = std::max(refreshInterval, ShortestRefresh);
     Refresh();
 }
 

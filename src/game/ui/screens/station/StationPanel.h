@@ -17,7 +17,7 @@ class RailwayUI;
 /// time, and emits all its rows anew a few times a second.
 class StationPanel final : public Component {
 public:
-    float refreshInterval = 0.2f;  ///< real seconds
+    float refreshInterval = 0.2f;  ///< real seconds, at least 0.05
 
     // The look of its own canvas
     std::shared_ptr<Font> font;  ///< none is the kit's
