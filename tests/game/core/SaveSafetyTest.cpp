@@ -639,6 +639,58 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
     fs::remove_all(beside);
 }
 
+TEST_F(SaveSafety, WhereTheFolderWentIsToldOnlyOnceASaveHasLandedThereAndTheFailureUntilThen) {
+    WithMessageLine();
+    namespace fs = std::filesystem;
+    const std::string folder = Paths::UserFolder(), moved = folder + ".moved", beside = folder + "-2";
+    const struct {
+        const char* name;
+        bool WatchedDisk::*fault;
+        const char* cause;
+        bool deleted;
+    } cases[] = {
+        {"moved where it cannot be written", &WatchedDisk::readOnly, "ui.save.cause_no_permission", false},
+        {"deleted with another in its place, on a full disk", &WatchedDisk::full, "ui.save.cause_no_space", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunPastASave();
+        if (c.deleted) {
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+        } else {
+            fs::rename(folder, moved);
+        }
+        const std::string now = c.deleted ? beside : moved;
+        disk.get()->*c.fault = true;
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        const std::string failed =
+            Loc::T(c.deleted ? "ui.save.made_anew_unsaved" : "ui.save.moved_unsaved", folder, now) + ' ' +
+            Failed(c.cause, now);
+        EXPECT_EQ(Told(), failed);
+        EXPECT_TRUE(game->SaveFailing());
+        game.Run(55);
+        EXPECT_EQ(Told(), failed) << "a reminder, and nothing said of a save";
+
+        disk.get()->*c.fault = false;
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_EQ(Told(), Loc::T(c.deleted ? "ui.save.folder_made_anew" : "ui.save.folder_moved", folder, now));
+        EXPECT_FALSE(game->SaveFailing());
+        EXPECT_THAT(Files::Read(Paths::Join(now, PlayerPrefsSaveBackend::FileName)),
+                    testing::HasSubstr(Format(R"("science":{0})", game->Wallet().Science())));
+        game.Run(55);
+        EXPECT_TRUE(Scene::Find<SaveNotices>()->Reminder().empty()) << "no reminder once it is saved";
+        if (!c.deleted) {
+            fs::rename(moved, folder);
+            RunPastASave();
+        }
+    }
+    game.Kill();
+    fs::remove_all(beside);
+}
+
 TEST_F(SaveSafety, OfTwoSavesMadeInOneSecondTheOneWithMorePlayIsTheNewer) {
     const std::string good = PlayAndQuit();
     const auto played = [&](double seconds, std::int64_t science) {
