@@ -48,7 +48,7 @@ FileLock::FileLock(const std::string& path, Kind kind)
     if (result == 0) return;
     const int error = errno;
     close(descriptor);
-    if (error == EWOULDBLOCK) throw FileInUse(path + ": held by another program");
+    if (error == EWOULDBLOCK) throw FileInUse(path + ": held by another program", error);
     Fail(path, error);
 }
 

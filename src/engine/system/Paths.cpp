@@ -346,6 +346,13 @@ std::string Paths::UserFolderNow() {
     return UserFolder();
 }
 
+std::string Paths::WhereNow(std::string_view path) {
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    if (known.movedTo.empty() || known.userFolder.empty() || !IsIn(path, known.userFolder)) return std::string(path);
+    return known.movedTo + std::string(path.substr(known.userFolder.size()));
+}
+
 std::string Paths::UserFolder() {
     {
         Known& known = Knowledge();

@@ -41,6 +41,9 @@ public:
     /// Where the user folder was last found: `UserFolder()` until it is found moved or made anew. Asks nothing of the
     /// disk: every file call notes it on the way.
     static std::string UserFolderNow();
+    /// Where a path in the user folder lies now, in the folder as last found, for telling the player where a file is;
+    /// any other path as it is. Asks nothing of the disk.
+    static std::string WhereNow(std::string_view path);
     /// Where the user folder was last found, as `UserFolderNow()` but empty before one is set, how many times the game
     /// has made a folder for itself after the one it held was gone (the folder is the last of them once that is above
     /// 0), and how many times since the process began the folder was found elsewhere or made anew, read together.

@@ -318,6 +318,7 @@ TEST_F(Storage, NoFileCallReachesAFolderPutAtTheGamesPathWhileItRuns) {
     EXPECT_EQ((std::stringstream() << std::ifstream(Paths::Join(own, "save.json")).rdbuf()).str(), "theirs");
     EXPECT_EQ(Files::Read(Paths::User("save.json")), "ours");
     EXPECT_EQ(Paths::UserFolderNow(), other);
+    EXPECT_EQ(Paths::WhereNow(Paths::User("save.json")), Paths::Join(other, "save.json")) << "as the player is told";
     EXPECT_EQ(Paths::UserFolderFound().madeAnew, 0u);
     exchange();
     EXPECT_EQ(Files::Read(Paths::User("save.json")), "ours");
