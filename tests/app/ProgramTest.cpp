@@ -200,5 +200,32 @@ TEST_F(Program, AGameWhoseFolderIsMovedAwayOrDeletedNeverWritesIntoTheOneMadeInI
     }
 }
 
+TEST_F(Program, AGameWhoseFolderIsDeletedOrMovedToAnotherDiskMakesItAgainAndLosesNothing) {
+    // A move to another file system copies the folder and then deletes it: either way nothing stands at its path, which
+    // is the game's own, so the game makes the folder again there, says so, and quits with all of its play saved.
+    for (const char* fate : {"rm -rf d", "mv d /dev/shm/dovrana-moved-$$ && rm -rf /dev/shm/dovrana-moved-$$"}) {
+        EXPECT_EQ(Run(Format("rm -rf d script; mkdir d; mkfifo script; "
+                             "$bin/playtest --data-dir d - <script >first 2>&1 & first=$!; exec 3>script; "
+                             "echo 'wait 20' >&3; echo texts >&3; "
+                             "until grep -q km/h first || ! kill -0 $first; do sleep 0.1; done; {0}; "
+                             "echo 'until \"made it again\" 120' >&3; echo texts >&3; echo 'wait 60' >&3; exec 3>&-; "
+                             "wait $first; echo \"first $?\"; cat first",
+                             fate)),
+                  0)
+            << fate << '\n'
+            << output;
+        EXPECT_THAT(output, HasSubstr("first 0")) << fate << '\n' << output;
+        EXPECT_THAT(output,
+                    testing::ContainsRegex("The data folder (/.*/)?d was deleted or moved to another disk while "
+                                           "the game ran. The game has made it again in its place and is "
+                                           "saved there."))
+            << fate << '\n'
+            << output;
+        EXPECT_THAT(output, testing::Not(HasSubstr("cannot be saved"))) << fate;
+        EXPECT_GE(PlaySeconds(Files::Read(home.Path() + "/d/railway_save.json")), 80) << fate;
+        EXPECT_TRUE(Files::Exists(home.Path() + "/d/preferences.json")) << fate;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -35,7 +35,7 @@ struct StalledDisk : FileOperations {
 
     void Write(OutputFile& file, std::string_view bytes) override {
         const bool save = file.Path().find("railway_save") != std::string::npos;
-        if (save && failing) throw FileError(file.Path() + ": no space left on the device");
+        if (save && failing) throw FileError(file.Path() + ": No space left on device", ENOSPC);
         if ((save && stallsSave) || (stallsPreferences && file.Path().find("preferences") != std::string::npos)) {
             holding = true;
             holding.notify_all();
@@ -123,7 +123,7 @@ TEST_F(Quit, AStalledDiskIsWaitedForOnlySoLongOnTheClockAndKeepsTheFolderUntilIt
     game->Advance(Frame);
     EXPECT_TRUE(Shows(Loc::T("ui.save.quitting")));
     EXPECT_NEAR(WaitOut(sinceQuit), 10, 0.5) << "a slow disk is waited for, but not for ever";
-    EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", folder.Path()));
+    EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", folder.Path(), Loc::T("ui.save.cause_too_slow")));
     EXPECT_NEAR(RunOut(), 6, 2 * Frame) << "and the player can read why";
     EXPECT_TRUE(game->QuitUnsaved());
 
@@ -213,7 +213,7 @@ TEST_F(Quit, PreferencesThatTheDiskHoldsUpStallNoFrameAndTheGameEndsOnceItsPlayI
 TEST_F(Quit, TheNoticeOfASaveThatFailedAtOnceStandsItsTimeThoughTheFrameThatCarriedTheQuitWasSlow) {
     disk->failing = true;
     game->Notify(WindowNotice::Quit);
-    EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", folder.Path()));
+    EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", folder.Path(), Loc::T("ui.save.cause_no_space")));
     game->Advance(3.6f);  // the frame in which the quit came, slow under load: nobody read the notice during it
     EXPECT_NEAR(RunOut(), 6, 2 * Frame);
     EXPECT_TRUE(game->QuitUnsaved());

@@ -7,28 +7,33 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/system/Paths.h"
+
 namespace Engine {
 namespace {
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-    throw FileError(path + ": " + std::generic_category().message(error));
+    throw FileError(path + ": " + std::generic_category().message(error), error);
 }
 
+/// In the user folder, by the folder that the game holds, as every file call there.
 int OpenFile(const std::string& path) {
+    const Paths::Anchored at = Paths::Anchor(path, Paths::Purpose::Read);
     // A lock file is never a link, and not kept open by a program started from this one.
     constexpr int Flags = O_CLOEXEC | O_NOFOLLOW;
-    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | Flags, 0666);
+    int descriptor = openat(at.folder, at.name.c_str(), O_RDWR | O_CREAT | Flags, 0666);
     if (descriptor >= 0) return descriptor;
     const int error = errno;
     // Where nothing can be written, a lock that is already there still serves.
-    if (error == EACCES || error == EROFS) descriptor = open(path.c_str(), O_RDONLY | Flags);
+    if (error == EACCES || error == EROFS) descriptor = openat(at.folder, at.name.c_str(), O_RDONLY | Flags);
     if (descriptor < 0) Fail(path, error);
     return descriptor;
 }
 
 /// A folder may well be reached through a link: the lock is on the folder that it leads to.
 int OpenFolder(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Paths::Anchored at = Paths::Anchor(path, Paths::Purpose::Read);
+    const int descriptor = openat(at.folder, at.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) Fail(path, errno);
     return descriptor;
 }
@@ -43,7 +48,7 @@ FileLock::FileLock(const std::string& path, Kind kind)
     if (result == 0) return;
     const int error = errno;
     close(descriptor);
-    if (error == EWOULDBLOCK) throw FileInUse(path + ": held by another program");
+    if (error == EWOULDBLOCK) throw FileInUse(path + ": held by another program", error);
     Fail(path, error);
 }
 

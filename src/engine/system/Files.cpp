@@ -1,6 +1,8 @@
 #include "engine/system/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +28,15 @@ constexpr std::string_view DraftSuffix = ".new";
 constexpr std::size_t GrowthBytes = 65536;  ///< by which a read makes room when a file is longer than it was
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-    throw FileError(path + ": " + std::generic_category().message(error));
+    throw FileError(path + ": " + std::generic_category().message(error), error);
+}
+
+/// Where a call on the path goes: in the user folder, by the folder that the game holds.
+Paths::Anchored Reading(const std::string& path) {
+    return Paths::Anchor(path, Paths::Purpose::Read);
+}
+Paths::Anchored Writing(const std::string& path) {
+    return Paths::Anchor(path, Paths::Purpose::Write);
 }
 
 std::int64_t Nanoseconds(const struct timespec& time) {
@@ -64,6 +74,12 @@ public:
     OpenFile(const std::string& name, int flags) : OpenFile(name, flags, false) {}
     /// Closed, rather than failed, when nothing is at the path.
     static OpenFile IfThere(const std::string& name, int flags) { return {name, flags, true}; }
+    /// Opens a folder to list it, or to flush it.
+    static OpenFile Folder(const std::string& name) { return {name, O_RDONLY | O_DIRECTORY, true}; }
+
+    int Descriptor() const { return descriptor; }
+    /// Hands the descriptor over to be closed.
+    int Release() { return std::exchange(descriptor, -1); }
 
     explicit operator bool() const { return descriptor >= 0; }
     ~OpenFile() {
@@ -112,8 +128,9 @@ public:
     }
 
 private:
-    OpenFile(const std::string& name, int flags, bool mayBeMissing)
-        : path(name), descriptor(open(name.c_str(), flags | O_CLOEXEC, 0666)) {
+    OpenFile(const std::string& name, int flags, bool mayBeMissing) : path(name) {
+        const Paths::Anchored at = Reading(name);
+        descriptor = openat(at.folder, at.name.c_str(), flags | O_CLOEXEC);
         if (descriptor < 0 && !(mayBeMissing && (errno == ENOENT || errno == ENOTDIR))) Fail(path, errno);
     }
 
@@ -134,7 +151,7 @@ OutputFile ClaimDraft(FileOperations& operations, const std::string& path) {
             path + std::string(DraftSuffix) + '-' + std::to_string(getpid()) + '-' + std::to_string(++drafts);
         if (std::optional<OutputFile> file = operations.CreateNew(draft)) return std::move(*file);
     }
-    throw FileError(path + ": every name for a draft is taken");
+    throw FileError(path + ": every name for a draft is taken", EEXIST);
 }
 
 /// True for the one fixed draft of earlier versions, and for a draft whose process has ended.
@@ -190,7 +207,8 @@ OutputFile::~OutputFile() {
 }
 
 bool FileOperations::Exists(const std::string& path) {
-    if (access(path.c_str(), F_OK) == 0) return true;
+    const Paths::Anchored at = Reading(path);
+    if (faccessat(at.folder, at.name.c_str(), F_OK, 0) == 0) return true;
     if (errno != ENOENT && errno != ENOTDIR) Fail(path, errno);
     return false;
 }
@@ -207,8 +225,9 @@ std::optional<FileStart> FileOperations::ReadBounded(const std::string& path, st
 }
 
 std::optional<FileIdentity> FileOperations::Identify(const std::string& path) {
+    const Paths::Anchored at = Reading(path);
     struct stat facts {};
-    if (stat(path.c_str(), &facts) != 0) {
+    if (fstatat(at.folder, at.name.c_str(), &facts, 0) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         Fail(path, errno);
     }
@@ -217,14 +236,18 @@ std::optional<FileIdentity> FileOperations::Identify(const std::string& path) {
 }
 
 std::optional<OutputFile> FileOperations::CreateNew(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const Paths::Anchored at = Writing(path);
+    const int descriptor =
+        openat(at.folder, at.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno == EEXIST) return std::nullopt;
     if (descriptor < 0) Fail(path, errno);
     return OutputFile(path, descriptor);
 }
 
 OutputFile FileOperations::OpenForWriting(const std::string& path, bool append) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+    const Paths::Anchored at = Writing(path);
+    const int descriptor =
+        openat(at.folder, at.name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
     if (descriptor < 0) Fail(path, errno);
     return {path, descriptor};
 }
@@ -232,12 +255,17 @@ OutputFile FileOperations::OpenForWriting(const std::string& path, bool append) 
 std::string FileOperations::ReplacedFile(const std::string& path) {
     std::string end = path;
     for (int links = 0; links < MostLinksInAChain; ++links) {
-        std::error_code error;
-        const fs::path target = fs::read_symlink(end, error);
-        if (error.value() == ENOENT) return end;
-        if (error.value() == EINVAL) return fs::is_regular_file(end, error) ? end : path;  // no link
-        if (error) Fail(end, error.value());
-        end = target.is_absolute() ? target.string() : Paths::Join(Paths::FolderOf(end), target.string());
+        const Paths::Anchored at = Reading(end);
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlinkat(at.folder, at.name.c_str(), target.data(), target.size());
+        if (length < 0 && errno == ENOENT) return end;
+        if (length < 0 && errno == EINVAL) {  // no link
+            struct stat facts {};
+            return fstatat(at.folder, at.name.c_str(), &facts, 0) == 0 && S_ISREG(facts.st_mode) ? end : path;
+        }
+        if (length < 0) Fail(end, errno);
+        target.resize(static_cast<std::size_t>(length));
+        end = target.starts_with('/') ? target : Paths::Join(Paths::FolderOf(end), target);
     }
     Fail(path, ELOOP);
 }
@@ -268,27 +296,47 @@ void FileOperations::FlushFolder(const std::string& folder) {
 }
 
 void FileOperations::Rename(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) Fail(to, errno);
+    // Both by the folder that the game holds: a rename never goes by a path that may lead into another folder.
+    const Paths::Anchored source = Reading(from), target = Reading(to);
+    if (renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()) != 0) Fail(to, errno);
 }
 
 void FileOperations::Remove(const std::string& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path, errno);
+    const Paths::Anchored at = Reading(path);
+    if (unlinkat(at.folder, at.name.c_str(), 0) != 0 && errno != ENOENT) Fail(path, errno);
 }
 
 void FileOperations::CreateFolder(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Fail(folder, error.value());
+    const Paths::Anchored at = Writing(folder);
+    if (at.folder == AT_FDCWD) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) Fail(folder, error.value());
+        return;
+    }
+    // Each folder on the way in the one that the game holds, in turn.
+    for (std::size_t end = 0; end != std::string::npos && at.name != ".";) {
+        end = at.name.find('/', end + 1);
+        const std::string step = at.name.substr(0, end);
+        if (mkdirat(at.folder, step.c_str(), 0777) != 0 && errno != EEXIST) Fail(folder, errno);
+    }
 }
 
 std::vector<std::string> FileOperations::List(const std::string& folder) {
+    OpenFile opened = OpenFile::Folder(folder);
+    if (!opened) return {};
+    DIR* listing = fdopendir(opened.Descriptor());
+    if (!listing) Fail(folder, errno);
+    opened.Release();
     std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        names.push_back(entry->path().filename());
+    errno = 0;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
     }
-    if (error && error.value() != ENOENT) Fail(folder, error.value());
+    const int error = errno;
+    closedir(listing);
+    if (error != 0) Fail(folder, error);
     std::ranges::sort(names);
     return names;
 }
@@ -303,45 +351,35 @@ std::shared_ptr<FileOperations> Files::Operations() {
     return injected ? injected : std::make_shared<FileOperations>();
 }
 
-std::string Files::Reading(const std::string& path) {
-    try {
-        return Paths::Locate(path);
-    } catch (const FileError&) {
-        return path;
-    }
-}
-
 std::optional<std::string> Files::ReadIfExists(const std::string& path) {
     if (!Exists(path)) return std::nullopt;
     return Read(path);
 }
 
 void Files::Rename(const std::string& from, const std::string& to) {
-    Operations()->Rename(Paths::Locate(from), Paths::Locate(to));
+    Operations()->Rename(from, to);
 }
 
 void Files::FlushFolder(const std::string& folder) {
-    Operations()->FlushFolder(Reading(folder));
+    Operations()->FlushFolder(folder);
 }
 
 void Files::Remove(const std::string& path) {
-    Operations()->Remove(Paths::Locate(path));
+    Operations()->Remove(path);
 }
 
 void Files::CreateFolder(const std::string& folder) {
-    Operations()->CreateFolder(Paths::Locate(folder));
+    Operations()->CreateFolder(folder);
 }
 
-void Files::WriteOpened(const std::string& given, std::string_view bytes, bool append) {
-    const std::string path = Paths::Locate(given);
+void Files::WriteOpened(const std::string& path, std::string_view bytes, bool append) {
     const std::shared_ptr<FileOperations> operations = Operations();
     OutputFile file = operations->OpenForWriting(path, append);
     operations->Write(file, bytes);
     operations->Close(file);
 }
 
-bool Files::WriteNew(const std::string& given, std::string_view bytes) {
-    const std::string path = Paths::Locate(given);
+bool Files::WriteNew(const std::string& path, std::string_view bytes) {
     const std::shared_ptr<FileOperations> operations = Operations();
     std::optional<OutputFile> file = operations->CreateNew(path);
     if (!file) return false;
@@ -355,9 +393,8 @@ bool Files::WriteNew(const std::string& given, std::string_view bytes) {
     return true;
 }
 
-FileIdentity Files::Replace(const std::string& given, std::string_view bytes, LinkAtPath link,
+FileIdentity Files::Replace(const std::string& path, std::string_view bytes, LinkAtPath link,
                             const BeforeReplacing& check) {
-    const std::string path = Paths::Locate(given);
     const std::shared_ptr<FileOperations> operations = Operations();
     // A player who keeps the file elsewhere, such as in a folder that is synchronised, links it here.
     const std::string file = link == LinkAtPath::Follow ? operations->ReplacedFile(path) : path;
@@ -367,10 +404,8 @@ FileIdentity Files::Replace(const std::string& given, std::string_view bytes, Li
     try {
         WriteDurably(*operations, written, bytes);
         if (check) check(file);
-        // The folder may have been moved away, or deleted, while the draft was written.
-        if (Paths::Locate(given) != path) throw FileError(given + ": the data folder went elsewhere during the write");
         identity = operations->Identify(draft);
-        if (!identity) throw FileError(draft + ": the draft is gone");
+        if (!identity) throw FileError(draft + ": the draft is gone", ENOENT);
         operations->Rename(draft, file);
     } catch (...) {
         RemoveLeftover(*operations, draft);

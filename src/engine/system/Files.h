@@ -13,10 +13,15 @@
 
 namespace Engine {
 
-/// Names the path and the system's reason.
+/// Names the path and the system's reason, and keeps the system's number for it (`errno`), 0 where none was given.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& what, int code = 0) : std::runtime_error(what), code(code) {}
+
+    int Code() const { return code; }
+
+private:
+    int code;
 };
 
 /// What a symbolic link that the path itself names stands for. Links among the folders on the way always lead on.
@@ -67,7 +72,9 @@ private:
 
 /// The single steps that all file work is made of, done on the real disk. Each throws FileError.
 ///
-/// A test derives from it to make any one step fail.
+/// A step on a path in the user folder goes by the folder that the game holds open (`Paths::Anchor`), never by the
+/// path: it reaches that folder wherever it was moved, and never a folder put at its path, which may be another
+/// game's. A test derives from it to make any one step fail.
 class FileOperations {
 public:
     virtual ~FileOperations() = default;
@@ -100,24 +107,23 @@ public:
 
 /// Whole-file input and output, from any thread. Everything throws FileError.
 ///
-/// A path in the user folder is taken where that folder is now (`Paths::Locate`): a game whose folder was moved away
-/// under it goes on there, and never writes into the one made in its place, which another game may hold. Once the
-/// folder is deleted nothing is written, renamed or removed by its old paths.
+/// A path in the user folder is the name of a file in the folder that the game holds: a game whose folder was moved
+/// away under it goes on there, and never writes into one put at its path, which another game may hold. Once that
+/// folder is deleted, a write makes the game a folder of its own and goes there; nothing is read, renamed or removed
+/// anywhere else.
 class Files {
 public:
     /// Routes all file work through `operations`; none goes back to the real disk.
     static void SetOperations(std::shared_ptr<FileOperations> operations);
     static std::shared_ptr<FileOperations> Operations();
 
-    static bool Exists(const std::string& path) { return Operations()->Exists(Reading(path)); }
-    static std::optional<FileIdentity> Identify(const std::string& path) {
-        return Operations()->Identify(Reading(path));
-    }
-    static std::string Read(const std::string& path) { return Operations()->Read(Reading(path)); }
+    static bool Exists(const std::string& path) { return Operations()->Exists(path); }
+    static std::optional<FileIdentity> Identify(const std::string& path) { return Operations()->Identify(path); }
+    static std::string Read(const std::string& path) { return Operations()->Read(path); }
     static std::optional<std::string> ReadIfExists(const std::string& path);
     static std::optional<FileStart> ReadBounded(const std::string& path, std::size_t limit,
                                                 LinkAtPath link = LinkAtPath::Follow) {
-        return Operations()->ReadBounded(Reading(path), limit, link);
+        return Operations()->ReadBounded(path, limit, link);
     }
     static void Write(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, false); }
     static void Append(const std::string& path, std::string_view bytes) { WriteOpened(path, bytes, true); }
@@ -125,7 +131,7 @@ public:
     static void FlushFolder(const std::string& folder);
     static void Remove(const std::string& path);
     static void CreateFolder(const std::string& folder);
-    static std::vector<std::string> List(const std::string& folder) { return Operations()->List(Reading(folder)); }
+    static std::vector<std::string> List(const std::string& folder) { return Operations()->List(folder); }
 
     /// Makes a file that nobody else has, with these bytes on the disk, as a draft is made: false when the name is
     /// taken, even by a link that leads nowhere. A file whose write fails is removed.
@@ -145,9 +151,6 @@ public:
                                 const BeforeReplacing& check = {});
 
 private:
-    /// Where a file is read: in the user folder's new place when it was moved; where it was, when it cannot be found,
-    /// since nothing is written there.
-    static std::string Reading(const std::string& path);
     static void WriteOpened(const std::string& path, std::string_view bytes, bool append);
 };
 

@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -21,82 +22,147 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::mutex userFolderLock;
-std::string userFolder;
-std::string picturesFolder;
+[[noreturn]] void Fail(const std::string& path, int error) {
+    throw FileError(path + ": " + std::generic_category().message(error), error);
+}
 
-/// The user folder that was set, held open so that nothing else can be given its number while the game runs.
+/// The user folder that was set, or that the game made for itself, held open so that every file call in it can go by
+/// its descriptor, and nothing else can be given its number while the game runs.
 struct HeldFolder {
     int descriptor = -1;
     dev_t device = 0;
     ino_t inode = 0;
+    std::string path;  ///< where it was set or made
 
-    HeldFolder() = default;
-    explicit HeldFolder(const std::string& path) : descriptor(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {
+    /// Throws FileError.
+    explicit HeldFolder(std::string where) : path(std::move(where)) {
+        descriptor = open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         struct stat facts {};
-        if (descriptor >= 0 && fstat(descriptor, &facts) == 0) {
-            device = facts.st_dev;
-            inode = facts.st_ino;
-        } else {
-            Release();
+        if (descriptor < 0 || fstat(descriptor, &facts) != 0) {
+            const int error = errno;
+            if (descriptor >= 0) close(descriptor);
+            throw FileError(path + ": " + std::generic_category().message(error), error);
         }
+        device = facts.st_dev;
+        inode = facts.st_ino;
     }
-    HeldFolder(HeldFolder&& other) noexcept
-        : descriptor(std::exchange(other.descriptor, -1)), device(other.device), inode(other.inode) {}
-    HeldFolder& operator=(HeldFolder&& other) noexcept {
-        if (this != &other) {
-            Release();
-            descriptor = std::exchange(other.descriptor, -1);
-            device = other.device;
-            inode = other.inode;
-        }
-        return *this;
-    }
-    ~HeldFolder() { Release(); }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    ~HeldFolder() { close(descriptor); }
 
-    void Release() {
-        if (descriptor >= 0) close(std::exchange(descriptor, -1));
-    }
+    bool Is(const struct stat& facts) const { return facts.st_dev == device && facts.st_ino == inode; }
 };
 
-HeldFolder heldFolder;
-/// Where the held folder was last found, when that is not where it was set.
-std::string movedTo;
-/// How many times the game has made a folder of its own after the held one was deleted; each is a new folder.
-unsigned madeAnew = 0;
-/// The lock on the folder made anew last, so that no second game starts in it while this one saves there.
-std::shared_ptr<void> madeAnewLock;
-/// How a folder made anew is locked; unset, by its own folder lock.
-Paths::FolderLocker folderLocker;
-/// One thread at a time makes a folder anew, so that the game makes only one.
-std::mutex makingAnew;
+/// What the game knows of its folder. Never destroyed: a write that a stalled disk holds up at the end of the process
+/// may still ask for it.
+struct Known {
+    std::mutex lock;  ///< guards all of this; never held during a call to the disk
+    std::string userFolder;
+    std::string picturesFolder;
+    std::shared_ptr<const HeldFolder> held;
+    /// Where the held folder was last found, when that is not where the user folder was set.
+    std::string movedTo;
+    /// How many times the game has made a folder of its own after the held one went; each is a new folder.
+    unsigned madeAnew = 0;
+    /// The lock on the folder made anew last, so that no second game starts in it while this one saves there.
+    std::shared_ptr<void> madeAnewLock;
+    /// How a folder made anew is locked; unset, by its own folder lock.
+    Paths::FolderLocker folderLocker;
+    /// A thread is making a folder anew. Another that finds the folder gone meanwhile does not wait for the disk.
+    bool making = false;
+    /// Counts the folders set, so that a folder made for one that was set before is not taken for the next.
+    unsigned settings = 0;
+    /// Counts the times the folder was found elsewhere or made anew, since the process began.
+    unsigned changes = 0;
+};
 
-/// Whether this path leads to the folder.
-bool LeadsTo(const std::string& path, dev_t device, ino_t inode) {
+Known& Knowledge() {
+    static Known& known = *new Known;
+    return known;
+}
+
+/// The folder that this thread is making for the game, which its lock is taken on, by its descriptor, before any other
+/// call may go there.
+thread_local std::shared_ptr<const HeldFolder> beingMade;
+
+/// Whether this path leads to the folder: none when the system cannot say, as on a passing EACCES or EIO.
+std::optional<bool> LeadsTo(const std::string& path, const HeldFolder& folder) {
     struct stat facts {};
-    return stat(path.c_str(), &facts) == 0 && facts.st_dev == device && facts.st_ino == inode;
+    if (stat(path.c_str(), &facts) == 0) return folder.Is(facts);
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    return std::nullopt;
 }
 
 /// Where the folder open on this descriptor is now, as the system names it: empty once it is deleted, when the system
-/// gives its old path with " (deleted)" after it, or when that name leads elsewhere.
-std::string PlaceOf(int descriptor, dev_t device, ino_t inode) {
+/// gives its old path with " (deleted)" after it, or when that name leads elsewhere by the time it is looked at.
+std::string PlaceOf(const HeldFolder& folder) {
     std::error_code error;
-    const fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
-    if (error || !LeadsTo(place.string(), device, inode)) return "";
+    const fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(folder.descriptor), error);
+    if (error || LeadsTo(place.string(), folder) != true) return "";
     return place.string();
 }
 
-/// Makes a folder beside the one that was deleted, named after it with the first free number, "saves-2" for "saves":
-/// made by this call, so no other game has it, unless one locks it in the instant between. Empty when none can be
-/// made, or the first that could be made was taken.
+/// Whether the folder's disk is still mounted where this process sees it. A disk unmounted lazily under the game stays
+/// open to it, and what the game wrote there would be seen by nobody.
+bool Unmounted(const HeldFolder& folder) {
+    std::ifstream facts("/proc/self/fdinfo/" + std::to_string(folder.descriptor));
+    std::string line, mount;
+    while (std::getline(facts, line))
+        if (line.starts_with("mnt_id:")) std::istringstream(line.substr(7)) >> mount;
+    if (mount.empty()) return false;
+    std::ifstream mounts("/proc/self/mountinfo");
+    while (std::getline(mounts, line))
+        if (line.starts_with(mount + ' ')) return false;
+    return mounts.eof();
+}
+
+enum class Fate { Here, Gone };
+
+/// Whether the folder is gone, and where it is now for the player to be told, as far as the system says. Only the
+/// system's own word counts as gone: the folder deleted, or its disk unmounted. Not found at its path, since another
+/// program may be exchanging it with another folder, it is still the game's, and still where every call goes.
+Fate Look(const std::shared_ptr<const HeldFolder>& folder) {
+    struct stat facts {};
+    if (fstat(folder->descriptor, &facts) == 0 && facts.st_nlink == 0) return Fate::Gone;
+    const std::optional<bool> there = LeadsTo(folder->path, *folder);
+    if (!there) return Fate::Here;
+    std::string place = *there ? folder->path : PlaceOf(*folder);
+    if (place.empty()) return Unmounted(*folder) ? Fate::Gone : Fate::Here;
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    if (known.held != folder) return Fate::Here;
+    if (place == known.userFolder) place.clear();
+    if (place != known.movedTo) {
+        known.movedTo = std::move(place);
+        ++known.changes;
+    }
+    return Fate::Here;
+}
+
+/// Makes a folder beside the one at the path, named after it with the first free number, "saves-2" for "saves": made
+/// by this call, so no other game has it. Throws FileError.
 std::string MakeFolderBeside(const std::string& folder) {
     constexpr int Tries = 100;
     for (int number = 2; number < Tries + 2; ++number) {
         std::string fresh = folder + '-' + std::to_string(number);
         if (mkdir(fresh.c_str(), 0755) == 0) return fresh;
-        if (errno != EEXIST) return "";
+        if (errno != EEXIST) Fail(fresh, errno);
     }
-    return "";
+    Fail(folder, EEXIST);
+}
+
+/// The folder made again at its path when nothing stands there, with the folders above it that went with it; else
+/// beside it. Throws FileError.
+std::string MakeFolderFor(const std::string& folder) {
+    struct stat facts {};
+    if (stat(folder.c_str(), &facts) == 0) return MakeFolderBeside(folder);
+    if (errno != ENOENT && errno != ENOTDIR) Fail(folder, errno);
+    std::error_code error;
+    fs::create_directories(fs::path(folder).parent_path(), error);
+    if (error) Fail(folder, error.value());
+    if (mkdir(folder.c_str(), 0755) == 0) return folder;
+    if (errno != EEXIST) Fail(folder, errno);
+    return MakeFolderBeside(folder);  // another program made it in the instant between
 }
 
 /// The lock of a folder made anew; none for a folder that takes no lock, which is still the game's, since it made it.
@@ -112,13 +178,63 @@ std::shared_ptr<void> LockMadeAnew(const std::string& folder, const Paths::Folde
     }
 }
 
-/// The user folder from now on, with nothing found of the last one. Under both locks.
-void Hold(std::string folder, HeldFolder held) {
-    userFolder = std::move(folder);
-    heldFolder = std::move(held);
-    movedTo.clear();
-    madeAnew = 0;
-    madeAnewLock.reset();
+/// The held folder is gone: the game makes one of its own, so that what it plays from now on is kept, and every call
+/// after this goes there. The folder made by another thread meanwhile, if any. Throws FileError with the cause when no
+/// folder can be made, or another thread is making one, which is not waited for: it may be stalled on the disk.
+std::shared_ptr<const HeldFolder> MakeAnew(std::string_view path, const std::shared_ptr<const HeldFolder>& gone) {
+    Known& known = Knowledge();
+    std::string folder;
+    Paths::FolderLocker locker;
+    unsigned setting = 0;
+    {
+        const std::lock_guard guard(known.lock);
+        if (known.held != gone) return known.held;
+        if (known.making)
+            throw FileError(std::string(path) + ": the data folder is being made again, after it was deleted", EBUSY);
+        known.making = true;
+        folder = known.userFolder;
+        locker = known.folderLocker;
+        setting = known.settings;
+    }
+    std::shared_ptr<const HeldFolder> fresh;
+    std::shared_ptr<void> lock;
+    try {
+        fresh = std::make_shared<const HeldFolder>(MakeFolderFor(folder));
+        beingMade = fresh;
+        try {
+            lock = LockMadeAnew(fresh->path, locker);
+        } catch (const FileError&) {
+            beingMade.reset();
+            rmdir(fresh->path.c_str());
+            throw;
+        }
+        beingMade.reset();
+    } catch (const FileError& error) {
+        const std::lock_guard guard(known.lock);
+        known.making = false;
+        throw FileError(std::string(path) + ": the data folder " + folder +
+                            " is gone, and no folder can be made for the game: " + error.what(),
+                        error.Code());
+    }
+    const std::lock_guard guard(known.lock);
+    known.making = false;
+    if (known.settings != setting) return known.held;  // another folder was set meanwhile
+    known.held = fresh;
+    known.madeAnewLock = std::move(lock);
+    known.movedTo = fresh->path == folder ? "" : fresh->path;
+    ++known.madeAnew;
+    ++known.changes;
+    return fresh;
+}
+
+/// The user folder from now on, with nothing found of the last one. Under the lock.
+void Hold(Known& known, std::string folder, std::shared_ptr<const HeldFolder> held) {
+    known.userFolder = std::move(folder);
+    known.held = std::move(held);
+    known.movedTo.clear();
+    known.madeAnew = 0;
+    known.madeAnewLock.reset();
+    ++known.settings;
 }
 
 /// Whether the path is the folder or lies in it.
@@ -155,121 +271,94 @@ void Paths::SetUserFolder(const std::string& folder) {
     if (!folder.empty()) {
         std::error_code error;
         const fs::path absolute = fs::absolute(folder, error);
-        if (error) throw FileError(folder + ": " + error.message());
+        if (error) throw FileError(folder + ": " + error.message(), error.value());
         Files::CreateFolder(absolute.string());
         // Resolved as the system resolves it: "link/.." is where the link leads back from, not the folder it stands in.
         const fs::path resolved = fs::weakly_canonical(absolute, error);
         whole = error ? absolute.string() : resolved.string();
     }
-    HeldFolder held = whole.empty() ? HeldFolder() : HeldFolder(whole);
-    const std::lock_guard making(makingAnew);
-    const std::lock_guard guard(userFolderLock);
-    Hold(std::move(whole), std::move(held));
+    std::shared_ptr<const HeldFolder> held;
+    if (!whole.empty()) {
+        try {
+            held = std::make_shared<const HeldFolder>(whole);
+        } catch (const FileError&) {
+            // Not to be held, as a folder that cannot be searched: its calls go by its path.
+        }
+    }
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    Hold(known, std::move(whole), std::move(held));
 }
 
 void Paths::ForgetUserFolder(const std::string& folder) {
-    const std::lock_guard making(makingAnew);
-    const std::lock_guard guard(userFolderLock);
-    if (userFolder.empty() || userFolder != folder) return;  // another game's by now, or none
-    Hold("", HeldFolder());
-    folderLocker = {};
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    if (known.userFolder.empty() || known.userFolder != folder) return;  // another game's by now, or none
+    Hold(known, "", nullptr);
+    known.folderLocker = {};
 }
 
 void Paths::SetFolderLocker(FolderLocker locker) {
-    const std::lock_guard making(makingAnew);
-    folderLocker = std::move(locker);
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    known.folderLocker = std::move(locker);
 }
 
-std::string Paths::Locate(std::string_view path) {
-    std::string folder;
-    int descriptor = -1;
-    dev_t device = 0;
-    ino_t inode = 0;
-    unsigned made = 0;
-    {
-        const std::lock_guard guard(userFolderLock);
-        if (heldFolder.descriptor < 0 || !IsIn(path, userFolder)) return std::string(path);
-        folder = userFolder;
-        descriptor = heldFolder.descriptor;
-        device = heldFolder.device;
-        inode = heldFolder.inode;
-        made = madeAnew;
+Paths::Anchored Paths::Anchor(std::string_view path, Purpose purpose) {
+    if (beingMade && IsIn(path, beingMade->path)) {
+        std::string name(path.substr(std::min(path.size(), beingMade->path.size() + 1)));
+        return {beingMade, beingMade->descriptor, name.empty() ? "." : std::move(name)};
     }
+    Known& known = Knowledge();
+    std::shared_ptr<const HeldFolder> folder;
+    std::string name;
+    {
+        const std::lock_guard guard(known.lock);
+        if (!known.held || !IsIn(path, known.userFolder)) return {nullptr, AT_FDCWD, std::string(path)};
+        folder = known.held;
+        name = path.substr(std::min(path.size(), known.userFolder.size() + 1));
+    }
+    if (name.empty()) name = ".";
     // The disk is asked outside the lock: a stalled disk must not hold up whoever only wants the folder's name.
-    if (LeadsTo(folder, device, inode)) {
-        const std::lock_guard guard(userFolderLock);
-        if (userFolder == folder) movedTo.clear();  // put back
-        return std::string(path);
-    }
-    std::string place = PlaceOf(descriptor, device, inode);
-    if (place.empty()) place = MakeAnew(folder, made);
-    if (place.empty())
-        throw FileError(std::string(path) + ": the data folder " + folder +
-                        " is no longer the one the game opened; it was deleted, or cannot be found where it was moved");
-    {
-        const std::lock_guard guard(userFolderLock);
-        if (userFolder == folder) movedTo = place;
-    }
-    return place + std::string(path.substr(folder.size()));
-}
-
-/// The held folder was deleted. With nothing made in its place there is nowhere that is the game's to save, and the
-/// game says so. A folder made at its path may be another game's: the game makes one of its own beside it, so that
-/// what it plays from now on is kept. Empty when it cannot.
-std::string Paths::MakeAnew(const std::string& folder, unsigned madeBefore) {
-    const std::lock_guard making(makingAnew);
-    HeldFolder* newer = nullptr;
-    {
-        const std::lock_guard guard(userFolderLock);
-        if (userFolder != folder) return "";
-        // Another thread made one while this waited: while this lock is held, nothing replaces it.
-        if (madeAnew != madeBefore) newer = &heldFolder;
-    }
-    if (newer) return PlaceOf(newer->descriptor, newer->device, newer->inode);
-    struct stat facts {};
-    if (stat(folder.c_str(), &facts) != 0 || !S_ISDIR(facts.st_mode)) return "";
-    const std::string fresh = MakeFolderBeside(folder);
-    if (fresh.empty()) return "";
-    HeldFolder held(fresh);
-    if (held.descriptor < 0) {
-        rmdir(fresh.c_str());
-        return "";
-    }
-    std::shared_ptr<void> lock;
-    try {
-        lock = LockMadeAnew(fresh, folderLocker);
-    } catch (const FileError&) {
-        return "";  // another game took it in the instant since it was made: it is that game's now
-    }
-    const std::lock_guard guard(userFolderLock);
-    heldFolder = std::move(held);
-    madeAnewLock = std::move(lock);
-    movedTo = fresh;
-    ++madeAnew;
-    return fresh;
+    if (Look(folder) == Fate::Gone && purpose == Purpose::Write) folder = MakeAnew(path, folder);
+    const int descriptor = folder->descriptor;
+    return {std::move(folder), descriptor, std::move(name)};
 }
 
 Paths::Found Paths::UserFolderFound() {
-    const std::lock_guard guard(userFolderLock);
-    return {movedTo.empty() ? userFolder : movedTo, madeAnew};
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    return {known.movedTo.empty() ? known.userFolder : known.movedTo, known.madeAnew, known.changes};
 }
 
 std::shared_ptr<void> Paths::MadeAnewLock() {
-    const std::lock_guard guard(userFolderLock);
-    return madeAnewLock;
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    return known.madeAnewLock;
 }
 
 std::string Paths::UserFolderNow() {
     {
-        const std::lock_guard guard(userFolderLock);
-        if (!movedTo.empty()) return movedTo;
+        Known& known = Knowledge();
+        const std::lock_guard guard(known.lock);
+        if (!known.movedTo.empty()) return known.movedTo;
     }
     return UserFolder();
 }
 
+std::string Paths::WhereNow(std::string_view path) {
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    if (known.movedTo.empty() || known.userFolder.empty() || !IsIn(path, known.userFolder)) return std::string(path);
+    return known.movedTo + std::string(path.substr(known.userFolder.size()));
+}
+
 std::string Paths::UserFolder() {
-    const std::lock_guard guard(userFolderLock);
-    if (!userFolder.empty()) return userFolder;
+    {
+        Known& known = Knowledge();
+        const std::lock_guard guard(known.lock);
+        if (!known.userFolder.empty()) return known.userFolder;
+    }
     static const TemporaryFolder scratch;
     return scratch.Path();
 }
@@ -282,11 +371,19 @@ std::string Paths::StandardUserFolder(std::string_view application) {
 }
 
 void Paths::SetPicturesFolder(const std::string& folder) {
-    picturesFolder = folder;
+    Known& known = Knowledge();
+    const std::lock_guard guard(known.lock);
+    known.picturesFolder = folder;
 }
 
 std::string Paths::PicturesFolder() {
-    return picturesFolder.empty() ? User("Pictures") : picturesFolder;
+    std::string folder;
+    {
+        Known& known = Knowledge();
+        const std::lock_guard guard(known.lock);
+        folder = known.picturesFolder;
+    }
+    return folder.empty() ? User("Pictures") : folder;
 }
 
 std::string Paths::StandardPicturesFolder() {
@@ -317,7 +414,7 @@ std::string Paths::FolderOf(std::string_view path) {
 }
 
 TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "scratch-XXXXXX") {
-    if (!mkdtemp(path.data())) throw FileError(path + ": " + std::generic_category().message(errno));
+    if (!mkdtemp(path.data())) Fail(path, errno);
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fcntl.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,27 +22,44 @@ public:
     /// Until one is set this is a scratch folder that goes with the process, so no test can touch a real save.
     static std::string UserFolder();
     static std::string User(std::string_view name) { return Join(UserFolder(), name); }
-    /// Where a path in the user folder lies now. While the folder's path leads to the folder that was set, that is the
-    /// path itself. A folder that was moved away while the game runs is followed to where it is now, so that the game
-    /// goes on with its own files and never touches whatever stands in the old place, which may be another game's.
-    /// A folder that was deleted while another was made at its path is replaced by one that the game makes beside it
-    /// ("saves-2" for "saves") and locks, since the one in the old place may be another game's. Throws FileError when
-    /// the folder was deleted and nothing stands in its place, or no path leads to it any more. Every file call asks
-    /// this first.
-    static std::string Locate(std::string_view path);
+    /// What a file call in the user folder goes by: the folder that the game holds open and the name in it, so that the
+    /// call reaches that folder wherever it is now, and never whatever stands at its path, which may be another
+    /// game's. A path outside the user folder goes by itself.
+    struct Anchored {
+        std::shared_ptr<const void> held;  ///< keeps the folder open for as long as the call needs it
+        int folder = AT_FDCWD;             ///< for `openat` and its kin
+        std::string name;                  ///< in `folder`; "." for the folder itself
+    };
+    /// A call that reads only looks in the folder the game holds, or held last.
+    enum class Purpose { Read, Write };
+    /// Where a call on this path goes. The folder counts as gone only once the system has deleted it, or it can no
+    /// longer be reached from here, as on a disk unmounted under the game; then a call that writes has the game make a
+    /// folder of its own (`MadeAnew`), and a call that reads looks in the folder that is gone, where it finds nothing.
+    /// Where the folder now is, as far as the system tells, is noted on the way, for `UserFolderNow`. Throws FileError,
+    /// with the system's number, when a folder is owed and cannot be made.
+    static Anchored Anchor(std::string_view path, Purpose purpose);
     /// Where the user folder was last found: `UserFolder()` until it is found moved or made anew. Asks nothing of the
-    /// disk.
+    /// disk: every file call notes it on the way.
     static std::string UserFolderNow();
-    /// Where the user folder was last found, as `UserFolderNow()` but empty before one is set, and how many times the
-    /// game has made a folder for itself after the one it held was deleted (the folder is the last of them once that
-    /// is above 0), read together.
+    /// Where a path in the user folder lies now, in the folder as last found, for telling the player where a file is;
+    /// any other path as it is. Asks nothing of the disk.
+    static std::string WhereNow(std::string_view path);
+    /// Where the user folder was last found, as `UserFolderNow()` but empty before one is set, how many times the game
+    /// has made a folder for itself after the one it held was gone (the folder is the last of them once that is above
+    /// 0), and how many times since the process began the folder was found elsewhere or made anew, read together.
     struct Found {
         std::string folder;
         unsigned madeAnew = 0;
+        unsigned changes = 0;
     };
     static Found UserFolderFound();
     /// Takes the lock of a folder made anew: throws FileError when another program holds it, and gives none for a
     /// folder that takes no lock. Unset, a folder made anew is locked by its own folder lock.
+    ///
+    /// When the folder the game holds is gone, the game makes one for itself: again at the path that was set when
+    /// nothing stands there, since that path is the game's own and the folder is made by this call; else beside it,
+    /// with the first free number ("saves-2" for "saves"), since the one at the path may be another game's. It is
+    /// locked as the first was, before any call goes there.
     using FolderLocker = std::function<std::shared_ptr<void>(const std::string& folder)>;
     static void SetFolderLocker(FolderLocker locker);
     /// The lock of the folder made anew last, for whoever keeps it held past `SetUserFolder`; none before one is made.
@@ -59,9 +78,6 @@ public:
 
     static std::string Join(std::string_view folder, std::string_view name);
     static std::string FolderOf(std::string_view path);
-
-private:
-    static std::string MakeAnew(const std::string& folder, unsigned madeBefore);
 };
 
 /// A fresh, empty folder that is removed, with everything in it, when this goes.

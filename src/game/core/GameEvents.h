@@ -96,7 +96,7 @@ struct SaveNotice {
         Failing,      ///< a save reached the disk nowhere, and every save fails until `WorksAgain`
         WorksAgain,   ///< a save reached the disk after saving had failed
         Kept,         ///< a text that the game does not go on from was kept aside; `message` says where
-        Moved,        ///< the data folder was moved away while the game ran, and the game is saved where it went
+        Moved,        ///< the data folder went while the game ran, and a save has landed where the game now saves
         Quitting,     ///< the game waits for its last save before it ends
         QuitUnsaved,  ///< the game ends without its last play
     };

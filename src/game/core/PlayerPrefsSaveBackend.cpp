@@ -148,7 +148,7 @@ public:
         return std::exchange(pendingPreferences, std::nullopt).has_value();
     }
 
-    std::optional<bool> TakeOutcome() {
+    std::optional<PlayerPrefsSaveBackend::WriteOutcome> TakeOutcome() {
         const std::scoped_lock guard(fileLock);
         return std::exchange(outcome, std::nullopt);
     }
@@ -197,9 +197,10 @@ private:
 
     /// Each copy on its own: one that cannot be written must not keep the text from the other. None when the text
     /// was abandoned.
-    std::optional<bool> Write(const Job& job) {
+    std::optional<PlayerPrefsSaveBackend::WriteOutcome> Write(const Job& job) {
         const std::vector<std::string> unkept = Keeping().RetryPostponed();
         bool written = false, heldBack = false;
+        int cause = 0;
         for (const char* name : {PlayerPrefsSaveBackend::SpareFileName, PlayerPrefsSaveBackend::FileName}) {
             const std::string path = Paths::Join(job.folder, name);
             if (HoldsUnkept(path, unkept)) {
@@ -213,16 +214,22 @@ private:
                 othersKept = KeepWhatOthersPut(job.folder, path, file);
                 if (!othersKept) throw FileError(file + ": what stood there could not be kept aside");
             };
-            written = WarnOnFailure("[Railway] Запись файла сохранения: ",
-                                    [&] {
-                                        Keeping().Saw(path, Files::Replace(path, job.json, LinkAtPath::Follow, check),
-                                                      job.json);
-                                    }) ||
-                      written;
+            written =
+                WarnOnFailure("[Railway] Запись файла сохранения: ",
+                              [&] {
+                                  try {
+                                      Keeping().Saw(path, Files::Replace(path, job.json, LinkAtPath::Follow, check),
+                                                    job.json);
+                                  } catch (const FileError& error) {
+                                      if (cause == 0) cause = error.Code();
+                                      throw;
+                                  }
+                              }) ||
+                written;
             heldBack = heldBack || !othersKept;
         }
         if (!IsCurrent(job)) return std::nullopt;
-        return written && !heldBack;
+        return PlayerPrefsSaveBackend::WriteOutcome{written && !heldBack, cause, Paths::UserFolderFound().changes};
     }
 
     bool IsCurrent(const Job& job) {
@@ -243,7 +250,7 @@ private:
 
     /// Leaves the outcome of a text, unless it was abandoned, for the main thread: at once, whatever the writer does
     /// next.
-    void Finished(std::optional<bool> written) {
+    void Finished(std::optional<PlayerPrefsSaveBackend::WriteOutcome> written) {
         const std::scoped_lock guard(fileLock);
         Keeping().PublishWritersKept();
         if (written) outcome = written;
@@ -258,7 +265,7 @@ private:
     std::optional<Preferences::Unsaved> pendingPreferences;
     bool writingJson = false;
     bool writerBusy = false;
-    std::optional<bool> outcome;
+    std::optional<PlayerPrefsSaveBackend::WriteOutcome> outcome;
     unsigned generation = 0;  ///< of the texts that may still be written; a progress reset starts the next
     std::optional<std::string> removalOwed;  ///< the folder whose copies a progress reset has not removed yet
 };
@@ -326,7 +333,7 @@ void PlayerPrefsSaveBackend::DropWaiting() {
     if (writer.DropWaiting()) Preferences::MarkUnsaved();
 }
 
-std::optional<bool> PlayerPrefsSaveBackend::TakeWriteOutcome() {
+std::optional<PlayerPrefsSaveBackend::WriteOutcome> PlayerPrefsSaveBackend::TakeWriteOutcome() {
     return writer.TakeOutcome();
 }
 

@@ -48,10 +48,18 @@ public:
     /// frame: at a quit, which waits for it as for the save, and at a progress reset.
     static void SavePreferences();
 
-    /// Whether the newest text that the writer finished with is on the disk, in at least one of the two copies, with
-    /// no copy held back for a text that could not be kept aside; none when it has finished none since the last call.
-    /// For the main thread: the writer only leaves the answer here.
-    static std::optional<bool> TakeWriteOutcome();
+    /// How the writer fared with a text.
+    struct WriteOutcome {
+        /// On the disk, in at least one of the two copies, with no copy held back for a text that could not be kept
+        /// aside.
+        bool written = false;
+        int cause = 0;  ///< the system's number (`errno`) for why not; 0 when it gave none
+        /// `Paths::UserFolderFound().changes` as the text landed: it is in the folder that was found then.
+        unsigned folder = 0;
+    };
+    /// Of the newest text that the writer finished with; none when it has finished none since the last call. For the
+    /// main thread: the writer only leaves the answer here.
+    static std::optional<WriteOutcome> TakeWriteOutcome();
 
     /// A text kept aside, and where.
     struct KeptText {

@@ -15,7 +15,9 @@
 #include "game/trains/TrainSpawner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 namespace Railway::Game {
 namespace {
@@ -97,10 +99,41 @@ void RailwayGame::WaitForLastSave() {
     if (quitGaveUp) PlayerPrefsSaveBackend::DropWaiting();
     WatchWrites();
     if (!ready || (written && !saveFailing)) return;
-    GameEvents::Publish(
-        SaveNotice{SaveNotice::Kind::QuitUnsaved, Loc::T("ui.save.quit_failed", Paths::UserFolderNow())});
+    GameEvents::Publish(SaveNotice{SaveNotice::Kind::QuitUnsaved,
+                                   FailureText("ui.save.quit_failed", written ? saveFailure : ETIMEDOUT)});
     quitUnsaved = true;
     quitNoticeSeconds = QuitNoticeTime;
+}
+
+namespace {
+
+/// The system's reason, in the player's words, with what they can do about it.
+std::string Cause(int cause) {
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT: return Loc::T("ui.save.cause_no_space");
+    case EACCES:
+    case EPERM: return Loc::T("ui.save.cause_no_permission");
+    case EROFS: return Loc::T("ui.save.cause_read_only");
+    case ENOENT:
+    case ENOTDIR: return Loc::T("ui.save.cause_gone");
+    case ENAMETOOLONG: return Loc::T("ui.save.cause_name_too_long");
+    case EIO: return Loc::T("ui.save.cause_disk_error");
+    case ETIMEDOUT: return Loc::T("ui.save.cause_too_slow");
+    case 0: return Loc::T("ui.save.cause_not_kept");
+    default: return Loc::T("ui.save.cause_other", std::generic_category().message(cause));
+    }
+}
+
+}  // namespace
+
+std::string RailwayGame::FailureText(const char* key, int cause) const {
+    const std::string failed = Loc::T(key, Paths::UserFolderNow(), Cause(cause));
+    if (!folderNews) return failed;
+    const char* story = folderNews->key == "ui.save.folder_moved"       ? "ui.save.moved_unsaved"
+                        : folderNews->key == "ui.save.folder_made_anew" ? "ui.save.made_anew_unsaved"
+                                                                        : "ui.save.made_again_unsaved";
+    return Loc::T(story, folderNews->from, Paths::UserFolderNow()) + ' ' + failed;
 }
 
 /// The player hears of the first write that fails and of the first that works after it; reminding them in between is
@@ -108,37 +141,67 @@ void RailwayGame::WaitForLastSave() {
 /// are taken first, since the writer may leave both in between.
 void RailwayGame::WatchWrites() {
     const std::vector<std::string> notices = saves ? saves->TakeNotices() : std::vector<std::string>{};
-    const std::optional<bool> written = PlayerPrefsSaveBackend::TakeWriteOutcome();
-    if (written && *written == saveFailing) {
-        saveFailing = !*written;
-        GameEvents::Publish(
-            saveFailing ? SaveNotice{SaveNotice::Kind::Failing, Loc::T("ui.save.failed", Paths::UserFolderNow())}
-                        : SaveNotice{SaveNotice::Kind::WorksAgain, Loc::T("ui.save.works_again")});
-    }
+    const auto outcome = PlayerPrefsSaveBackend::TakeWriteOutcome();
+    FindFolder();
+    if (outcome) Heard(outcome->written, outcome->cause, outcome->folder);
     for (const std::string& notice : notices) GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, notice});
-    // A folder moved away under the game is followed, one deleted under it is made anew beside the old place, and the
-    // player hears where their game is now saved.
-    const auto [folder, madeAnew] = Paths::UserFolderFound();
-    if (folder == toldFolder && madeAnew == toldMadeAnew) return;
+}
+
+/// A folder moved away under the game is followed, and one deleted under it is made anew, at its path or beside it:
+/// the player hears where their game is saved once a save has landed there.
+void RailwayGame::FindFolder() {
+    const auto [folder, madeAnew, changes] = Paths::UserFolderFound();
+    if (changes == seenChanges) return;
+    seenChanges = changes;
+    const bool fresh = madeAnew != seenMadeAnew;
+    seenMadeAnew = madeAnew;
     if (folder == Paths::UserFolder() && madeAnew == 0) {  // put back where it was set: a later move is from there
         toldFolder.clear();
-        return;
+        folderNews.reset();
+    } else {
+        // Made anew and not yet told, it is told as made anew, wherever it went since.
+        const bool made = fresh || (folderNews && folderNews->key != "ui.save.folder_moved");
+        const char* key = !made                           ? "ui.save.folder_moved"
+                          : folder == Paths::UserFolder() ? "ui.save.folder_made_again"
+                                                          : "ui.save.folder_made_anew";
+        const std::string from = made || toldFolder.empty() ? Paths::UserFolder() : toldFolder;
+        folderNews = FolderNews{key, from, changes};
+        if (ready) saves->RequestSave();  // so that there is something to tell
     }
-    const bool fresh = madeAnew != toldMadeAnew;
-    GameEvents::Publish(SaveNotice{
-        SaveNotice::Kind::Moved,
-        fresh ? Loc::T("ui.save.folder_made_anew", Paths::UserFolder(), folder)
-              : Loc::T("ui.save.folder_moved", toldFolder.empty() ? Paths::UserFolder() : toldFolder, folder)});
-    toldFolder = folder;
-    toldMadeAnew = madeAnew;
-    // Told at the quit, it stands its time before the window goes.
-    if (quitting) quitNoticeSeconds = std::max(quitNoticeSeconds, QuitNoticeTime);
     // The preferences went with the deleted folder: the new one is given them again, unless the quit has already
     // given up on what waits for the disk.
     if (fresh && !quitGaveUp) {
         Preferences::MarkUnsaved();
         PlayerPrefsSaveBackend::SavePreferences();
     }
+    // A failure that the player was told of before names the folder that the game no longer tries.
+    if (saveFailing)
+        GameEvents::Publish(SaveNotice{SaveNotice::Kind::Failing, FailureText("ui.save.failed", saveFailure)});
+}
+
+void RailwayGame::Heard(bool written, int cause, unsigned folder) {
+    if (!written) {
+        saveFailure = cause;
+        if (saveFailing) return;
+        saveFailing = true;
+        GameEvents::Publish(SaveNotice{SaveNotice::Kind::Failing, FailureText("ui.save.failed", cause)});
+        return;
+    }
+    if (folderNews) {
+        // Until a save has landed where the folder went, the game is not saved there, whatever came before.
+        if (folder != folderNews->changes) return;
+        GameEvents::Publish(
+            SaveNotice{SaveNotice::Kind::Moved, Loc::T(folderNews->key, folderNews->from, Paths::UserFolderNow())});
+        toldFolder = Paths::UserFolderNow();
+        folderNews.reset();
+        saveFailing = false;
+        // Told at the quit, it stands its time before the window goes.
+        if (quitting) quitNoticeSeconds = std::max(quitNoticeSeconds, QuitNoticeTime);
+        return;
+    }
+    if (!saveFailing) return;
+    saveFailing = false;
+    GameEvents::Publish(SaveNotice{SaveNotice::Kind::WorksAgain, Loc::T("ui.save.works_again")});
 }
 
 void RailwayGame::OnDestroy() {

@@ -4,6 +4,8 @@
 #include "game/Prelude.h"
 #include "game/core/Reward.h"
 
+#include <optional>
+
 namespace Railway {
 class LocomotiveController;
 struct LocalizationTable;
@@ -149,6 +151,12 @@ private:
     void CaptureTrip(GameState& state);
     void WatchWrites();
     void WaitForLastSave();
+    /// Notes where the data folder is, when it went elsewhere: the player is told once a save lands there.
+    void FindFolder();
+    /// Of a write that the writer finished: whether it landed, the system's number for why not, and in which folder.
+    void Heard(bool written, int cause, unsigned folder);
+    /// That the game cannot be saved, where and why, after what became of its folder, if the player has not heard it.
+    std::string FailureText(const char* key, int cause) const;
 
     std::int64_t MaxOfflineSeconds() const;
     GameServices& Services() const;
@@ -170,8 +178,17 @@ private:
     float loadWait = 0;             ///< real seconds spent waiting for the store
     float autoSaveTimer = 0;
     bool saveFailing = false;
+    int saveFailure = 0;     ///< the system's number for why the last write failed, 0 when it gave none
     std::string toldFolder;  ///< where the player last heard that the data folder is, when it was moved; empty before
-    unsigned toldMadeAnew = 0;  ///< how many folders made anew the player has heard of
+    unsigned seenMadeAnew = 0;  ///< how many folders made anew the game has found
+    unsigned seenChanges = 0;   ///< of the data folder (`Paths::Found`), found so far
+    /// Where the data folder went, which the player is told once a save has landed there.
+    struct FolderNews {
+        std::string key;  ///< of the text that tells it
+        std::string from;
+        unsigned changes = 0;  ///< the folder's, when it was found
+    };
+    std::optional<FolderNews> folderNews;
     bool quitting = false;
     bool savingAtQuit = false;
     Stopwatch quitWait;  ///< since the quit, on the clock: frames may come faster or slower than it

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
+#include "engine/system/Paths.h"
 #include "game/Prelude.h"
 #include "game/core/AntiCheat.h"
 #include "game/core/FrameHint.h"
@@ -80,12 +81,14 @@ void SaveSystem::TellWhereKept(bool loading) {
     std::vector<std::string> anew, newer;
     for (const PlayerPrefsSaveBackend::KeptText& kept : PlayerPrefsSaveBackend::TakeKept()) {
         if (!loading && !kept.fresh) continue;
+        // Named where it is now, in a data folder that went elsewhere under the game.
+        const std::string path = Paths::WhereNow(kept.path);
         if (kept.kind == "replaced")
-            notices.push_back(Loc::T("ui.save.replaced_kept", kept.path));
+            notices.push_back(Loc::T("ui.save.replaced_kept", path));
         else if (IsNewerVersion(kept.kind) && !beganAnew)
-            newer.push_back(kept.path);
-        else if (beganAnew && std::ranges::find(anew, kept.path) == anew.end())
-            anew.push_back(kept.path);
+            newer.push_back(path);
+        else if (beganAnew && std::ranges::find(anew, path) == anew.end())
+            anew.push_back(path);
     }
     if (!newer.empty())
         notices.push_back(Loc::T(goesOnFromNewer ? "ui.save.newer_kept" : "ui.save.newer_beside_kept", newer.front()));

@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <semaphore>
+#include <sstream>
+#include <thread>
 
 #include "engine/base/Format.h"
+#include "engine/system/Clock.h"
 #include "engine/system/DataFile.h"
 #include "engine/system/FileLock.h"
 #include "engine/system/Hmac.h"
@@ -273,6 +280,105 @@ TEST(Hmac, MatchesThePublishedVector) {
     const std::uint8_t key[] = {'J', 'e', 'f', 'e'};  // RFC 4231, case 2
     const Sha256Digest digest = HmacSha256(key, "what do ya want for nothing?");
     EXPECT_EQ(ToHex(digest), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+/// Lets another program do what it likes to the folder just before a replacement takes the file's place, as it may
+/// while a slow disk stalls the rename.
+struct BeforeRename : FileOperations {
+    std::function<void()> meanwhile;
+    void Rename(const std::string& from, const std::string& to) override {
+        if (meanwhile) std::exchange(meanwhile, nullptr)();
+        FileOperations::Rename(from, to);
+    }
+};
+
+TEST_F(Storage, NoFileCallReachesAFolderPutAtTheGamesPathWhileItRuns) {
+    namespace fs = std::filesystem;
+    const std::string own = folder.Path(), other = own + ".other", beside = own + "-2";
+    const auto exchange = [&] {
+        ASSERT_EQ(renameat2(AT_FDCWD, own.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0);
+    };
+    const auto list = [](const std::string& in) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(in)) names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto disk = std::make_shared<BeforeRename>();
+    Files::SetOperations(disk);
+    Files::Replace(Paths::User("save.json"), "old");
+
+    // Another player's folder exchanged with the game's at their two paths: the game's own gets the save, where it is
+    // now, and the other's is left as it was. A path that leads elsewhere is no folder gone.
+    fs::create_directory(other);
+    std::ofstream(Paths::Join(other, "save.json")) << "theirs";
+    disk->meanwhile = exchange;
+    Files::Replace(Paths::User("save.json"), "ours");
+    EXPECT_EQ(list(own), std::vector<std::string>{"save.json"});
+    EXPECT_EQ((std::stringstream() << std::ifstream(Paths::Join(own, "save.json")).rdbuf()).str(), "theirs");
+    EXPECT_EQ(Files::Read(Paths::User("save.json")), "ours");
+    EXPECT_EQ(Paths::UserFolderNow(), other);
+    EXPECT_EQ(Paths::WhereNow(Paths::User("save.json")), Paths::Join(other, "save.json")) << "as the player is told";
+    EXPECT_EQ(Paths::UserFolderFound().madeAnew, 0u);
+    exchange();
+    EXPECT_EQ(Files::Read(Paths::User("save.json")), "ours");
+    fs::remove_all(other);
+
+    // Copied, deleted and the copy put back at its path during the stall: the draft in the copy is not renamed, and
+    // nothing is read from the copy. The next write makes a folder of the game's own beside it.
+    disk->meanwhile = [&] {
+        fs::copy(own, other, fs::copy_options::recursive);
+        fs::remove_all(own);
+        fs::rename(other, own);
+    };
+    try {
+        Files::Replace(Paths::User("save.json"), "lost");
+        ADD_FAILURE() << "the draft went with the folder";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Code(), ENOENT) << error.what();
+    }
+    EXPECT_FALSE(Files::Exists(Paths::User("save.json")));
+    EXPECT_THROW(Files::Read(Paths::User("save.json")), FileError);
+    EXPECT_EQ((std::stringstream() << std::ifstream(Paths::Join(own, "save.json")).rdbuf()).str(), "ours");
+    Files::Replace(Paths::User("save.json"), "saved");
+    EXPECT_EQ(Files::Read(Paths::Join(beside, "save.json")), "saved");
+    EXPECT_EQ((std::stringstream() << std::ifstream(Paths::Join(own, "save.json")).rdbuf()).str(), "ours");
+    EXPECT_EQ(Paths::UserFolderNow(), beside);
+    Paths::SetUserFolder("");
+    fs::remove_all(beside);
+}
+
+TEST_F(Storage, AFolderDeletedWithNothingInItsPlaceIsMadeAgainThereAndMakingItHoldsUpNoOtherCall) {
+    namespace fs = std::filesystem;
+    std::binary_semaphore locking(0), locked(0);
+    Paths::SetFolderLocker([&](const std::string& made) {
+        EXPECT_EQ(made, folder.Path());
+        locking.release();
+        locked.acquire();
+        return std::make_shared<FileLock>(made, FileLock::Kind::Folder);
+    });
+    Files::Write(Paths::User("old.json"), "old");
+    fs::remove_all(folder.Path());
+    std::jthread making([&] { Files::Write(Paths::User("new.json"), "new"); });
+    locking.acquire();
+    // A call that would make the folder too fails at once, and one that reads looks where the folder went.
+    const Stopwatch waited;
+    try {
+        Files::Write(Paths::User("other.json"), "other");
+        ADD_FAILURE() << "written while the folder was being made";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Code(), EBUSY) << error.what();
+    }
+    EXPECT_FALSE(Files::Exists(Paths::User("old.json")));
+    EXPECT_LT(waited.Seconds(), 1);
+    locked.release();
+    making.join();
+    EXPECT_EQ(Files::Read(Paths::User("new.json")), "new");
+    EXPECT_THAT(Files::List(folder.Path()), testing::ElementsAre("new.json"));
+    EXPECT_EQ(Paths::UserFolderFound().madeAnew, 1u);
+    EXPECT_EQ(Paths::UserFolderNow(), folder.Path()) << "at its own path";
+    EXPECT_THROW(FileLock(folder.Path(), FileLock::Kind::Folder), FileInUse) << "and locked";
+    Paths::SetFolderLocker({});
 }
 
 TEST_F(Storage, ARelativeUserFolderIsKeptWholeAndWhereTheSystemFindsIt) {

@@ -51,10 +51,10 @@ struct WatchedDisk : FileOperations {
     }
     /// A write that fails has already put some of the bytes there.
     void Write(OutputFile& file, std::string_view bytes) override {
-        if (readOnly) throw FileError(file.Path() + ": Permission denied");
+        if (readOnly) throw FileError(file.Path() + ": Permission denied", EACCES);
         FileOperations::Write(file, bytes.substr(0, bytes.size() / 2));
         if (full || (!noRoom.empty() && file.Path().find(noRoom) != std::string::npos))
-            throw FileError(file.Path() + ": No space left on device");
+            throw FileError(file.Path() + ": No space left on device", ENOSPC);
         beforeStep();
         FileOperations::Write(file, bytes.substr(bytes.size() / 2));
     }
@@ -67,7 +67,7 @@ struct WatchedDisk : FileOperations {
     void Rename(const std::string& from, const std::string& to) override {
         beforeStep();
         beforeRename(to);
-        if (to == locked) throw FileError(to + ": Permission denied");
+        if (to == locked) throw FileError(to + ": Permission denied", EACCES);
         FileOperations::Rename(from, to);
         afterRename(to);
     }
@@ -116,6 +116,10 @@ struct SaveSafety : testing::Test {
         game.Run(Time::FixedStep);
     }
     static std::string Told() { return Scene::Find<TrainInteraction>()->LastMessage(); }
+    /// What the player is told of a save that fails in the folder, for the system's reason.
+    static std::string Failed(const char* cause, const std::string& folder = Paths::UserFolder()) {
+        return Loc::T("ui.save.failed", folder, Loc::T(cause));
+    }
 
     /// Leaves a save with 777 science in both files, and returns its text.
     std::string PlayAndQuit() {
@@ -254,8 +258,10 @@ TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {
 
 TEST_F(SaveSafety, APlayerIsRemindedThatTheGameCannotBeSavedUntilItCan) {
     WithMessageLine();
-    const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
-    for (bool WatchedDisk::*fault : {&WatchedDisk::full, &WatchedDisk::readOnly}) {
+    const std::pair<bool WatchedDisk::*, const char*> faults[] = {
+        {&WatchedDisk::full, "ui.save.cause_no_space"}, {&WatchedDisk::readOnly, "ui.save.cause_no_permission"}};
+    for (const auto [fault, cause] : faults) {
+        const std::string failed = Failed(cause);
         const std::int64_t saved = game->Wallet().Science() + 1;
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
@@ -283,7 +289,7 @@ TEST_F(SaveSafety, APlayerIsRemindedThatTheGameCannotBeSavedUntilItCan) {
 
         // A quit that cannot save either says so, and keeps the screen up while the player reads it.
         Scene::Current().NotifyQuit();
-        EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", Paths::UserFolder()));
+        EXPECT_EQ(Told(), Loc::T("ui.save.quit_failed", Paths::UserFolder(), Loc::T(cause)));
         EXPECT_GT(game->QuitNoticeSeconds(), 3);
         game.Kill();
 
@@ -307,7 +313,7 @@ TEST_F(SaveSafety, APlayerIsRemindedThatTheGameCannotBeSavedUntilItCan) {
 TEST_F(SaveSafety, WhereATextWasKeptIsReadToTheEndThoughSavingFailsMeanwhile) {
     WithMessageLine();
     const std::string kept = Loc::T("ui.save.newer_kept", KeptPath("newer-v99"));
-    const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
+    const std::string failed = Failed("ui.save.cause_no_permission");
     GameEvents::Publish(SaveNotice{SaveNotice::Kind::Kept, kept});
     disk->readOnly = true;
     game->Wallet().Add(Currency::Science, 1, "debug");
@@ -436,7 +442,7 @@ TEST_F(SaveSafety, ACopyWhoseTextCannotBeKeptYetStaysUntilItIsKeptEvenAcrossARes
         game.Start();
         Workers::WaitUntilIdle();
         game.Run(Time::FixedStep);
-        EXPECT_EQ(Told(), Loc::T("ui.save.failed", Paths::UserFolder())) << "the newer text is not safe yet";
+        EXPECT_EQ(Told(), Failed("ui.save.cause_not_kept")) << "the newer text is not safe yet";
         EXPECT_EQ(Files::Read(holding), newer);
         EXPECT_NE(Files::Read(other), good) << "the other copy is written";
     }
@@ -568,7 +574,7 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
     };
     const auto science = [&] { return testing::HasSubstr(Format(R"("science":{0})", game->Wallet().Science())); };
     // In this order: the game goes on from where the last left it. A folder made anew and deleted in its turn is made
-    // anew again, with the first free name.
+    // anew again, with the first free name; deleted at last with nothing in its place, it is made again at its path.
     enum class Fate { Moved, DeletedAndMadeAgain, MadeAnewDeletedToo, Deleted };
     for (const Fate fate : {Fate::Moved, Fate::DeletedAndMadeAgain, Fate::MadeAnewDeletedToo, Fate::Deleted}) {
         SCOPED_TRACE(static_cast<int>(fate));
@@ -576,7 +582,6 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
         RunPastASave();
         const std::string before = Paths::UserFolderNow();
         if (fate == Fate::Moved) fs::rename(folder, moved);
-        // Deleted at last with nothing in its place, nor at the path that was set.
         if (fate == Fate::Deleted) fs::remove_all(folder);
         if (fate != Fate::Moved) fs::remove_all(before);
         if (fate != Fate::Deleted) {
@@ -589,25 +594,25 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
         game->Wallet().Add(Currency::Science, 1, "debug");
         RunPastASave();
         EXPECT_GT(Scene::Find<TrainInteraction>()->LastMessageTime(), toldBefore) << "told anew";
-        if (fate == Fate::DeletedAndMadeAgain || fate == Fate::MadeAnewDeletedToo) {
+        // Moved, it is followed; deleted, the game makes a folder of its own: at its path when nothing stands there,
+        // else beside it. It goes on saving there, with its preferences, and says where.
+        const std::string now = fate == Fate::Moved ? moved : fate == Fate::Deleted ? folder : beside;
+        if (fate != Fate::Moved) {
             Workers::WaitUntilIdle();  // the writer's, after the notice
-            EXPECT_TRUE(fs::exists(Paths::Join(beside, "preferences.json"))) << "given the preferences, unchanged";
+            EXPECT_TRUE(fs::exists(Paths::Join(now, "preferences.json"))) << "given the preferences, unchanged";
         }
         Preferences::SetInt("changed", static_cast<int>(fate));
-        EXPECT_EQ(Preferences::Save(), fate != Fate::Deleted);
+        EXPECT_TRUE(Preferences::Save());
         if (fate == Fate::Deleted) {
-            EXPECT_FALSE(fs::exists(folder) || fs::exists(folder + "-3"));
-            EXPECT_EQ(Told(), Loc::T("ui.save.failed", before));
-            continue;
+            EXPECT_EQ(Told(), Loc::T("ui.save.folder_made_again", folder));
+            EXPECT_FALSE(fs::exists(folder + "-3"));
+        } else {
+            EXPECT_THAT(names(folder), testing::ElementsAre(PlayerPrefsSaveBackend::FileName));
+            // Read past the game's own file calls, which follow the folder that it holds.
+            EXPECT_EQ((std::stringstream() << std::ifstream(game.SavePath()).rdbuf()).str(), "another game's save");
+            EXPECT_EQ(Told(),
+                      Loc::T(fate == Fate::Moved ? "ui.save.folder_moved" : "ui.save.folder_made_anew", folder, now));
         }
-        EXPECT_THAT(names(folder), testing::ElementsAre(PlayerPrefsSaveBackend::FileName));
-        // Read past the game's own file calls, which follow the folder that it holds.
-        EXPECT_EQ((std::stringstream() << std::ifstream(game.SavePath()).rdbuf()).str(), "another game's save");
-        // Moved, it is followed; deleted, the game makes a folder of its own beside it. It goes on saving there, with
-        // its preferences, and says where.
-        const std::string now = fate == Fate::Moved ? moved : beside;
-        EXPECT_EQ(Told(),
-                  Loc::T(fate == Fate::Moved ? "ui.save.folder_moved" : "ui.save.folder_made_anew", folder, now));
         EXPECT_EQ(Paths::UserFolderNow(), now);
         EXPECT_THAT(Files::Read(Paths::Join(now, PlayerPrefsSaveBackend::FileName)), science());
         EXPECT_THAT(Files::Read(Paths::Join(now, "preferences.json")), testing::HasSubstr(R"("changed")"));
@@ -622,15 +627,68 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
             // Moved again, it is told as moved from where it was put back.
             const std::string again = folder + ".again";
             fs::rename(folder, again);
+            game->Wallet().Add(Currency::Science, 1, "debug");
             RunPastASave();
             EXPECT_EQ(Told(), Loc::T("ui.save.folder_moved", folder, again));
             fs::rename(again, folder);
             RunPastASave();
         } else {
             // The folder made anew is the game's alone: no second game takes it.
-            EXPECT_THROW(FileLock(beside, FileLock::Kind::Folder), FileInUse);
+            EXPECT_THROW(FileLock(now, FileLock::Kind::Folder), FileInUse);
         }
     }
+    fs::remove_all(beside);
+}
+
+TEST_F(SaveSafety, WhereTheFolderWentIsToldOnlyOnceASaveHasLandedThereAndTheFailureUntilThen) {
+    WithMessageLine();
+    namespace fs = std::filesystem;
+    const std::string folder = Paths::UserFolder(), moved = folder + ".moved", beside = folder + "-2";
+    const struct {
+        const char* name;
+        bool WatchedDisk::*fault;
+        const char* cause;
+        bool deleted;
+    } cases[] = {
+        {"moved where it cannot be written", &WatchedDisk::readOnly, "ui.save.cause_no_permission", false},
+        {"deleted with another in its place, on a full disk", &WatchedDisk::full, "ui.save.cause_no_space", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunPastASave();
+        if (c.deleted) {
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+        } else {
+            fs::rename(folder, moved);
+        }
+        const std::string now = c.deleted ? beside : moved;
+        disk.get()->*c.fault = true;
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        const std::string failed =
+            Loc::T(c.deleted ? "ui.save.made_anew_unsaved" : "ui.save.moved_unsaved", folder, now) + ' ' +
+            Failed(c.cause, now);
+        EXPECT_EQ(Told(), failed);
+        EXPECT_TRUE(game->SaveFailing());
+        game.Run(55);
+        EXPECT_EQ(Told(), failed) << "a reminder, and nothing said of a save";
+
+        disk.get()->*c.fault = false;
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_EQ(Told(), Loc::T(c.deleted ? "ui.save.folder_made_anew" : "ui.save.folder_moved", folder, now));
+        EXPECT_FALSE(game->SaveFailing());
+        EXPECT_THAT(Files::Read(Paths::Join(now, PlayerPrefsSaveBackend::FileName)),
+                    testing::HasSubstr(Format(R"("science":{0})", game->Wallet().Science())));
+        game.Run(55);
+        EXPECT_TRUE(Scene::Find<SaveNotices>()->Reminder().empty()) << "no reminder once it is saved";
+        if (!c.deleted) {
+            fs::rename(moved, folder);
+            RunPastASave();
+        }
+    }
+    game.Kill();
     fs::remove_all(beside);
 }
 

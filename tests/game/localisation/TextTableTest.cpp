@@ -73,10 +73,14 @@ bool IsWellFormed(const std::string& key) {
 TEST(TextTable, HoldsItsKeysAndTheNoticesOfSavingAndStartingAndNoOthers) {
     // What the player is told when the game cannot save, keeps a text aside, or cannot start.
     const std::set<std::string> notices = {
-        "ui.save.failed",        "ui.save.works_again",   "ui.save.folder_moved",  "ui.save.folder_made_anew",
-        "ui.save.quitting",      "ui.save.quit_failed",   "ui.save.newer_kept",    "ui.save.newer_beside_kept",
-        "ui.save.new_game_kept", "ui.save.replaced_kept", "start.already_running", "start.no_data_folder",
-        "start.no_gles3"};
+        "ui.save.failed", "ui.save.works_again", "ui.save.folder_moved", "ui.save.folder_made_anew", "ui.save.quitting",
+        "ui.save.quit_failed", "ui.save.newer_kept", "ui.save.newer_beside_kept", "ui.save.new_game_kept",
+        "ui.save.replaced_kept", "start.already_running", "start.no_data_folder", "start.no_gles3",
+        // Why a save failed, as the system says, and where the game is saved after its folder went.
+        "ui.save.cause_no_space", "ui.save.cause_no_permission", "ui.save.cause_read_only", "ui.save.cause_gone",
+        "ui.save.cause_name_too_long", "ui.save.cause_disk_error", "ui.save.cause_too_slow", "ui.save.cause_not_kept",
+        "ui.save.cause_other", "ui.save.folder_made_again", "ui.save.moved_unsaved", "ui.save.made_anew_unsaved",
+        "ui.save.made_again_unsaved"};
     const TextMap& table = LocDefaults::Table();
     for (const std::string& key : notices) EXPECT_TRUE(table.contains(key)) << key;
     EXPECT_EQ(table.size(), 1230 + notices.size());

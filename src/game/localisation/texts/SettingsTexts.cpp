@@ -38,11 +38,22 @@ constexpr Row Rows[] = {
     {"ui.settings.save", "Сохранение", "Saving"},
     {"ui.settings.save_info", "Хранилище: {0}. Прогресс сохраняется автоматически.",
      "Storage: {0}. Progress is saved automatically."},
-    {"ui.save.failed",
-     "Игру не удаётся сохранить: на диске нет места или папка {0} закрыта для записи. Освободите место или проверьте "
-     "права на папку — игра продолжает попытки.",
-     "The game cannot be saved: the disk is full or the folder {0} cannot be written to. Free some space or check the "
-     "folder's permissions — the game keeps trying."},
+    {"ui.save.failed", "Игру не удаётся сохранить в папке {0}: {1}. Игра продолжает попытки.",
+     "The game cannot be saved in the folder {0}: {1}. The game keeps trying."},
+    {"ui.save.cause_no_space", "на диске нет места; освободите место", "the disk is full; free some space on it"},
+    {"ui.save.cause_no_permission", "игре не разрешено писать туда; проверьте права на папку",
+     "the game may not write there; check the folder's permissions"},
+    {"ui.save.cause_read_only", "диск доступен только для чтения", "the disk is read-only"},
+    {"ui.save.cause_gone", "папки больше нет, и создать её не удаётся",
+     "the folder no longer exists, and it cannot be made again"},
+    {"ui.save.cause_name_too_long", "путь к ней слишком длинный для имён файлов игры",
+     "its path is too long to name the game's files"},
+    {"ui.save.cause_disk_error", "диск сообщает об ошибке ввода-вывода; проверьте, подключён ли он",
+     "the disk reports an input/output error; check that it is still connected"},
+    {"ui.save.cause_too_slow", "диск не успел закончить запись", "the disk did not finish the write in time"},
+    {"ui.save.cause_not_kept", "не удалось отложить текст, который игра должна сохранить прежде",
+     "a text that the game must keep aside first could not be written"},
+    {"ui.save.cause_other", "система сообщает: {0}", "the system reports: {0}"},
     {"ui.save.works_again", "Игра снова сохраняется.", "The game is being saved again."},
     {"ui.save.folder_moved", "Папку данных {0} перенесли, пока шла игра. Игра сохраняется там, где папка теперь: {1}.",
      "The data folder {0} was moved while the game ran. The game is saved where the folder is now: {1}."},
@@ -50,17 +61,29 @@ constexpr Row Rows[] = {
      "Папку данных {0} удалили, пока шла игра, и на её месте появилась другая. Игра сохраняется в новой папке: {1}.",
      "The data folder {0} was deleted while the game ran, and another was made in its place. The game is saved in a "
      "new folder: {1}."},
+    {"ui.save.folder_made_again",
+     "Папку данных {0} удалили или перенесли на другой диск, пока шла игра. Игра создала её заново на прежнем месте и "
+     "сохраняется там.",
+     "The data folder {0} was deleted or moved to another disk while the game ran. The game has made it again in its "
+     "place and is saved there."},
+    {"ui.save.moved_unsaved", "Папку данных {0} перенесли, пока шла игра, в {1}.",
+     "The data folder {0} was moved while the game ran, to {1}."},
+    {"ui.save.made_anew_unsaved",
+     "Папку данных {0} удалили, пока шла игра, и на её месте появилась другая; игра создала свою папку: {1}.",
+     "The data folder {0} was deleted while the game ran, and another was made in its place; the game has made a "
+     "folder of its own: {1}."},
+    {"ui.save.made_again_unsaved",
+     "Папку данных {0} удалили или перенесли на другой диск, пока шла игра; игра создала её заново на прежнем месте.",
+     "The data folder {0} was deleted or moved to another disk while the game ran; the game has made it again in its "
+     "place."},
     {"start.already_running", "Игра уже запущена с папкой данных {0}. Закройте её или выберите другую папку.",
      "The game is already running on the data folder {0}. Close it, or choose another folder."},
     {"start.no_data_folder", "Не удаётся создать папку данных {0}: {1}", "The data folder {0} cannot be made: {1}"},
     {"start.no_gles3", "Игре нужен OpenGL ES 3.0, а на этом компьютере его нет: {1}",
      "The game needs OpenGL ES 3.0, which this computer does not have: {1}"},
     {"ui.save.quitting", "Игра сохраняется…", "Saving the game…"},
-    {"ui.save.quit_failed",
-     "Последнюю игру сохранить не удалось: освободите место на диске или проверьте права на папку {0}. Игра "
-     "закрывается.",
-     "Your last play could not be saved: free some space on the disk or check the permissions of the folder {0}. The "
-     "game is closing."},
+    {"ui.save.quit_failed", "Последнюю игру не удалось сохранить в папке {0}: {1}. Игра закрывается.",
+     "Your last play could not be saved in the folder {0}: {1}. The game is closing."},
     {"ui.save.newer_kept",
      "Это сохранение сделано более новой версией игры. Оно отложено в файл {0}; эта версия продолжает его без того, "
      "чего не знает.",

@@ -27,8 +27,8 @@ void SaveNotices::OnDisable() {
 
 void SaveNotices::OnNotice(const SaveNotice& notice) {
     using Kind = SaveNotice::Kind;
-    // Where a text was kept or the folder went says nothing of whether saving works.
-    const bool ofSaving = notice.kind != Kind::Kept && notice.kind != Kind::Moved;
+    // Where a text was kept says nothing of whether saving works; where the folder went is told once a save landed.
+    const bool ofSaving = notice.kind != Kind::Kept;
     if (notice.kind == Kind::Failing) {
         reminder = notice.message;
         sinceReminder = 0;

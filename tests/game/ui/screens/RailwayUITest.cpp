@@ -83,7 +83,7 @@ TEST_F(MainScreen, TheMenuKeyClosesTheTopmostThingAndOnlyDrivingPauses) {
 /// A disk on which nothing can be written.
 struct ReadOnlyDisk : FileOperations {
     void Write(OutputFile& file, std::string_view) override {
-        throw FileError(file.Path() + ": Read-only file system");
+        throw FileError(file.Path() + ": Read-only file system", EROFS);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(MainScreen, EveryWindowOpenWhileTheGameCannotSaveSaysSoInItsFooter) {
     Object::Create("Notices").Add<SaveNotices>();
     RailwayUI& ui = Screens();
     const auto footer = [&] { return ui.Windows().Open()->footer->Text(); };
-    const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder());
+    const std::string failed = Loc::T("ui.save.failed", Paths::UserFolder(), Loc::T("ui.save.cause_read_only"));
     ui.OpenWindow(ui.Windows().view.shopWindow);
     Files::SetOperations(std::make_shared<ReadOnlyDisk>());
     game->SaveNow();
