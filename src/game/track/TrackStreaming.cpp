@@ -40,10 +40,6 @@ const StartupHook resetHook(StartupHook::Reset, [] {
     fullCount = liteCount = 0;
 });
 
-float DistXZ(Vec3 point, const Bounds& box) {
-    return Length(OnMap(box.ClosestPoint(point) - point));
-}
-
 }  // namespace
 
 void TrackStreaming::Ensure() {
@@ -60,7 +56,17 @@ int TrackStreaming::LiteCount() {
 
 int TrackStreaming::Desired(const TrackSegment& segment) {
     if (!havePos && !SampleCamera(0)) return TrackSegment::LiteDetail;
-    return Level(DistanceTo(segment), segment.BuiltDetail());
+    float distance = 0;
+    return Level(segment, segment.BuiltDetail(), distance);
+}
+
+int TrackStreaming::Level(const TrackSegment& segment, int current, float& distance) const {
+    distance = DistanceTo(segment);
+    return LevelAt(distance, current);
+}
+
+float TrackStreaming::DistXZ(Vec3 point, const Bounds& box) {
+    return Length(OnMap(box.ClosestPoint(point) - point));
 }
 
 void TrackStreaming::OnEnable() {
@@ -102,7 +108,7 @@ float TrackStreaming::DistanceTo(const TrackSegment& segment) const {
     return std::min(DistXZ(pos, segment.WorldBounds()), DistXZ(ahead, segment.WorldBounds()));
 }
 
-int TrackStreaming::Level(float distance, int current) const {
+int TrackStreaming::LevelAt(float distance, int current) const {
     const bool isFull = current == TrackSegment::FullDetail;
     const bool hasMesh = current > TrackSegment::NoDetail;
     if (distance < fullR + (isFull ? FullHysteresis : 0)) return TrackSegment::FullDetail;
@@ -131,9 +137,9 @@ void TrackStreaming::Tick() {
 
 // The first mesh that an evaluation builds on the spot signs the frame.
 void TrackStreaming::Reconsider(Ref<TrackSegment> segment, bool urgent, bool& builtAtOnce) {
-    const float distance = DistanceTo(*segment);
     const int current = segment->BuiltDetail();
-    const int wanted = Level(distance, current);
+    float distance = 0;
+    const int wanted = Level(*segment, current, distance);
     if (wanted == current) return;
 
     const bool rises = wanted > current;

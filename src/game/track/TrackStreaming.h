@@ -24,6 +24,11 @@ public:
 
     /// The detail that the segment should be built at now.
     int Desired(const TrackSegment& segment);
+    /// The detail that a segment which has `current` should have by the last look at the camera; `distance` is what
+    /// it was judged by, the nearer of the camera and the point that the camera is heading for.
+    int Level(const TrackSegment& segment, int current, float& distance) const;
+    /// Across the ground, x and z only: 0 inside the box.
+    static float DistXZ(Vec3 point, const Bounds& box);
 
 private:
     struct Change {
@@ -38,7 +43,7 @@ private:
 
     bool SampleCamera(float dt);
     float DistanceTo(const TrackSegment& segment) const;
-    int Level(float distance, int current) const;
+    int LevelAt(float distance, int current) const;
     void Tick();
     void Reconsider(Ref<TrackSegment> segment, bool urgent, bool& builtAtOnce);
     void Work();

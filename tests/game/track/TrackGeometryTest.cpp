@@ -211,6 +211,29 @@ TEST_F(TrackGeometryTest, AfterAJumpTheTrackInViewIsBuiltAtTheNextTick) {
     EXPECT_EQ(TrackStreaming::FullCount(), 40) << "and is then built at once";
 }
 
+// With a draw distance of 1000 m: full within 300 m, and kept to 380 m; a mesh within 1060 m, and kept to 1210 m.
+TEST_F(TrackGeometryTest, ASegmentsLevelHangsOnItsDistanceAcrossTheGroundAndOnWhatItHas) {
+    EXPECT_EQ(TrackStreaming::DistXZ({5, 90, 5}, {{0, 0, 0}, {10, 2, 10}}), 0) << "above the box";
+    EXPECT_EQ(TrackStreaming::DistXZ({13, -40, 14}, {{0, 0, 0}, {10, 2, 10}}), 5);
+
+    track.Network().streamGeometry = true;
+    TrackStreaming::Ensure();
+    const TrackSegment& line = track.Straight(100);
+    Object& camera = Object::Create("Camera").Add<Camera>().Owner();
+    const struct {
+        float distance;
+        int current, level;
+    } cases[] = {{250, 0, 2},  {350, 2, 2},  {350, 1, 1},  {350, 0, 1},  {390, 2, 1}, {1200, 1, 1},
+                 {1215, 2, 0}, {1215, 1, 0}, {1059, 0, 1}, {1065, 0, 0}, {1065, 1, 1}};
+    for (const auto& [distance, current, level] : cases) {
+        camera.SetPosition({line.WorldBounds().max.x + distance, 60, 50});
+        for (int tick = 0; tick < 2; ++tick) scene.RunFrame(0.25f);  // the second sees the camera stand still
+        float judgedBy = 0;
+        EXPECT_EQ(TrackStreaming::Instance->Level(line, current, judgedBy), level) << distance << " m, " << current;
+        EXPECT_NEAR(judgedBy, distance, 0.01f);
+    }
+}
+
 // On a simulated clock every rebuild counts half a millisecond: sixteen fit in a loading frame's budget.
 TEST_F(TrackGeometryTest, QueuedRisesGoNearestFirstOverFramesAndPassOverASegmentSwitchedOff) {
     FrameBudget::Simulated = true;
