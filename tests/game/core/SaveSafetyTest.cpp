@@ -156,6 +156,9 @@ TEST_F(SaveSafety, AFailureAtAnyStepOfASaveLeavesTheOldStateOrTheNew) {
             game.Start();
             ASSERT_FALSE(game->IsNewGame());
         }
+        // A write, a flush, a rename and a flush of the folder for each of the two copies at the least: a save that
+        // went round the disk's hooks would fail none of them.
+        EXPECT_GE(steps, 8);
         EXPECT_TRUE(lastWasKept) << "the last round has no failure";
     }
 }
