@@ -202,11 +202,18 @@ private:
 
     void Drain() {
         KeptTexts::onWriterThread = true;
+        // Whatever a step throws, the writer goes on: stopped, it would leave every later save waiting for ever. A text
+        // that could not be written so counts as a failed save.
         while (const Work work = TakeWork()) {
-            if (work.removeCopiesIn) RemoveCopies(*work.removeCopiesIn, Keeping().RetryPostponed());
-            if (work.job) Finished(Write(*work.job));
-            if (work.preferences) Preferences::Write(*work.preferences);
-            for (const auto& [path, file] : work.files) WriteFile(path, file);
+            if (work.removeCopiesIn)
+                Log::Guarded([&] { RemoveCopies(*work.removeCopiesIn, Keeping().RetryPostponed()); });
+            if (work.job) {
+                std::optional<bool> written = false;
+                Log::Guarded([&] { written = Write(*work.job); });
+                Finished(written);
+            }
+            if (work.preferences) Log::Guarded([&] { Preferences::Write(*work.preferences); });
+            for (const auto& [path, file] : work.files) Log::Guarded([&] { WriteFile(path, file); });
         }
         KeptTexts::onWriterThread = false;
     }

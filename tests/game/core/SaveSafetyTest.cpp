@@ -245,6 +245,22 @@ TEST_F(SaveSafety, ASlowDiskHoldsUpNobodyAndGetsOnlyTheNewestText) {
     EXPECT_THAT(landed, testing::ElementsAre("{1}", "{4}")) << "the one under way, and the newest";
 }
 
+TEST_F(SaveSafety, AFaultOfNoStandardKindFailsOnlyTheSaveThatItHits) {
+    struct Unplugged {};
+    disk->beforeStep = [once = true]() mutable {
+        if (std::exchange(once, false)) throw Unplugged();
+    };
+    PlayerPrefsSaveBackend store;
+    store.Save("{1}");
+    ASSERT_TRUE(PlayerPrefsSaveBackend::Flush(5)) << "the writer does not stop";
+    EXPECT_EQ(PlayerPrefsSaveBackend::TakeWriteOutcome(), false);
+    store.Save("{2}");
+    ASSERT_TRUE(PlayerPrefsSaveBackend::Flush(5));
+    EXPECT_EQ(PlayerPrefsSaveBackend::TakeWriteOutcome(), true);
+    EXPECT_EQ(Files::Read(game.SavePath()), "{2}");
+    EXPECT_EQ(Files::Read(SparePath()), "{2}");
+}
+
 TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {
     PlayAndQuit();
     SaveSystem saves(std::make_unique<PlayerPrefsSaveBackend>(), 6);
