@@ -32,8 +32,10 @@ struct Quit : testing::Test {
     std::shared_ptr<StalledDisk> disk = std::make_shared<StalledDisk>();
     std::optional<App::Application> game{std::in_place, App::Surroundings{.dataFolder = folder.Path()}, BuildSmallGame};
 
+    /// From a writer that has nothing left to do: the first save and the launch marker are written.
     Quit() {
         while (!RailwayGame::IsReady()) game->Advance(Frame);
+        Workers::WaitUntilIdle();
         Files::SetOperations(disk);
     }
     ~Quit() override {
