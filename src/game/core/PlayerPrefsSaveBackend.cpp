@@ -213,7 +213,7 @@ private:
                 Finished(written);
             }
             if (work.preferences) Log::Guarded([&] { Preferences::Write(*work.preferences); });
-            for (const auto& [path, file] : work.files) Log::Guarded([&] { WriteFile(path, file); });
+            for (const auto& file : work.files) Log::Guarded([&] { WriteFile(file.first, file.second); });
         }
         KeptTexts::onWriterThread = false;
     }
