@@ -104,7 +104,7 @@ void Application::End() {
     // long enough. Other work left on the pool, such as sounds still being made for a game that failed to load, needs
     // nobody to wait for it.
     if (!Workers::WaitUntilIdle(quitUnsaved ? 0 : EndWaitSeconds) && !Game::PlayerPrefsSaveBackend::Flush(0)) {
-        Log::Warning("The game ends while its last save is still being written.");
+        Log::Warning("[Railway] Завершение игры: последнее сохранение ещё записывается.");
         std::vector<std::shared_ptr<void>> locks{std::move(folderLock), Paths::MadeAnewLock()};
         std::erase(locks, nullptr);
         KeepUntilWritten(std::move(locks), Paths::UserFolder());
@@ -159,7 +159,7 @@ void Application::SetBackground(bool value) {
     if (std::exchange(inBackground, value) == value) return;
     scene->NotifyPause(value);
     // A system may end a program in the background without another word.
-    if (value) Preferences::Save();
+    if (value) Game::PlayerPrefsSaveBackend::SavePreferences();
 }
 
 void Application::SetFocus(bool value) {

@@ -76,11 +76,15 @@ TEST_F(Program, TheGameSavesUnderTheHomeFolderAndQuitsOnASignal) {
 
 TEST_F(Program, AQuitThatCannotSaveEndsInAnErrorAfterItsNoticeOrAtASecondQuit) {
     const VirtualDisplay display;
-    // Folders in the place of both copies: no save can be written, whoever runs the game.
-    const char* start = "rm -rf d; mkdir d; $bin/dovrana --offline --data-dir d --size 320x180 & game=$!; "
-                        "until [ -s d/railway_save.json ] || ! kill -0 $game; do sleep 0.1; done; sleep 1; "
-                        "rm d/railway_save.json*; mkdir d/railway_save.json d/railway_save.json.tmp; "
-                        "start=$(date +%s%N); kill -TERM $game; ";
+    // Folders in the place of both copies, once the first save has put both down: no save can be written, whoever
+    // runs the game. What a save does meanwhile is undone until both are folders.
+    const char* start =
+        "rm -rf d; mkdir d; $bin/dovrana --offline --data-dir d --size 320x180 & game=$!; "
+        "until [ -s d/railway_save.json ] && cmp -s d/railway_save.json d/railway_save.json.tmp || ! kill -0 $game; "
+        "do sleep 0.1; done; "
+        "until [ -d d/railway_save.json ] && [ -d d/railway_save.json.tmp ] || ! kill -0 $game; do "
+        "rm -f d/railway_save.json d/railway_save.json.tmp; mkdir d/railway_save.json d/railway_save.json.tmp; "
+        "done 2>/dev/null; start=$(date +%s%N); kill -TERM $game; ";
     const char* end = "wait $game; echo \"dovrana $? after $((($(date +%s%N) - start) / 1000000)) ms\"";
     // The notice stands 6 s from its first frame on, however slowly the frames come; a second quit ends it at once,
     // and the game then takes what time it needs to close. Two quits that come between the same two frames are one, so

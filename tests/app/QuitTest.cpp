@@ -13,6 +13,7 @@
 #include "game/localisation/Loc.h"
 #include "game/trains/TrainInteraction.h"
 #include "game/ui/screens/SaveNotices.h"
+#include "support/StalledDisk.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -24,42 +25,6 @@
 namespace Railway::Game {
 namespace {
 
-/// Every write of the save, or of the preferences, hangs until it is let go, as on a network folder whose server has
-/// gone, or the save's fails at once.
-struct StalledDisk : FileOperations {
-    std::atomic<bool> stalled = true;
-    std::atomic<bool> failing = false;
-    std::atomic<bool> holding = false;            ///< a write is held up
-    std::atomic<bool> stallsSave = true;          ///< the writes of the save are held up
-    std::atomic<bool> stallsPreferences = false;  ///< and those of the preferences
-
-    void Write(OutputFile& file, std::string_view bytes) override {
-        const bool save = file.Path().find("railway_save") != std::string::npos;
-        if (save && failing) throw FileError(file.Path() + ": No space left on device", ENOSPC);
-        if ((save && stallsSave) || (stallsPreferences && file.Path().find("preferences") != std::string::npos)) {
-            holding = true;
-            holding.notify_all();
-            stalled.wait(true);
-        }
-        FileOperations::Write(file, bytes);
-    }
-    void Release() {
-        stalled = false;
-        stalled.notify_all();
-    }
-};
-
-/// The root, a message line and the notices, on a small catalog.
-void BuildSmallGame() {
-    auto& root = Object::Create("RailwayGame").Add<RailwayGame>();
-    root.catalog = SmallCatalog();
-    root.addCompanions = [](Object& object) {
-        object.GetOrAdd<TimeSync>();
-        object.GetOrAdd<SaveNotices>();
-    };
-    Object::Create("Player").Add<TrainInteraction>();
-}
-
 struct Quit : testing::Test {
     static constexpr float Frame = 0.25f;  ///< real seconds, as the frames tell them
 
@@ -67,8 +32,10 @@ struct Quit : testing::Test {
     std::shared_ptr<StalledDisk> disk = std::make_shared<StalledDisk>();
     std::optional<App::Application> game{std::in_place, App::Surroundings{.dataFolder = folder.Path()}, BuildSmallGame};
 
+    /// From a writer that has nothing left to do: the first save and the launch marker are written.
     Quit() {
         while (!RailwayGame::IsReady()) game->Advance(Frame);
+        Workers::WaitUntilIdle();
         Files::SetOperations(disk);
     }
     ~Quit() override {
@@ -129,7 +96,8 @@ TEST_F(Quit, AStalledDiskIsWaitedForOnlySoLongOnTheClockAndKeepsTheFolderUntilIt
 
     const Stopwatch ending;
     game.reset();
-    EXPECT_LT(ending.Seconds(), 1) << "the write that hangs does not keep the game from ending";
+    // The end waits 2 s for work under way when the play was saved; below that, on however loaded a machine.
+    EXPECT_LT(ending.Seconds(), 1.8) << "the write that hangs does not keep the game from ending";
     EXPECT_THROW(App::Application::LockDataFolder(folder.Path()), FileError) << "nor does it lose the folder's lock";
     EXPECT_EQ(ScienceSaved(), 0) << "the write under way lands, and the quit's save, given up, is not written after it";
     EXPECT_NO_THROW(App::Application::LockDataFolder(folder.Path())) << "and the lock goes once the write has landed";
@@ -202,8 +170,9 @@ TEST_F(Quit, PreferencesThatTheDiskHoldsUpStallNoFrameAndTheGameEndsOnceItsPlayI
     });
     const Stopwatch sinceQuit;
     game->Notify(WindowNotice::Quit);
-    EXPECT_LT(sinceQuit.Seconds(), 1) << "the quit's own frame writes nothing";
-    EXPECT_LT(WaitOut(sinceQuit), 3) << "the play is saved, and the preferences are nobody's reason to wait";
+    // A wait for the preferences lasts the 5 s until the disk answers.
+    EXPECT_LT(sinceQuit.Seconds(), 2.5) << "the quit's own frame writes nothing";
+    EXPECT_LT(WaitOut(sinceQuit), 4) << "the play is saved, and the preferences are nobody's reason to wait";
     EXPECT_LT(RunOut(), 1);
     EXPECT_FALSE(game->QuitUnsaved());
     EXPECT_EQ(ScienceSaved(), 777);

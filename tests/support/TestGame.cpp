@@ -11,6 +11,8 @@
 #include "game/core/GameData.h"
 #include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/TimeSync.h"
+#include "game/trains/TrainInteraction.h"
+#include "game/ui/screens/SaveNotices.h"
 
 namespace Railway::Game {
 namespace {
@@ -55,6 +57,16 @@ std::shared_ptr<GameCatalog> SmallCatalog() {
     })");
     catalog->balance = std::make_shared<GameBalance>();
     return catalog;
+}
+
+void BuildSmallGame() {
+    auto& root = Object::Create("RailwayGame").Add<RailwayGame>();
+    root.catalog = SmallCatalog();
+    root.addCompanions = [](Object& object) {
+        object.GetOrAdd<TimeSync>();
+        object.GetOrAdd<SaveNotices>();
+    };
+    Object::Create("Player").Add<TrainInteraction>();
 }
 
 TestGame::TestGame(TestGameOptions given) : options(std::move(given)), startedAt(options.now) {

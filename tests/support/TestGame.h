@@ -12,6 +12,10 @@ namespace Railway::Game {
 /// train, and nothing has a model.
 std::shared_ptr<GameCatalog> SmallCatalog();
 
+/// The scene of a game on the small catalog for `App::Application` to run: the root with the save's notices, and the
+/// driving message line where they are shown.
+void BuildSmallGame();
+
 struct TestGameOptions {
     std::shared_ptr<GameCatalog> catalog = SmallCatalog();
     /// Builds the rest of the scene, at every start. The root, not yet awake, can still be set up.

@@ -135,8 +135,11 @@ bool Preferences::Write(const Unsaved& unsaved) {
     if (unsaved.version != newest) return true;
     try {
         Files::Replace(unsaved.path, unsaved.text);
-    } catch (const FileError& error) {
-        Log::Warning("The preferences could not be saved: " + std::string(error.what()));
+    } catch (...) {
+        // Whatever went wrong, the text is still owed.
+        const Log::Caught fault = Log::Current();
+        Log::Warning("The preferences could not be saved: " +
+                     (fault.message.empty() ? fault.ShortType() : fault.message));
         writeFailed = true;
         return false;
     }

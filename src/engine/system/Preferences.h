@@ -23,7 +23,8 @@ public:
     /// Counts everything as changed, for a file that is gone: the next `Save` or `TakeUnsaved` writes it whole.
     static void MarkUnsaved();
 
-    /// Replaces the file atomically if anything changed. False, with a warning, when that fails.
+    /// Replaces the file atomically if anything changed, on this thread, which waits for the disk and for a write that
+    /// another thread has under way. False, with a warning, when that fails.
     static bool Save();
 
     /// What `Save` writes, as it was when it was taken.
@@ -36,7 +37,8 @@ public:
     /// off the main thread, and hands the text to `Write` there.
     static std::optional<Unsaved> TakeUnsaved();
     /// From any thread: writes a text from `TakeUnsaved`, unless a newer one has been taken since, which is written in
-    /// its place. False, with a warning, when the write fails; the next `Save` then writes again.
+    /// its place. One write at a time, so that none overtakes a newer one: a caller waits for the one under way. False,
+    /// with a warning, when the write fails; the next `Save` then writes again.
     static bool Write(const Unsaved& unsaved);
     /// Forgets what is in memory, as a restart does.
     static void Reset();

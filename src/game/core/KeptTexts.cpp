@@ -51,7 +51,8 @@ const StartupHook resetHook(StartupHook::Reset, [] { KeptTexts::Shared().Reset()
 thread_local bool KeptTexts::onWriterThread = false;
 
 KeptTexts& KeptTexts::Shared() {
-    static KeptTexts shared;
+    // Never destroyed: a write that the disk holds up may still be under way when the process ends, and uses it.
+    static KeptTexts& shared = *new KeptTexts;
     return shared;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -60,7 +61,7 @@ std::string ReadSave(std::string_view name, std::string_view warning) {
     Keeping().Saw(path, file->identity, file->bytes);
     if (!file->cut) return std::move(file->bytes);
     Log::Warning(
-        Format("{0}{1} is larger than {2} MiB, so no save", warning, name, PlayerPrefsSaveBackend::ReadLimit >> 20));
+        Format("{0}{1} больше {2} МиБ, это не сохранение", warning, name, PlayerPrefsSaveBackend::ReadLimit >> 20));
     PlayerPrefsSaveBackend::KeepAside(file->bytes, "damaged");
     return {};
 }
@@ -111,7 +112,7 @@ void MoveOldBackup() {
     const std::string old = Preferences::GetString(PlayerPrefsSaveBackend::CorruptBackupKey);
     if (!old.empty() && PlayerPrefsSaveBackend::KeepAside(old, "damaged").empty()) return;
     Preferences::Delete(PlayerPrefsSaveBackend::CorruptBackupKey);
-    Preferences::Save();
+    PlayerPrefsSaveBackend::SavePreferences();
 }
 
 /// Writes saves one at a time on the pool, and removes the copies at a progress reset: every change to the copies is
@@ -141,10 +142,18 @@ public:
         Wake();
     }
 
+    /// A newer text for a file replaces the one that waits.
+    void SubmitFile(std::string path, std::string text, std::string warning) {
+        const std::scoped_lock guard(fileLock);
+        pendingFiles[std::move(path)] = {std::move(text), std::move(warning)};
+        Wake();
+    }
+
     /// True when a preferences text was among what was dropped.
     bool DropWaiting() {
         const std::scoped_lock guard(fileLock);
         pendingJson.reset();
+        pendingFiles.clear();
         return std::exchange(pendingPreferences, std::nullopt).has_value();
     }
 
@@ -170,14 +179,20 @@ private:
         std::string json;
         unsigned generation = 0;
     };
+    /// A small file of the game's other than the save, and the start of the warning when it cannot be written.
+    struct FileText {
+        std::string text;  ///< empty to remove the file
+        std::string warning;
+    };
     /// What the writer has to do next: remove the copies of a game started over, then write a text, then the
-    /// preferences.
+    /// preferences, then the other files.
     struct Work {
         std::optional<std::string> removeCopiesIn;
         std::optional<Job> job;
         std::optional<Preferences::Unsaved> preferences;
+        std::map<std::string, FileText> files;
 
-        explicit operator bool() const { return removeCopiesIn || job || preferences; }
+        explicit operator bool() const { return removeCopiesIn || job || preferences || !files.empty(); }
     };
 
     /// Under `fileLock`.
@@ -187,10 +202,19 @@ private:
 
     void Drain() {
         KeptTexts::onWriterThread = true;
+        // Whatever a step throws, the writer goes on: stopped, it would leave every later save waiting for ever. A text
+        // that could not be written so counts as a failed save.
         while (const Work work = TakeWork()) {
-            if (work.removeCopiesIn) RemoveCopies(*work.removeCopiesIn, Keeping().RetryPostponed());
-            if (work.job) Finished(Write(*work.job));
-            if (work.preferences) Preferences::Write(*work.preferences);
+            if (work.removeCopiesIn)
+                Log::Guarded([&] { RemoveCopies(*work.removeCopiesIn, Keeping().RetryPostponed()); });
+            if (work.job) {
+                std::optional<PlayerPrefsSaveBackend::WriteOutcome> written =
+                    PlayerPrefsSaveBackend::WriteOutcome{.folder = Paths::UserFolderFound().changes};
+                Log::Guarded([&] { written = Write(*work.job); });
+                Finished(written);
+            }
+            if (work.preferences) Log::Guarded([&] { Preferences::Write(*work.preferences); });
+            for (const auto& file : work.files) Log::Guarded([&] { WriteFile(file.first, file.second); });
         }
         KeptTexts::onWriterThread = false;
     }
@@ -210,9 +234,9 @@ private:
             Keeping().Trying(path, job.json);
             bool othersKept = true;
             const auto check = [&](const std::string& file) {
-                if (!IsCurrent(job)) throw FileError(file + ": the game was started over");
+                if (!IsCurrent(job)) throw FileError(file + ": игра начата заново");
                 othersKept = KeepWhatOthersPut(job.folder, path, file);
-                if (!othersKept) throw FileError(file + ": what stood there could not be kept aside");
+                if (!othersKept) throw FileError(file + ": прежний файл не удалось отложить");
             };
             written =
                 WarnOnFailure("[Railway] Запись файла сохранения: ",
@@ -232,6 +256,16 @@ private:
         return PlayerPrefsSaveBackend::WriteOutcome{written && !heldBack, cause, Paths::UserFolderFound().changes};
     }
 
+    /// Never through a link: the files are the game's own, and one in their place was put there by someone else.
+    static void WriteFile(const std::string& path, const FileText& file) {
+        WarnOnFailure(file.warning, [&] {
+            if (file.text.empty())
+                Files::Remove(path);
+            else
+                Files::Replace(path, file.text, LinkAtPath::Refuse);
+        });
+    }
+
     bool IsCurrent(const Job& job) {
         const std::scoped_lock guard(fileLock);
         return job.generation == generation;
@@ -241,7 +275,7 @@ private:
         const std::scoped_lock guard(fileLock);
         Keeping().PublishWritersKept();
         Work work{std::exchange(removalOwed, std::nullopt), std::exchange(pendingJson, std::nullopt),
-                  std::exchange(pendingPreferences, std::nullopt)};
+                  std::exchange(pendingPreferences, std::nullopt), std::exchange(pendingFiles, {})};
         writingJson = work.job.has_value();
         writerBusy = static_cast<bool>(work);
         if (!writerBusy) idle.notify_all();
@@ -263,6 +297,7 @@ private:
     std::condition_variable idle;
     std::optional<Job> pendingJson;
     std::optional<Preferences::Unsaved> pendingPreferences;
+    std::map<std::string, FileText> pendingFiles;  ///< by path
     bool writingJson = false;
     bool writerBusy = false;
     std::optional<PlayerPrefsSaveBackend::WriteOutcome> outcome;
@@ -270,7 +305,11 @@ private:
     std::optional<std::string> removalOwed;  ///< the folder whose copies a progress reset has not removed yet
 };
 
-BackgroundWriter writer;
+/// Never destroyed: a write that the disk holds up may still be under way when the process ends, and goes on with it.
+BackgroundWriter& Writer() {
+    static BackgroundWriter& writer = *new BackgroundWriter;
+    return writer;
+}
 
 }  // namespace
 
@@ -303,11 +342,11 @@ std::vector<std::string> PlayerPrefsSaveBackend::RecoveryCopies() {
 }
 
 void PlayerPrefsSaveBackend::Save(std::string json) {
-    writer.Submit(Paths::UserFolder(), std::move(json));
+    Writer().Submit(Paths::UserFolder(), std::move(json));
 }
 
 void PlayerPrefsSaveBackend::Delete() {
-    writer.Abandon(Paths::UserFolder());
+    Writer().Abandon(Paths::UserFolder());
     Preferences::Delete(LegacySaveKey);
     Preferences::Delete(LegacySignedCopyKey);
     SavePreferences();
@@ -317,24 +356,28 @@ void PlayerPrefsSaveBackend::Delete() {
 
 void PlayerPrefsSaveBackend::SavePreferences() {
     if (std::optional<Preferences::Unsaved> unsaved = Preferences::TakeUnsaved())
-        writer.SubmitPreferences(std::move(*unsaved));
+        Writer().SubmitPreferences(std::move(*unsaved));
+}
+
+void PlayerPrefsSaveBackend::WriteFile(std::string path, std::string text, std::string warning) {
+    Writer().SubmitFile(std::move(path), std::move(text), std::move(warning));
 }
 
 bool PlayerPrefsSaveBackend::Flush(double maxSeconds) {
-    return writer.WaitUntilIdle(maxSeconds);
+    return Writer().WaitUntilIdle(maxSeconds);
 }
 
 bool PlayerPrefsSaveBackend::Saving() {
-    return writer.Saving();
+    return Writer().Saving();
 }
 
 void PlayerPrefsSaveBackend::DropWaiting() {
     // What was dropped was counted as written when it was taken: it is not, so the next save writes it again.
-    if (writer.DropWaiting()) Preferences::MarkUnsaved();
+    if (Writer().DropWaiting()) Preferences::MarkUnsaved();
 }
 
 std::optional<PlayerPrefsSaveBackend::WriteOutcome> PlayerPrefsSaveBackend::TakeWriteOutcome() {
-    return writer.TakeOutcome();
+    return Writer().TakeOutcome();
 }
 
 std::vector<PlayerPrefsSaveBackend::KeptText> PlayerPrefsSaveBackend::TakeKept() {

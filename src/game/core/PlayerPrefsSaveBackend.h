@@ -3,6 +3,7 @@
 #include "game/core/ISaveBackend.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Railway::Game {
@@ -41,12 +42,16 @@ public:
     /// Whether a text of the game waits for the writer or is being written; the preferences written after it are not
     /// counted.
     static bool Saving();
-    /// Drops what waits for the writer, the text and the preferences, for a game that has given up on its last save;
-    /// the write under way goes on to its end. Main thread: dropped preferences count as unsaved again.
+    /// Drops what waits for the writer, the text, the preferences and the other files, for a game that has given up on
+    /// its last save; the write under way goes on to its end. Main thread: dropped preferences count as unsaved again.
     static void DropWaiting();
     /// Has the writer save the preferences after whatever it has to do first, so that a disk that stalls holds up no
-    /// frame: at a quit, which waits for it as for the save, and at a progress reset.
+    /// frame. The game saves its preferences this way wherever it changes them.
     static void SavePreferences();
+    /// Has the writer replace another small file of the game's, or remove it for the empty text, after the save and
+    /// the preferences, for the same reason; a newer text for the file replaces one that waits. Never written through
+    /// a link. A failure is logged after `warning`.
+    static void WriteFile(std::string path, std::string text, std::string warning);
 
     /// How the writer fared with a text.
     struct WriteOutcome {

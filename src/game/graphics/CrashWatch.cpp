@@ -6,6 +6,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Paths.h"
 #include "game/core/Analytics.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/RailwayGame.h"
 #include "game/graphics/GraphicsOptions.h"
 
@@ -58,16 +59,10 @@ std::string ReadMark() {
     }
 }
 
-/// The empty text removes the marker.
+/// The empty text removes the marker. The save's writer puts it in place, after what it has to write first, so that
+/// a disk that stalls holds up no frame; a newer mark replaces one that waits.
 void WriteMark(const std::string& text) {
-    try {
-        if (text.empty())
-            Files::Remove(FilePath());
-        else
-            Files::Replace(FilePath(), text, LinkAtPath::Refuse);
-    } catch (const FileError& error) {
-        Log::Warning(Format("[Railway] CrashWatch: {0}", error.what()));
-    }
+    PlayerPrefsSaveBackend::WriteFile(FilePath(), text, "[Railway] CrashWatch: ");
 }
 
 void Save() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/system/Preferences.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/platform/CloudSaveBackend.h"
 #include "game/platform/GpgsService.h"
 #include "game/platform/PortCalls.h"
@@ -150,7 +151,7 @@ void CloudCopy::SetDeletionPending(bool pending) {
         Preferences::SetInt(DeletionKey, 1);
     else
         Preferences::Delete(DeletionKey);
-    Preferences::Save();
+    PlayerPrefsSaveBackend::SavePreferences();
 }
 
 }  // namespace Railway::Game

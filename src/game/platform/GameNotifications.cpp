@@ -8,6 +8,7 @@
 #include "game/core/GameBalance.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameState.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/Progression.h"
 #include "game/core/RailwayGame.h"
 #include "game/core/Saturating.h"
@@ -67,7 +68,7 @@ void GameNotifications::OnUpdate() {
     const GameState& state = RailwayGame::Instance->State();
     if (!state.tutorial.done || !state.settings.notifications || Preferences::GetInt(AskedKey) != 0) return;
     Preferences::SetInt(AskedKey, 1);
-    Preferences::Save();
+    PlayerPrefsSaveBackend::SavePreferences();
     RequestPermission();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/system/Preferences.h"
 #include "game/core/GameBalance.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/RailwayGame.h"
 #include "game/economy/ObjectivesService.h"
 
@@ -16,7 +17,7 @@ ReportedAchievements::ReportedAchievements(std::string key) : preferenceKey(std:
 void ReportedAchievements::Add(const std::string& id) {
     ids.insert(id);
     Preferences::SetString(preferenceKey, Utf8::Join(std::vector(ids.begin(), ids.end()), ";"));
-    Preferences::Save();
+    PlayerPrefsSaveBackend::SavePreferences();
 }
 
 std::vector<std::string> ReportedAchievements::Reached() {

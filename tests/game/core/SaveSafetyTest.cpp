@@ -160,6 +160,9 @@ TEST_F(SaveSafety, AFailureAtAnyStepOfASaveLeavesTheOldStateOrTheNew) {
             game.Start();
             ASSERT_FALSE(game->IsNewGame());
         }
+        // A write, a flush, a rename and a flush of the folder for each of the two copies at the least: a save that
+        // went round the disk's hooks would fail none of them.
+        EXPECT_GE(steps, 8);
         EXPECT_TRUE(lastWasKept) << "the last round has no failure";
     }
 }
@@ -244,6 +247,26 @@ TEST_F(SaveSafety, ASlowDiskHoldsUpNobodyAndGetsOnlyTheNewestText) {
     resume.release();
     PlayerPrefsSaveBackend::Flush(30);
     EXPECT_THAT(landed, testing::ElementsAre("{1}", "{4}")) << "the one under way, and the newest";
+}
+
+TEST_F(SaveSafety, AFaultOfNoStandardKindFailsOnlyTheSaveThatItHits) {
+    struct Unplugged {};
+    disk->beforeStep = [once = true]() mutable {
+        if (std::exchange(once, false)) throw Unplugged();
+    };
+    PlayerPrefsSaveBackend store;
+    store.Save("{1}");
+    ASSERT_TRUE(PlayerPrefsSaveBackend::Flush(5)) << "the writer does not stop";
+    const auto failed = PlayerPrefsSaveBackend::TakeWriteOutcome();
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->written);
+    store.Save("{2}");
+    ASSERT_TRUE(PlayerPrefsSaveBackend::Flush(5));
+    const auto written = PlayerPrefsSaveBackend::TakeWriteOutcome();
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->written);
+    EXPECT_EQ(Files::Read(game.SavePath()), "{2}");
+    EXPECT_EQ(Files::Read(SparePath()), "{2}");
 }
 
 TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {

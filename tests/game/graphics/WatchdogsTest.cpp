@@ -1,4 +1,5 @@
 #include "GraphicsGame.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Image.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTexture.h"
@@ -128,11 +129,16 @@ TEST(LongFrameMonitor, ReportsTenButNotAReturnFromTheBackground) {
     EXPECT_TRUE(Has(game.Sent("long_frame")[0], "\"ms\":1200"));
 }
 
+/// The launch marker, once the writer has put it in place; none when there is none.
+std::optional<std::string> Marker() {
+    Workers::WaitUntilIdle();
+    return Files::ReadIfExists(Paths::User("launch.txt"));
+}
+
 TEST(CrashWatch, TwoKilledLaunchesLeadToSafeModeAndAGoodOneEndsIt) {
     TestGame game(WithGraphics());
-    const std::string marker = Paths::User("launch.txt");
     game.Restart();  // Quitting early is no failure.
-    EXPECT_EQ(Files::Read(marker), "world|0|0");
+    EXPECT_EQ(Marker(), "world|0|0");
     for (const bool safe : {false, true}) {
         game.Kill();
         game.Start();
@@ -142,7 +148,7 @@ TEST(CrashWatch, TwoKilledLaunchesLeadToSafeModeAndAGoodOneEndsIt) {
     EXPECT_EQ(game.Sent("safe_mode").size(), 1u);
 
     game.Run(16, 0.5f);
-    EXPECT_FALSE(Files::Exists(marker));
+    EXPECT_EQ(Marker(), std::nullopt);
     game.Kill();
     game.Start();
     EXPECT_FALSE(CrashWatch::SafeMode());
@@ -150,17 +156,16 @@ TEST(CrashWatch, TwoKilledLaunchesLeadToSafeModeAndAGoodOneEndsIt) {
 
 TEST(CrashWatch, TheMarkerFollowsTheBackgroundUntilTheLaunchIsProven) {
     TestGame game(WithGraphics());
-    const std::string marker = Paths::User("launch.txt");
     Scene::Current().NotifyPause(true);
-    EXPECT_EQ(Files::Read(marker), "world|1|0");
+    EXPECT_EQ(Marker(), "world|1|0");
     Scene::Current().NotifyPause(false);
-    EXPECT_EQ(Files::Read(marker), "world|0|0");
+    EXPECT_EQ(Marker(), "world|0|0");
 
     game.Run(16, 0.5f);
-    ASSERT_FALSE(Files::Exists(marker));
+    ASSERT_EQ(Marker(), std::nullopt);
     Scene::Current().NotifyPause(true);
     Scene::Current().NotifyPause(false);
-    EXPECT_FALSE(Files::Exists(marker));
+    EXPECT_EQ(Marker(), std::nullopt);
 }
 
 TEST(CrashWatch, ALinkInPlaceOfTheMarkerIsNeitherReadNorWrittenThrough) {
@@ -175,8 +180,8 @@ TEST(CrashWatch, ALinkInPlaceOfTheMarkerIsNeitherReadNorWrittenThrough) {
     game.Start();
     EXPECT_FALSE(CrashWatch::SafeMode());
     EXPECT_TRUE(game.Sent("startup_fail").empty());
+    EXPECT_EQ(Marker(), "world|0|0");
     EXPECT_EQ(Files::Read(target), "save|0|5");
-    EXPECT_EQ(Files::Read(marker), "world|0|0");
 }
 
 TEST(CrashWatch, TheLastMarkerIsReadAsItStands) {

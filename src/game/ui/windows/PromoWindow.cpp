@@ -8,6 +8,7 @@
 #include "game/core/Analytics.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameState.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/core/Wallet.h"
 #include "game/ui/screens/MenuTiles.h"
 #include "game/ui/screens/MenuWindows.h"
@@ -123,7 +124,7 @@ std::string PromoWindow::PlayerId() {
     if (!id.empty()) return id;
     for (int i = 0; i < PlayerIdLength; ++i) id += Random::Pick(PlayerIdSigns);
     Preferences::SetString(PlayerIdKey, id);
-    Preferences::Save();
+    PlayerPrefsSaveBackend::SavePreferences();
     return id;
 }
 

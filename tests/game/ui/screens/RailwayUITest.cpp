@@ -7,6 +7,7 @@
 #include "engine/system/Files.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GamePause.h"
+#include "game/core/PlayerPrefsSaveBackend.h"
 #include "game/economy/GarageService.h"
 #include "game/economy/ObjectivesService.h"
 #include "game/economy/Tutorial.h"
@@ -16,6 +17,7 @@
 #include "game/ui/hud/MissionTexts.h"
 #include "game/ui/screens/SaveNotices.h"
 #include "game/ui/windows/AchievementsWindow.h"
+#include "game/ui/windows/PromoWindow.h"
 #include "game/ui/windows/SocialMenu.h"
 #include "game/ui/windows/WindowBodies.h"
 
@@ -119,21 +121,25 @@ struct PreferencesFailOnce : FileOperations {
     }
 };
 
-TEST_F(MainScreen, AFillThatFailsHalfWayKeepsItsRowsAndSaysWhatWentWrongUntilItSucceeds) {
+TEST_F(MainScreen, APreferencesWriteThatFailsOddlyCostsTheContestWindowNothingAndIsMadeGoodAtTheNext) {
     RailwayUI& ui = Screens();
     const UiWindow& contest = *ui.Windows().promoWindow;
     Files::SetOperations(std::make_shared<PreferencesFailOnce>());
     ui.OpenWindow(ui.Windows().promoWindow);
-    game.Run(Time::FixedStep);  // The player's id is made and saved as the entry is filled.
+    game.Run(Time::FixedStep);  // The player's id is made as the entry is filled, and written in the background.
+    Workers::WaitUntilIdle();
     const std::vector<Object*>& rows = contest.content->Owner().Children();
     ASSERT_GT(rows.size(), 2u);
     EXPECT_EQ(rows.front()->name, "c:promo_hero_en");
-    ASSERT_EQ(rows.back()->name, "l:error");
-    EXPECT_EQ(rows.back()->GetInChildren<UiText>()->PlainText(), "Unplugged: ");
+    EXPECT_EQ(rows.back()->name, "b:promo_send:1") << "filled to its end";
+    const std::string id = PromoWindow::PlayerId();
+
+    // The writer goes on, and the id that it could not write is still owed.
     Settle();
+    PlayerPrefsSaveBackend::SavePreferences();
+    Workers::WaitUntilIdle();
+    EXPECT_NE(Files::Read(Paths::User("preferences.json")).find(id), std::string::npos);
     Files::SetOperations(nullptr);
-    EXPECT_NE(rows.back()->name, "l:error");
-    EXPECT_FALSE(Shows("Unplugged"));
 }
 
 // A window is filled once a pass, also the first time: a row that is new learns the width that its text wraps to
