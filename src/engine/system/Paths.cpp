@@ -93,13 +93,27 @@ std::optional<bool> LeadsTo(const std::string& path, const HeldFolder& folder) {
     return std::nullopt;
 }
 
+/// The system's name for the folder open on this descriptor; empty when it gives none.
+std::string NameOf(const HeldFolder& folder) {
+    std::error_code error;
+    const fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(folder.descriptor), error);
+    return error ? "" : place.string();
+}
+
 /// Where the folder open on this descriptor is now, as the system names it: empty once it is deleted, when the system
 /// gives its old path with " (deleted)" after it, or when that name leads elsewhere by the time it is looked at.
 std::string PlaceOf(const HeldFolder& folder) {
-    std::error_code error;
-    const fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(folder.descriptor), error);
-    if (error || LeadsTo(place.string(), folder) != true) return "";
-    return place.string();
+    std::string place = NameOf(folder);
+    if (place.empty() || LeadsTo(place, folder) != true) return "";
+    return place;
+}
+
+/// Whether the system names the folder as deleted. Some file systems, such as one laid over another, go on counting a
+/// link to a folder that was deleted there, but the system still marks its name; a folder that is only named so leads
+/// to itself by that name.
+bool MarkedDeleted(const HeldFolder& folder) {
+    const std::string name = NameOf(folder);
+    return name.ends_with(" (deleted)") && LeadsTo(name, folder) == false;
 }
 
 /// Whether the folder's disk is still mounted where this process sees it. A disk unmounted lazily under the game stays
@@ -119,15 +133,16 @@ bool Unmounted(const HeldFolder& folder) {
 enum class Fate { Here, Gone };
 
 /// Whether the folder is gone, and where it is now for the player to be told, as far as the system says. Only the
-/// system's own word counts as gone: the folder deleted, or its disk unmounted. Not found at its path, since another
-/// program may be exchanging it with another folder, it is still the game's, and still where every call goes.
+/// system's own word counts as gone: the folder deleted, by its count of links or its name, or its disk unmounted. Not
+/// found at its path, since another program may be exchanging it with another folder, it is still the game's, and
+/// still where every call goes.
 Fate Look(const std::shared_ptr<const HeldFolder>& folder) {
     struct stat facts {};
     if (fstat(folder->descriptor, &facts) == 0 && facts.st_nlink == 0) return Fate::Gone;
     const std::optional<bool> there = LeadsTo(folder->path, *folder);
     if (!there) return Fate::Here;
     std::string place = *there ? folder->path : PlaceOf(*folder);
-    if (place.empty()) return Unmounted(*folder) ? Fate::Gone : Fate::Here;
+    if (place.empty()) return Unmounted(*folder) || MarkedDeleted(*folder) ? Fate::Gone : Fate::Here;
     Known& known = Knowledge();
     const std::lock_guard guard(known.lock);
     if (known.held != folder) return Fate::Here;

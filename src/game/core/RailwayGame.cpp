@@ -155,17 +155,20 @@ void RailwayGame::FindFolder() {
     seenChanges = changes;
     const bool fresh = madeAnew != seenMadeAnew;
     seenMadeAnew = madeAnew;
+    // Made anew and not yet told, it is told as made anew, wherever it went since.
+    const bool made = fresh || (folderNews && folderNews->key != "ui.save.folder_moved");
     if (folder == Paths::UserFolder() && madeAnew == 0) {  // put back where it was set: a later move is from there
         toldFolder.clear();
         folderNews.reset();
+    } else if (!made && folder == toldFolder) {
+        // Moved on and back, or to and fro faster than the game looks: the player already knows where it is.
+        folderNews.reset();
     } else {
-        // Made anew and not yet told, it is told as made anew, wherever it went since.
-        const bool made = fresh || (folderNews && folderNews->key != "ui.save.folder_moved");
         const char* key = !made                           ? "ui.save.folder_moved"
                           : folder == Paths::UserFolder() ? "ui.save.folder_made_again"
                                                           : "ui.save.folder_made_anew";
         const std::string from = made || toldFolder.empty() ? Paths::UserFolder() : toldFolder;
-        folderNews = FolderNews{key, from, changes};
+        folderNews = FolderNews{key, from, folder, changes};
         if (ready) saves->RequestSave();  // so that there is something to tell
     }
     // The preferences went with the deleted folder: the new one is given them again, unless the quit has already
@@ -190,9 +193,10 @@ void RailwayGame::Heard(bool written, int cause, unsigned folder) {
     if (folderNews) {
         // Until a save has landed where the folder went, the game is not saved there, whatever came before.
         if (folder != folderNews->changes) return;
+        // Named where the folder was as the save landed, which is where it was found with the same count of changes.
         GameEvents::Publish(
-            SaveNotice{SaveNotice::Kind::Moved, Loc::T(folderNews->key, folderNews->from, Paths::UserFolderNow())});
-        toldFolder = Paths::UserFolderNow();
+            SaveNotice{SaveNotice::Kind::Moved, Loc::T(folderNews->key, folderNews->from, folderNews->to)});
+        toldFolder = folderNews->to;
         folderNews.reset();
         saveFailing = false;
         // Told at the quit, it stands its time before the window goes.

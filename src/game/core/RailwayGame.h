@@ -186,6 +186,7 @@ private:
     struct FolderNews {
         std::string key;  ///< of the text that tells it
         std::string from;
+        std::string to;        ///< where it was found
         unsigned changes = 0;  ///< the folder's, when it was found
     };
     std::optional<FolderNews> folderNews;

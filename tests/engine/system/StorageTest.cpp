@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <stdio.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -379,6 +382,65 @@ TEST_F(Storage, AFolderDeletedWithNothingInItsPlaceIsMadeAgainThereAndMakingItHo
     EXPECT_EQ(Paths::UserFolderNow(), folder.Path()) << "at its own path";
     EXPECT_THROW(FileLock(folder.Path(), FileLock::Kind::Folder), FileInUse) << "and locked";
     Paths::SetFolderLocker({});
+}
+
+/// In a child process with mounts of its own: whether a folder that lies in the lower layer of a file system laid over
+/// another, deleted under the game, is made again at its path. "skip" where no such file system can be mounted.
+std::string MadeAgainOnALayeredDisk(const std::string& root) {
+    namespace fs = std::filesystem;
+    const std::string lower = Paths::Join(root, "lower"), upper = Paths::Join(root, "upper"),
+                      work = Paths::Join(root, "work"), merged = Paths::Join(root, "merged");
+    const std::string own = Paths::Join(merged, "game");
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (user == 0 ? unshare(CLONE_NEWNS) != 0 : unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return "skip";
+    if (user != 0) {
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    }
+    // Without the privilege of the system's own attributes, the layers keep their marks in the user's.
+    const std::string layers =
+        "lowerdir=" + lower + ",upperdir=" + upper + ",workdir=" + work + (user == 0 ? "" : ",userxattr");
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("overlay", merged.c_str(), "overlay", 0, layers.c_str()) != 0)
+        return "skip";
+    try {
+        Paths::SetUserFolder(own);
+        Files::Write(Paths::User("old.json"), "old");
+        fs::remove_all(own);
+        Files::Write(Paths::User("new.json"), "new");
+        if (Paths::UserFolderFound().madeAnew != 1) return "written, but not in a folder made anew";
+        return Files::Read(Paths::Join(own, "new.json")) == "new" ? "made again" : "made elsewhere";
+    } catch (const FileError& error) {
+        return error.what();
+    }
+}
+
+TEST(FolderGone, AFolderDeletedOnALayeredDiskIsMadeAgainAtItsPath) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder root;
+    for (const char* made : {"lower/game", "upper", "work", "merged"})
+        fs::create_directories(Paths::Join(root.Path(), made));
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string outcome = MadeAgainOnALayeredDisk(root.Path());
+        (void)!write(answer[1], outcome.data(), outcome.size());
+        _exit(0);
+    }
+    close(answer[1]);
+    std::string outcome;
+    char block[512];
+    for (ssize_t count; (count = read(answer[0], block, sizeof block)) > 0;) outcome.append(block, count);
+    close(answer[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (outcome == "skip") GTEST_SKIP() << "no layered file system can be mounted here";
+    EXPECT_EQ(outcome, "made again");
 }
 
 TEST_F(Storage, ARelativeUserFolderIsKeptWholeAndWhereTheSystemFindsIt) {

@@ -640,6 +640,18 @@ TEST_F(SaveSafety, AGameWhoseFolderGoesNeverWritesIntoTheOneMadeInItsPlace) {
         EXPECT_THAT(Files::Read(Paths::Join(now, PlayerPrefsSaveBackend::FileName)), science());
         EXPECT_THAT(Files::Read(Paths::Join(now, "preferences.json")), testing::HasSubstr(R"("changed")"));
         if (fate == Fate::Moved) {
+            // Moved on and back between two looks of the game, as another program exchanging folders does: the player
+            // already knows where it is, and is told nothing of a folder "moved" to where it was.
+            const std::string passing = folder + ".passing";
+            const float toldFirst = Scene::Find<TrainInteraction>()->LastMessageTime();
+            fs::rename(moved, passing);
+            EXPECT_TRUE(Files::Exists(game.SavePath()));
+            fs::rename(passing, moved);
+            EXPECT_TRUE(Files::Exists(game.SavePath()));
+            game->Wallet().Add(Currency::Science, 1, "debug");
+            RunPastASave();
+            EXPECT_THAT(Files::Read(Paths::Join(moved, PlayerPrefsSaveBackend::FileName)), science());
+            EXPECT_EQ(Scene::Find<TrainInteraction>()->LastMessageTime(), toldFirst) << Told();
             // Put back, it is where the game saves again.
             fs::remove_all(folder);
             fs::rename(moved, folder);
