@@ -93,11 +93,24 @@ NumberCulture Device::SystemNumbers(const LocaleSources& sources) {
     return known != std::end(LanguagesNumbers) ? known->numbers : NumberCulture{};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer every allocation comes from its own heap, which the C library's figures never see.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" std::size_t __sanitizer_get_heap_size();
+#endif
+
 MemoryFigures Device::Memory() {
+#if defined(__SANITIZE_ADDRESS__)
+    const auto heapUsed = static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+    const auto heapReserved = static_cast<std::int64_t>(__sanitizer_get_heap_size());
+#else
     const struct mallinfo2 heap = mallinfo2();
+    const auto heapUsed = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    const auto heapReserved = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+#endif
     return {.resident = KernelFigure("/proc/self/status", "VmRSS:"),
-            .heapUsed = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd),
-            .heapReserved = static_cast<std::int64_t>(heap.arena + heap.hblkhd),
+            .heapUsed = heapUsed,
+            .heapReserved = heapReserved,
             .available = KernelFigure("/proc/meminfo", "MemAvailable:")};
 }
 
