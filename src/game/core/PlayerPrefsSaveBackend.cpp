@@ -253,6 +253,9 @@ private:
             heldBack = heldBack || !othersKept;
         }
         if (!IsCurrent(job)) return std::nullopt;
+        // A copy held back is the reason, unless the system gave one: a failure that neither explains is no text
+        // that could not be kept.
+        if (heldBack && cause == 0) cause = PlayerPrefsSaveBackend::NotKept;
         return PlayerPrefsSaveBackend::WriteOutcome{written && !heldBack, cause, Paths::UserFolderFound().changes};
     }
 

@@ -54,11 +54,16 @@ public:
     static void WriteFile(std::string path, std::string text, std::string warning);
 
     /// How the writer fared with a text.
+    /// The cause of a save that counts as failed only because a copy was held back, for a text that could not be kept
+    /// aside first. No `errno` is negative.
+    static constexpr int NotKept = -1;
     struct WriteOutcome {
         /// On the disk, in at least one of the two copies, with no copy held back for a text that could not be kept
         /// aside.
         bool written = false;
-        int cause = 0;  ///< the system's number (`errno`) for why not; 0 when it gave none
+        /// The system's number (`errno`) for why not; `NotKept` for a copy held back for a text that could not be kept
+        /// aside, and 0 when nobody gave a reason.
+        int cause = 0;
         /// `Paths::UserFolderFound().changes` as the text landed: it is in the folder that was found then.
         unsigned folder = 0;
     };

@@ -120,7 +120,8 @@ std::string Cause(int cause) {
     case ENAMETOOLONG: return Loc::T("ui.save.cause_name_too_long");
     case EIO: return Loc::T("ui.save.cause_disk_error");
     case ETIMEDOUT: return Loc::T("ui.save.cause_too_slow");
-    case 0: return Loc::T("ui.save.cause_not_kept");
+    case PlayerPrefsSaveBackend::NotKept: return Loc::T("ui.save.cause_not_kept");
+    case 0: return Loc::T("ui.save.cause_unknown");
     default: return Loc::T("ui.save.cause_other", std::generic_category().message(cause));
     }
 }

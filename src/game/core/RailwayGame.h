@@ -178,7 +178,7 @@ private:
     float loadWait = 0;             ///< real seconds spent waiting for the store
     float autoSaveTimer = 0;
     bool saveFailing = false;
-    int saveFailure = 0;     ///< the system's number for why the last write failed, 0 when it gave none
+    int saveFailure = 0;     ///< why the last write failed, as the writer gave it (`WriteOutcome::cause`)
     std::string toldFolder;  ///< where the player last heard that the data folder is, when it was moved; empty before
     unsigned seenMadeAnew = 0;  ///< how many folders made anew the game has found
     unsigned seenChanges = 0;   ///< of the data folder (`Paths::Found`), found so far

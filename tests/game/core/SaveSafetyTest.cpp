@@ -28,6 +28,7 @@
 #include <fstream>
 #include <semaphore>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace Railway::Game {
@@ -267,6 +268,31 @@ TEST_F(SaveSafety, AFaultOfNoStandardKindFailsOnlyTheSaveThatItHits) {
     EXPECT_TRUE(written->written);
     EXPECT_EQ(Files::Read(game.SavePath()), "{2}");
     EXPECT_EQ(Files::Read(SparePath()), "{2}");
+}
+
+TEST_F(SaveSafety, ASaveThatFailsWithNoReasonGivenIsToldSoAndNotAsATextThatCouldNotBeKept) {
+    WithMessageLine();
+    struct Unplugged {};
+    const struct {
+        const char* fault;
+        std::function<void()> fail;
+    } faults[] = {
+        {"of no standard kind", [] { throw Unplugged(); }},
+        {"a standard one", [] { throw std::length_error("too long"); }},
+        {"of a file, without the system's number", [] { throw FileError("cut short"); }},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.fault);
+        disk->beforeStep = fault.fail;
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_TRUE(game->SaveFailing());
+        EXPECT_EQ(Told(), Failed("ui.save.cause_unknown"));
+        disk->beforeStep = [] {};
+        game->Wallet().Add(Currency::Science, 1, "debug");
+        RunPastASave();
+        EXPECT_FALSE(game->SaveFailing());
+    }
 }
 
 TEST_F(SaveSafety, AListenerThatThrowsIsNotMistakenForADamagedSave) {

@@ -79,8 +79,8 @@ TEST(TextTable, HoldsItsKeysAndTheNoticesOfSavingAndStartingAndNoOthers) {
         // Why a save failed, as the system says, and where the game is saved after its folder went.
         "ui.save.cause_no_space", "ui.save.cause_no_permission", "ui.save.cause_read_only", "ui.save.cause_gone",
         "ui.save.cause_name_too_long", "ui.save.cause_disk_error", "ui.save.cause_too_slow", "ui.save.cause_not_kept",
-        "ui.save.cause_other", "ui.save.folder_made_again", "ui.save.moved_unsaved", "ui.save.made_anew_unsaved",
-        "ui.save.made_again_unsaved"};
+        "ui.save.cause_unknown", "ui.save.cause_other", "ui.save.folder_made_again", "ui.save.moved_unsaved",
+        "ui.save.made_anew_unsaved", "ui.save.made_again_unsaved"};
     const TextMap& table = LocDefaults::Table();
     for (const std::string& key : notices) EXPECT_TRUE(table.contains(key)) << key;
     EXPECT_EQ(table.size(), 1230 + notices.size());

@@ -53,6 +53,8 @@ constexpr Row Rows[] = {
     {"ui.save.cause_too_slow", "диск не успел закончить запись", "the disk did not finish the write in time"},
     {"ui.save.cause_not_kept", "не удалось отложить текст, который игра должна сохранить прежде",
      "a text that the game must keep aside first could not be written"},
+    {"ui.save.cause_unknown", "запись не удалась, а система не назвала причину",
+     "the write failed, and the system gave no reason"},
     {"ui.save.cause_other", "система сообщает: {0}", "the system reports: {0}"},
     {"ui.save.works_again", "Игра снова сохраняется.", "The game is being saved again."},
     {"ui.save.folder_moved", "Папку данных {0} перенесли, пока шла игра. Игра сохраняется там, где папка теперь: {1}.",
